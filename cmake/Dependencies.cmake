@@ -1,0 +1,11 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 icu-i18n icu-uc libcrypto libcurl liblzma libzip)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET epoxy sdl2 stb)
