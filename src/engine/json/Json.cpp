@@ -36,6 +36,8 @@ bool SameNumber(const Json& a, const Json& b) {
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : _Value(value) {}
+Json::Json(std::int64_t value) : _Value(value) {}
 Json::Json(float value) : _Value(value) {}
 Json::Json(double value) : _Value(value) {}
 Json::Json(const char* text) : _Value(std::string(text)) {}
@@ -48,6 +50,10 @@ Json::~Json() = default;
 Json& Json::operator=(Json other) noexcept {
     _Value = std::move(other._Value);
     return *this;
+}
+
+Json Json::Array() {
+    return Array({});
 }
 
 Json Json::Array(std::initializer_list<Json> items) {

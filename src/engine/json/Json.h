@@ -38,11 +38,13 @@ public:
 
     Json();
     Json(std::nullptr_t);
-    template <std::same_as<bool> Boolean>
-    Json(Boolean value) : _Value(value) {}
+    Json(bool value);
+    /// Keeps a pointer from passing for a boolean.
+    Json(const void*) = delete;
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    Json(Integer value) : _Value(static_cast<std::int64_t>(value)) {}
+    Json(Integer value) : Json(static_cast<std::int64_t>(value)) {}
+    Json(std::int64_t value);
     Json(float value);
     Json(double value);
     Json(const char* text);
@@ -58,7 +60,8 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
-    static Json Array(std::initializer_list<Json> items = {});
+    static Json Array();
+    static Json Array(std::initializer_list<Json> items);
     static Json Object();
     static Json Object(std::initializer_list<Member> members);
 
