@@ -1,0 +1,227 @@
+#include "engine/storage/File.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include "engine/archive/Crypto.h"
+#include "engine/core/Errors.h"
+#include "engine/storage/DataFolders.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t OwnerOnlyMode = 0600;
+constexpr mode_t DefaultMode = 0666;
+constexpr std::size_t RandomNameBytes = 8;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+void Check(const std::error_code& error, std::string_view action, const fs::path& path) {
+    if (error) {
+        throw IoError("Could not " + std::string(action) + " '" + path.string() + "': " + error.message());
+    }
+}
+
+/// An open file descriptor.
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags, mode_t mode = DefaultMode)
+        : _Path(std::move(path)), _Descriptor(::open(_Path.c_str(), flags | O_CLOEXEC, mode)) {
+        if (_Descriptor < 0) {
+            Check(LastError(), "open", _Path);
+        }
+    }
+    ~OpenFile() { ::close(_Descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadToEnd() const {
+        std::string bytes;
+        std::array<char, 65536> buffer;
+        while (const ssize_t count = ::read(_Descriptor, buffer.data(), buffer.size())) {
+            bytes.append(buffer.data(), Transferred(count, "read"));
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(Transferred(::write(_Descriptor, bytes.data(), bytes.size()), "write"));
+        }
+    }
+
+    void Flush() const {
+        if (::fdatasync(_Descriptor) != 0) {
+            Check(LastError(), "write", _Path);
+        }
+    }
+
+private:
+    std::size_t Transferred(ssize_t count, std::string_view action) const {
+        if (count < 0 && errno != EINTR) {
+            Check(LastError(), action, _Path);
+        }
+        return static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+
+    fs::path _Path;
+    int _Descriptor;
+};
+
+void CreateParent(const fs::path& path) {
+    if (path.has_parent_path()) {
+        Directory::Create(path.parent_path());
+    }
+}
+
+void Rename(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::rename(source, target, error);
+    Check(error, "move '" + source.string() + "' to", target);
+}
+
+void RenameWithoutReplacing(const fs::path& source, const fs::path& target) {
+    if (File::Exists(target) || Directory::Exists(target)) {
+        Check(std::make_error_code(std::errc::file_exists), "move '" + source.string() + "' to", target);
+    }
+    Rename(source, target);
+}
+
+/// Escapes what `fnmatch` would take for a character class.
+std::string ToGlob(std::string_view pattern) {
+    std::string glob;
+    for (const char character : pattern) {
+        if (character == '[' || character == '\\') {
+            glob += '\\';
+        }
+        glob += character;
+    }
+    return glob;
+}
+
+} // namespace
+
+bool File::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::string File::ReadAll(const fs::path& path) {
+    return OpenFile(path, O_RDONLY).ReadToEnd();
+}
+
+void File::WriteAll(const fs::path& path, std::string_view bytes, EFileAccess access) {
+    CreateParent(path);
+    const fs::path draftPath = path.parent_path() / (".draft-" + SecureRandom::Token(RandomNameBytes));
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL,
+                         access == EFileAccess::OwnerOnly ? OwnerOnlyMode : DefaultMode);
+    try {
+        draft.Write(bytes);
+        draft.Flush();
+        Rename(draftPath, path);
+    } catch (const IoError&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+}
+
+void File::Append(const fs::path& path, std::string_view bytes) {
+    CreateParent(path);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+void File::Copy(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::copy_file(source, target, error);
+    Check(error, "copy '" + source.string() + "' to", target);
+}
+
+void File::Move(const fs::path& source, const fs::path& target) {
+    RenameWithoutReplacing(source, target);
+}
+
+void File::Delete(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        Check(LastError(), "delete", path);
+    }
+}
+
+fs::path File::CreateTemporary() {
+    fs::path path = DataFolders::Temporary() / (SecureRandom::Token(RandomNameBytes) + ".tmp");
+    const OpenFile created(path, O_WRONLY | O_CREAT | O_EXCL, OwnerOnlyMode);
+    return path;
+}
+
+bool Directory::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+void Directory::Create(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    Check(error, "create", path);
+}
+
+void Directory::Delete(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    Check(error, "delete", path);
+}
+
+void Directory::Move(const fs::path& source, const fs::path& target) {
+    RenameWithoutReplacing(source, target);
+}
+
+std::vector<fs::path> Directory::GetFiles(const fs::path& path, std::string_view pattern, ESearchOption option) {
+    const std::string glob = ToGlob(pattern);
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        if (option == ESearchOption::TopDirectoryOnly) {
+            entry.disable_recursion_pending();
+        }
+        if (::fnmatch(glob.c_str(), entry->path().filename().c_str(), 0) == 0 && File::Exists(entry->path())) {
+            files.push_back(entry->path());
+        }
+    }
+    Check(error, "list", path);
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<fs::path> Directory::PathInside(const fs::path& folder, std::string_view name) {
+    // A backslash separates folders on other systems, and a zero byte would cut the name short.
+    if (name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (relative.empty() || relative.has_root_path() || relative == "." || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    return folder / relative;
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string path = fs::temp_directory_path() / "harrowfen-XXXXXX";
+    if (::mkdtemp(path.data()) == nullptr) {
+        Check(LastError(), "create", path);
+    }
+    _Path = path;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(_Path, ignored);
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#include "engine/archive/Crypto.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+TEST(Crypto, Base64MatchesThePublishedVectors) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(" " + text + "\r\n"), bytes);
+    }
+    for (const char* text : {"Zg", "Zg=a", "Z===", "Zg==Zg==", "Zm9*"}) {
+        EXPECT_THROW(Base64::Decode(text), FormatError) << text;
+    }
+}
+
+TEST(Crypto, Md5AndDesMatchThePublishedVectors) {
+    EXPECT_EQ(Md5::HexDigest("abc"), "900150983CD24FB0D6963F7D28E17F72");
+
+    const DesCbc::Block key{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+    const DesCbc::Block iv{0x12, 0x34, 0x56, 0x78, 0x90, 0xAB, 0xCD, 0xEF};
+    const std::string cipher = DesCbc::Encrypt("Now is the time for all ", key, iv);
+    EXPECT_EQ(Hex::Encode(cipher), "E5C7CDDE872BF27C43E934008C389C0F683788499A7C05F662C16A27E4FCF277");
+    EXPECT_EQ(DesCbc::Decrypt(cipher, key, iv), "Now is the time for all ");
+    EXPECT_THROW(DesCbc::Decrypt(cipher, iv, key), FormatError);
+    EXPECT_THROW(DesCbc::Decrypt(cipher.substr(1), key, iv), FormatError);
+}
+
+TEST(Crypto, PasswordHashesAreSaltedAndVerify) {
+    const std::string hash = PasswordHash::Create("hunter2", 10);
+
+    EXPECT_NE(hash, PasswordHash::Create("hunter2", 10));
+    EXPECT_TRUE(PasswordHash::Verify("hunter2", hash));
+    EXPECT_FALSE(PasswordHash::Verify("hunter3", hash));
+    for (std::size_t length = 0; length < hash.size(); ++length) {
+        EXPECT_FALSE(PasswordHash::Verify("hunter2", hash.substr(0, length)));
+    }
+}
+
+TEST(Crypto, GuidsHaveTheStandardForm) {
+    EXPECT_THAT(SecureRandom::NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(SecureRandom::NewGuid(), SecureRandom::NewGuid());
+}
+
+} // namespace
+} // namespace Engine
