@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -19,14 +20,15 @@ inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 /// A vector no longer than this has no direction, and two points closer than this are equal.
 inline constexpr float TinyLength = 1e-5f;
 
-/// Unlike `std::clamp`, defined for crossed limits: the lower one is tested first.
+/// Unlike `std::clamp`, defined for crossed limits: the lower one is tested first. NaN gives `max`.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-    return value < min ? min : (value > max ? max : value);
+    return value < min ? min : (value < max ? value : max);
 }
 
+/// NaN stays NaN.
 constexpr float Clamp01(float value) {
-    return Clamp(value, 0.0f, 1.0f);
+    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
 }
 constexpr float Square(float value) {
     return value * value;
@@ -96,6 +98,10 @@ T Remainder(T dividend, std::type_identity_t<T> divisor) {
     return dividend % divisor;
 }
 
+/// The index of the lowest set bit; 32 when there is none.
+constexpr int FindFirstSet(std::int32_t mask) {
+    return std::countr_zero(static_cast<std::uint32_t>(mask));
+}
 constexpr bool IsPowerOfTwo(std::int32_t value) {
     return value > 0 && (value & (value - 1)) == 0;
 }
