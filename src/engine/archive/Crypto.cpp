@@ -153,20 +153,6 @@ std::string SecureRandom::Token(std::size_t byteCount) {
     return ToHex(Bytes(byteCount), LowerDigits);
 }
 
-std::string SecureRandom::NewGuid() {
-    // "x" is any digit and "y" one of the four that mark the standard variant.
-    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-    const std::string noise = Bytes(guid.size());
-    for (std::size_t index = 0; index < guid.size(); ++index) {
-        if (guid[index] == 'x') {
-            guid[index] = LowerDigits[noise[index] & 0xF];
-        } else if (guid[index] == 'y') {
-            guid[index] = LowerDigits[0x8 | (noise[index] & 0x3)];
-        }
-    }
-    return guid;
-}
-
 std::string PasswordHash::Create(std::string_view password, int iterations) {
     return HashPassword(password, SecureRandom::Token(SaltBytes), iterations);
 }

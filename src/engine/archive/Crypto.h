@@ -57,9 +57,6 @@ std::string Bytes(std::size_t count);
 /// `byteCount` random bytes as lower-case hexadecimal digits.
 std::string Token(std::size_t byteCount = 24);
 
-/// A random GUID: 36 lower-case characters with hyphens.
-std::string NewGuid();
-
 } // namespace SecureRandom
 
 /// Salted PBKDF2 hashes, in a text that records its own salt and cost.

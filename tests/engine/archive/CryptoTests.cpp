@@ -40,11 +40,5 @@ TEST(Crypto, PasswordHashesAreSaltedAndVerify) {
     }
 }
 
-TEST(Crypto, GuidsHaveTheStandardForm) {
-    EXPECT_THAT(SecureRandom::NewGuid(),
-                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_NE(SecureRandom::NewGuid(), SecureRandom::NewGuid());
-}
-
 } // namespace
 } // namespace Engine
