@@ -52,10 +52,10 @@ TEST(TextUtils, NumbersFollowTheDeviceLanguage) {
 TEST(TextUtils, DatesFollowThePlatformsCultureAndZone) {
     Culture::SetCurrent(Culture::Get("de"));
     Clock::SetZoneOffset(TimeSpan::FromHours(2));
-    const DateTime moment(2024, 3, 9, 23, 5, 0, EDateTimeKind::Utc);
+    const DateTime moment(2024, 11, 19, 23, 5, 0, EDateTimeKind::Utc);
 
     EXPECT_EQ(zzzDateTimeExtensions::FormatToTime(moment), "23:05");
-    EXPECT_EQ(zzzDateTimeExtensions::FormatToLocalDate(moment), "10.03.2024 01:05");
+    EXPECT_EQ(zzzDateTimeExtensions::FormatToLocalDate(moment), "20.11.2024 01:05");
 }
 
 TEST(TextUtils, CleanersDropOnlyTheirOwnCharacters) {
