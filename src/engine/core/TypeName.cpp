@@ -3,15 +3,28 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-#include <string_view>
 
 namespace Engine {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+} // namespace
+
+std::string FullTypeName(const std::type_info& type) {
+    std::string name = Demangled(type);
+    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+        name.replace(at, 2, ".");
+    }
+    return name;
+}
 
 std::string SimpleTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string_view name = demangled ? demangled.get() : type.name();
-
+    const std::string name = Demangled(type);
     size_t start = 0;
     int templateDepth = 0;
     for (size_t i = 0; i < name.size(); ++i) {
@@ -23,7 +36,7 @@ std::string SimpleTypeName(const std::type_info& type) {
             start = i + 1;
         }
     }
-    return std::string(name.substr(start));
+    return name.substr(start);
 }
 
 } // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/core/Trackable.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Immortal.h"
+
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// Models are also built on worker threads, so handing out slots takes a lock.
+struct SlotAllocator {
+    std::mutex Mutex;
+    std::vector<std::uint32_t> Free;
+    std::uint32_t Next = 1;
+};
+
+} // namespace
+
+std::uint32_t Lifeline::_States[SlotCount];
+
+Lifeline Lifeline::Acquire() {
+    auto& slots = Immortal<SlotAllocator>();
+    const std::scoped_lock lock(slots.Mutex);
+
+    Lifeline lifeline;
+    if (!slots.Free.empty()) {
+        lifeline._Slot = slots.Free.back();
+        lifeline._Generation = lifeline.State();
+        slots.Free.pop_back();
+    } else if (slots.Next < SlotCount) {
+        lifeline._Slot = slots.Next++;
+        __atomic_store_n(&_States[lifeline._Slot], lifeline._Generation, __ATOMIC_RELAXED);
+    } else {
+        throw InvalidOperationError("Too many objects are alive");
+    }
+    return lifeline;
+}
+
+void Lifeline::MarkDestroyed() const {
+    __atomic_store_n(&_States[_Slot], _Generation | DestroyedBit, __ATOMIC_RELAXED);
+}
+
+void Lifeline::Release() const {
+    auto& slots = Immortal<SlotAllocator>();
+    const std::scoped_lock lock(slots.Mutex);
+    __atomic_store_n(&_States[_Slot], _Generation + GenerationStep, __ATOMIC_RELAXED);
+    slots.Free.push_back(_Slot);
+}
+
+} // namespace Engine
