@@ -102,6 +102,12 @@ std::optional<HeapFigures> NativeHeap() {
 #endif
 }
 
+void TrimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool KeepsScreenAwake() {
     return ScreenStaysAwake;
 }

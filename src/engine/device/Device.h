@@ -101,6 +101,9 @@ std::string UniqueIdentifier();
 /// None where the platform does not tell.
 std::optional<HeapFigures> NativeHeap();
 
+/// Hands the heap's unused pages back to the operating system.
+void TrimHeap();
+
 /// Whether the screen is kept from dimming; the host passes it on.
 bool KeepsScreenAwake();
 void SetKeepsScreenAwake(bool keepAwake);
