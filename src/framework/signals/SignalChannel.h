@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Immortal.h"
 #include "framework/Vantreel.h"
 #include "framework/core/SafeDelegate.h"
 
