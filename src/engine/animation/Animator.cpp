@@ -1,0 +1,231 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/LayerPlayer.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/ComponentRoster.h"
+#include "engine/scene/Frame.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+namespace {
+
+void StepAnimators() {
+    ComponentRoster<Animator>::ForEachRunning("An animator", [](Animator& animator) {
+        const bool isUnscaled = animator.UpdateMode == EAnimatorUpdateMode::UnscaledTime;
+        animator.Evaluate(isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    });
+}
+
+const FrameService service("Animators", EFramePhase::Animation, 0, &StepAnimators);
+
+} // namespace
+
+/// Everything that lasts as long as the animator keeps its controller. It has no layers without one.
+struct Animator::Playback {
+    struct Match {
+        LayerPlayer& Layer;
+        const AnimationGraph::State& State;
+    };
+
+    std::shared_ptr<const AnimationGraph> Graph;
+    std::vector<LayerPlayer> Layers;
+    AnimatorParameters Parameters;
+    std::optional<Skeleton> Bones;
+    AnimationStep Step;
+
+    const LayerPlayer* LayerAt(int index) const {
+        return index >= 0 && index < std::ssize(Layers) ? &Layers[static_cast<std::size_t>(index)] : nullptr;
+    }
+
+    std::optional<Match> Find(AnimatorId name, int index) {
+        for (LayerPlayer& layer : Layers) {
+            const auto* state = index == AnyLayer || &layer == LayerAt(index) ? layer.Find(name) : nullptr;
+            if (state) {
+                return Match{layer, *state};
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// What was still to be delivered of a layer must not reach the listeners of the state that it now plays.
+    void DropEventsOf(const LayerPlayer& layer) {
+        std::erase_if(Step.Events, [&](const AnimationStep::Event& event) { return event.Layer == &layer; });
+    }
+};
+
+REFLECT(Animator, type) {
+    type.FIELD(_Controller).FIELD(Speed).FIELD(ApplyRootMotion).FIELD(UpdateMode).FIELD(CullingMode);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::SetController(Ref<AnimatorController> controller) {
+    if (_Playback && _Playback->Bones) {
+        _Playback->Bones->BeginPose();
+        _Playback->Bones->ApplyPose();
+    }
+    _Playback.reset();
+    _Controller = controller;
+}
+
+int Animator::LayerCount() const {
+    return static_cast<int>(GetPlayback().Layers.size());
+}
+
+bool Animator::HasState(AnimatorId state, int layer) const {
+    return GetPlayback().Find(state, layer).has_value();
+}
+
+void Animator::Play(AnimatorId state, int layer, float normalizedTime) {
+    const auto match = GetPlayback().Find(state, layer);
+    if (match && (std::isfinite(normalizedTime) || !match->Layer.IsSettledIn(match->State))) {
+        _Playback->DropEventsOf(match->Layer);
+        match->Layer.Play(match->State, normalizedTime);
+    }
+}
+
+void Animator::CrossFade(AnimatorId state, float seconds, int layer, float startSeconds) {
+    if (const auto match = GetPlayback().Find(state, layer)) {
+        _Playback->DropEventsOf(match->Layer);
+        match->Layer.CrossFade(match->State, seconds, startSeconds / match->State.Length);
+    }
+}
+
+void Animator::Evaluate(float seconds) {
+    Playback& playback = GetPlayback();
+    playback.Step.RootMotion = {};
+    playback.Step.RootYaw = 0.0f;
+    const bool advances = seconds > 0.0f && std::isfinite(seconds * Speed);
+    if (advances) {
+        for (LayerPlayer& layer : playback.Layers) {
+            layer.Advance(seconds, Speed, playback.Parameters, playback.Step);
+        }
+    }
+    MoveRoot(playback.Step.RootMotion, playback.Step.RootYaw);
+    ShowPose();
+    if (advances) {
+        DeliverEvents();
+    }
+}
+
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+    const LayerPlayer* player = GetPlayback().LayerAt(layer);
+    return player ? player->Current() : AnimatorStateInfo();
+}
+
+AnimatorStateInfo Animator::NextState(int layer) const {
+    const LayerPlayer* player = GetPlayback().LayerAt(layer);
+    return player ? player->Next() : AnimatorStateInfo();
+}
+
+bool Animator::IsInTransition(int layer) const {
+    const LayerPlayer* player = GetPlayback().LayerAt(layer);
+    return player && player->IsInTransition();
+}
+
+float Animator::GetFloat(AnimatorId name) const {
+    return GetPlayback().Parameters.Get(name);
+}
+
+int Animator::GetInteger(AnimatorId name) const {
+    return Math::SaturateToInt(GetFloat(name));
+}
+
+bool Animator::GetBool(AnimatorId name) const {
+    return GetFloat(name) != 0.0f;
+}
+
+void Animator::SetFloat(AnimatorId name, float value) {
+    GetPlayback().Parameters.Set(name, value);
+}
+
+void Animator::SetInteger(AnimatorId name, int value) {
+    SetFloat(name, static_cast<float>(value));
+}
+
+void Animator::SetBool(AnimatorId name, bool value) {
+    SetFloat(name, value ? 1.0f : 0.0f);
+}
+
+void Animator::SetTrigger(AnimatorId name) {
+    GetPlayback().Parameters.SetTrigger(name);
+}
+
+void Animator::ResetTrigger(AnimatorId name) {
+    SetBool(name, false);
+}
+
+void Animator::WhenCreated() {
+    ComponentRoster<Animator>::Add(*this);
+}
+
+void Animator::WhenDisabled() {
+    _DeltaPosition = {};
+    _DeltaRotation = {};
+    if (_Playback && !GetSceneObject().ActiveInHierarchy()) {
+        _Playback->Step.Events.clear();
+        std::ranges::for_each(_Playback->Layers, &LayerPlayer::Restart);
+    }
+}
+
+Animator::Playback& Animator::GetPlayback() const {
+    if (_Playback) {
+        return *_Playback;
+    }
+    _Playback = std::make_unique<Playback>();
+    if (_Controller) {
+        _Playback->Graph = _Controller->Graph();
+        for (const AnimationGraph::Layer& layer : _Playback->Graph->Layers()) {
+            _Playback->Layers.emplace_back(layer);
+        }
+        for (const AnimatorParameter& parameter : _Controller->Parameters) {
+            _Playback->Parameters.Set(parameter.Name, parameter.Value);
+        }
+    }
+    return *_Playback;
+}
+
+void Animator::MoveRoot(Vector3 localMotion, float yaw) {
+    _DeltaPosition = {};
+    _DeltaRotation = {};
+    if (localMotion.Equals(Vector3::Zero) && yaw == 0.0f) {
+        return;
+    }
+    Transform& root = GetTransform();
+    _DeltaPosition = root.TransformDirection(localMotion);
+    _DeltaRotation = Quaternion::Euler(0.0f, yaw, 0.0f);
+    if (ApplyRootMotion) {
+        root.SetPositionAndRotation(root.Position() + root.TransformVector(localMotion),
+                                    root.Rotation() * _DeltaRotation);
+    }
+}
+
+void Animator::ShowPose() {
+    Playback& playback = *_Playback;
+    if (!playback.Graph) {
+        return;
+    }
+    if (!playback.Bones) {
+        playback.Bones.emplace(GetTransform(), playback.Graph->Bones());
+    }
+    const std::span<BoneOffset> pose = playback.Bones->BeginPose();
+    for (const LayerPlayer& layer : playback.Layers) {
+        layer.AddTo(pose, playback.Parameters);
+    }
+    playback.Bones->ApplyPose();
+}
+
+// A handler may play another state or swap the controller, so the queue is looked at anew for each event.
+void Animator::DeliverEvents() {
+    while (_Playback && !_Playback->Step.Events.empty()) {
+        const std::shared_ptr<const AnimationGraph> ownerOfEvent = _Playback->Graph;
+        auto& events = _Playback->Step.Events;
+        const AnimationEvent& event = *events.front().Authored;
+        events.erase(events.begin());
+        GetSceneObject().SendMessage(event.FunctionName, event.StringParameter);
+    }
+}
+
+} // namespace Engine

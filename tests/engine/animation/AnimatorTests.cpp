@@ -1,0 +1,138 @@
+#include "engine/scene/Frame.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+#include "support/SampleFigure.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down clip events, and can react to them.
+class ClipEventLog final : public Component {
+    REFLECTED(ClipEventLog, Component);
+
+public:
+    std::vector<std::string> Events;
+    std::function<void()> Reaction = [] {};
+
+private:
+    void AnimEvent(const std::string& text) {
+        Events.push_back(text);
+        Reaction();
+    }
+};
+
+REFLECT(ClipEventLog, type) {
+    type.HANDLER(AnimEvent);
+}
+
+class AnimatorTest : public EngineTest {
+protected:
+    float ArmAngle() const { return Arm->LocalEulerAngles().z; }
+
+    Ref<Animator> Figure = MakeSampleFigure();
+    Ref<Transform> Arm = Figure->GetTransform().Find("Body/Arm");
+    Ref<ClipEventLog> Heard = Figure->GetSceneObject().AddComponent<ClipEventLog>();
+};
+
+TEST_F(AnimatorTest, AOneShotFiresEachEventOnceMovesItsRootAndReturnsToIdleAtAnyFrameLength) {
+    Figure->ApplyRootMotion = true;
+    Figure->Speed = 8;
+    for (const float frameSeconds : {1.0f / 240, 1.0f / 16, 0.3f}) {
+        Figure->GetTransform().SetPositionAndRotation({}, Quaternion::Euler(0, 90, 0));
+        Figure->Play("Strike");
+        for (float time = 0; time < 0.9f; time += frameSeconds) {
+            Frame::Step(frameSeconds);
+        }
+        EXPECT_THAT(std::exchange(Heard->Events, {}), ElementsAre("Begin", "Hit", "End")) << frameSeconds;
+        EXPECT_LT(Vector3::Distance(Figure->GetTransform().Position(), {2, 0, 0}), 1e-4) << frameSeconds;
+        EXPECT_TRUE(Figure->CurrentState().IsName("Base Layer.Idle")) << frameSeconds;
+    }
+}
+
+TEST_F(AnimatorTest, ALoopFiresItsEventInEveryRoundAndItsTimeRunsPastOne) {
+    Figure->Play("Move");
+    Figure->Evaluate(0.65f);
+    EXPECT_THAT(Heard->Events, ElementsAre("Step", "Step", "Step"));
+    EXPECT_NEAR(Figure->CurrentState().NormalizedTime, 3.25, 1e-4);
+}
+
+TEST_F(AnimatorTest, ACrossFadeBlendsThePoseAndSilencesTheStateThatIsLeft) {
+    Figure->SetFloat("Run", 0.5f);
+    Figure->Play("Move");
+    Figure->Evaluate(0);
+    EXPECT_NEAR(ArmAngle(), 30, 0.01);
+
+    Figure->CrossFade("Strike", 0.5f, 0, 0.25f);
+    Figure->Evaluate(0.25f);
+    EXPECT_TRUE(Figure->IsInTransition());
+    EXPECT_TRUE(Figure->CurrentState().IsName("Move"));
+    EXPECT_FLOAT_EQ(Figure->NextState().NormalizedTime, 0.5f);
+    EXPECT_NEAR(ArmAngle(), (30 + 80) / 2, 0.01);
+    EXPECT_THAT(Heard->Events, ElementsAre("Hit"));
+    EXPECT_EQ(Figure->DeltaPosition(), Vector3(0, 0, 0.5f));
+    EXPECT_EQ(Figure->GetTransform().Position(), Vector3::Zero);
+
+    Figure->Evaluate(0.25f);
+    EXPECT_FALSE(Figure->IsInTransition());
+}
+
+TEST_F(AnimatorTest, ATriggerIsUsedUpByItsTransition) {
+    Figure->SetTrigger("Pose");
+    Figure->Evaluate(0.1f);
+    EXPECT_TRUE(Figure->CurrentState().IsName("Strike"));
+    for (int step = 0; step < 3; ++step) {
+        Figure->Evaluate(1);
+    }
+    EXPECT_TRUE(Figure->CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, LayersAddToTheAuthoredPoseWhichANewControllerFindsRestored) {
+    Figure->Play("Move");
+    Figure->Play("Upper.Flinch");
+    Figure->Evaluate(0);
+    EXPECT_FALSE(Figure->HasState("Flinch", 0));
+    EXPECT_EQ(Arm->LocalPosition(), Vector3(1, 1, 0));
+    EXPECT_NEAR(ArmAngle(), 10, 0.01);
+
+    Figure->SetController(nullptr);
+    Figure->Evaluate(1);
+    EXPECT_EQ(Arm->LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(Figure->CurrentState().ShortNameHash, 0);
+}
+
+TEST_F(AnimatorTest, AHandlerThatMovesOnHearsNoMoreOfTheOldState) {
+    const std::function<void()> reactions[] = {[&] { Figure->Play("Move"); }, [&] { Figure->SetController(nullptr); }};
+    for (const auto& reaction : reactions) {
+        Heard->Reaction = reaction;
+        Figure->Play("Strike");
+        Figure->Evaluate(2);
+        EXPECT_THAT(std::exchange(Heard->Events, {}), ElementsAre("Begin"));
+    }
+}
+
+TEST_F(AnimatorTest, APauseOrDisablingHoldsItAndDeactivationStartsItOver) {
+    Figure->Play("Strike");
+    Time::SetTimeScale(0);
+    Frame::Step(0.25f);
+    EXPECT_EQ(Figure->CurrentState().NormalizedTime, 0);
+
+    Figure->UpdateMode = EAnimatorUpdateMode::UnscaledTime;
+    Frame::Step(0.25f);
+    Figure->SetEnabled(false);
+    Frame::Step(0.25f);
+    Figure->SetEnabled(true);
+    EXPECT_FLOAT_EQ(Figure->CurrentState().NormalizedTime, 0.25f);
+
+    Figure->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(Figure->CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, AControllerThatNamesAMissingStateIsRefused) {
+    Figure->Controller()->Layers[0].States[1].Then = "Idel";
+    EXPECT_THROW(Figure->Controller()->Graph(), FormatError);
+}
+
+} // namespace
+} // namespace Engine
