@@ -20,6 +20,8 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Designated initialisers leave out the fields whose defaults are wanted.
     add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+    # The std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(HARROWFEN_DEBUG)
