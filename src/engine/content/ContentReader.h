@@ -45,7 +45,7 @@ protected:
     ~ContentReader() = default;
 
     /// The object that a text, or the description of an embedded asset, stands for in a field of type `reference`.
-    virtual Object& Resolve(const ValueType& reference, const Json& json) = 0;
+    virtual Ref<Object> Resolve(const ValueType& reference, const Json& json) = 0;
 
     /// The way to the value being read, such as "Lantern.Flames[2]". A failure leaves it as it was then.
     std::string _Place;
