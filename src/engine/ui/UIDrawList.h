@@ -33,6 +33,10 @@ struct UIDrawCommand {
     bool UsesGlyphAtlas = false;
     /// Screen pixels from the bottom left corner.
     Rect Clip;
+    /// Of the canvas, for sorting the command among the camera's renderers.
+    int SortingLayer = 0;
+    int SortingOrder = 0;
+    float PlaneDistance = 0;
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
 };

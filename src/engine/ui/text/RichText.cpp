@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include <unicode/utf8.h>
+#include "engine/text/Utf.h"
 
 namespace Engine {
 namespace {
@@ -46,15 +46,6 @@ std::optional<TextSize> ParseSize(std::string_view text) {
 std::string_view Unquote(std::string_view text) {
     const bool isQuoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
     return isQuoted ? text.substr(1, text.size() - 2) : text;
-}
-
-/// Takes the first character off a UTF-8 text; a broken sequence reads as U+FFFD.
-char32_t TakeCharacter(std::string_view& text) {
-    std::size_t length = 0;
-    UChar32 character = 0;
-    U8_NEXT_OR_FFFD(text, length, text.size(), character);
-    text.remove_prefix(length);
-    return static_cast<char32_t>(character);
 }
 
 /// Follows the open tags while a text is read.
@@ -153,9 +144,11 @@ void ParseRichText(std::string_view text, bool readTags, EFontStyle style, std::
                 continue;
             }
         }
-        if (const char32_t character = TakeCharacter(text); character != U'\r') {
+        std::size_t length = 0;
+        if (const char32_t character = Utf::Next(text, length); character != U'\r') {
             result.push_back(tags.Style(character));
         }
+        text.remove_prefix(length);
     }
 }
 
