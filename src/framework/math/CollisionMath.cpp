@@ -1,17 +1,14 @@
 #include "framework/math/CollisionMath.h"
 
+#include "engine/math/Segment.h"
+
 namespace Vantreel::CollisionMath {
 namespace {
 
 /// Lines count as lying in one plane while their triple product stays below this, whatever their lengths.
 constexpr double CoplanarTolerance = 0.001;
 
-struct Edge {
-    Vector3 From;
-    Vector3 To;
-};
-
-std::array<Edge, 3> EdgesOf(const Triangle& triangle) {
+std::array<Segment, 3> EdgesOf(const Triangle& triangle) {
     return {
         {{triangle.Point0, triangle.Point1}, {triangle.Point1, triangle.Point2}, {triangle.Point2, triangle.Point0}}};
 }
@@ -34,40 +31,13 @@ ClosestPoint DropOntoFace(Vector3 p, const Triangle& triangle) {
     return {height * height, foot};
 }
 
-/// The parameters of the closest points of two segments with directions `d1` and `d2`, whose starts are `offset` apart.
-std::pair<float, float> ClosestParameters(Vector3 d1, Vector3 d2, Vector3 offset) {
-    const float sqrLength1 = d1.SqrMagnitude();
-    const float sqrLength2 = d2.SqrMagnitude();
-    const float along1 = Vector3::Dot(d1, offset);
-    const float along2 = Vector3::Dot(d2, offset);
-    if (sqrLength1 <= Math::Epsilon) {
-        return {0.0f, sqrLength2 <= Math::Epsilon ? 0.0f : Math::Clamp01(along2 / sqrLength2)};
-    }
-    const float nearestToStart2 = Math::Clamp01(-along1 / sqrLength1);
-    if (sqrLength2 <= Math::Epsilon) {
-        return {nearestToStart2, 0.0f};
-    }
-    const float alignment = Vector3::Dot(d1, d2);
-    const float denominator = sqrLength1 * sqrLength2 - alignment * alignment;
-    const float t1 =
-        denominator != 0.0f ? Math::Clamp01((alignment * along2 - along1 * sqrLength2) / denominator) : 0.0f;
-    const float t2 = (alignment * t1 + along2) / sqrLength2;
-    if (t2 < 0.0f) {
-        return {nearestToStart2, 0.0f};
-    }
-    if (t2 > 1.0f) {
-        return {Math::Clamp01((alignment - along1) / sqrLength1), 1.0f};
-    }
-    return {t1, t2};
-}
-
 } // namespace
 
 Triangle::Triangle(Vector3 p0, Vector3 p1, Vector3 p2) : Triangle(p0, p1, p2, TriangleNormal(std::array{p0, p1, p2})) {}
 
 bool Triangle::IsProjectedPointInside(Vector3 p) const {
     const Vector3 foot = Project(p, Point0, Normal);
-    return std::ranges::all_of(EdgesOf(*this), [&](const Edge& edge) {
+    return std::ranges::all_of(EdgesOf(*this), [&](const Segment& edge) {
         return Vector3::Dot(Normal, Vector3::Cross(edge.To - edge.From, foot - edge.From)) >= 0.0f;
     });
 }
@@ -109,14 +79,14 @@ ClosestPoint ClosestPointTriangle(Vector3 p, const Triangle& triangle) {
         return DropOntoFace(p, triangle);
     }
     ClosestPoint best;
-    for (const Edge& edge : EdgesOf(triangle)) {
+    for (const Segment& edge : EdgesOf(triangle)) {
         KeepNearer(best, ClosestPointLineSeg(p, edge.From, edge.To));
     }
     return {best.SqrDistance, best.Point};
 }
 
 ClosestPoints ClosestPointsLineSegLineSeg(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
-    const auto [t1, t2] = ClosestParameters(q1 - p1, q2 - p2, p1 - p2);
+    const auto [t1, t2] = ClosestParameters({p1, q1}, {p2, q2});
     const Vector3 point1 = Vector3::LerpUnclamped(p1, q1, t1);
     const Vector3 point2 = Vector3::LerpUnclamped(p2, q2, t2);
     return {(point1 - point2).SqrMagnitude(), point1, point2, t1, t2};
@@ -141,7 +111,7 @@ ClosestPoints ClosestPointsLineSegTriangle(Vector3 p, Vector3 q, const Triangle&
         }
     }
     if (endsOverFace < 2) {
-        for (const Edge& edge : EdgesOf(triangle)) {
+        for (const Segment& edge : EdgesOf(triangle)) {
             KeepNearer(best, ClosestPointsLineSegLineSeg(p, q, edge.From, edge.To));
         }
     }

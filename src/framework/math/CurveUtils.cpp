@@ -1,5 +1,8 @@
 #include "framework/math/CurveUtils.h"
 
+#include "engine/rendering/DebugLines.h"
+#include "framework/core/ResetStatics.h"
+
 namespace Vantreel::CurveUtils {
 namespace {
 
@@ -9,6 +12,8 @@ constexpr float MaxStraightCurviness = 0.01f;
 std::vector<Vector3> _PointCache;
 
 } // namespace
+
+RESET_STATIC(SceneUnload, Reset);
 
 Vector3 SineThrow(Vector3 from, Vector3 to, float t, float curviness) {
     curviness = std::max(curviness, 0.0f);
@@ -72,6 +77,12 @@ PathPoint GetPointAlongPath(std::span<const Vector3> path, float distance) {
         walked += length;
     }
     return {path.back(), segment.Normalized()};
+}
+
+void DrawGizmosPath(std::span<const Vector3> path) {
+    for (std::size_t index = 1; index < path.size(); ++index) {
+        Gizmos::DrawLine(path[index - 1], path[index]);
+    }
 }
 
 } // namespace Vantreel::CurveUtils

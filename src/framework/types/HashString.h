@@ -3,6 +3,7 @@
 #include <compare>
 
 #include "engine/math/NameHash.h"
+#include "engine/reflection/ValueType.h"
 #include "framework/Vantreel.h"
 
 namespace Vantreel {
@@ -23,6 +24,7 @@ public:
     constexpr std::int32_t GetHashCode() const { return _Hash; }
     /// The hash as a number: the name is not kept.
     std::string ToString() const { return std::to_string(_Hash); }
+    bool ReadContent(const Json& json, ContentReader& reader);
 
     friend constexpr auto operator<=>(HashString, HashString) = default;
 

@@ -1,0 +1,61 @@
+#include "engine/physics/PairEvents.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void PairEvents::Add(Collider& a, Collider& b) {
+    const bool isInOrder = a.InstanceId() < b.InstanceId();
+    Collider& first = isInOrder ? a : b;
+    Collider& second = isInOrder ? b : a;
+    const auto key =
+        static_cast<std::uint64_t>(first.InstanceId()) << 32 | static_cast<std::uint64_t>(second.InstanceId());
+    _Current.push_back({key, first, second});
+}
+
+void PairEvents::Deliver() {
+    std::sort(_Current.begin(), _Current.end(), [](const Pair& a, const Pair& b) { return a.Key < b.Key; });
+    _Current.erase(std::ranges::unique(_Current, {}, &Pair::Key).begin(), _Current.end());
+    DeliverDifference(_Previous, _Current, _Ended);
+    DeliverDifference(_Current, _Previous, _Began);
+    _Previous.swap(_Current);
+    _Current.clear();
+}
+
+void PairEvents::DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify) {
+    auto excepted = except.begin();
+    for (const Pair& pair : pairs) {
+        while (excepted != except.end() && excepted->Key < pair.Key) {
+            ++excepted;
+        }
+        if (excepted == except.end() || excepted->Key != pair.Key) {
+            DeliverTo(pair.First, pair.Second, notify);
+            DeliverTo(pair.Second, pair.First, notify);
+        }
+    }
+}
+
+void PairEvents::DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& other, Notify notify) {
+    if (!collider) {
+        return;
+    }
+    const auto addListenersOn = [this](const SceneObject& object) {
+        _Listeners.insert(_Listeners.end(), object.Components().begin(), object.Components().end());
+    };
+    _Listeners.clear();
+    addListenersOn(collider->GetSceneObject());
+    if (const auto body = collider->AttachedRigidbody();
+        body && &body->GetSceneObject() != &collider->GetSceneObject()) {
+        addListenersOn(body->GetSceneObject());
+    }
+    for (const Ref<Component>& listener : _Listeners) {
+        if (listener && other) {
+            Guarded("a physics callback", listener.Get(), [&] { notify(*listener, *other); });
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#include "engine/physics/bullet/PhysicsWorld.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/physics/PhysicsListeners.h"
+#include "engine/scene/Frame.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+
+const FrameService physicsStep("Physics", EFramePhase::FixedStep, 0,
+                               [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
+
+template <class Listener, void (Listener::*Hook)(Collider&)>
+void Notify(Component& component, Collider& other) {
+    if (auto* listener = dynamic_cast<Listener*>(&component)) {
+        (listener->*Hook)(other);
+    }
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : _Triggers(Notify<ITriggerListener, &ITriggerListener::WhenTriggerEntered>,
+                Notify<ITriggerListener, &ITriggerListener::WhenTriggerExited>),
+      _Contacts(Notify<IContactListener, &IContactListener::WhenContactBegan>,
+                Notify<IContactListener, &IContactListener::WhenContactEnded>) {
+    Interactions.fill(LayerMask::Everything);
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return Immortal<PhysicsWorld>();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    Colliders.CatchUp();
+    Simulation.Step(seconds, Colliders, _Contacts);
+    Colliders.CatchUp();
+    FindTriggerPairs();
+
+    // Listeners may change anything, so they run only when the step is over.
+    _Triggers.Deliver();
+    _Contacts.Deliver();
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    for (const ColliderProxy* trigger : Colliders.Triggers()) {
+        const LayerMask layers = Interactions[trigger->Layer()];
+        for (const ColliderProxy* other : Colliders.Near(trigger->Volume())) {
+            const bool isFoundFromOtherSide = other->IsTrigger() && other->Id() < trigger->Id();
+            // Equal bodies also mean two pieces of scenery, which have none.
+            if (!isFoundFromOtherSide && other->Body() != trigger->Body() && layers.Contains(other->Layer()) &&
+                trigger->Overlaps(*other)) {
+                _Triggers.Add(trigger->Owner(), other->Owner());
+            }
+        }
+    }
+}
+
+} // namespace Engine
