@@ -7,9 +7,6 @@
 
 namespace Engine {
 
-class ContentReader;
-class Json;
-
 /// A point of a curve. Tangents are slopes; an infinite one makes its segment a step.
 struct Keyframe {
     float Time = 0.0f;
@@ -47,9 +44,5 @@ struct AnimationCurve {
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 };
-
-/// Content writes the list of keys, or {"Keys", "PreWrap", "PostWrap"}. A key is [time, value, inTangent, outTangent],
-/// or just [time, value] for straight lines to its neighbours.
-bool ReadContent(AnimationCurve& curve, const Json& json, ContentReader& reader);
 
 } // namespace Engine

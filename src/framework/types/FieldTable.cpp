@@ -3,10 +3,6 @@
 namespace Vantreel {
 namespace {
 
-bool IsPublic(const FieldInfo& field) {
-    return field.IsStored() && !field.Name.starts_with('_');
-}
-
 /// Null for a type without fields of its own.
 const TypeInfo* DeclaredClass(const ValueType& type) {
     if (type.Kind == ValueType::EKind::Optional) {
@@ -23,7 +19,7 @@ struct FieldSearch {
 
     void Visit(const TypeInfo& type, int levelsLeft) {
         for (const FieldInfo& field : type.Fields()) {
-            if (!IsPublic(field) || !ShouldSearch(field)) {
+            if (!field.IsStored() || !ShouldSearch(field)) {
                 continue;
             }
             CurrentFieldChain.push_back(&field);

@@ -14,7 +14,7 @@ public:
     /// From a field of the root type down to the field itself.
     std::vector<const FieldInfo*> FieldParentChain;
 
-    /// Depth first, in order of declaration: the public fields that both predicates accept, entering those that
+    /// Depth first, in order of declaration: the authored fields that both predicates accept, entering those that
     /// `searchPredicate` accepts. At `maxDepth` 0 only the type's own fields are looked at.
     static std::vector<FieldPath> SearchFields(const TypeInfo& type, const Predicate& searchPredicate,
                                                const Predicate& addPredicate, int maxDepth);

@@ -13,13 +13,10 @@ class ChainLink final : public DataAsset {
 public:
     SkillNumber Damage;
     Ref<ChainLink> Next;
-
-private:
-    float _Hidden = 0;
 };
 
 REFLECT(ChainLink, type) {
-    type.FIELD(Damage).FIELD(Next).FIELD(_Hidden);
+    type.FIELD(Damage).FIELD(Next);
 }
 
 FieldTable<int> FloatsOfAChain(int maxDepth, std::string_view skipped = "") {
@@ -29,15 +26,15 @@ FieldTable<int> FloatsOfAChain(int maxDepth, std::string_view skipped = "") {
 
 using FieldTableTest = EngineTest;
 
-TEST_F(FieldTableTest, FindsPublicFieldsDownToTheGivenDepth) {
+TEST_F(FieldTableTest, FindsFieldsDownToTheGivenDepth) {
     EXPECT_EQ(FloatsOfAChain(0).Fields.size(), 0u);
-    EXPECT_EQ(FloatsOfAChain(3).Fields.size(), 3u);
-    EXPECT_EQ(FloatsOfAChain(3, "Next").Fields.size(), 1u);
-    EXPECT_EQ(FloatsOfAChain(3, "Boost").Fields.size(), 0u);
+    EXPECT_EQ(FloatsOfAChain(2).Fields.size(), 4u);
+    EXPECT_EQ(FloatsOfAChain(2, "Next").Fields.size(), 3u);
+    EXPECT_EQ(FloatsOfAChain(2, "Boost").Fields.size(), 2u);
 }
 
 TEST_F(FieldTableTest, ReadsAndWritesOnlyWhatCanBeReached) {
-    const FieldPath nextBoost = FloatsOfAChain(2).Fields.at(1);
+    const FieldPath nextBoost = FloatsOfAChain(2, "Default").Fields.at(1);
     const auto root = DataAsset::Create<ChainLink>();
     EXPECT_FALSE(nextBoost.IsAvailable(root.Get()));
     EXPECT_FALSE(nextBoost.GetValue<float>(root.Get()));

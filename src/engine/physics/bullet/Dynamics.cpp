@@ -20,12 +20,36 @@ Collider* ColliderOf(const btCollisionObject* object) {
     return static_cast<Collider*>(object->getUserPointer());
 }
 
+/// Keeps a body from colliding with a kinematic body that it is jointed to. The library cannot know that they are,
+/// since the joint holds an anchor and not the obstacle; both carry the kinematic body's id as their user index.
+class JointAwareDispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return btCollisionDispatcher::needsCollision(a, b) && !IsAnchoredTo(*a, *b) && !IsAnchoredTo(*b, *a);
+    }
+
+private:
+    static bool IsAnchoredTo(const btCollisionObject& object, const btCollisionObject& obstacle) {
+        auto* body = const_cast<btRigidBody*>(btRigidBody::upcast(&object));
+        const int id = obstacle.getUserIndex();
+        for (int index = 0; id > 0 && body && index < body->getNumConstraintRefs(); ++index) {
+            const btTypedConstraint& joint = *body->getConstraintRef(index);
+            if (joint.getRigidBodyA().getUserIndex() == id || joint.getRigidBodyB().getUserIndex() == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 /// The library's world and what it is made of.
 struct Dynamics::Library {
     btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
+    JointAwareDispatcher Dispatcher{&Configuration};
     /// The library's tree of boxes would pair bodies in an order that depends on their addresses.
     btAxisSweep3 Broadphase{ToBullet(Vector3::One * -WorldExtent), ToBullet(Vector3::One* WorldExtent), MaxObjects,
                             nullptr, true};
@@ -189,6 +213,7 @@ void Dynamics::AddObstacle(const ColliderProxy& proxy) {
     obstacle.Layer = proxy.Layer();
     obstacle.Native.setCollisionShape(&proxy.Shape());
     obstacle.Native.setWorldTransform(proxy.Placement());
+    obstacle.Native.setUserIndex(proxy.BodyId());
     obstacle.Native.forceActivationState(ISLAND_SLEEPING);
     Enter(World(), obstacle.Native, &proxy, obstacle.Layer);
     WakeBodiesAround(obstacle.Native);

@@ -10,6 +10,10 @@ float SwingSpan(const JointLimit& limit) {
     return std::max(std::abs(limit.Limit), NarrowestSwing) * Math::Deg2Rad;
 }
 
+int IdOf(Ref<Rigidbody> body) {
+    return body ? body->InstanceId() : 0;
+}
+
 } // namespace
 
 void SimulatedJoint::BeginStep(btDiscreteDynamicsWorld& world, SimulatedBody* own, SimulatedBody* connected) {
@@ -69,6 +73,8 @@ void SimulatedJoint::Connect(btDiscreteDynamicsWorld& world) {
     if (!_HasRestPose) {
         TakeRestPose();
     }
+    _Own.Anchor.setUserIndex(IdOf(_Owner.GetComponent<Rigidbody>()));
+    _Connected.Anchor.setUserIndex(IdOf(_Owner.ConnectedBody));
     _Constraint.emplace(_Connected.Native(), _Own.Native(), _Connected.NativeFrame(), _Own.NativeFrame());
     const float twistSpan = 0.5f * std::abs(_Owner.HighTwistLimit.Limit - _Owner.LowTwistLimit.Limit) * Math::Deg2Rad;
     // The library's first span is the swing about z, its second the one about y.
