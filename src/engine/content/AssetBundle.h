@@ -40,6 +40,9 @@ public:
 private:
     class Loading;
 
+    /// The open bundle that has the asset: this one if it does. Null when none has.
+    AssetBundle* FindHolder(std::string_view assetPath);
+
     std::filesystem::path _File;
     BundleFile _Contents;
     std::map<std::string, Ref<Object>> _Loaded;

@@ -10,7 +10,7 @@ namespace Engine {
 struct BundleFile {
     /// The expanded description of each asset, by path, in binary JSON that is not read until the asset is wanted.
     std::map<std::string, std::string, std::less<>> Descriptions;
-    /// The GUID of each of those assets and of each asset that they refer to weakly, by path.
+    /// The GUID of each asset that those refer to weakly, by path.
     std::map<std::string, std::string, std::less<>> Guids;
 
     std::string ToBytes() const;

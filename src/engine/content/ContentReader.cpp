@@ -1,6 +1,7 @@
 #include "engine/content/ContentReader.h"
 
 #include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Strings.h"
 
 namespace Engine {
@@ -128,10 +129,21 @@ void ContentReader::ReadStruct(const ValueType& type, void* value, const Json& j
 
 void ContentReader::ReadReference(const ValueType& type, void* value, const Json& json) {
     const Ref<Object> object = json.IsNull() ? nullptr : Resolve(type, json);
-    if (!type.SetReference(value, object.Get())) {
-        throw FormatError(Format("expected a {0} but found a {1}", SimpleTypeName(*type.CppType),
-                                 object->GetType().Name()));
+    if (type.SetReference(value, object.Get())) {
+        return;
     }
+
+    const Ref<SceneObject> sceneObject = object.As<SceneObject>();
+    if (!sceneObject) {
+        throw FormatError(
+            Format("expected a {0} but found a {1}", SimpleTypeName(*type.CppType), object->GetType().Name()));
+    }
+    for (Component* const component : sceneObject->Components()) {
+        if (type.SetReference(value, component)) {
+            return;
+        }
+    }
+    throw FormatError(Format("\"{0}\" has no {1}", object->Name(), SimpleTypeName(*type.CppType)));
 }
 
 } // namespace Engine

@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+class ContentReader;
+class Json;
+
 /// A point of a curve. Tangents are slopes; an infinite one makes its segment a step.
 struct Keyframe {
     float Time = 0.0f;
@@ -44,5 +47,8 @@ struct AnimationCurve {
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 };
+
+/// How content writes a curve; see docs/content.md.
+bool ReadContent(AnimationCurve& value, const Json& json, ContentReader& reader);
 
 } // namespace Engine

@@ -75,7 +75,7 @@ void SetApplication(const fs::path& folder) {
 
 fs::path StreamingAssets() {
     const auto chosen = ChosenStreamingAssets.Get();
-    return chosen ? *chosen : Application() / "StreamingAssets";
+    return chosen ? *chosen : Application().parent_path() / "content";
 }
 
 void SetStreamingAssets(const fs::path& folder) {

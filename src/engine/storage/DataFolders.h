@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> ExternalStorage();
 std::filesystem::path Application();
 void SetApplication(const std::filesystem::path& folder);
 
-/// The shipped bundles; by default "StreamingAssets" in the application's folder.
+/// The shipped bundles; by default "content" beside the application's folder.
 std::filesystem::path StreamingAssets();
 void SetStreamingAssets(const std::filesystem::path& folder);
 

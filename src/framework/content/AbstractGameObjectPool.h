@@ -52,6 +52,8 @@ public:
         int Id = 0;
         int UseCount = 0;
         bool Free = true;
+        /// Keeps a handler or a disable hook that returns the instance once more from freeing it twice.
+        bool IsReturning = false;
         Ref<SceneObject> Instance;
         /// Valid for as long as the pool component exists.
         PoolEntry* Pool = nullptr;
@@ -114,6 +116,7 @@ private:
     static bool CanPreloadInstance(const PoolEntry& entry);
     Shared<InstanceEntry> TryCreateInstance(PoolEntry& poolEntry, const AquireArgs& pose);
     void NotifyInstance(const InstanceEntry& entry, PoolableGameObjectEventId eventId, int acquireId = 0);
+    void PutAway(InstanceEntry& entry);
     void UpdateReturned();
     void UpdatePoolingJobs();
 

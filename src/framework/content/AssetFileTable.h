@@ -131,12 +131,11 @@ public:
     void SubstitudeBundle(Ref<AbstractAssetLoader> loader, const AssetFileTable& substitute,
                           const std::string& bundleName, const std::string& bundlePath);
 
-    /// Zeroes the count of every bundle but those named, in any case. The counts of assets stay.
+    /// Zeroes the count of every bundle but those named. The counts of assets stay.
     void ResetReferenceCounting(std::span<const std::string> bundlesToKeep = {});
 
 private:
     struct DirectoryEntry {
-        std::string Directory;
         EntryList Files;
         /// The hashes of the child directories, in the order in which they were linked.
         std::vector<int> Directories;
@@ -144,7 +143,7 @@ private:
 
     void SplitPaths();
     void IndexEntries();
-    void LinkToParents(const std::string& directory);
+    void LinkToParents(std::string_view directory);
     void ResolveDependencies(BundleEntry& bundle) const;
     void ListDirectory(EntryList& result, const DirectoryEntry& directory, std::string_view name,
                        std::string_view extension, ESearchOption searchOption) const;
