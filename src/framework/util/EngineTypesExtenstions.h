@@ -29,7 +29,7 @@ Vector2 ViewportToCanvas(const Canvas& canvas, Vector2 viewportPosition, Ref<Cam
 Vector2 WorldToCanvasFast(Ref<RectTransform> canvasRect, Vector3 worldPosition, Ref<Camera> camera);
 
 /// The point of the canvas, in world space, that covers a world position. Zero for a world-space canvas.
-Vector3 CalculatePositionFromTransformToRectTransform(const Canvas& canvas, Vector3 position, const Camera& camera);
+Vector3 CalculatePositionFromTransformToRectTransform(const Canvas& canvas, Vector3 position, Ref<Camera> camera);
 /// The point of the canvas, in world space, under a screen point.
 Vector3 CalculatePositionFromScreenPointToRectTransform(const Canvas& canvas, Ref<Camera> camera, Vector3 screenPoint);
 /// The world position for a position on the canvas. Zero for a world-space canvas.
