@@ -69,7 +69,10 @@ void TweenNode::MoveTo(double time, Cues cues) {
 void TweenNode::Seek(float time) {
     ++_Revision;
     IsPaused = true;
-    MoveTo(std::max(time, 0.0f), Cues::Skip);
+    // Standing still shows nothing, so that a tween held at its start does not undo another on the same target.
+    if (const float place = std::max(time, 0.0f); place != _Time) {
+        MoveTo(place, Cues::Skip);
+    }
 }
 
 void TweenNode::Complete(Cues cues) {

@@ -115,6 +115,19 @@ TEST_F(TweenTest, APausedSequenceCanBeScrubbedBothWaysAndRestarted) {
     EXPECT_FLOAT_EQ(X(), 2.5f);
 }
 
+TEST_F(TweenTest, OfTwoScrubbedSequencesTheOneHeldAtItsStartLeavesTheTargetAlone) {
+    const Tween left = Tweens::Sequence().Append(Slide(-10, 1));
+    const Tween right = Tweens::Sequence().Append(Slide(10, 1));
+    for (const float time : {0.5f, 2.0f, 3.0f}) {
+        left.Seek(0);
+        right.Seek(time);
+    }
+    EXPECT_EQ(X(), 10);
+    right.Seek(0);
+    left.Seek(0.5f);
+    EXPECT_EQ(X(), -5);
+}
+
 TEST_F(TweenTest, KillingAnEndlessPulseAtItsEndLeavesTheRestingState) {
     const Tween pulse = Tweens::Sequence()
                             .Append(Slide(4, 0.5f).SetLoops(2, ELoopType::Yoyo))
