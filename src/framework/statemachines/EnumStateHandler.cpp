@@ -1,0 +1,113 @@
+#include "framework/statemachines/EnumStateHandler.h"
+
+#include "framework/core/Dbg.h"
+
+namespace Vantreel {
+
+std::string EnumStateHandlerBase::StateName() const {
+    return _CurrentState ? _Names->ToString(*_CurrentState) : std::string();
+}
+
+EnumStateHandlerBase::StateDesc* EnumStateHandlerBase::FindState(int state) {
+    return state >= 0 && state < std::ssize(_States) && _States[state] ? &*_States[state] : nullptr;
+}
+
+void EnumStateHandlerBase::Add(int state, StateDesc callbacks) {
+    if (state < 0) {
+        throw OutOfRangeError("A state cannot have a negative number");
+    }
+    _States.resize(std::max<size_t>(_States.size(), state + 1));
+    _States[state] = std::move(callbacks);
+}
+
+bool EnumStateHandlerBase::AddCallback(int state, StateCallback activate, StateCallback deactivate,
+                                       StateCallback update) {
+    StateDesc* const desc = FindState(state);
+    if (desc) {
+        desc->ActivateCB += std::move(activate);
+        desc->DeactivateCB += std::move(deactivate);
+        desc->UpdateCB += std::move(update);
+    }
+    return desc != nullptr;
+}
+
+bool EnumStateHandlerBase::RemoveCallback(int state, const StateCallback& activate, const StateCallback& deactivate,
+                                          const StateCallback& update) {
+    StateDesc* const desc = FindState(state);
+    if (desc) {
+        desc->ActivateCB -= activate;
+        desc->DeactivateCB -= deactivate;
+        desc->UpdateCB -= update;
+    }
+    return desc != nullptr;
+}
+
+bool EnumStateHandlerBase::Switch(int state, bool onlyDifferentState) {
+    if (_Switching) {
+        _SwitchQueue.push_back({state, onlyDifferentState});
+        return false;
+    }
+    return Accept({state, onlyDifferentState});
+}
+
+bool EnumStateHandlerBase::Accept(StateSwitch request) {
+    if (request.OnlyDifferentState && request.State == _CurrentState.value_or(0)) {
+        return false;
+    }
+    _NextState = FindState(request.State) ? std::optional(request.State) : std::nullopt;
+    DebugOnSwitch(_CurrentState.value_or(0), _NextState.value_or(0));
+    return _Mode == ESwitchMode::Immediate && DoSwitch();
+}
+
+bool EnumStateHandlerBase::DoSwitch() {
+    bool switched = _NextState.has_value();
+    if (switched) {
+        _Switching = true;
+        EnterNextState();
+        _Switching = false;
+    }
+    while (!_SwitchQueue.empty()) {
+        const StateSwitch request = _SwitchQueue.front();
+        _SwitchQueue.erase(_SwitchQueue.begin());
+        switched = Accept(request);
+    }
+    return switched;
+}
+
+void EnumStateHandlerBase::EnterNextState() {
+    const std::optional<int> left = _CurrentState;
+    const int entered = *_NextState;
+    try {
+        if (left) {
+            FindState(*left)->DeactivateCB();
+        }
+    } catch (const std::exception& exception) {
+        Dbg::Error("Caught exception while deactivating state: {0}. Exception: {1}", StateName(), exception);
+    }
+
+    _CurrentState = entered;
+    _NextState.reset();
+    ElapsedTime = 0.0f;
+    try {
+        FindState(entered)->ActivateCB();
+    } catch (const std::exception& exception) {
+        Dbg::Error("Caught exception while activating state: {0}. Exception: {1}", StateName(), exception);
+    }
+
+    try {
+        OnStateChanged(left.value_or(0), entered);
+    } catch (const std::exception& exception) {
+        Dbg::Error("Caught exception while switching state: {0}", exception);
+    }
+}
+
+bool EnumStateHandlerBase::Update() {
+    const bool switched = _Mode == ESwitchMode::Deferred && DoSwitch();
+    if (_CurrentState) {
+        FindState(*_CurrentState)->UpdateCB();
+        ElapsedTime += Time::DeltaTime();
+    }
+    return switched;
+}
+
+} // namespace Vantreel

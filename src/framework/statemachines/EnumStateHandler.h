@@ -1,0 +1,111 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+/// When a state handler carries out a requested switch.
+enum class ESwitchMode {
+    /// Inside the request.
+    Immediate,
+    /// In the next `Update`; the last request before it wins.
+    Deferred,
+};
+
+/// The machine behind `EnumStateHandler`, with states as numbers.
+class EnumStateHandlerBase {
+public:
+    using StateCallback = Callback<void()>;
+
+    /// Seconds of game time in the current state.
+    float ElapsedTime = 0.0f;
+    /// After each switch, with the numbers of the state left and the state entered.
+    Delegate<void(int, int)> OnStateChanged;
+    /// For each accepted request, with the numbers of the current state and the target.
+    Delegate<void(int, int)> DebugOnSwitch;
+
+    /// Carries out a deferred switch, which is the result, and runs the current state's update callbacks.
+    bool Update();
+
+    /// Empty before the first switch.
+    std::string StateName() const;
+
+protected:
+    EnumStateHandlerBase(const EnumTable& names, ESwitchMode mode) : _Names(&names), _Mode(mode) {}
+
+    struct StateDesc {
+        Delegate<void()> ActivateCB;
+        Delegate<void()> DeactivateCB;
+        Delegate<void()> UpdateCB;
+    };
+
+    void Add(int state, StateDesc callbacks);
+    bool AddCallback(int state, StateCallback activate, StateCallback deactivate, StateCallback update);
+    bool RemoveCallback(int state, const StateCallback& activate, const StateCallback& deactivate,
+                        const StateCallback& update);
+    bool Switch(int state, bool onlyDifferentState);
+
+    std::optional<int> _CurrentState;
+    std::optional<int> _NextState;
+
+private:
+    struct StateSwitch {
+        int State;
+        bool OnlyDifferentState;
+    };
+
+    StateDesc* FindState(int state);
+    bool Accept(StateSwitch request);
+    bool DoSwitch();
+    void EnterNextState();
+
+    const EnumTable* _Names;
+    ESwitchMode _Mode;
+    bool _Switching = false;
+    std::vector<std::optional<StateDesc>> _States;
+    std::vector<StateSwitch> _SwitchQueue;
+};
+
+/// A state machine over an enum, with callbacks for entering, leaving and updating each state. Its owner calls `Update`
+/// once a frame. A request made during a switch is queued and served right after that switch.
+template <NamedEnum T>
+class EnumStateHandler : public EnumStateHandlerBase {
+public:
+    explicit EnumStateHandler(ESwitchMode mode = ESwitchMode::Immediate)
+        : EnumStateHandlerBase(EnumTableOf<T>(), mode) {}
+
+    /// Registers a state, or replaces its callbacks.
+    void Add(T state, StateCallback activate = nullptr, StateCallback deactivate = nullptr,
+             StateCallback update = nullptr) {
+        EnumStateHandlerBase::Add(ToInt(state), {std::move(activate), std::move(deactivate), std::move(update)});
+    }
+
+    /// Both are false for a state that is not registered.
+    bool AddCallback(T state, StateCallback activate, StateCallback deactivate = nullptr,
+                     StateCallback update = nullptr) {
+        return EnumStateHandlerBase::AddCallback(ToInt(state), std::move(activate), std::move(deactivate),
+                                                 std::move(update));
+    }
+
+    bool RemoveCallback(T state, const StateCallback& activate, const StateCallback& deactivate = nullptr,
+                        const StateCallback& update = nullptr) {
+        return EnumStateHandlerBase::RemoveCallback(ToInt(state), activate, deactivate, update);
+    }
+
+    /// True when the last request that this call served was carried out; so never for a deferred or queued one.
+    /// A state that is not registered cancels a pending target.
+    bool Switch(T state, bool onlyDifferentState) {
+        return EnumStateHandlerBase::Switch(ToInt(state), onlyDifferentState);
+    }
+
+    /// The same as `Switch`: a deferred handler still waits for `Update`.
+    void SwitchImmediate(T state, bool onlyDifferentState) { Switch(state, onlyDifferentState); }
+
+    bool IsStateActive(T state) const { return _CurrentState == ToInt(state); }
+
+    /// Both are the enum's zero when there is none.
+    T CurrentState() const { return static_cast<T>(_CurrentState.value_or(0)); }
+    T NextState() const { return static_cast<T>(_NextState.value_or(0)); }
+};
+
+} // namespace Vantreel

@@ -1,0 +1,83 @@
+#include "framework/statemachines/EnumStateHandler.h"
+#include "framework/statemachines/StateHandler.h"
+#include "support/EngineTest.h"
+
+namespace Vantreel {
+namespace {
+
+ENUM(EMood, Unset, Calm, Unregistered, Alert, Angry);
+
+class StateHandlers : public EngineTest {
+protected:
+    EnumStateHandler<EMood> Machine(ESwitchMode mode) {
+        EnumStateHandler<EMood> machine(mode);
+        for (const EMood mood : {EMood::Calm, EMood::Alert, EMood::Angry}) {
+            machine.Add(mood, Noting("+" + EnumName(mood)), Noting("-" + EnumName(mood)), Noting("."));
+        }
+        return machine;
+    }
+
+    Callback<void()> Noting(std::string text) {
+        return [this, text] { _Trace += text; };
+    }
+
+    std::string _Trace;
+};
+
+TEST_F(StateHandlers, ARequestDuringASwitchIsServedRightAfterIt) {
+    auto machine = Machine(ESwitchMode::Immediate);
+    machine.OnStateChanged += [&](int from, int to) { _Trace += Format("({0}{1})", from, to); };
+    machine.AddCallback(EMood::Alert, [&] { EXPECT_FALSE(machine.Switch(EMood::Angry, true)); });
+
+    EXPECT_TRUE(machine.Switch(EMood::Alert, true));
+    EXPECT_FALSE(machine.Switch(EMood::Angry, true));
+    EXPECT_FALSE(machine.Switch(EMood::Unregistered, true));
+    EXPECT_TRUE(machine.Switch(EMood::Angry, false));
+    EXPECT_EQ(_Trace, "+Alert(03)-Alert+Angry(34)-Angry+Angry(44)");
+}
+
+TEST_F(StateHandlers, DeferredOnlyTheLastRequestCountsAndAnUnknownOneCancels) {
+    auto machine = Machine(ESwitchMode::Deferred);
+    Step();
+    EXPECT_FALSE(machine.Switch(EMood::Calm, true));
+    machine.SwitchImmediate(EMood::Alert, true);
+    EXPECT_EQ(machine.NextState(), EMood::Alert);
+    EXPECT_EQ(machine.StateName(), "");
+    EXPECT_TRUE(machine.Update());
+
+    machine.Switch(EMood::Angry, true);
+    machine.Switch(EMood::Unregistered, true);
+    EXPECT_FALSE(machine.Update());
+    EXPECT_EQ(_Trace, "+Alert..");
+    EXPECT_FLOAT_EQ(machine.ElapsedTime, 2 * FrameSeconds);
+}
+
+TEST_F(StateHandlers, FailingCallbacksDoNotStopASwitch) {
+    auto machine = Machine(ESwitchMode::Immediate);
+    const Callback<void()> fail = [] { throw Error("stuck"); };
+    machine.AddCallback(EMood::Calm, fail, fail);
+    machine.Switch(EMood::Calm, true);
+    machine.Switch(EMood::Angry, true);
+    ExpectError("while activating state: #Calm#");
+    ExpectError("while deactivating state: #Calm#");
+    EXPECT_TRUE(machine.IsStateActive(EMood::Angry));
+}
+
+TEST_F(StateHandlers, NamedStatesIgnoreCaseAndALeaveCallbackCanRedirect) {
+    StateHandler machine;
+    machine.Add("Idle", Noting("+Idle"), [&] { machine.Switch("jump"); }, Noting("."));
+    machine.Add("Wait", Noting("+Wait"), nullptr, nullptr);
+    machine.Add("Jump", Noting("+Jump"), nullptr, nullptr);
+    machine.Switch("IDLE");
+    EXPECT_TRUE(machine.Update());
+    machine.Switch("Wait");
+    machine.Switch("Nowhere");
+    EXPECT_FALSE(machine.Update());
+    machine.Switch("Wait");
+    machine.Update();
+    EXPECT_EQ(_Trace, "+Idle..+Jump");
+    EXPECT_TRUE(machine.IsStateActive("JUMP"));
+}
+
+} // namespace
+} // namespace Vantreel
