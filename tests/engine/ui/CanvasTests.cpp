@@ -1,3 +1,4 @@
+#include "engine/rendering/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
@@ -86,6 +87,42 @@ TEST_F(CanvasTest, ImagesFillInAllThreeWays) {
         EXPECT_NEAR(PaintedArea(), area, 1) << EnumName(method) << " " << amount;
     }
     EXPECT_LT(Vector2::Distance(List.Vertices.back().Position, {200, 50}), 0.01f);
+}
+
+TEST_F(CanvasTest, ASlicedImageKeepsItsCornersUntilTheyNoLongerFit) {
+    const auto sprite = DataAsset::Create<Sprite>();
+    sprite->Border = {16, 8, 32, 24};
+    const auto image = Add<Image>(Root, "bottom-left 200x100");
+    image->SetSprite(sprite);
+    image->ImageType = EImageType::Sliced;
+    const auto topRightCorner = [&] { return List.Vertices.at(List.Vertices.size() - 4); };
+
+    EXPECT_EQ(PaintedArea(), 200 * 100);
+    EXPECT_EQ(topRightCorner().Position, Vector2(168, 76));
+    EXPECT_EQ(topRightCorner().Uv, Vector2(0.5f, 0.625f));
+
+    image->GetRectTransform().SetLength(0, 24);
+    EXPECT_EQ(PaintedArea(), 24 * 100);
+    EXPECT_EQ(topRightCorner().Position, Vector2(8, 88));
+}
+
+TEST_F(CanvasTest, AWorldCanvasIsSeenAndHitOnlyInFrontOfTheCamera) {
+    const auto camera = Make<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->FieldOfView = 90;
+    Root->SetRenderMode(ERenderMode::WorldSpace);
+    Add<Image>(Root, "center 2x2");
+    std::vector<UIRaycastHit> hits;
+
+    Root->GetTransform().SetPosition({5, 0, 10});
+    List.BuildFor(*camera);
+    EXPECT_LT(Vector2::Distance(List.Vertices.at(0).Position, {620, 270}), 0.01f);
+    EventSystem::Current()->RaycastAll({650, 300}, hits);
+    EXPECT_EQ(hits.size(), 1u);
+
+    Root->GetTransform().SetPosition({-5, 0, -10});
+    EventSystem::Current()->RaycastAll({650, 300}, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 TEST_F(CanvasTest, GroupsMasksAndShadowsReachTheDrawList) {
