@@ -1,9 +1,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "support/TestContent.h"
 
 namespace Engine {
 namespace {
@@ -169,6 +171,29 @@ TEST_F(EventSystemTest, WiredHandlersFollowACopyAndListenersDoNot) {
     toggle->SetIsOn(true);
     ExpectError("OnSwatched, which nothing handles");
     EXPECT_EQ(original->Take(), "tab3 ");
+}
+
+TEST_F(EventSystemTest, AMenuWrittenAsContentLaysItselfOutAndCallsItsHandlers) {
+    const TestContent content({{"Assets/Menu.prefab", R"json({
+        "RectTransform": "bottom *x200 margin 100,0",
+        "HorizontalLayoutGroup": {"Padding": [20, 10], "Spacing": 5, "ChildAlignment": "Top"},
+        "EventDiary": {},
+        "/First": {"Image": {}, "Button": {"OnClick": "OnTab(1)"}},
+        "/Second": {
+            "RectTransform": "center 295x60",
+            "Button": {"OnClick": ["OnTab(2)", {"Target": "~/", "Method": "OnSwitched", "Argument": "true"}]},
+            "/Title": {"RectTransform": "stretch margin 10", "TextLabel": "Play"}
+        }
+    })json"}});
+    const auto diary = Instantiate(content.Load<EventDiary>("Assets/Menu.prefab"), Root->GetTransform());
+    const auto title = diary->GetComponentInChildren<TextLabel>();
+    Step();
+    EXPECT_EQ(title->Text(), "Play");
+    EXPECT_EQ(OnScreen(title), Rect(415, 140, 275, 40));
+
+    TestFinger::Tap({350, 150});
+    TestFinger::Tap(title->GetSceneObject());
+    EXPECT_EQ(diary->Take(), "enter tab1 exit enter tab2 on exit ");
 }
 
 } // namespace
