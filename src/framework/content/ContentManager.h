@@ -15,7 +15,8 @@ public:
     ContentManager() = delete;
 
     /// Empty for an empty path or reference and for an unknown GUID; after a warning, for an unknown path or an asset
-    /// that cannot be loaded. Throws when the bundle cannot be opened.
+    /// that cannot be loaded. An asset that is loaded already is given whatever its class. Throws when the bundle
+    /// cannot be opened.
     static Ref<Object> Load(std::string_view assetPath, const TypeInfo& type);
     /// With a suffix, loads the asset beside the referenced one whose name goes on with that.
     static Ref<Object> Load(const WeakAssetReference& reference, const TypeInfo& type, std::string_view suffix = {});

@@ -84,7 +84,8 @@ Ref<Object> ContentManagerInternal::Load(std::string_view assetPath, const TypeI
 
     if (const Request request = TryGetLoadRequest(entry->AssetPath)) {
         entry->AddReferenceCount();
-        return AssetAs(request->Asset(), type);
+        const Ref<Object> converted = AssetAs(request->Asset(), type);
+        return converted ? converted : request->Asset();
     }
 
     const Ref<Object> asset = entry->Loader->Load(entry, type);

@@ -22,7 +22,7 @@ Ref<Object> WeakAssetReference::Load(const TypeInfo& type, std::string_view suff
         return nullptr;
     }
     if (!_WeakAsset || _suffix != suffix) {
-        _WeakAsset = ContentManager::Load(*this, type, suffix);
+        _WeakAsset = AssetAs(ContentManager::Load(*this, type, suffix), type);
         _suffix = suffix;
     }
     return AssetAs(_WeakAsset, type);

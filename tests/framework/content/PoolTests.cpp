@@ -41,6 +41,14 @@ REFLECT(PoolWitness, type) {
     type.FIELD(Label).FIELD(Priority).FIELD(Events).FIELD(ReturnsWhenDisabled);
 }
 
+class ThrowawayPool final : public AbstractGameObjectPool {
+    REFLECTED(ThrowawayPool, AbstractGameObjectPool);
+
+    void WhenCreated() override { _PoolingEnabled = false; }
+};
+
+REFLECT(ThrowawayPool, type) {}
+
 class Pools : public EngineTest {
 protected:
     static WeakAssetReference Weak(std::string_view name) {
@@ -105,6 +113,17 @@ TEST_F(Pools, PreCreationStopsAtEightAndAcquisitionAtTheLimit) {
     GameObjectPool::LimitPool(Template("Rare"), 2);
     EXPECT_TRUE(GameObjectPool::TryAcquire(Weak("Rare")));
     EXPECT_FALSE(GameObjectPool::TryAcquire(WeakAssetReference::Empty));
+}
+
+TEST_F(Pools, WithPoolingOffAReturnedInstanceIsDestroyedAndLeavesRoom) {
+    const Ref<ThrowawayPool> pool = Make<ThrowawayPool>();
+    EXPECT_EQ(pool->CreatePool(Template("Rare"), 1), 0);
+
+    const Ref<SceneObject> instance = pool->TryAcquire(Weak("Rare"), {}, {});
+    EXPECT_TRUE(pool->Return(instance));
+    Step();
+    EXPECT_FALSE(instance);
+    EXPECT_TRUE(pool->TryAcquire(Weak("Rare"), {}, {}));
 }
 
 TEST_F(Pools, AsynchronousCreationMakesTwoInstancesAFrame) {
