@@ -4,10 +4,12 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/time/Clock.h"
 #include "framework/core/ApplicationEntryPoint.h"
+#include "framework/core/Dbg.h"
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/ResetStatics.h"
 #include "framework/core/SeededRandom.h"
+#include "framework/core/SystemInfoLogger.h"
 #include "framework/core/UptimeLogger.h"
 #include "support/FrameworkTest.h"
 
@@ -171,6 +173,13 @@ TEST_F(ApplicationLifecycle, KeptObjectsOutliveLevelsAndMostEndWithARestart) {
     RestartApplication();
     EXPECT_FALSE(kept);
     EXPECT_TRUE(adopted);
+}
+
+TEST_F(ApplicationLifecycle, OnlyAMobileDeviceIsDescribedInTheLog) {
+    SystemInfoLogger::Log();
+    Device::Facts().Platform = ERuntimePlatform::Android;
+    SystemInfoLogger::Log();
+    EXPECT_THAT(LinesWith("\ndeviceModel: PC\n"), SizeIs(Dbg::IsDebugBuild ? 1 : 0));
 }
 
 TEST_F(ApplicationLifecycle, AnAutomatedRunQuitsAfterFifteenMinutesInOneLevel) {

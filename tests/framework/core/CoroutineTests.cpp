@@ -1,10 +1,11 @@
-#include "engine/time/Time.h"
+#include "framework/content/ContentManager.h"
 #include "framework/core/CoroutineManager.h"
 #include "framework/core/CoroutineRunner.h"
 #include "framework/core/SceneBehaviourExtension.h"
 #include "framework/util/CoroutineUtils.h"
 #include "framework/util/TimeScaleManager.h"
 #include "support/FrameworkTest.h"
+#include "support/TestContent.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +59,15 @@ TEST_F(Coroutines, AFailureIsLoggedOnceReportedAndReleasesTheWaiters) {
     EXPECT_TRUE(failing->ThrownException);
     EXPECT_EQ(CoroutineManager::Instance()->RunningCoroutines(), 0);
     ExpectError("SafeCoroutine stopped because of Exception");
+}
+
+TEST_F(Coroutines, ARoutineWaitsForALoadRequest) {
+    const TestContent content({{"Assets/Crate.prefab", "{}"}});
+    const auto request = ContentManager::LoadAsync<SceneObject>("Assets/Crate.prefab");
+    const auto waiting = CoroutineManager::StartSafeCoroutine(NoteAfter(request, 'a'));
+    ASSERT_TRUE(StepUntil([&] { return !waiting->KeepWaiting(); }));
+    EXPECT_FALSE(request->KeepWaiting());
+    EXPECT_EQ(Trace, "a");
 }
 
 TEST_F(Coroutines, RethrowingPassesAFailedFirstStepToTheStarter) {

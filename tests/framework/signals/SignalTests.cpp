@@ -1,8 +1,9 @@
 #include "framework/signals/Signal.h"
 
-#include "engine/scene/Scene.h"
+#include "engine/scene/Frame.h"
 #include "framework/signals/DelayedSignalDispatcher.h"
 #include "framework/signals/SignalMerger.h"
+#include "support/Allocations.h"
 #include "support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +137,24 @@ TEST_F(Signals, ARestartDropsEveryListenerAndLeavesOneDispatcher) {
         EXPECT_EQ(Heard(), "b1 ");
         EXPECT_EQ(FindObjectsOfType<DelayedSignalDispatcher>().size(), 1U);
     }
+}
+
+TEST_F(Signals, FiringAllocatesNothing) {
+    int total = 0;
+    Signal<Ring>::Event += [&](Ring ring) { total += ring.Count; };
+    const auto fire = [] {
+        Signal<>::Fire(Ring{1});
+        Signal<>::FireMulti(std::array{Ring{1}, Ring{1}});
+        Signal<>::FireDelayed(Ring{1});
+        Frame::Step(FrameSeconds);
+    };
+    // Each of the two delayed buffers grows once.
+    fire();
+    fire();
+    const std::size_t before = AllocationCount();
+    fire();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(total, 12);
 }
 
 TEST_F(Signals, AMergerFiresInsideTheCompletingDeliveryUntilTheLevelGoes) {
