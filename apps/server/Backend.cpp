@@ -1,0 +1,99 @@
+#include "server/Backend.h"
+
+#include "engine/storage/File.h"
+#include "server/Users.h"
+
+namespace Server {
+namespace {
+
+constexpr std::size_t MaxBookings = 256;
+
+std::string SignedInAccount(Call& call) {
+    constexpr std::string_view scheme = "Bearer ";
+    const std::string authorization = call.Received.Headers.First("Authorization").value_or("");
+    if (authorization.starts_with(scheme)) {
+        if (auto accountId = Users(call.State).AccountOfToken(authorization.substr(scheme.size()))) {
+            return *accountId;
+        }
+    }
+    throw Refusal::NotSignedIn();
+}
+
+/// What a repeated request has in common with its first send; none for one that is safe to run twice.
+std::optional<std::string> BookingKey(const Call& call) {
+    const auto requestId = call.Received.Headers.First("X-Request-Id");
+    if (!requestId || call.Received.Method == "GET") {
+        return std::nullopt;
+    }
+    return call.AccountId + ' ' + call.Received.Path + ' ' + *requestId;
+}
+
+} // namespace
+
+Backend::Backend(std::optional<std::filesystem::path> stateFile, std::filesystem::path content)
+    : _StateFile(std::move(stateFile)), _Content(std::move(content)) {
+    if (_StateFile && File::Exists(*_StateFile)) {
+        _State = Json::Parse(File::ReadAll(*_StateFile));
+    }
+}
+
+Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std::string& baseUrl) {
+    try {
+        return Run(request, now, baseUrl);
+    } catch (const Refusal& refusal) {
+        return {Refuse(refusal, request, now)};
+    } catch (const FormatError& error) {
+        return {Refuse(Refusal::Malformed(error.what()), request, now)};
+    } catch (const std::exception& exception) {
+        return {Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, request, now)};
+    }
+}
+
+Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::string& baseUrl) {
+    Json draft = _State;
+    Call call{request, draft, _Memory, now, baseUrl, _Content};
+    const Routes::Route* route = _Routes.Resolve(call);
+    if (!route) {
+        throw Refusal::NotFound("There is no such resource.");
+    }
+    if (route->Access == EAccess::SignedIn) {
+        call.AccountId = SignedInAccount(call);
+    }
+
+    const auto key = BookingKey(call);
+    if (const auto booked = std::ranges::find(_Bookings, key, &Booking::Key); booked != _Bookings.end()) {
+        return {booked->Answer, call.AccountId};
+    }
+
+    Reply reply = route->Handle(call);
+    Commit(std::move(draft));
+    if (key) {
+        _Bookings.push_back({*key, reply});
+        if (_Bookings.size() > MaxBookings) {
+            _Bookings.pop_front();
+        }
+    }
+    return {std::move(reply), call.AccountId, std::move(call.Events)};
+}
+
+Reply Backend::Refuse(const Refusal& refusal, const Request& request, DateTime now) {
+    Reply reply = Json::Object({{"timestamp", now.ToString("R")},
+                                {"status", refusal.Status},
+                                {"errorCode", refusal.ErrorCode},
+                                {"error", HttpStatus::Name(refusal.Status)},
+                                {"exception", "Refusal"},
+                                {"message", refusal.what()},
+                                {"stacktrace", ""},
+                                {"path", request.Path}});
+    reply.Status = refusal.Status;
+    return reply;
+}
+
+void Backend::Commit(Json state) {
+    if (_StateFile && state != _State) {
+        File::WriteAll(*_StateFile, state.ToIndentedString(), EFileAccess::OwnerOnly);
+    }
+    _State = std::move(state);
+}
+
+} // namespace Server

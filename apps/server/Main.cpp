@@ -1,0 +1,63 @@
+#include "engine/storage/DataFolders.h"
+#include "server/LocalServer.h"
+
+#include <charconv>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr const char* Usage = "Usage: harrowfen-server [--state FILE] [--content FOLDER] [--port NUMBER]\n";
+constexpr int UsageExitCode = 2;
+
+std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
+    Server::ServerOptions options{.StateFile = "harrowfen-server.json", .Content = Engine::DataFolders::Application()};
+    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+        const std::string_view name = arguments[0];
+        const std::string_view value = arguments[1];
+        std::uint16_t port = 0;
+        const auto [end, error] = std::from_chars(value.begin(), value.end(), port);
+        if (name == "--state") {
+            options.StateFile = value;
+        } else if (name == "--content") {
+            options.Content = value;
+        } else if (name == "--port" && error == std::errc() && end == value.end()) {
+            options.Port = port;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return arguments.empty() ? std::optional(options) : std::nullopt;
+}
+
+/// Must run before any thread starts, so that all of them leave these signals to `sigwait`.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const auto options = ReadOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::cerr << Usage;
+        return UsageExitCode;
+    }
+    const sigset_t stopSignals = BlockStopSignals();
+
+    Server::LocalServer server(*options);
+    server.Start();
+    std::cout << "Listening on " << server.Url() << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
+} catch (const std::exception& exception) {
+    std::cerr << Engine::Describe(exception) << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "server/Messages.h"
+
+/// Adds routes to every server, from any file of apps/server:
+///
+///     SERVER_ROUTES(routes) {
+///         routes.Put("/pets/{petId}/name", [](Call& call) -> Reply {
+///             Json& pet = call.State["pets"][call.AccountId][call.Segment("petId")];
+///             pet["name"] = call.Body().At("name").AsString();
+///             return pet;
+///         });
+///     }
+#define SERVER_ROUTES(routes)                                                                                          \
+    static void AddRoutesOfThisFile(::Server::Routes& routes);                                                         \
+    static const bool AreRoutesOfThisFileRegistered = ::Server::Routes::Register(&AddRoutesOfThisFile);                \
+    static void AddRoutesOfThisFile(::Server::Routes& routes)
+
+namespace Server {
+
+/// What a route works with. Routes run one at a time. A `JsonError` that leaves one is answered with 400.
+struct Call {
+    const Request& Received;
+    /// Everything that outlives the server: an object with one member a topic, saved when the route has changed it.
+    /// Adding a member to an object invalidates references to that object's other members.
+    Json& State;
+    /// The same for what must never reach the disk.
+    Json& Memory;
+    DateTime Now;
+    /// The server's own address, without a trailing "/".
+    std::string BaseUrl;
+    /// The folder of read-only data that the server was given.
+    std::filesystem::path Content;
+
+    /// The owner of the bearer token, which is also the profile id; empty on a public route.
+    std::string AccountId{};
+    std::map<std::string, std::string, std::less<>> Segments{};
+    /// Sent once the route has succeeded.
+    std::vector<PushedEvent> Events{};
+
+    /// The unescaped value of a "{name}" of the route's pattern.
+    const std::string& Segment(std::string_view name) const;
+    /// Refuses the request when the parameter is missing or empty.
+    const std::string& Query(std::string_view name) const;
+    Json Body() const { return Json::Parse(Received.Body); }
+};
+
+ENUM(EAccess, SignedIn, Public);
+
+/// The table from method and path to code. A literal segment wins over a "{name}", and a later route over an earlier
+/// one. A trailing "/" makes no difference.
+class Routes {
+public:
+    using Handler = std::function<Reply(Call&)>;
+
+    struct Route {
+        std::string Method;
+        std::vector<std::string> Pattern;
+        Handler Handle;
+        EAccess Access;
+    };
+
+    /// The routes of every `SERVER_ROUTES`.
+    static Routes Registered();
+    static bool Register(void (*addRoutes)(Routes&));
+
+    void Get(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
+    void Put(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
+    void Post(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
+
+    /// Finds the route of the call's request and fills in the call's segments.
+    const Route* Resolve(Call& call) const;
+
+private:
+    std::vector<Route> _Routes;
+};
+
+} // namespace Server

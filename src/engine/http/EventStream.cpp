@@ -1,0 +1,134 @@
+#include "engine/http/EventStream.h"
+
+namespace Engine {
+namespace {
+
+constexpr int FragmentSize = 4096;
+constexpr std::string_view EventStreamType = "text/event-stream";
+
+} // namespace
+
+EventStream::EventStream(Uri address) : _Request(std::make_shared<HttpRequest>(std::move(address))) {
+    _Request->Headers.Set("Accept", std::string(EventStreamType));
+    _Request->Headers.Set("Cache-Control", "no-cache");
+    _Request->MaxFragmentSize = FragmentSize;
+    _Request->IsEndless = true;
+    _Request->Completed.push_back([this](HttpRequest&) { OnRequestNews(); });
+}
+
+EventStream::~EventStream() {
+    _Request->Completed.clear();
+    _Request->Abort();
+}
+
+void EventStream::Open() {
+    if (_Request->IsRunning()) {
+        return;
+    }
+    _Line.clear();
+    _Event.clear();
+    _Data.reset();
+    _Request->Send();
+}
+
+template <class Notification, class... Arguments>
+bool EventStream::Notify(Notification notification, const Arguments&... arguments) {
+    const auto request = _Request;
+    if (notification) {
+        notification(arguments...);
+    }
+    return !request->Completed.empty();
+}
+
+void EventStream::OnRequestNews() {
+    const bool hasEnded = !_Request->IsRunning();
+    if (!_IsOpen && IsAccepted()) {
+        _IsOpen = true;
+        _MayRetry = true;
+        if (!Notify(OnOpened)) {
+            return;
+        }
+    }
+    for (const std::string& fragment : _Request->TakeFragments()) {
+        Read(fragment);
+    }
+    for (const Message& message : std::exchange(_Received, {})) {
+        if (_IsOpen && !Notify(OnMessage, message)) {
+            return;
+        }
+    }
+    if (hasEnded) {
+        OnRequestEnded();
+    } else if (!_IsOpen) {
+        Close();
+    }
+}
+
+void EventStream::OnRequestEnded() {
+    const bool wasOpen = std::exchange(_IsOpen, false);
+    const bool mayRetry = std::exchange(_MayRetry, false);
+    const EHttpState state = _Request->State();
+    if (state == EHttpState::Aborted || (state == EHttpState::Finished && wasOpen)) {
+        Notify(OnClosed);
+        return;
+    }
+
+    const auto response = _Request->Response();
+    const std::string reason = response                ? "Refused with status " + std::to_string(response->StatusCode)
+                               : _Request->Exception() ? Describe(_Request->Exception())
+                                                       : EnumName(state);
+    if (!Notify(OnError, reason)) {
+        return;
+    }
+    if (mayRetry && (!OnRetry || OnRetry())) {
+        Open();
+    } else {
+        Notify(OnClosed);
+    }
+}
+
+bool EventStream::IsAccepted() const {
+    const auto response = _Request->Response();
+    return response && response->StatusCode == HttpStatus::Ok &&
+           response->Headers.First("Content-Type").value_or("").starts_with(EventStreamType);
+}
+
+void EventStream::Read(std::string_view bytes) {
+    for (const char byte : bytes) {
+        const bool endsCrLf = std::exchange(_WasCarriageReturn, byte == '\r') && byte == '\n';
+        if (byte != '\r' && byte != '\n') {
+            _Line += byte;
+        } else if (!endsCrLf) {
+            ReadLine(std::exchange(_Line, {}));
+        }
+    }
+}
+
+void EventStream::ReadLine(std::string_view line) {
+    if (line.empty()) {
+        Dispatch();
+        return;
+    }
+    const std::string_view field = line.substr(0, line.find(':'));
+    std::string_view value = line.substr(std::min(field.size() + 1, line.size()));
+    if (value.starts_with(' ')) {
+        value.remove_prefix(1);
+    }
+
+    if (field == "event") {
+        _Event = value;
+    } else if (field == "data") {
+        _Data = (_Data ? *_Data + '\n' : "").append(value);
+    } else if (field == "id") {
+        _Request->Headers.Set("Last-Event-ID", std::string(value));
+    }
+}
+
+void EventStream::Dispatch() {
+    const std::string event = std::exchange(_Event, {});
+    if (auto data = std::exchange(_Data, {})) {
+        _Received.push_back({event.empty() ? "message" : event, std::move(*data)});
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/http/HttpRequest.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+/// A client for server-sent events. It belongs to the main thread, where all its notifications arrive.
+///
+/// A stream that the server ends is closed. One that breaks reports the error and, if `OnRetry` agrees, is connected
+/// once more; when that fails too it is closed. A closed stream can be opened again.
+class EventStream {
+public:
+    struct Message {
+        std::string Event;
+        std::string Data;
+    };
+
+    explicit EventStream(Uri address);
+    /// Drops the connection without a notification.
+    ~EventStream();
+    EventStream(const EventStream&) = delete;
+    EventStream& operator=(const EventStream&) = delete;
+
+    std::function<void()> OnOpened;
+    std::function<void(const Message&)> OnMessage;
+    std::function<void(const std::string& reason)> OnError;
+    std::function<bool()> OnRetry;
+    std::function<void()> OnClosed;
+
+    /// The request behind the stream, for adding headers.
+    HttpRequest& Request() { return *_Request; }
+    bool IsOpen() const { return _IsOpen; }
+
+    /// Does nothing while the stream is open or opening.
+    void Open();
+    void Close() { _Request->Abort(); }
+
+private:
+    void OnRequestNews();
+    void OnRequestEnded();
+    bool IsAccepted() const;
+    void Read(std::string_view bytes);
+    void ReadLine(std::string_view line);
+    void Dispatch();
+
+    /// Calls a notification, which may destroy the stream. False when it did.
+    template <class Notification, class... Arguments>
+    bool Notify(Notification notification, const Arguments&... arguments);
+
+    std::shared_ptr<HttpRequest> _Request;
+    bool _IsOpen = false;
+    bool _MayRetry = false;
+    std::string _Line;
+    bool _WasCarriageReturn = false;
+    std::string _Event;
+    std::optional<std::string> _Data;
+    std::vector<Message> _Received;
+};
+
+} // namespace Engine
