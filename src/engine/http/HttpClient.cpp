@@ -2,6 +2,7 @@
 
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpTransport.h"
+#include "engine/scene/Frame.h"
 
 namespace Engine {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 /// In the order of sending, which is the order of callbacks within one frame.
 std::vector<std::shared_ptr<HttpRequest>> RunningRequests;
 std::function<bool()> BeforeQuit;
+
+const FrameService Delivery("Http", EFramePhase::Begin, 0, &HttpClient::Update);
 
 } // namespace
 

@@ -44,6 +44,19 @@ public:
     using HttpError::HttpError;
 };
 
+/// Whether `exception` is an `E`, or derives from it.
+template <class E>
+bool Holds(const std::exception_ptr& exception) {
+    try {
+        if (exception) {
+            std::rethrow_exception(exception);
+        }
+        return false;
+    } catch (const std::exception& caught) {
+        return dynamic_cast<const E*>(&caught) != nullptr;
+    }
+}
+
 /// Header fields in the order they were added. Names compare without regard to case and may repeat.
 class HttpHeaders {
 public:

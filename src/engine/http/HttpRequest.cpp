@@ -35,6 +35,7 @@ void HttpRequest::Send() {
     _Fragments.clear();
     _Downloaded = 0;
     _Redirects = 0;
+    _WasConnected = false;
 
     if (Body) {
         Headers.Set("Content-Length", std::to_string(Body->size()));
@@ -76,6 +77,7 @@ void HttpRequest::Update() {
     HttpProgress progress = HttpTransport::Instance().TakeProgress(*transfer);
     if (progress.IsConnected && _State == EHttpState::Queued) {
         _State = EHttpState::Processing;
+        _WasConnected = true;
     }
     if (progress.Head && IsRedirect(*progress.Head)) {
         FollowRedirect(progress.Head->StatusCode, *progress.Head->Headers.First("Location"));
@@ -164,11 +166,7 @@ void HttpRequest::End(EHttpState state) {
 void HttpRequest::Notify(const std::vector<Callback>& callbacks) {
     const auto keepAlive = shared_from_this();
     for (const Callback& callback : std::vector(callbacks)) {
-        try {
-            callback(*this);
-        } catch (const std::exception& exception) {
-            Log::Exception(exception);
-        }
+        Guarded("HTTP callback", nullptr, [&] { callback(*this); });
     }
 }
 

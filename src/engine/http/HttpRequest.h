@@ -70,6 +70,9 @@ public:
     bool IsRunning() const { return _State == EHttpState::Queued || _State == EHttpState::Processing; }
     bool IsTimedOut() const { return _State == EHttpState::ConnectionTimedOut || _State == EHttpState::TimedOut; }
 
+    /// Whether the present or last send got as far as writing its headers.
+    bool WasConnected() const { return _WasConnected; }
+
     /// The answer when `Finished` or while it streams in; otherwise none.
     std::shared_ptr<const HttpResponse> Response() const { return _Response; }
     /// An `HttpError` or `SocketError` in the state `Error`; otherwise none.
@@ -103,6 +106,7 @@ private:
     std::vector<std::string> _Fragments;
     std::int64_t _Downloaded = 0;
     int _Redirects = 0;
+    bool _WasConnected = false;
     /// Real time from which the running time-out counts.
     TimeSpan _WaitingSince;
 };
