@@ -67,19 +67,19 @@ Shared<RestResponse<>> Request::SendTo(ResponseTarget target, bool defaultErrorH
     for (const auto& [key, value] : DefaultSegments) {
         complete.AddSegment(key, value);
     }
-    return Session::Instance()->SendRequest(complete, target, defaultErrorHandler);
+    return Session::Instance().SendRequest(complete, target, defaultErrorHandler);
 }
 
 bool Request::IsEndpointBusy(const std::string& endPoint) {
-    return !endPoint.empty() && Session::Instance()->IsEndpointBusy(endPoint);
+    return !endPoint.empty() && Session::Instance().IsEndpointBusy(endPoint);
 }
 
 bool Request::IsSubResourceBusy(const std::string& subResource) {
-    return !subResource.empty() && Session::Instance()->IsSubResourceBusy(subResource);
+    return !subResource.empty() && Session::Instance().IsSubResourceBusy(subResource);
 }
 
 bool Request::IsIdentifierBusy(const std::string& identifier) {
-    return !identifier.empty() && Session::Instance()->IsIdentifierBusy(identifier);
+    return !identifier.empty() && Session::Instance().IsIdentifierBusy(identifier);
 }
 
 void Request::SetDefaultSegment(const std::string& key, std::string value) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/http/EventStream.h"
+#include "engine/routines/Routine.h"
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+class AuthenticationHandler;
+
+/// Keeps the server's event stream open and turns its notices into `ServerIslandUpdateEvent` and
+/// `ServerPlayerUpdateEvent` signals.
+class ServerSentEventHandler final : public std::enable_shared_from_this<ServerSentEventHandler> {
+public:
+    /// Opens the stream at once.
+    ServerSentEventHandler(std::string_view baseUrl, std::string_view resourcePath,
+                           const AuthenticationHandler& authentication);
+
+    /// Closes the stream for good.
+    void Kill();
+
+private:
+    static void OnEventSourceMessage(const EventStream::Message& message);
+    void OnClosed();
+    Routine DelayedReconnect();
+
+    EventStream _Sse;
+    bool _WasKilled = false;
+    /// The next close is answered by opening again at once.
+    bool _IsFirstRetry = true;
+};
+
+} // namespace Vantreel
