@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/http/HttpClient.h"
 #include "engine/scene/Destruction.h"
 #include "engine/scene/Scene.h"
 
@@ -52,6 +53,7 @@ void Application::ReportLowMemory() {
 
 void Application::Shutdown() {
     Broadcast("WhenQuitting", &Component::WhenQuitting);
+    HttpClient::Quit();
     // Level objects say farewell to the kept services, and those may in turn create a last object in a level.
     Scene::Open("", ELoadMode::Single);
     Scene::Persistent().DestroyObjects();

@@ -50,6 +50,10 @@ std::string RecordText(std::string_view key, std::string_view value) {
     return Format("{0}{1}{2}{3}", _Seperator, key, _Appender, value);
 }
 
+std::string TextOf(const std::vector<Record>& records) {
+    return Strings::Join("", records, [](const Record& record) { return RecordText(record.Key, record.Value); });
+}
+
 } // namespace
 
 std::string Get(std::string_view key) {
@@ -66,6 +70,12 @@ void Put(std::string_view key, std::string_view value) {
     Save(Load() + RecordText(key, value));
 }
 
+void Replace(std::string_view key, std::string_view value) {
+    std::vector<Record> records = ParseRecords(Load());
+    std::erase_if(records, [key](const Record& record) { return record.Key == key; });
+    Save(TextOf(records) + RecordText(key, value));
+}
+
 bool Delete(std::string_view key) {
     const std::string data = Load();
     if (data.empty()) {
@@ -73,7 +83,7 @@ bool Delete(std::string_view key) {
     }
     std::vector<Record> records = ParseRecords(data);
     const bool wasStored = std::erase_if(records, [key](const Record& record) { return record.Key == key; }) > 0;
-    Save(Strings::Join("", records, [](const Record& record) { return RecordText(record.Key, record.Value); }));
+    Save(TextOf(records));
     return wasStored;
 }
 

@@ -18,6 +18,7 @@ constexpr float AutomaticRetrySeconds = 40;
 } // namespace
 
 REFLECT(ConnectionLostHandler, type) {}
+GLOBAL(ConnectionLostHandler);
 
 ConnectionLostHandler& ConnectionLostHandler::Instance() {
     return *Globals<ConnectionLostHandler>::Instance();
@@ -176,7 +177,7 @@ void ConnectionLostHandler::ConnectionRestored() {
 }
 
 bool ConnectionLostHandler::RetriesWithoutAsking() const {
-    return GameMain::IsStateActive(GameMain::EState::GS_Action) && _TimeSinceTimeOutInSec < AutomaticRetrySeconds;
+    return GameMain::IsActive<GS_Action>() && _TimeSinceTimeOutInSec < AutomaticRetrySeconds;
 }
 
 bool ConnectionLostHandler::IsConnectionLostError(const RestResponse<>& response) {

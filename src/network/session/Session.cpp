@@ -35,6 +35,7 @@ Shared<ErrorResponse> MakeBusyError() {
 } // namespace
 
 REFLECT(Session, type) {}
+GLOBAL(Session);
 HOOK(ApplicationRestart, Session::OnApplicationRestart);
 
 Session& Session::Instance() {
@@ -117,7 +118,7 @@ void Session::Connect(Callback<void()> onSuccess, ErrorCallback<> onError) {
 
 void Session::OnConnected(const Callback<void()>& onSuccess) {
     _IsOnline = true;
-    if (GlobalFeatureToggleConfig::Instance().FeatureToggleUseServerSentEvents) {
+    if (GlobalFeatureToggleConfig::Instance()->FeatureToggleUseServerSentEvents) {
         CloseEventStream();
         _ServerSentEventHandler = MakeShared<ServerSentEventHandler>(NetworkUtils::ServerUrl(), EventStreamPath,
                                                                      *_HalClient->Authenticator());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "network/client/ConnectionLostHandler.h"
+#include "network/errors/ErrorResult.h"
+
+/// Turns the game server's errors into what the player sees. An error that `WasShown` needs no further pop-up.
+namespace Vantreel::NetworkErrorUI {
+
+void DefaultErrorUI(const ErrorResult<BackendErrorCode>& error);
+void AuthenticationErrorUI(const ErrorResult<BackendErrorCode>& error);
+/// The general pop-up with the code's texts and only a restart button.
+void RestartErrorUI(const ErrorResult<BackendErrorCode>& error);
+/// The same with `ServiceUnavailable_Title` and `ServiceUnavailable_Message` of `InitialLocaConfig`.
+void ShowServiceUnavailable();
+
+void ShowConnectionLostError(const ConnectionLostHandler::ConnectionLostSignal& data);
+/// Makes the pop-up's buttons usable again.
+void ResetConnectionLostError();
+void HideConnectionLostError();
+/// The icon of the fight's HUD.
+void ShowConnectionIssueWarning();
+
+void ShowGamecenterAuthenticationTimeOut(Callback<void()> skipCallback);
+void HideGamecenterAuthenticationTimeOut();
+
+} // namespace Vantreel::NetworkErrorUI

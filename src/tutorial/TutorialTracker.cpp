@@ -1,0 +1,9 @@
+#include "tutorial/TutorialTracker.h"
+
+namespace Vantreel {
+
+void TutorialTracker::Initialize() {
+    NotBuiltYet("TutorialTracker::Initialize");
+}
+
+} // namespace Vantreel
