@@ -53,7 +53,7 @@ void PairEvents::DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& o
     }
     for (const Ref<Component>& listener : _Listeners) {
         if (listener && other) {
-            Guarded("a physics callback", listener.Get(), [&] { notify(*listener, *other); });
+            Guarded("physics callback", listener.Get(), [&] { notify(*listener, *other); });
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/PhysicsListeners.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/scene/Frame.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/MathMatchers.h"
 
@@ -316,6 +318,26 @@ TEST_F(PhysicsTest, OnlyAContinuousBodyIsStoppedByAThinFloorAtSpeed) {
     StepSeconds(1);
     EXPECT_LT(discrete->Position().y, 0);
     EXPECT_GT(continuous->Position().y, 0);
+}
+
+TEST_F(PhysicsTest, ASteadyFrameWithQueriesAllocatesNothing) {
+    Floor();
+    const auto walker = Walker("walker", {});
+    Walker("neighbour", {1, 0, 0});
+    const auto bones = Limb({20, 0.2f, 0}, {4, 4});
+    std::array<RaycastHit, 4> hits;
+    const auto play = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            walker->GetTransform().Translate({0, 0, 0.01f});
+            bones[0]->AddForce({0, 0, 20});
+            EXPECT_EQ(Physics::SphereCastAll({{-5, 1, 0}, Vector3::Right}, 0.2f, 10, hits), 2);
+            Frame::Step(FrameSeconds);
+        }
+    };
+    play();
+    const std::size_t before = AllocationCount();
+    play();
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(PhysicsTest, APileCanBeTakenApartWhileItFalls) {

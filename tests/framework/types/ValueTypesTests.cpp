@@ -1,9 +1,11 @@
 #include "engine/time/Time.h"
+#include "framework/types/HashString.h"
 #include "framework/types/SkillNumber.h"
 #include "framework/types/TimePeriod.h"
 #include "framework/types/Tuple.h"
 #include "framework/types/ZSystemRandomExtension.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
+#include "support/TestContent.h"
 
 namespace Vantreel {
 namespace {
@@ -59,6 +61,46 @@ TEST(Tuple, ServesAsAKey) {
     auto record = Tuple<>::Create(1, 2, 3, 4, 5, 6, 7, 8);
     record.SetRest(9);
     EXPECT_EQ(record.Item7() + record.Rest(), 16);
+}
+
+class TunedAsset final : public DataAsset {
+    REFLECTED(TunedAsset, DataAsset);
+
+public:
+    HashString State;
+    std::vector<Range> Ranges;
+    std::vector<SkillNumber> Numbers;
+};
+
+REFLECT(TunedAsset, type) {
+    type.FIELD(State).FIELD(Ranges).FIELD(Numbers);
+}
+
+using ValueTypesTest = FrameworkTest;
+
+TEST_F(ValueTypesTest, ContentHasShortFormsAndFormerNames) {
+    const TestContent content({{"Assets/Tuned.asset", R"({"$type": "TunedAsset", "State": "Idle",
+        "Ranges": [3, [5, 2], {"From": 1, "To": 4, "IsSplit": true}],
+        "Numbers": [[1, 2], {"Default": 10, "Boost": 2, "HasBoost": true}]})"}});
+    const auto asset = content.Load<TunedAsset>("Assets/Tuned.asset");
+    EXPECT_EQ(asset->State, HashString("Idle"));
+    EXPECT_THAT(asset->Ranges, testing::ElementsAre(Range(3), Range(2, 5), Range(1, 4)));
+    EXPECT_THAT(asset->Numbers, testing::ElementsAre(SkillNumber(1, 2), SkillNumber(Range(10), 2)));
+}
+
+TEST_F(ValueTypesTest, UnderAFixedSeedEveryLevelDrawsTheSameAndOnlySpansDraw) {
+    const auto draw = [] { return std::array{Range(0, 1000).Random(), Range(0, 1000).Random()}; };
+    SetCommandLine("-SetSeed 42");
+    const auto first = draw();
+    EXPECT_NE(draw(), first);
+
+    ChangeLevel();
+    Range(3).Random();
+    EXPECT_EQ(draw(), first);
+
+    ChangeLevel();
+    EXPECT_EQ(SkillNumber(Range(10), 2).Random(1), 20);
+    EXPECT_EQ(draw()[0], first[1]);
 }
 
 using TimePeriodTest = EngineTest;

@@ -184,17 +184,19 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape::
 }
 
 std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape::Surface& surface) {
-    if (!surface.Source || surface.Source->Triangles().size() < 3) {
+    if (!surface.Source) {
         return nullptr;
     }
-    const auto& vertices = surface.Source->Vertices();
-    const auto& indices = surface.Source->Triangles();
-    const auto corner = [&](std::size_t index) {
-        return ToBullet(Vector3::Scale(vertices.at(indices[index]), surface.Scale));
-    };
+    const Geometry& geometry = surface.Source->Shape();
+    const auto corner = [&](int index) { return ToBullet(Vector3::Scale(geometry.Vertices.at(index), surface.Scale)); };
     _Triangles = std::make_unique<btTriangleMesh>();
-    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        _Triangles->addTriangle(corner(first), corner(first + 1), corner(first + 2));
+    for (const std::vector<int>& indices : geometry.SubMeshes) {
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            _Triangles->addTriangle(corner(indices[first]), corner(indices[first + 1]), corner(indices[first + 2]));
+        }
+    }
+    if (_Triangles->getNumTriangles() == 0) {
+        return nullptr;
     }
     return std::make_unique<btBvhTriangleMeshShape>(_Triangles.get(), true);
 }
