@@ -18,15 +18,24 @@ std::optional<std::string> FindScene(const AssetBundle& bundle, std::string_view
     return std::nullopt;
 }
 
-} // namespace
-
-Ref<Scene> Load(std::string_view sceneName, ELoadMode mode) {
+std::vector<Shared<AssetBundle>> SearchedBundles() {
     std::vector<Shared<AssetBundle>> bundles = AssetBundle::AllOpen();
     if (Shared<AssetBundle> builtIn = Resources::Bundle()) {
         bundles.push_back(std::move(builtIn));
     }
+    return bundles;
+}
 
-    for (const Shared<AssetBundle>& bundle : bundles) {
+} // namespace
+
+bool Exists(std::string_view sceneName) {
+    return std::ranges::any_of(SearchedBundles(), [sceneName](const Shared<AssetBundle>& bundle) {
+        return FindScene(*bundle, sceneName).has_value();
+    });
+}
+
+Ref<Scene> Load(std::string_view sceneName, ELoadMode mode) {
+    for (const Shared<AssetBundle>& bundle : SearchedBundles()) {
         if (const std::optional<std::string> path = FindScene(*bundle, sceneName)) {
             const Ref<SceneObject> contents = bundle->BuildScene(*path);
             return contents ? Scene::Open(contents->Name(), mode, contents) : nullptr;

@@ -6,6 +6,8 @@
 /// Opens scenes by name, out of the open bundles and the built-in resources.
 namespace Engine::SceneLoader {
 
+bool Exists(std::string_view sceneName);
+
 /// Empty, after an error in the log, when there is no such scene; the loaded scenes then stay.
 Ref<Scene> Load(std::string_view sceneName, ELoadMode mode);
 

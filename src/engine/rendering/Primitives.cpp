@@ -14,7 +14,7 @@ using Math::Pi;
 
 constexpr float Half = 0.5f;
 constexpr float PlaneSide = 10;
-constexpr int SegmentsAround = 20;
+constexpr int SegmentsAround = 24;
 constexpr int RingsPerHemisphere = 5;
 
 /// A flat face of three or four corners, the first at its texture's bottom left.

@@ -30,7 +30,7 @@ void SortByClassOrder(std::span<Component*> components) {
 } // namespace
 
 REFLECT(SceneObject, type) {
-    type.FIELD(_Active).FIELD(_Tag).FIELD(_Layer);
+    type.FIELD(_Active).FIELD(_Tag).FIELD(_Layer).HANDLER(SetActive);
 }
 
 SceneObject& SceneObject::CreateBare(std::string name, const TypeInfo& transformType) {

@@ -63,7 +63,7 @@ bool EventBinding::ReadContent(const Json& json, ContentReader&) {
 
 Ref<Object> EventBinding::FindReceiver(const Component& sender) const {
     if (const auto* object = ObjectCast<SceneObject>(Target.Get())) {
-        return FindHandlerOn(*object, Method);
+        return object->GetType().FindHandler(Method) ? Target.Get() : FindHandlerOn(*object, Method);
     }
     if (Target.WasAssigned()) {
         return Target && Target->GetType().FindHandler(Method) ? Target : nullptr;

@@ -1,0 +1,89 @@
+#include "harrowfen/Options.h"
+
+#include <charconv>
+
+namespace Host {
+namespace {
+
+using Engine::ArgumentError;
+
+int ParseFrameCount(std::string_view text) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 1) {
+        throw ArgumentError("--frames needs a whole number above 0, not '" + std::string(text) + "'");
+    }
+    return count;
+}
+
+void CheckCombination(const Options& options) {
+    if (options.IsHeadless && options.Screenshot) {
+        throw ArgumentError("--screenshot needs a window, so it cannot go with --headless");
+    }
+}
+
+} // namespace
+
+Options Options::Parse(std::span<const std::string_view> arguments) {
+    Options options;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        const auto takeValue = [&] {
+            if (++index == arguments.size() || arguments[index].starts_with("--")) {
+                throw ArgumentError(std::string(argument) + " needs a value");
+            }
+            return arguments[index];
+        };
+
+        if (!argument.starts_with("--")) {
+            options.GameArguments.emplace_back(argument);
+        } else if (argument == "--help") {
+            options.ShowsHelp = true;
+        } else if (argument == "--headless") {
+            options.IsHeadless = true;
+        } else if (argument == "--frames") {
+            options.FrameLimit = ParseFrameCount(takeValue());
+        } else if (argument == "--script") {
+            options.Script = takeValue();
+        } else if (argument == "--screenshot") {
+            options.Screenshot = takeValue();
+        } else if (argument == "--data-dir") {
+            options.DataFolder = takeValue();
+        } else if (argument == "--content") {
+            options.ContentFolder = takeValue();
+        } else if (argument == "--scene") {
+            options.Scenes.emplace_back(takeValue());
+        } else {
+            throw ArgumentError("unknown option " + std::string(argument) + " (see --help)");
+        }
+    }
+    CheckCombination(options);
+    return options;
+}
+
+std::string_view Options::Usage() {
+    return R"(usage: harrowfen [OPTION...] [-GameOption [VALUE]...]
+
+Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape the back key.
+
+  --headless         No window: steps of 1/30 s, as fast as they go.
+  --frames N         Stop after N frames.
+  --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
+  --screenshot FILE  Write the last frame as a PNG. Needs a window.
+  --data-dir DIR     Keep settings and downloads in DIR instead of $XDG_DATA_HOME/harrowfen.
+  --scene NAME       Open this scene instead of starting the game. Repeat it to add more.
+  --content DIR      Read packed content from DIR instead of the build's own.
+  --help             Show this text.
+
+Options with a single dash go to the game's own command line.
+
+A script has one action a line. A PLACE is an object's name (Menu/Play) or X,Y in pixels from the bottom left.
+  tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
+  wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
+
+A headless or scripted run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged.
+The exit code is 1 when such a run logged an error, and 2 when the game could not start.
+)";
+}
+
+} // namespace Host

@@ -1,0 +1,221 @@
+#include "harrowfen/Runner.h"
+
+#include <iostream>
+#include <thread>
+
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/json/Json.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderSettings.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Culture.h"
+#include "engine/threading/PendingWork.h"
+#include "engine/time/Clock.h"
+#include "framework/core/CommandLine.h"
+#include "harrowfen/Preview.h"
+
+namespace Host {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view EntryScene = "Entry";
+constexpr float FixedStep = 1.0f / 30;
+/// After a hitch the game slows down rather than leaps.
+constexpr float LongestStep = 0.1f;
+constexpr int DefaultFrameRate = 60;
+constexpr int HighestFrameRate = 120;
+/// A stepped window draws only this often, since drawing takes far longer than playing a frame.
+constexpr auto SteppedDrawInterval = 100ms;
+
+/// Stepped runs all begin at the same moment, so that they repeat.
+DateTime SteppedStart() {
+    return DateTime(2030, 1, 1);
+}
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* const shared = std::getenv("XDG_DATA_HOME"); shared && *shared) {
+        return std::filesystem::path(shared) / "harrowfen";
+    }
+    if (const char* const home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share/harrowfen";
+    }
+    throw Error("neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
+}
+
+Script ReadScript(const std::filesystem::path& file) {
+    try {
+        return Script::Parse(File::ReadAll(file));
+    } catch (const Error& error) {
+        throw Error("cannot use the script " + file.string() + ": " + error.what());
+    }
+}
+
+void FindContent(const Options& options) {
+    if (options.ContentFolder) {
+        DataFolders::SetStreamingAssets(std::filesystem::absolute(*options.ContentFolder));
+    }
+    const std::filesystem::path folder = DataFolders::StreamingAssets();
+    if (!Directory::Exists(folder) || Directory::GetFiles(folder).empty()) {
+        throw Error("there is no packed content in " + folder.string());
+    }
+}
+
+std::chrono::nanoseconds FrameInterval() {
+    const int wanted = QualitySettings::TargetFrameRate;
+    return std::chrono::nanoseconds(1s) / (wanted > 0 ? std::min(wanted, HighestFrameRate) : DefaultFrameRate);
+}
+
+void SaveSettings() {
+    Guarded("Preferences::Save", nullptr, &Preferences::Save);
+}
+
+} // namespace
+
+Runner::Runner(Options options) : _Options(std::move(options)) {
+    if (_Options.Script) {
+        _Script.emplace(ReadScript(*_Options.Script));
+    }
+    FindContent(_Options);
+    PrepareMachine();
+    if (!_Options.IsHeadless) {
+        _Window.emplace(_Script ? EPlayer::Script : EPlayer::Person);
+        _Device.emplace();
+    }
+    Vantreel::CommandLine::Prepend(_Options.GameArguments);
+    OpenFirstScenes();
+}
+
+/// A stepped run keeps the engine's standard device and culture, which are the same on every machine.
+void Runner::PrepareMachine() const {
+    const std::filesystem::path data = _Options.DataFolder ? *_Options.DataFolder : DefaultDataFolder();
+    Directory::Create(data);
+    DataFolders::SetRoot(std::filesystem::absolute(data));
+    if (_Options.IsStepped()) {
+        Clock::Drive(SteppedStart());
+    } else {
+        Device::Facts() = Device::Probe();
+        Culture::SetCurrent(Culture::OfMachine());
+    }
+}
+
+void Runner::OpenFirstScenes() const {
+    if (!_Options.Scenes.empty()) {
+        OpenPreview(_Options.Scenes);
+    } else if (!SceneLoader::Exists(EntryScene) || !SceneLoader::Load(EntryScene, ELoadMode::Single)) {
+        throw Error("the content has no scene named " + std::string(EntryScene));
+    }
+}
+
+bool Runner::Run() {
+    if (_Options.IsStepped()) {
+        RunStepped();
+    } else {
+        RunInRealTime();
+    }
+    const bool hasScreenshot = !_Options.Screenshot || SaveScreenshot();
+    const std::string scene = Scene::Active().Name();
+    if (_Script) {
+        _Script->ReportIfUnfinished();
+    }
+    Application::Shutdown();
+    SaveSettings();
+
+    if (!_Options.IsStepped()) {
+        return hasScreenshot;
+    }
+    const int errors = Log::FailureCount();
+    std::cout << Json::Object({{"frames", _FrameCount}, {"scene", scene}, {"errors", errors}}).ToString() << std::endl;
+    return errors == 0;
+}
+
+void Runner::RunStepped() {
+    WallClock::time_point nextDrawing;
+    do {
+        if (!PendingWork::WaitUntilIdle()) {
+            Log::Warning("Background work is taking long; the run goes on without waiting for it.");
+        }
+        if (_Window) {
+            _Window->PumpEvents();
+        }
+        if (_Script) {
+            _Script->Advance(FixedStep);
+        }
+        const bool isShown = _Window && (IsLastFrame() || WallClock::now() >= nextDrawing);
+        PlayFrame(FixedStep, isShown);
+        if (isShown) {
+            nextDrawing = WallClock::now() + SteppedDrawInterval;
+        }
+    } while (!IsOver());
+}
+
+void Runner::RunInRealTime() {
+    WallClock::time_point previous = WallClock::now() - FrameInterval();
+    do {
+        _Window->PumpEvents();
+        SitOutPause();
+        const WallClock::time_point start = WallClock::now();
+        const std::chrono::duration<float> elapsed = start - std::exchange(previous, start);
+        PlayFrame(std::min(elapsed.count(), LongestStep), true);
+        std::this_thread::sleep_until(start + FrameInterval());
+    } while (!IsOver());
+}
+
+void Runner::SitOutPause() {
+    if (Application::IsPaused()) {
+        SaveSettings();
+    }
+    while (Application::IsPaused() && !Application::IsQuitRequested()) {
+        if (_IsLatestFrameShown) {
+            _Device->Present();
+            _Window->Swap();
+        }
+        _Window->WaitForEvent();
+        _Window->PumpEvents();
+    }
+}
+
+void Runner::PlayFrame(float seconds, bool isShown) {
+    if (isShown) {
+        _Device->BeginScreen();
+    }
+    Frame::Step(seconds);
+    ++_FrameCount;
+    if (_Device) {
+        _Device->EndFrame();
+    }
+    if (isShown) {
+        _Device->Present();
+        _Window->Swap();
+    }
+    _IsLatestFrameShown = isShown;
+}
+
+/// Whether the run ends with the frame that is about to be played, as far as can be told beforehand.
+bool Runner::IsLastFrame() const {
+    return _Options.FrameLimit == _FrameCount + 1 || IsOver();
+}
+
+bool Runner::IsOver() const {
+    return _Options.FrameLimit == _FrameCount || (_Script && _Script->IsDone()) || Application::IsQuitRequested();
+}
+
+bool Runner::SaveScreenshot() {
+    return Guarded("--screenshot", nullptr, [this] {
+        if (!_IsLatestFrameShown) {
+            _Device->BeginScreen();
+            Graphics::RenderFrame();
+            _Device->EndFrame();
+        }
+        _Device->ReadScreen().SavePng(*_Options.Screenshot);
+    });
+}
+
+} // namespace Host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/playback/ScriptPlayer.h"
+#include "harrowfen/Options.h"
+#include "harrowfen/Window.h"
+#include "harrowfen/drawing/GlDevice.h"
+
+namespace Host {
+
+/// One run of the game, from the first scene to the shutdown.
+class Runner {
+public:
+    /// Gets everything ready and opens the first scene. Throws when the game cannot start.
+    explicit Runner(Options options);
+
+    /// Plays to the end. False when a stepped run has logged an error, or the screenshot could not be written.
+    bool Run();
+
+private:
+    using WallClock = std::chrono::steady_clock;
+
+    void PrepareMachine() const;
+    void OpenFirstScenes() const;
+
+    void RunStepped();
+    void RunInRealTime();
+    void SitOutPause();
+    void PlayFrame(float seconds, bool isShown);
+    bool IsLastFrame() const;
+    bool IsOver() const;
+    bool SaveScreenshot();
+
+    Options _Options;
+    std::optional<Engine::ScriptPlayer> _Script;
+    std::optional<Window> _Window;
+    std::optional<GlDevice> _Device;
+    int _FrameCount = 0;
+    bool _IsLatestFrameShown = false;
+};
+
+} // namespace Host

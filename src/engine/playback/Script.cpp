@@ -1,0 +1,125 @@
+#include "engine/playback/Script.h"
+
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+std::optional<float> ParseNumber(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+/// The words of one line, up to its comment.
+class Words {
+public:
+    explicit Words(const std::string& line) : _Stream(line) {}
+
+    bool AreUsedUp() {
+        _Stream >> std::ws;
+        return _Stream.eof() || _Stream.peek() == '#';
+    }
+
+    std::string TakeWord(std::string_view meaning) {
+        std::string word;
+        if (AreUsedUp() || !(_Stream >> std::quoted(word))) {
+            throw FormatError("expected " + std::string(meaning));
+        }
+        return word;
+    }
+
+    float TakeSeconds() {
+        const std::string word = TakeWord("a time in seconds");
+        const std::optional<float> seconds = ParseNumber(word);
+        if (!seconds || *seconds < 0) {
+            throw FormatError("'" + word + "' is not a time in seconds");
+        }
+        return *seconds;
+    }
+
+    float TakeSecondsOr(float fallback) { return AreUsedUp() ? fallback : TakeSeconds(); }
+
+    Script::Place TakePlace() {
+        const std::string word = TakeWord("an object's name or a point");
+        if (const std::size_t comma = word.find(','); comma != std::string::npos) {
+            const std::optional<float> x = ParseNumber(word.substr(0, comma));
+            const std::optional<float> y = ParseNumber(word.substr(comma + 1));
+            if (x && y) {
+                return Vector2(*x, *y);
+            }
+        }
+        return word;
+    }
+
+    EKey TakeKey() {
+        const std::string word = TakeWord("a key");
+        const std::optional<EKey> key = ParseEnum<EKey>(word, true);
+        if (!key || !EnumTableOf<EKey>().IsDefined(ToInt(*key))) {
+            throw FormatError("there is no key '" + word + "'");
+        }
+        return *key;
+    }
+
+private:
+    std::istringstream _Stream;
+};
+
+Script::Action ParseAction(Words& words) {
+    const std::string verb = words.TakeWord("an action");
+    if (verb == "wait") {
+        return Script::Wait{words.TakeSeconds()};
+    }
+    if (verb == "await" || verb == "await-gone") {
+        return Script::Await{words.TakeWord("an object's name"), verb == "await",
+                             words.TakeSecondsOr(Script::DefaultPatience)};
+    }
+    if (verb == "tap") {
+        return Script::Tap{words.TakePlace()};
+    }
+    if (verb == "drag") {
+        return Script::Drag{words.TakePlace(), words.TakePlace(), words.TakeSecondsOr(Script::DefaultDragSeconds)};
+    }
+    if (verb == "key") {
+        return Script::Press{words.TakeKey()};
+    }
+    if (verb == "type") {
+        return Script::Type{words.TakeWord("a text")};
+    }
+    throw FormatError("there is no action '" + verb + "'");
+}
+
+std::optional<Script::Action> ParseLine(const std::string& line) {
+    Words words(line);
+    if (words.AreUsedUp()) {
+        return std::nullopt;
+    }
+    Script::Action action = ParseAction(words);
+    if (!words.AreUsedUp()) {
+        throw FormatError("'" + words.TakeWord("a word") + "' is one word too many");
+    }
+    return action;
+}
+
+} // namespace
+
+Script Script::Parse(std::string_view text) {
+    Script script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            if (std::optional<Action> action = ParseLine(line)) {
+                script.Lines.push_back({number, std::move(*action)});
+            }
+        } catch (const FormatError& error) {
+            throw FormatError("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    return script;
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+
+/// What a player would do, written down one action a line. Times are seconds that ignore the time scale.
+///
+///     await MainMenu 20          # until an active object has that name, for at most 20 s
+///     tap MainMenu/Play          # a name, which may be preceded by names of its ancestors
+///     await-gone "Loading Screen"
+///     wait 1.5
+///     drag Hero 900,400 0.5      # points are pixels from the bottom left corner
+///     type "Some text"
+///     key Escape
+///
+/// A tap or a drag first waits for the objects it names.
+struct Script {
+    static constexpr float DefaultPatience = 60;
+    static constexpr float DefaultDragSeconds = 0.3f;
+
+    /// A screen point, or wherever the named object is shown.
+    using Place = std::variant<Vector2, std::string>;
+
+    struct Wait {
+        float Seconds;
+    };
+    struct Await {
+        std::string Name;
+        bool IsPresent;
+        float Patience;
+    };
+    struct Tap {
+        Place At;
+    };
+    struct Drag {
+        Place From;
+        Place To;
+        float Seconds;
+    };
+    struct Press {
+        EKey Key;
+    };
+    struct Type {
+        std::string Text;
+    };
+
+    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type>;
+
+    struct Line {
+        int Number;
+        Script::Action Action;
+    };
+
+    std::vector<Line> Lines;
+
+    /// Throws a `FormatError` that names the line.
+    static Script Parse(std::string_view text);
+};
+
+} // namespace Engine

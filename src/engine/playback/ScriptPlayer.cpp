@@ -1,0 +1,112 @@
+#include "engine/playback/ScriptPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/playback/ObjectLocator.h"
+
+namespace Engine {
+namespace {
+
+/// Keeps the rounding of a frame's length from costing a whole frame.
+constexpr double TimeTolerance = 1e-4;
+/// A key is down in one frame and up in the next.
+constexpr int FramesPerKeyPress = 2;
+
+std::optional<Vector2> Locate(const Script::Place& place) {
+    if (const auto* const name = std::get_if<std::string>(&place)) {
+        const Ref<SceneObject> object = FindShownObject(*name);
+        return object ? ScreenPointOf(*object) : std::nullopt;
+    }
+    return std::get<Vector2>(place);
+}
+
+} // namespace
+
+void ScriptPlayer::Advance(float seconds) {
+    const auto perform = [this](const auto& action) { return Perform(action); };
+    try {
+        while (!IsDone() && std::visit(perform, _Script.Lines[_Next].Action)) {
+            ++_Next;
+            _Progress = {};
+        }
+    } catch (const Error& error) {
+        Log::Error("Script line " + std::to_string(_Script.Lines[_Next].Number) + ": " + error.what());
+        _Next = _Script.Lines.size();
+    }
+    ++_Progress.Frames;
+    _Progress.Seconds += seconds;
+}
+
+void ScriptPlayer::ReportIfUnfinished() const {
+    // The last action may well be what ends the run, as long as it has been carried out.
+    const bool isCarriedOut = _Progress.IsFed && _Next + 1 == _Script.Lines.size();
+    if (!IsDone() && !isCarriedOut) {
+        Log::Error("Script line " + std::to_string(_Script.Lines[_Next].Number) + ": the run ended first.");
+    }
+}
+
+bool ScriptPlayer::HasLasted(float seconds) const {
+    return _Progress.Seconds + TimeTolerance >= seconds;
+}
+
+bool ScriptPlayer::Perform(const Script::Wait& wait) {
+    return HasLasted(wait.Seconds);
+}
+
+bool ScriptPlayer::Perform(const Script::Await& await) {
+    if (static_cast<bool>(FindShownObject(await.Name)) == await.IsPresent) {
+        return true;
+    }
+    if (HasLasted(await.Patience)) {
+        throw Error("'" + await.Name + (await.IsPresent ? "' did not appear." : "' did not go away."));
+    }
+    return false;
+}
+
+bool ScriptPlayer::Perform(const Script::Tap& tap) {
+    return Perform(Script::Drag{.From = tap.At, .To = tap.At, .Seconds = 0});
+}
+
+bool ScriptPlayer::Perform(const Script::Drag& drag) {
+    if (_Progress.IsFed) {
+        return true;
+    }
+    if (!_Progress.From) {
+        PutFingerDown(drag);
+    } else if (HasLasted(drag.Seconds)) {
+        InputFeed::TouchUp(_Progress.To);
+        _Progress.IsFed = true;
+    } else {
+        const auto share = static_cast<float>(_Progress.Seconds / drag.Seconds);
+        InputFeed::TouchMove(Vector2::Lerp(*_Progress.From, _Progress.To, share));
+    }
+    return false;
+}
+
+void ScriptPlayer::PutFingerDown(const Script::Drag& drag) {
+    const std::optional<Vector2> from = Locate(drag.From);
+    const std::optional<Vector2> to = Locate(drag.To);
+    if (from && to) {
+        InputFeed::TouchDown(*from);
+        _Progress = {.From = from, .To = *to};
+    } else if (HasLasted(Script::DefaultPatience)) {
+        throw Error("'" + std::get<std::string>(from ? drag.To : drag.From) + "' did not appear on the screen.");
+    }
+}
+
+bool ScriptPlayer::Perform(const Script::Press& press) {
+    if (_Progress.Frames == 0) {
+        InputFeed::PressKey(press.Key);
+        _Progress.IsFed = true;
+    }
+    return _Progress.Frames == FramesPerKeyPress;
+}
+
+bool ScriptPlayer::Perform(const Script::Type& type) {
+    if (_Progress.Frames == 0) {
+        InputFeed::TypeText(type.Text);
+        _Progress.IsFed = true;
+    }
+    return _Progress.Frames > 0;
+}
+
+} // namespace Engine

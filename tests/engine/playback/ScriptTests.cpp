@@ -1,0 +1,90 @@
+#include "engine/playback/ScriptPlayer.h"
+
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/scene/SceneBehaviour.h"
+#include "engine/text/Format.h"
+#include "support/EngineTest.h"
+#include "support/PlayScript.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Writes down what the player does.
+class InputDiary final : public SceneBehaviour {
+    REFLECTED(InputDiary, SceneBehaviour);
+
+public:
+    std::vector<std::string> Entries;
+
+private:
+    void WhenUpdated() override {
+        for (const Touch& touch : Input::Touches()) {
+            Entries.push_back(Format("{0} {1:0} {2:0}", touch.Phase, touch.Position.x, touch.Position.y));
+        }
+        if (Input::WasKeyReleased(EKey::Escape)) {
+            Entries.emplace_back("Escape");
+        }
+        if (!Input::TypedText().empty()) {
+            Entries.emplace_back(Input::TypedText());
+        }
+    }
+};
+
+REFLECT(InputDiary, type) {}
+
+using ScriptTest = EngineTest;
+
+TEST_F(ScriptTest, MistakesAreReportedWithTheirLine) {
+    for (const char* line :
+         {"jump", "tap", "wait soon", "wait -1", "wait nan", "key F13", "key 99", "tap A B", "drag A"}) {
+        EXPECT_THAT([&] { Script::Parse(std::string("# Fine\n\nwait 1 # too\n") + line); },
+                    ThrowsMessage<FormatError>(HasSubstr("line 4")))
+            << line;
+    }
+}
+
+TEST_F(ScriptTest, ActionsReachTheInputOneAfterTheOther) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const int frames = PlayScript("tap 10,20\nwait 1\ndrag 0,0 90,30 0.1\nkey escape\ntype \"a # b\"");
+    EXPECT_THAT(diary->Entries, ElementsAre("Began 10 20", "Ended 10 20", "Began 0 0", "Moved 30 10", "Moved 60 20",
+                                            "Ended 90 30", "Escape", "a # b"));
+    EXPECT_EQ(frames, 2 + 30 + 4 + 2 + 1);
+}
+
+TEST_F(ScriptTest, ATapWaitsForItsObjectAndTellsNamesakesApart) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const Ref<Camera> camera = Make<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->FieldOfView = 90;
+    SceneObject::Create("Cube")->GetTransform().SetPosition({0, 0, 10});
+
+    const Ref<SceneObject> camp = SceneObject::Create("Old Camp(Clone)");
+    camp->SetActive(false);
+    Transform& cube = CreatePrimitive(EPrimitive::Cube)->GetTransform();
+    cube.SetParent(SceneObject::Create("Between", camp->GetTransform())->GetTransform());
+    cube.SetPosition({5, 0, 10});
+    diary->CallAfter(2, [camp] { camp->SetActive(true); });
+
+    EXPECT_GT(PlayScript("tap \"Old Camp/Cube\""), 60);
+    EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
+}
+
+TEST_F(ScriptTest, AVainWaitEndsTheScriptWithAnError) {
+    const Ref<InputDiary> diary = Make<InputDiary>("Diary");
+    EXPECT_EQ(PlayScript("await Diary\nawait-gone Diary 0.5\ntap 1,1"), 15);
+    ExpectError("line 2: 'Diary' did not go away");
+    PlayScript("drag 1,1 Nothing");
+    ExpectError("'Nothing' did not appear");
+    EXPECT_TRUE(diary->Entries.empty());
+
+    ScriptPlayer(Script::Parse("wait 1")).ReportIfUnfinished();
+    ExpectError("the run ended first");
+}
+
+} // namespace
+} // namespace Engine

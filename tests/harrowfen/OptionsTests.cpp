@@ -1,0 +1,26 @@
+#include "harrowfen/Options.h"
+
+#include <gmock/gmock.h>
+
+namespace Host {
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+TEST(Options, TheGameGetsWhatIsNotTheHosts) {
+    const Options options = Options::Parse(Words{"-Seed", "-5", "--frames", "12", "-Profile", "--script", "a b.txt"});
+    EXPECT_THAT(options.GameArguments, testing::ElementsAre("-Seed", "-5", "-Profile"));
+    EXPECT_EQ(options.FrameLimit, 12);
+    EXPECT_EQ(options.Script, "a b.txt");
+    EXPECT_TRUE(options.IsStepped());
+}
+
+TEST(Options, NonsenseIsRefused) {
+    for (const Words& words : {Words{"--fast"}, Words{"--frames"}, Words{"--frames", "0"}, Words{"--frames", "3x"},
+                               Words{"--script", "--headless"}, Words{"--headless", "--screenshot", "a.png"}}) {
+        EXPECT_THROW(Options::Parse(words), Engine::ArgumentError) << testing::PrintToString(words);
+    }
+}
+
+} // namespace
+} // namespace Host
