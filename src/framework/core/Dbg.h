@@ -8,7 +8,7 @@
 ///     DEBUG_ONLY(Dbg::Log(this, "Path: {0}", DescribePath()));
 #define DEBUG_ONLY(...)                                                                                                \
     do {                                                                                                               \
-        if constexpr (::Vantreel::Dbg::IsDebugBuild) {                                                                 \
+        if (::Vantreel::Dbg::IsDebugBuild) {                                                                           \
             __VA_ARGS__;                                                                                               \
         }                                                                                                              \
     } while (false)

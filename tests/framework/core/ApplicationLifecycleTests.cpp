@@ -11,6 +11,7 @@
 #include "framework/core/SeededRandom.h"
 #include "framework/core/SystemInfoLogger.h"
 #include "framework/core/UptimeLogger.h"
+#include "framework/types/Range.h"
 #include "support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,11 @@ TEST_F(ApplicationLifecycle, ASeedFollowsFromTheOrderNumberAndReturnsAfterEachUn
         ChangeLevel();
         EXPECT_EQ(generator.Next(), expected) << order;
     }
+
+    const float drawn = Range(0, 1000).Random();
+    EXPECT_NE(Range(0, 1000).Random(), drawn);
+    ChangeLevel();
+    EXPECT_EQ(Range(0, 1000).Random(), drawn);
 
     SetCommandLine("-SetSeed -5");
     EXPECT_EQ(InitializeRandomizerAttribute::Seed(), static_cast<std::int32_t>(Clock::UtcNow().Ticks()));
