@@ -136,6 +136,24 @@ TEST_F(DrawingTest, ARenderedTextureIsBlittedAndShownUpright) {
     EXPECT_THAT(picture.At(50, 150), IsAbout(Color::Black));
 }
 
+TEST_F(DrawingTest, ABlurredPictureServesAsTheSky) {
+    const Ref<Texture> leftHalf = Texture2D::Paint({64, 64}, {{.Box = Vector4(0, 0, 32, 64)}});
+    const Ref<Material> blur = Material::Create(Shader::Find("Hidden/Vantreel/Image Effects/Gaussian Blur"));
+    blur->SetFloat("_Weight0", 0.75f);
+    blur->SetFloat("_Weight6", 0.25f);
+    blur->SetVector("_Offset6", {-0.25f, 0, 0, 0});
+    const Ref<RenderTexture> blurred = RenderTexture::Create(64, 64);
+    Graphics::Blit(leftHalf, blurred, blur);
+
+    const Ref<Skybox> sky = Eye->GetSceneObject().AddComponent<Skybox>();
+    sky->Material = Material::Create(Shader::Find("Vantreel/Skybox/Fullscreen Texture"));
+    sky->Material->SetMainTexture(blurred);
+    const Host::Picture picture = Display.Capture();
+    EXPECT_THAT(picture.At(75, Middle), IsAbout(Color::White));
+    EXPECT_THAT(picture.At(125, Middle), IsAbout(Color(0.25f, 0.25f, 0.25f)));
+    EXPECT_THAT(picture.At(175, Middle), IsAbout(Color::Black));
+}
+
 TEST_F(DrawingTest, ACamerasCanvasLiesAtItsPlaneAndIsMasked) {
     const Ref<Canvas> canvas = Make<Canvas>();
     canvas->SetRenderMode(ERenderMode::ScreenSpaceCamera);

@@ -21,17 +21,16 @@ OffscreenContext::OffscreenContext() {
         EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
         EGL_NONE};
     // clang-format on
-    const EGLContext context = eglCreateContext(_Display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Attributes);
-    if (!context || !eglMakeCurrent(_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        eglTerminate(_Display);
+    _Context = eglCreateContext(_Display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Attributes);
+    if (!_Context || !eglMakeCurrent(_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, _Context)) {
         throw Engine::Error("The graphics driver offers no OpenGL 3.3.");
     }
 }
 
+/// The display stays initialised: ending it unloads the driver, whose own statics the leak checker then reports.
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(_Display);
-    eglReleaseThread();
+    eglDestroyContext(_Display, _Context);
 }
 
 } // namespace Host

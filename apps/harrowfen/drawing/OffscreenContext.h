@@ -13,6 +13,7 @@ public:
 
 private:
     void* _Display = nullptr;
+    void* _Context = nullptr;
 };
 
 } // namespace Host

@@ -102,8 +102,7 @@ void Mesh::SetParts(const std::vector<ModelPart>& parts) {
 void Mesh::BindRigidly(std::span<const ModelPart> parts) {
     for (const ModelPart& part : parts) {
         const int bone = std::max(part.Bone.value_or(0), 0);
-        BoneWeights.insert(BoneWeights.end(), PrimitiveGeometry(part.Shape).Vertices.size(),
-                           {.Bones = {bone}, .Weights = {1}});
+        BoneWeights.insert(BoneWeights.end(), part.Primitive().Vertices.size(), {.Bones = {bone}, .Weights = {1}});
         BindPoses.resize(std::max<std::size_t>(BindPoses.size(), bone + 1), Matrix4x4::Identity);
     }
 }

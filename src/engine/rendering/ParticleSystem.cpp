@@ -170,7 +170,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
 /// From a generator of its own, so that looks never disturb the numbers that play depends on.
 float ParticleSystem::Draw() {
     if (!_Random) {
-        SetRandomSeed(InstanceId());
+        static int unseededSystems = 0;
+        SetRandomSeed(++unseededSystems);
     }
     return static_cast<float>(_Random->NextDouble());
 }

@@ -14,8 +14,14 @@ using Math::Pi;
 
 constexpr float Half = 0.5f;
 constexpr float PlaneSide = 10;
-constexpr int SegmentsAround = 24;
-constexpr int RingsPerHemisphere = 5;
+
+/// Small parts come in crowds and get few segments; the ground and other large ones get many.
+int SegmentsFor(float diameter) {
+    constexpr std::array<std::pair<float, int>, 3> Steps{{{0.3f, 8}, {0.8f, 12}, {4, StandardSegments}}};
+    constexpr int Most = 40;
+    const auto step = std::ranges::find_if(Steps, [diameter](const auto& entry) { return diameter <= entry.first; });
+    return step != Steps.end() ? step->second : Most;
+}
 
 /// A flat face of three or four corners, the first at its texture's bottom left.
 void AddFace(Geometry& geometry, std::initializer_list<Vector3> cornerList) {
@@ -43,29 +49,29 @@ struct Ring {
 };
 
 /// Joins `rings`, which run from the bottom up, into a smooth surface about the y axis.
-void AddRevolved(Geometry& geometry, std::span<const Ring> rings) {
-    constexpr int Stride = SegmentsAround + 1;
+void AddRevolved(Geometry& geometry, int segments, std::span<const Ring> rings) {
+    const int stride = segments + 1;
     for (std::size_t level = 0; level < rings.size(); ++level) {
         const Ring& ring = rings[level];
-        for (int segment = 0; segment <= SegmentsAround; ++segment) {
-            const Vector2 uv{static_cast<float>(segment) / SegmentsAround,
+        for (int segment = 0; segment <= segments; ++segment) {
+            const Vector2 uv{static_cast<float>(segment) / static_cast<float>(segments),
                              static_cast<float>(level) / static_cast<float>(rings.size() - 1)};
             const Vector3 outward{std::cos(2 * Pi * uv.x), 0, std::sin(2 * Pi * uv.x)};
             const int index = geometry.AddVertex(outward * ring.Radius + Vector3::Up * ring.Height,
                                                  outward * ring.Normal.x + Vector3::Up * ring.Normal.y, uv);
             if (level > 0 && segment > 0) {
-                geometry.AddQuad(index - Stride - 1, index - 1, index, index - Stride);
+                geometry.AddQuad(index - stride - 1, index - 1, index, index - stride);
             }
         }
     }
 }
 
 /// `facing` is 1 for a disc seen from above and -1 for one seen from below.
-void AddDisc(Geometry& geometry, float height, float facing) {
+void AddDisc(Geometry& geometry, int segments, float height, float facing) {
     const Vector3 normal = Vector3::Up * facing;
     const int center = geometry.AddVertex({0, height, 0}, normal, {Half, Half});
-    for (int segment = 0; segment <= SegmentsAround; ++segment) {
-        const float angle = -facing * 2 * Pi * static_cast<float>(segment) / SegmentsAround;
+    for (int segment = 0; segment <= segments; ++segment) {
+        const float angle = -facing * 2 * Pi * static_cast<float>(segment) / static_cast<float>(segments);
         const Vector3 rim{Half * std::cos(angle), height, Half * std::sin(angle)};
         const int index = geometry.AddVertex(rim, normal, {Half + rim.x, Half + rim.z});
         if (segment > 0) {
@@ -75,28 +81,29 @@ void AddDisc(Geometry& geometry, float height, float facing) {
 }
 
 /// Two hemispheres, `gap` apart.
-void AddCapsule(Geometry& geometry, float gap) {
+void AddCapsule(Geometry& geometry, int segments, float gap) {
+    const int ringsPerHemisphere = segments / 4;
     std::vector<Ring> rings;
     const auto addRing = [&](int step, float offset) {
-        const float latitude = Pi / 2 * static_cast<float>(step) / RingsPerHemisphere;
+        const float latitude = Pi / 2 * static_cast<float>(step) / static_cast<float>(ringsPerHemisphere);
         const Vector2 normal{std::cos(latitude), std::sin(latitude)};
         rings.push_back({Half * normal.x, Half * normal.y + offset, normal});
     };
-    for (int step = -RingsPerHemisphere; step <= 0; ++step) {
+    for (int step = -ringsPerHemisphere; step <= 0; ++step) {
         addRing(step, -gap / 2);
     }
-    for (int step = gap > 0 ? 0 : 1; step <= RingsPerHemisphere; ++step) {
+    for (int step = gap > 0 ? 0 : 1; step <= ringsPerHemisphere; ++step) {
         addRing(step, gap / 2);
     }
-    AddRevolved(geometry, rings);
+    AddRevolved(geometry, segments, rings);
 }
 
-void AddFrustum(Geometry& geometry, float topRadius) {
+void AddFrustum(Geometry& geometry, int segments, float topRadius) {
     const Vector2 normal = Vector2{1, Half - topRadius}.Normalized();
-    AddRevolved(geometry, std::array{Ring{Half, -Half, normal}, Ring{topRadius, Half, normal}});
-    AddDisc(geometry, -Half, -1);
+    AddRevolved(geometry, segments, std::array{Ring{Half, -Half, normal}, Ring{topRadius, Half, normal}});
+    AddDisc(geometry, segments, -Half, -1);
     if (topRadius > 0) {
-        AddDisc(geometry, Half, 1);
+        AddDisc(geometry, segments, Half, 1);
     }
 }
 
@@ -135,7 +142,7 @@ void AddWedge(Geometry& geometry) {
     AddBottom(geometry);
 }
 
-Geometry Build(EPrimitive shape) {
+Geometry Build(EPrimitive shape, int segments) {
     Geometry geometry;
     geometry.SubMeshes.emplace_back();
     switch (shape) {
@@ -145,16 +152,16 @@ Geometry Build(EPrimitive shape) {
         AddCube(geometry);
         break;
     case EPrimitive::Sphere:
-        AddCapsule(geometry, 0);
+        AddCapsule(geometry, segments, 0);
         break;
     case EPrimitive::Capsule:
-        AddCapsule(geometry, 1);
+        AddCapsule(geometry, segments, 1);
         break;
     case EPrimitive::Cylinder:
-        AddFrustum(geometry, Half);
+        AddFrustum(geometry, segments, Half);
         break;
     case EPrimitive::Cone:
-        AddFrustum(geometry, 0);
+        AddFrustum(geometry, segments, 0);
         break;
     case EPrimitive::Quad:
         AddSquare(geometry, Vector3::Zero, {Half, 0, 0}, Top);
@@ -164,7 +171,7 @@ Geometry Build(EPrimitive shape) {
         AddSquare(geometry, Vector3::Zero, {-PlaneSide / 2, 0, 0}, {0, 0, -PlaneSide / 2});
         break;
     case EPrimitive::Disc:
-        AddDisc(geometry, 0, 1);
+        AddDisc(geometry, segments, 0, 1);
         break;
     case EPrimitive::Pyramid:
         AddPyramid(geometry);
@@ -187,20 +194,24 @@ Vector3 ScaleOf(const ModelPart& part) {
 
 } // namespace
 
-const Geometry& PrimitiveGeometry(EPrimitive shape) {
-    static std::map<EPrimitive, Geometry> built;
-    auto found = built.find(shape);
+const Geometry& PrimitiveGeometry(EPrimitive shape, int segments) {
+    static std::map<std::pair<EPrimitive, int>, Geometry> built;
+    auto found = built.find({shape, segments});
     if (found == built.end()) {
-        found = built.emplace(shape, Build(shape)).first;
+        found = built.emplace(std::pair(shape, segments), Build(shape, segments)).first;
     }
     return found->second;
+}
+
+const Geometry& ModelPart::Primitive() const {
+    return PrimitiveGeometry(Shape, Size ? SegmentsFor(std::max(Size->x, Size->z)) : StandardSegments);
 }
 
 Geometry BuildModel(std::span<const ModelPart> parts) {
     Geometry model;
     for (const ModelPart& part : parts) {
         const Matrix4x4 placement = Matrix4x4::TRS(part.Center, Quaternion::Euler(part.Rotation), ScaleOf(part));
-        model.Append(PrimitiveGeometry(part.Shape), 0, placement, part.Color);
+        model.Append(part.Primitive(), 0, placement, part.Color);
     }
     return model;
 }

@@ -25,9 +25,15 @@ struct ModelPart {
     Engine::Color Color = Engine::Color::White;
     /// In a skinned model, the index of the bone that the part moves with and is placed relative to.
     std::optional<int> Bone;
+
+    /// Its shape before it is sized and placed, as finely divided as its size deserves.
+    const Geometry& Primitive() const;
 };
 
-const Geometry& PrimitiveGeometry(EPrimitive shape);
+inline constexpr int StandardSegments = 20;
+
+/// A round shape has `segments` around its axis, which is a multiple of four.
+const Geometry& PrimitiveGeometry(EPrimitive shape, int segments = StandardSegments);
 
 /// All parts in one sub-mesh, with their colours on the vertices.
 Geometry BuildModel(std::span<const ModelPart> parts);
