@@ -1,0 +1,14 @@
+#include "framework/effects/AttachmentPointConfig.h"
+
+namespace Vantreel {
+
+REFLECT(AttachmentPointConfig, type) {}
+
+REFLECT(AttachmentPointConfig::AttachmentPoint, type) {}
+
+[[gnu::weak]] auto AttachmentPointConfig::FindBone(Transform&, std::string_view) -> Ref<Transform> {
+    NotBuiltYet("AttachmentPointConfig::FindBone");
+    return {};
+}
+
+} // namespace Vantreel

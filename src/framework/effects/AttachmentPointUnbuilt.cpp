@@ -1,0 +1,7 @@
+#include "framework/effects/AttachmentPoint.h"
+
+namespace Vantreel {
+
+REFLECT(AttachmentPoint, type) {}
+
+} // namespace Vantreel
