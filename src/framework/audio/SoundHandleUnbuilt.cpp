@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "framework/audio/SoundHandle.h"
 
 namespace Vantreel {

@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "framework/effects/AttachmentPoint.h"
 
 namespace Vantreel {
