@@ -72,7 +72,8 @@ Listener::Listener(int port, Handler handler, std::function<std::string()> date)
     const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, httplib::Response& outgoing) {
         Deliver(handler(Convert(incoming), incoming.remote_port), outgoing);
     };
-    _Server->Get(".*", serve).Put(".*", serve).Post(".*", serve).Patch(".*", serve).Delete(".*", serve);
+    const std::string any = R"([\s\S]*)";
+    _Server->Get(any, serve).Put(any, serve).Post(any, serve).Patch(any, serve).Delete(any, serve);
     _Server->set_post_routing_handler([date = std::move(date)](const httplib::Request&, httplib::Response& outgoing) {
         outgoing.set_header("Date", date());
     });

@@ -77,7 +77,7 @@ bool ConnectionLostHandler::UpdateStatus(const Shared<RestCall>& call) {
 
     _IsConnectionLost = true;
     if (IsServiceUnavailable(response) || IsLoadbalancerError(response)) {
-        ShowServiceUnavailable();
+        NetworkErrorUI::ShowServiceUnavailable();
         HoldFirstOrAbandon(call);
     } else if (IsRequestProcessing(response)) {
         ShowRequestNotFinished();
@@ -199,10 +199,6 @@ bool ConnectionLostHandler::IsRequestProcessing(const RestResponse<>& response) 
 
 bool ConnectionLostHandler::HasRequestNetworkException(const RestResponse<>& response) {
     return Holds<HttpError>(response.Exception());
-}
-
-void ConnectionLostHandler::ShowServiceUnavailable() {
-    NetworkErrorUI::ShowServiceUnavailable();
 }
 
 void ConnectionLostHandler::ShowRequestNotFinished() {

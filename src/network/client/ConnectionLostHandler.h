@@ -62,7 +62,6 @@ private:
     void ConnectionRestored();
     bool RetriesWithoutAsking() const;
 
-    static void ShowServiceUnavailable();
     static void ShowRequestNotFinished();
 
     bool _IsConnectionLost = false;

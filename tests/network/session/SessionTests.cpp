@@ -1,0 +1,213 @@
+#include "app/MetaGameGlobalConfig.h"
+#include "engine/device/PhoneServices.h"
+#include "engine/http/HttpClient.h"
+#include "engine/threading/PendingWork.h"
+#include "engine/time/Clock.h"
+#include "framework/signals/Signal.h"
+#include "network/RecordingServerTest.h"
+#include "network/client/HalClient.h"
+#include "network/session/Request.h"
+#include "network/session/Session.h"
+#include "network/session/SessionInit.h"
+
+namespace Vantreel {
+namespace {
+
+using Server::EFault;
+using testing::ElementsAre;
+
+constexpr std::string_view StreamPath = "/playerProfiles/registerForServerSentEvents/";
+
+class SessionTest : public RecordingServerTest, public Trackable {
+protected:
+    Shared<RestResponse<>> SendLocked(const std::string& name, bool shouldEnqueue) {
+        return Request::Get("/test/" + name)
+            .LockSubResource("key", shouldEnqueue)
+            .Send(Succeeds(name), Fails(name), true);
+    }
+
+    void RecordDefaultErrors() {
+        Session::Instance().ConnectionErrorHandler = [this](const ErrorResult<BackendErrorCode>& error) {
+            Record("shown " + EnumName(error.ErrorCode()));
+        };
+    }
+};
+
+TEST_F(SessionTest, AFirstStartSignsInRunsTheStartUpInOrderAndSaysSo) {
+    GameServer.EditState([](Json& state) { state["speed"] = 60; });
+    Signal<SessionIsInitializedSignal>::Event +=
+        {this, [this](const auto&) { Record(Session::Instance().IsInitialized() ? "initialized" : "too early"); }};
+    EXPECT_EQ(SendLocked("offline", false), nullptr);
+
+    Make<SessionInit>();
+    const RoutineHandle wait = Session::WaitForSession();
+    EXPECT_TRUE(wait.IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return !wait.IsRunning(); }));
+    Step();
+
+    const std::vector<std::string> paths = ReceivedPaths();
+    ASSERT_GE(paths.size(), 7u);
+    EXPECT_THAT(std::span(paths).first(6), ElementsAre("/", "/auth/anonymous", "/signedIn",
+                                                       testing::StartsWith("/users/"), "/gamedata/params", "/version"));
+    EXPECT_THAT(paths, testing::Contains(StreamPath));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("initialized"));
+    EXPECT_EQ(MetaGameGlobalConfig::ServerGameSpeed, 60);
+    EXPECT_EQ(Session::Instance().ServerInstance, "local");
+    EXPECT_TRUE(CrashReporter::Instance().Logins.at(0).Succeeded);
+}
+
+TEST_F(SessionTest, AFailedStepEndsTheStartUpWithOneReportAndABadParameterDoesNot) {
+    RecordDefaultErrors();
+    const auto start = [this] {
+        Session::Instance().Initialize([this] { Record("started"); },
+                                       [this](const auto& error) { Record(EnumName(error.ErrorCode())); });
+        StepSeconds(3);
+    };
+    GameServer.AddScript({.Path = "/auth", .Status = 500});
+    start();
+    GameServer.AddScript({.Path = "/gamedata/params", .Status = 423});
+    start();
+    EXPECT_FALSE(Session::Instance().IsOnline() || Session::Instance().IsInitializing());
+    EXPECT_THAT(ReceivedPaths("/version"), ElementsAre());
+
+    GameServer.EditState([](Json& state) { state["speed"] = "fast"; });
+    start();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("AuthenticationFailed", "PlayerBanned", "started"));
+    ExpectError("invalid type");
+}
+
+TEST_F(SessionTest, TheGlobalWaitGivesUpAfterTenMinutes) {
+    Session::WaitOn([] { return true; }, "Forever");
+    Clock::Advance(TimeSpan::FromSeconds(600));
+    EXPECT_TRUE(Session::NeedsWaiting());
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(Session::NeedsWaiting() || Session::NeedsWaiting());
+    ExpectError("Waiting Timed out.");
+}
+
+TEST_F(SessionTest, ServerTimeFollowsAServerThatIsAnHourOffUntilARestart) {
+    GameServer.SetClockOffset(TimeSpan::FromHours(1));
+    EXPECT_EQ(Session::ServerTime(), Clock::UtcNow());
+    StartSession();
+    EXPECT_NEAR((Session::ServerTime() - Clock::UtcNow()).TotalSeconds(), 3600, 1.1);
+
+    const std::string accountId = HalClient::Instance().AccountId();
+    RestartApplication();
+    EXPECT_FALSE(Session::IsInstantiated());
+    EXPECT_EQ(Session::ServerTime(), Clock::UtcNow());
+    StartSession();
+    EXPECT_EQ(HalClient::Instance().AccountId(), accountId);
+}
+
+TEST_F(SessionTest, AHeldLockRefusesOrQueuesAndIsReleasedBeforeTheCallback) {
+    StartSession();
+    RecordDefaultErrors();
+    int changes = 0;
+    Signal<RequestBusyChangedSignal>::Event += {this, [&](const auto&) { ++changes; }};
+    GameServer.AddScript({.Path = "/test/b", .Status = 400, .ErrorCode = 2000});
+
+    SendLocked("a", false);
+    EXPECT_EQ(SendLocked("refused", false), nullptr);
+    EXPECT_EQ(SendLocked("b", true), nullptr);
+    Request::Get("/test/c")
+        .LockSubResource("key", true)
+        .Send([this](const auto&) { Record(Request::IsSubResourceBusy("key") ? "c still locked" : "c released"); },
+              nullptr, true);
+    EXPECT_TRUE(Request::IsSubResourceBusy("key"));
+    EXPECT_FALSE(Request::IsIdentifierBusy("key") || Request::IsSubResourceBusy(""));
+
+    StepSeconds(1);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("refused 400/10000", "a ok", "b 400/2000",
+                                            "shown InventoryNotEnoughResources", "c released"));
+    EXPECT_EQ(changes, 6);
+}
+
+TEST_F(SessionTest, ARequestWhoseLockHasExpiredLeavesTheNextHolderAlone) {
+    StartSession();
+    HalClient::Instance().SetRequestTimeOut(100'000);
+    GameServer.AddScript({.Path = "/test", .Times = 2, .Fault = EFault::Stall});
+    const auto first = SendLocked("a", false);
+    Step(30, 1);
+    EXPECT_TRUE(Request::IsSubResourceBusy("key"));
+    Step(2, 1);
+    ASSERT_NE(SendLocked("b", false), nullptr);
+    EXPECT_THAT(LinesWith("Request lock expired"), testing::SizeIs(1));
+
+    ResumeStalled();
+    Await(first);
+    EXPECT_TRUE(Request::IsSubResourceBusy("key"));
+}
+
+TEST_F(SessionTest, AnUnavailableServiceFreesTheLockWithoutASecondPopUp) {
+    StartSession();
+    RecordDefaultErrors();
+    GameServer.AddScript({.Path = "/test/a", .Status = 503});
+    Await(SendLocked("a", false));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("a 503/0"));
+    EXPECT_FALSE(Request::IsSubResourceBusy("key"));
+}
+
+TEST_F(SessionTest, FillsInTheProfileIdUnlessGivenAndEscapesASimpleBody) {
+    StartSession();
+    const auto own = Await(Request::Get("/test/{profileId}").Send<Json>(nullptr, nullptr, false));
+    EXPECT_EQ(own->Data["name"], Json(HalClient::Instance().AccountId()));
+
+    const std::string awkward = "a/b?\"\n{profileId}";
+    const auto other = Await(Request::Put("/test/{profileId}")
+                                 .AddSegment("profileId", awkward)
+                                 .SetSimpleBody("name", awkward)
+                                 .Send<Json>(nullptr, nullptr, false));
+    EXPECT_EQ(other->Data["name"], Json(awkward));
+    EXPECT_EQ(Json::Parse(GameServer.Received("/test").back().Body), other->Data);
+}
+
+TEST_F(SessionTest, WhatIsSentAtQuitStillReachesTheServer) {
+    StartSession();
+    Session::Instance().OnApplicationQuitCallback += [this] {
+        Request::Put("/test/savegame").Send(nullptr, nullptr, false);
+        SendLocked("achievements", false);
+    };
+    HttpClient::Quit();
+    ASSERT_TRUE(PendingWork::WaitUntilIdle());
+    EXPECT_THAT(ReceivedPaths("/test"), testing::UnorderedElementsAre("/test/savegame", "/test/achievements"));
+}
+
+TEST_F(SessionTest, PushedEventsBecomeSignalsAndAMalformedOneIsSkipped) {
+    StartSession();
+    Signal<ServerIslandUpdateEvent>::Event +=
+        {this, [this](const auto& event) { Record(Format("{0} {1}", event.IslandId, event.Version)); }};
+    Signal<ServerPlayerUpdateEvent>::Event +=
+        {this, [this](const auto& event) { Record(Format("{0} {1}", event.PlayerProfileId, event.Version)); }};
+    const std::string me = HalClient::Instance().AccountId();
+
+    GameServer.Push({"IslandUpdatedEvent", R"({"islandId":"private"})", "someone else"});
+    Push({"islandupdatedevent", R"({"version":5000000000,"islandId":"isle"})"});
+    Push({"IslandUpdatedEvent", "{broken"});
+    Push({"OtherEvent", "{}"});
+    Push({"PlayerProfileUpdatedEvent", Json::Object({{"version", 0}, {"playerProfileId", me}}).ToString(), me});
+
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("isle 5000000000", me + " 0"));
+    ExpectError("malformed server event");
+    EXPECT_THAT(ReceivedPaths(StreamPath), testing::SizeIs(1));
+}
+
+TEST_F(SessionTest, TheEventStreamReopensAtOnceAndThenAfterFiveSeconds) {
+    StartSession();
+    const auto opened = [this] { return ReceivedPaths(StreamPath).size(); };
+    GameServer.AddScript({.Path = std::string(StreamPath), .Status = 500});
+    GameServer.CloseEventStreams();
+    AwaitNews();
+    Step();
+    EXPECT_EQ(opened(), 2u);
+    StepSeconds(4.8f);
+    EXPECT_EQ(opened(), 2u);
+    StepSeconds(0.4f);
+    EXPECT_EQ(opened(), 3u);
+
+    Session::Instance().Disconnect();
+    StepSeconds(6);
+    EXPECT_EQ(opened(), 3u);
+}
+
+} // namespace
+} // namespace Vantreel

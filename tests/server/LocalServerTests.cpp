@@ -1,0 +1,120 @@
+#include "engine/http/HttpRequest.h"
+#include "engine/storage/File.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+
+namespace Server {
+namespace {
+
+class LocalServerTest : public EngineTest {
+protected:
+    LocalServerTest() { Restart(); }
+
+    void Restart() {
+        Game.emplace(ServerOptions{.StateFile = Folder / "state.json"});
+        Game->Start();
+    }
+
+    Shared<HttpRequest> Ask(EHttpMethod method, const std::string& path, std::string body = "",
+                            const std::string& requestId = "") const {
+        const auto request = MakeShared<HttpRequest>(Uri(Game->Url() + path), method);
+        request->Headers.Set("Authorization", "Bearer " + Token);
+        if (!requestId.empty()) {
+            request->Headers.Set("X-Request-Id", requestId);
+        }
+        if (method != EHttpMethod::Get) {
+            request->Body = std::move(body);
+        }
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request;
+    }
+
+    int StatusOf(EHttpMethod method, const std::string& path, std::string body = "") const {
+        return Ask(method, path, std::move(body))->Response()->StatusCode;
+    }
+
+    /// Gives the new user's document.
+    Json LogIn() {
+        const auto login = Ask(EHttpMethod::Post, "/auth/anonymous");
+        const std::string fragment = login->CurrentUri().Fragment();
+        Token = fragment.substr(fragment.find('=') + 1, fragment.find('&') - fragment.find('=') - 1);
+        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
+        return Json::Parse(Ask(EHttpMethod::Get, user.AbsolutePath())->Response()->Body);
+    }
+
+    const ScratchFolder Folder;
+    std::optional<LocalServer> Game;
+    std::string Token;
+};
+
+TEST_F(LocalServerTest, KeepsPortAndLoginsAcrossRunsButNoSecretInTheClear) {
+    const Json user = LogIn();
+    const std::string url = Game->Url();
+    const std::string saved = File::ReadAll(Folder / "state.json");
+    EXPECT_THAT(saved, testing::Not(testing::HasSubstr(user["password"].AsString())));
+    EXPECT_THAT(saved, testing::Not(testing::HasSubstr(Token.substr(Token.find('.') + 1))));
+    EXPECT_THROW(LocalServer({.StateFile = Folder / "state.json"}).Start(), IoError);
+
+    Restart();
+    EXPECT_EQ(Game->Url(), url);
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, "/gamedata/params"), 200);
+    const std::string login = "/auth?username=" + user["name"].AsString() + "&password=";
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, login + "wrong"), 401);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, login + user["password"].AsString()), 200);
+}
+
+TEST_F(LocalServerTest, RefusesStrangersAndMalformedInputWithAnErrorBodyAndADate) {
+    const std::string otherUser = LogIn()["name"].AsString();
+    LogIn();
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, "/users/" + otherUser), 403);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/users/" + otherUser + "/connect/googlePlay?token=t&clientId=c"), 403);
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, "/nothing"), 404);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/auth/googlePlay"), 400);
+    for (const char* body : {"{", "[]", R"({"token":5})", "\xff"}) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration", body), 400) << body;
+    }
+
+    Token += "0";
+    const auto refusal = Ask(EHttpMethod::Get, "/gamedata/params")->Response();
+    const Json error = Json::Parse(refusal->Body);
+    EXPECT_EQ(error["status"], Json(401));
+    EXPECT_EQ(error["errorCode"], Json(1));
+    EXPECT_EQ(error["path"], Json("/gamedata/params"));
+    EXPECT_THAT(refusal->Headers.First("Date").value_or(""), testing::StartsWith("Tue, 05 Mar 2024 12:00:"));
+}
+
+TEST_F(LocalServerTest, BooksARepeatedRequestOnceAndUndoesARefusedOne) {
+    Game->AddRoutes([](Routes& routes) {
+        routes.Post("/pay/{amount}", [](Call& call) -> Reply {
+            call.State["paid"].Add(call.Segment("amount"));
+            if (call.Segment("amount") == "much") {
+                throw Refusal(400, 2000, "Not affordable.");
+            }
+            return call.State["paid"].Size() == 1 ? Json("first") : Json("later");
+        });
+    });
+    LogIn();
+
+    EXPECT_EQ(Ask(EHttpMethod::Post, "/pay/a%2fb", "", "one")->Response()->Body, R"("first")");
+    EXPECT_EQ(Ask(EHttpMethod::Post, "/pay/a%2fb", "", "one")->Response()->Body, R"("first")");
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/pay/much"), 400);
+    Ask(EHttpMethod::Post, "/pay/c", "", "two");
+    EXPECT_EQ(Game->State()["paid"], Json::Array({"a/b", "c"}));
+}
+
+TEST_F(LocalServerTest, TakesTelemetryBatchesApartAndStoresPushTokens) {
+    const Json event = Json::Object({{"eventName", "Funnel"}});
+    const Json batch = Json::Object(
+        {{"eventName", "MultiClientEvent"}, {"stringEvents", Json::Array({event.ToString(), event.ToString()})}});
+    EXPECT_EQ(StatusOf(EHttpMethod::Put, "/sendClientEvent", batch.ToString()), 200);
+    EXPECT_EQ(Game->Memory()["clientEvents"], Json::Array({event, event}));
+
+    const std::string accountId = LogIn()["accounts"].At(0).At("accountId").AsString();
+    Ask(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration",
+        R"({"token":"t","languageCode":"en-US","deviceType":1})");
+    EXPECT_EQ(Game->State()["pushTokens"][accountId]["token"], Json("t"));
+}
+
+} // namespace
+} // namespace Server
