@@ -25,7 +25,8 @@ private:
     std::list<std::future<void>> _Running;
 };
 
-Request Convert(const httplib::Request& incoming) {
+/// None for a request with a line break in a header.
+std::optional<Request> Convert(const httplib::Request& incoming) try {
     Request request{incoming.method,
                     incoming.target.substr(0, incoming.target.find('?')),
                     {incoming.params.begin(), incoming.params.end()},
@@ -35,6 +36,8 @@ Request Convert(const httplib::Request& incoming) {
         request.Headers.Add(name, value);
     }
     return request;
+} catch (const ArgumentError&) {
+    return std::nullopt;
 }
 
 void Deliver(Delivery delivery, httplib::Response& outgoing) {
@@ -70,7 +73,11 @@ void Deliver(Delivery delivery, httplib::Response& outgoing) {
 Listener::Listener(int port, Handler handler, std::function<std::string()> date)
     : _Server(std::make_unique<httplib::Server>()), _Port(port) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, httplib::Response& outgoing) {
-        Deliver(handler(Convert(incoming), incoming.remote_port), outgoing);
+        if (const auto request = Convert(incoming)) {
+            Deliver(handler(*request, incoming.remote_port), outgoing);
+        } else {
+            outgoing.status = HttpStatus::BadRequest;
+        }
     };
     const std::string any = R"([\s\S]*)";
     _Server->Get(any, serve).Put(any, serve).Post(any, serve).Patch(any, serve).Delete(any, serve);

@@ -1,7 +1,5 @@
 #include "engine/http/HttpTransport.h"
 
-#include <cctype>
-
 namespace Engine {
 namespace {
 
@@ -31,10 +29,10 @@ std::exception_ptr FailureOf(CURLcode code) {
                                  : std::make_exception_ptr(HttpError(text));
 }
 
-std::string WireName(EHttpMethod method) {
-    std::string name = EnumName(method);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return name;
+/// Not through the enum's name table: this thread still works while the process destroys its statics.
+const char* WireName(EHttpMethod method) {
+    constexpr std::array names{"GET", "HEAD", "POST", "PUT", "DELETE", "PATCH", "MERGE"};
+    return names.at(ToInt(method));
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -122,7 +120,7 @@ private:
         if (Transfer->Method == EHttpMethod::Head) {
             curl_easy_setopt(Handle, CURLOPT_NOBODY, 1L);
         }
-        curl_easy_setopt(Handle, CURLOPT_CUSTOMREQUEST, WireName(Transfer->Method).c_str());
+        curl_easy_setopt(Handle, CURLOPT_CUSTOMREQUEST, WireName(Transfer->Method));
 
         // A name without a value keeps the library from adding that header by itself.
         AddHeaderLine("Expect:");
