@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/physics/Rigidbody.h"
+#include "game/navigation/IAgentMovement.h"
+#include "game/navigation/MovementConfig.h"
+
+namespace Vantreel {
+
+class Actor;
+
+/// Accelerates, turns and moves an actor's body on the ground plane. It decides nothing about where to go.
+class ActorMoveController {
+public:
+    ENUM(ControllerState, Stop, Move, StopAndRotateForward);
+
+    /// The speed to aim for, in metres per second.
+    float Speed = 1.0f;
+    /// Degrees per second.
+    float AngularSpeed;
+    ControllerState State = ControllerState::Stop;
+    /// When this lies along an axis, the player moves only along that axis.
+    Vector3 AvoidanceDir;
+
+    ActorMoveController(Transform& owner, Ref<MovementConfig> config);
+
+    Vector3 CurrForwardDir() const { return _Transform->Forward(); }
+    /// The velocity.
+    Vector3 CurrSpeed() const { return _CurrSpeedVec; }
+    float CurrSpeedMag() const { return _CurrSpeed; }
+    Vector3 MoveDir() const { return _MoveDir; }
+    void SetMoveDir(Vector3 direction);
+
+    /// Heights are ignored.
+    bool IsInRadius(Vector3 target, float radius) const;
+    bool IsReachTarget(Vector3 target) const { return IsInRadius(target, _Config->TargetRadius); }
+
+    /// `applyImmediate` skips the acceleration, the braking and the turn.
+    void MoveTo(Vector3 position, bool applyImmediate);
+    void StopAndRotate(Vector3 position, bool applyImmediate);
+    void Stop(bool applyImmediate);
+    void Move() { State = ControllerState::Move; }
+    void UpdateTargetPos(Vector3 position) { _TargetPos = position; }
+
+    /// One frame of motion. Gives `Ok` or `ReachTarget`.
+    MovementResult Simulate(float deltaTime);
+
+private:
+    /// None for a point right at the actor.
+    std::optional<Vector3> GetMoveDir(Vector3 position) const;
+    void ApplyLookRotation(Vector3 lookDirection);
+    void PullIntoTightTurn(float deltaTime);
+    MovementResult UpdateSpeed(float deltaTime);
+    void UpdateVelocity();
+    void Turn(float deltaTime);
+
+    Ref<MovementConfig> _Config;
+    Ref<Transform> _Transform;
+    Ref<Rigidbody> _RigidBody;
+    Ref<Actor> _MyActor;
+    Vector3 _TargetPos;
+    Vector3 _MoveDir = Vector3::One;
+    std::optional<Quaternion> _LookAtQuaternion;
+    Vector3 _CurrForwardDir;
+    Vector3 _CurrSpeedVec;
+    float _CurrSpeed = 0.0f;
+};
+
+} // namespace Vantreel

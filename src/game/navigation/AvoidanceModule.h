@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/navigation/VelocityConstraints.h"
+
+namespace Vantreel {
+
+class Actor;
+class ActorNavigationController;
+
+/// A neighbour whose navigation trigger overlaps an agent's.
+struct AffectorData {
+    /// The trigger's object, which identifies the entry. The other two are found on its parent.
+    Ref<Transform> TransformCmp;
+    Ref<ActorNavigationController> AffectorNavContr;
+    Ref<Actor> Owner;
+
+    explicit AffectorData(Transform& trigger);
+
+    bool IsDead() const;
+};
+
+/// Bends the direction in which an agent wants to walk around walls and neighbours.
+class AvoidanceModule {
+public:
+    /// Flat and of unit length, or zero.
+    Vector3 AvoidDirNorm;
+    /// The share of the walk speed to go at.
+    float AvoidanceSlowDown = 1.0f;
+
+    explicit AvoidanceModule(ActorNavigationController& owner) : _ActorNavCtr(owner) {}
+
+    /// Keeps the last result while time stands still.
+    void Update(std::span<const AffectorData> affectors);
+
+private:
+    Vector2 CalculateAvoidanceVelocity(std::span<const AffectorData> affectors);
+    void CreateStaticOrcaLines();
+    void CreateAgentOrcaLines(std::span<const AffectorData> affectors);
+    float OwnRadius(std::size_t neighbourCount) const;
+    /// The player's way along walls, which the solver does not see for it.
+    void Slide();
+
+    ActorNavigationController& _ActorNavCtr;
+    Vector3 _Position;
+    VelocityConstraints _Constraints;
+};
+
+} // namespace Vantreel
