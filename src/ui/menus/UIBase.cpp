@@ -1,0 +1,7 @@
+#include "ui/menus/UIBase.h"
+
+namespace Vantreel {
+
+REFLECT(UIBase, type) {}
+
+} // namespace Vantreel

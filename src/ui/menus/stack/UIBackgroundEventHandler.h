@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PointerEvents.h"
+#include "ui/menus/stack/MenuBackgrounds.h"
+
+namespace Vantreel {
+
+/// Catches the touches beside a menu: it reports them to the menu manager, and swallows them or passes them on.
+class UIBackgroundEventHandler final : public MenuBackground,
+                                       public IPointerEnterHandler,
+                                       public IPointerExitHandler,
+                                       public IPointerDownHandler,
+                                       public IPointerUpHandler,
+                                       public IPointerClickHandler,
+                                       public IBeginDragHandler,
+                                       public IDragHandler,
+                                       public IEndDragHandler,
+                                       public IScrollHandler {
+    REFLECTED(UIBackgroundEventHandler, MenuBackground);
+
+public:
+    static inline Ref<UIBackgroundEventHandler> Instance;
+
+    /// While events pass through, a press counts as the click, so that a tooltip goes as soon as the finger touches.
+    static void Set(bool active, int canvasOrder, bool eventsPassThrough, bool closeOnClick);
+
+    /// Until the manager's next `Set`.
+    void DisableEventsPassThrough() { _EventsPassThrough = false; }
+
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerClick(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override { Resubmit(EPointerEvent::Up, event); }
+    void OnPointerEnter(PointerEventData& event) override { Resubmit(EPointerEvent::Enter, event); }
+    void OnPointerExit(PointerEventData& event) override { Resubmit(EPointerEvent::Exit, event); }
+    void OnBeginDrag(PointerEventData& event) override { Resubmit(EPointerEvent::BeginDrag, event); }
+    void OnDrag(PointerEventData& event) override { Resubmit(EPointerEvent::Drag, event); }
+    void OnEndDrag(PointerEventData& event) override { Resubmit(EPointerEvent::EndDrag, event); }
+    void OnScroll(PointerEventData& event) override { Resubmit(EPointerEvent::Scroll, event); }
+
+private:
+    void WhenCreated() override;
+
+    void ClickedBackground() const;
+    Ref<SceneObject> ObjectBeneath(Vector2 position);
+    void Resubmit(EPointerEvent kind, PointerEventData& event);
+
+    bool _EventsPassThrough = false;
+    bool _CloseOnClick = false;
+    std::vector<UIRaycastHit> _Hits;
+};
+
+} // namespace Vantreel
