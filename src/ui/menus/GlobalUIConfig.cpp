@@ -2,6 +2,7 @@
 
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "metagame/items/BaseGameItemConfig.h"
 
 namespace Vantreel {
 
@@ -39,12 +40,12 @@ Color GlobalUIConfig::GetRarityColor(Ref<BaseGameItemConfig> itemConfig) const {
     if (!itemConfig) {
         return Color::White;
     }
-    const bool isCurrency = itemConfig->Type == BaseGameItemConfig::EItemType::Currency;
+    const bool isCurrency = itemConfig->Type == EItemType::Currency;
     return isCurrency ? ResourceCardColor : GetRarityColor(itemConfig->RarityType);
 }
 
-Color GlobalUIConfig::GetRarityColor(BaseGameItemConfig::ERarityType rarity) const {
-    using enum BaseGameItemConfig::ERarityType;
+Color GlobalUIConfig::GetRarityColor(ERarityType rarity) const {
+    using enum ERarityType;
     switch (rarity) {
     case Common:
         return CommonRarityColor;
@@ -59,7 +60,7 @@ Color GlobalUIConfig::GetRarityColor(BaseGameItemConfig::ERarityType rarity) con
 }
 
 bool GlobalUIConfig::RarityBorderVisible(Ref<BaseGameItemConfig> itemConfig) const {
-    using enum BaseGameItemConfig::EItemType;
+    using enum EItemType;
     return itemConfig && itemConfig->Type != Currency && itemConfig->Type != Special && itemConfig->Type != Gacha;
 }
 

@@ -2,9 +2,11 @@
 
 #include "framework/content/WeakAssetReference.h"
 #include "game/actors/BuffTypes.h"
-#include "metagame/items/BaseGameItemConfig.h"
+#include "metagame/items/ItemTypes.h"
 
 namespace Vantreel {
+
+class BaseGameItemConfig;
 
 /// The colours, widget templates and timings that the whole UI shares.
 class GlobalUIConfig final : public DataAsset {
@@ -113,7 +115,7 @@ public:
 
     /// The card colour. A currency has its own, whatever its rarity; a missing item is white.
     Color GetRarityColor(Ref<BaseGameItemConfig> itemConfig) const;
-    Color GetRarityColor(BaseGameItemConfig::ERarityType rarity) const;
+    Color GetRarityColor(ERarityType rarity) const;
     bool RarityBorderVisible(Ref<BaseGameItemConfig> itemConfig) const;
 
     /// Of several types, acid wins, then electricity, fire, ice and physical. Any other is white.

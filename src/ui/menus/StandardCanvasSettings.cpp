@@ -1,10 +1,10 @@
 #include "ui/menus/StandardCanvasSettings.h"
 
-#include "app/EngineLayers.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/ResetStatics.h"
+#include "game/EngineLayers.h"
 
 namespace Vantreel {
 namespace {
@@ -16,8 +16,8 @@ constexpr Vector2 ObsoleteResolution{1280, 1024};
 constexpr float ReferenceAspect = 1.7777778f;
 constexpr float UiCameraDepth = 1000.0f;
 constexpr float UiCameraFieldOfView = 30.0f;
-constexpr int UiCameraLayers =
-    1 << EngineLayers::UI | 1 << EngineLayers::UINonBlockInput | 1 << EngineLayers::Render2TextureLayer;
+constexpr LayerMask UiCameraLayers =
+    LayerMask::Of(EngineLayers::UI, EngineLayers::UINonBlockInput, EngineLayers::Render2TextureLayer);
 
 CanvasScaler::Settings ScalingOf(ESettings preset) {
     const bool isWide = Screen::Size().x / Screen::Size().y > ReferenceAspect;
@@ -47,7 +47,7 @@ Ref<Camera> StandardCanvasSettings::UiCamera() {
         _UiCamera->Orthographic = true;
         _UiCamera->FieldOfView = UiCameraFieldOfView;
         _UiCamera->Depth = UiCameraDepth;
-        _UiCamera->CullingMask = LayerMask(UiCameraLayers);
+        _UiCamera->CullingMask = UiCameraLayers;
         KeepAcrossScenes(_UiCamera->GetSceneObject());
     }
     return _UiCamera;

@@ -1,11 +1,11 @@
 #include "ui/menus/UIButtonBase.h"
 
-#include "app/EngineLayers.h"
 #include "engine/rendering/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Dbg.h"
+#include "game/EngineLayers.h"
 
 namespace Vantreel {
 namespace {

@@ -66,7 +66,7 @@ protected:
 private:
     void InteractableChanged();
 
-    static inline std::int64_t _LastClickedInFrame = 0;
+    static inline int _LastClickedInFrame = 0;
 
     bool _Interactable = true;
     bool _Busy = false;

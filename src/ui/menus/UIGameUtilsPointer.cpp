@@ -1,15 +1,15 @@
-#include "app/EngineLayers.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/core/ResetStatics.h"
+#include "game/EngineLayers.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel::UIGameUtils {
 namespace {
 
-constexpr LayerMask FocusLayers(1 << EngineLayers::UI | 1 << EngineLayers::UIWorldOverlay);
+constexpr LayerMask FocusLayers = LayerMask::Of(EngineLayers::UI, EngineLayers::UIWorldOverlay);
 
-std::int64_t FocusTestFrame = -1;
+int FocusTestFrame = -1;
 bool FocusTestResult = false;
 Ref<SceneObject> FocusedGUI;
 std::vector<UIRaycastHit> Hits;

@@ -75,7 +75,7 @@ bool UIList::Prepare(const std::type_info& modelType, bool isSupported) {
     if (ElementPrefab && !isSupported) {
         throw ArgumentError(Format(
             "UIList: Models of type {0} not supported by {1}. Please look at the script to see what it supports. -- QD",
-            SHORTNAME(modelType), ElementPrefab->GetType().Name()));
+            SimpleTypeName(modelType), ElementPrefab->GetType().Name()));
     }
     return isSupported;
 }

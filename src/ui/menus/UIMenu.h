@@ -79,7 +79,7 @@ private:
         if constexpr (std::is_constructible_v<FormatArgument, const ModelType&>) {
             return ToText(_Model);
         } else {
-            return SHORTNAME(typeid(ModelType));
+            return SimpleTypeName<ModelType>();
         }
     }
 };

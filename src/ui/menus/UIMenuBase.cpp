@@ -1,10 +1,9 @@
 #include "ui/menus/UIMenuBase.h"
 
-#include "app/config/GlobalConfig.h"
+#include "app/config/GlobalSoundConfig.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/audio/AudioCueConfig.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Dbg.h"
 #include "framework/signals/Signal.h"
@@ -197,7 +196,7 @@ void UIMenuBase::OnShowing() {
     }
     ChangeVisibility(EMenuVisibility::Showing);
     if (_TransitionDetails == EMenuTransitionDetails::Opening) {
-        PlaySound(MenuOpenSound, &GlobalConfig::MenuOpenSound);
+        PlaySound(MenuOpenSound, &GlobalSoundConfig::MenuOpenSound);
     }
     Signal<ApplicationUtils::BackKeyPressedEvent>::Event += {this, &Self::OnBackBtnClicked};
 }
@@ -216,7 +215,7 @@ void UIMenuBase::OnShown() {
 void UIMenuBase::OnHiding() {
     ChangeVisibility(EMenuVisibility::Hiding);
     if (_TransitionDetails == EMenuTransitionDetails::Closing) {
-        PlaySound(MenuCloseSound, &GlobalConfig::MenuCloseSound);
+        PlaySound(MenuCloseSound, &GlobalSoundConfig::MenuCloseSound);
     }
     StopListeningToBackKey();
 }
@@ -239,13 +238,15 @@ void UIMenuBase::StopListeningToBackKey() {
     Signal<ApplicationUtils::BackKeyPressedEvent>::Event -= {this, &Self::OnBackBtnClicked};
 }
 
-void UIMenuBase::PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalConfig::* standard) const {
-    if (SoundManager::DisableAudio()) {
+void UIMenuBase::PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalSoundConfig::* standard) const {
+    if (SoundManager::DisableAudio) {
         return;
     }
-    const bool playsStandard = own.IsNullOrEmpty() && PlayDefaultSound;
-    const WeakAssetReference& sound = playsStandard ? *GlobalConfig::Instance().*standard : own;
-    SoundManager::Play(sound.Load<AudioCueConfig>(), Vector3::Zero);
+    if (!own.IsNullOrEmpty()) {
+        SoundManager::Play(own, Vector3::Zero);
+    } else if (const auto config = PlayDefaultSound ? GlobalSoundConfig::Instance() : nullptr) {
+        SoundManager::Play(*config.*standard, Vector3::Zero);
+    }
 }
 
 Tween UIMenuBase::PlayShowTween() {

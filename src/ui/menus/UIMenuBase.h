@@ -14,7 +14,7 @@ class CanvasGroup;
 
 namespace Vantreel {
 
-class GlobalConfig;
+class GlobalSoundConfig;
 class IShowMenuCommand;
 class ResourceBarSpawner;
 
@@ -122,7 +122,7 @@ private:
 
     void ChangeVisibility(EMenuVisibility visibility);
     void StopListeningToBackKey();
-    void PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalConfig::* standard) const;
+    void PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalSoundConfig::* standard) const;
 
     void InitTweensFromWindow();
     bool ScalesItsWindow() const;
