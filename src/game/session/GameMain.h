@@ -2,6 +2,11 @@
 
 #include "framework/Vantreel.h"
 
+namespace Engine {
+class Camera;
+class RenderTexture;
+} // namespace Engine
+
 namespace Vantreel {
 
 class GS_Action;
@@ -9,6 +14,10 @@ class GS_Action;
 /// The state machine of an action level.
 class GameMain {
 public:
+    /// Renders the camera, if there is one, into the shared screenshot; with `applyBlit` that is blurred.
+    static void TakeScreenshot(Ref<Camera> camera, bool applyBlit);
+    static Ref<RenderTexture> ScreenShotRenderTexture();
+
     /// The machine exists, and its active state is a `State`.
     template <class State>
     static bool IsActive() {
