@@ -1,12 +1,9 @@
 #include "metagame/island/Island.h"
 
+#include "metagame/api/Responses.h"
 #include "network/rest/RestResponse.h"
 
 namespace Vantreel {
-
-JSON_MEMBERS(HasIslandResponse, json) {
-    json.MEMBER(IslandId, "islandId");
-}
 
 Island& Island::Client() {
     NotBuiltYet("Island::Client");

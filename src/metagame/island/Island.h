@@ -1,19 +1,11 @@
 #pragma once
 
-#include "engine/json/JsonRecord.h"
 #include "network/rest/RestCallbacks.h"
 
 namespace Vantreel {
 
 class IIslandConnection;
-
-/// The server's answer to whether the player has joined an island.
-struct HasIslandResponse {
-    JSON_RECORD(HasIslandResponse);
-
-    /// Empty when there is none.
-    std::string IslandId;
-};
+struct HasIslandResponse;
 
 /// The client's copy of the player's island, with the requests that change it.
 class Island {

@@ -11,6 +11,9 @@ class BaseGameItem : public AbstractBaseGameItem<GameItemConfig>, public std::en
     JSON_RECORD(BaseGameItem);
 
 public:
+    /// How the consumable operations report a failure.
+    ENUM(EItemRequestError, NoError, NotEnoughResources, BlockedByRunningIs, NetworkIssue, InvalidItem, Other = 1000);
+
     /// The player has seen the item's new level.
     struct UpgradeConfirmedEvent {
         Shared<BaseGameItem> Item;
