@@ -24,6 +24,10 @@ public:
         NotBuiltYet("GameMain::IsActive");
         return false;
     }
+
+    /// Empty unless the level is the fight against an island's horde.
+    static std::string IslandHordeId();
+    static bool VisitingOtherCamp();
 };
 
 } // namespace Vantreel

@@ -12,6 +12,15 @@ public:
 
     static Shared<RestResponse<>> Load(Callback<void()> onSuccess = {}, ErrorResponseCallback onFail = {});
     static bool HasKey(std::string_view key);
+    /// It has been loaded.
+    static bool IsValid();
+    static void Save(Callback<void()> onSuccess = {}, Callback<void()> onFail = {});
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string value);
+    static void DeleteAll();
 };
 
 } // namespace Vantreel

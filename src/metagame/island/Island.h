@@ -4,6 +4,9 @@
 
 namespace Vantreel {
 
+class IslandConfig;
+class IslandHorde;
+class IslandState;
 class IIslandConnection;
 struct HasIslandResponse;
 
@@ -19,6 +22,14 @@ public:
                                                              ErrorResponseCallback onError = {});
     Shared<RestResponse<>> RequestCurrentState(Callback<void()> onSuccess = {}, ErrorResponseCallback onError = {});
     Shared<RestResponse<>> PollIslandEvents(Callback<void()> onSuccess = {}, ErrorResponseCallback onError = {});
+
+    void UpdateFrom(IslandState& islandState);
+    /// Empties the state, whatever its version.
+    void Reset();
+
+    Shared<IslandHorde> FindHorde(std::string_view objectId) const;
+    /// The island's position on the map, or -1.
+    static int GetIslandIndex(Ref<IslandConfig> islandConfig);
 };
 
 } // namespace Vantreel

@@ -12,6 +12,7 @@
 #include "framework/util/TextUtils.h"
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/api/PlayerProfileRemote.h"
+#include "metagame/api/Responses.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandRemote.h"
@@ -163,8 +164,8 @@ Routine InitializingProcess::GetPlayerState() {
     if (const std::string name = Utils::RemoveIllegalJsonElements(DeterminePlayerName()); !name.empty()) {
         co_yield PlayerProfile::Client().RequestChangePlayerName(name);
     }
-    DefaultSettingsWrapper::SetPlayerName(PlayerProfile::Client().PlayerName());
-    CrashReporter::Instance().SetUserName(PlayerProfile::Client().PlayerName());
+    DefaultSettingsWrapper::SetPlayerName(PlayerProfile::Client().Name());
+    CrashReporter::Instance().SetUserName(PlayerProfile::Client().Name());
 
     co_yield Require(AchievementState::RequestAchievements());
 }
@@ -182,7 +183,7 @@ std::string InitializingProcess::DeterminePlayerName() const {
     if (ServerSavegame::HasKey(ServerSavegame::PlayernameSavegameKey)) {
         return {};
     }
-    const std::string currentName = PlayerProfile::Client().PlayerName();
+    const std::string currentName = PlayerProfile::Client().Name();
     const auto authenticator = _HalClient->Authenticator();
     std::string platformName = authenticator ? authenticator->AuthenticationInfo().ExternalPlayerName : "";
     if (!platformName.empty() && platformName != currentName) {

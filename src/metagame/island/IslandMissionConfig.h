@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/DataAsset.h"
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+class GameItemConfig;
+
+/// The design data of one mission.
+class IslandMissionConfig final : public DataAsset {
+    REFLECTED(IslandMissionConfig, DataAsset);
+
+public:
+    bool IsWeakAgainst(Ref<GameItemConfig> itemConfig) const;
+};
+
+} // namespace Vantreel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/SceneBehaviour.h"
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+class ArchipelagoConfig;
+
+/// The map of all islands.
+class ArchipelagoView final : public SceneBehaviour {
+    REFLECTED(ArchipelagoView, SceneBehaviour);
+
+public:
+    /// Empty outside the map scene.
+    static Ref<ArchipelagoView> Instance();
+
+    Ref<Vantreel::ArchipelagoConfig> ArchipelagoConfig;
+
+    /// Has the island groups drawn again.
+    void SetDirty();
+};
+
+} // namespace Vantreel

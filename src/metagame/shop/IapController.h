@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+class ShopItem;
+
+/// The shop's catalogue and its purchases.
+class IapController {
+public:
+    static IapController& Instance();
+
+    /// In catalogue order.
+    std::vector<Shared<ShopItem>> GetFilteredItemsBy(Callback<bool(const ShopItem&)> predicate) const;
+};
+
+} // namespace Vantreel
