@@ -9,4 +9,10 @@ Shared<RestResponse<>> AchievementState::RequestAchievements(Callback<void()>, E
     return AlreadySucceeded();
 }
 
+AchievementState& AchievementState::Instance() {
+    NotBuiltYet("AchievementState::Instance");
+    static AchievementState instance;
+    return instance;
+}
+
 } // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "metagame/island/ArchipelagoConfig.h"
+
+namespace Vantreel {
+
+REFLECT(ArchipelagoConfig, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,9 @@
+#include "metagame/island/IslandState.h"
+
+namespace Vantreel {
+
+[[gnu::weak]] void IslandState::ConnectWithConfig() {
+    NotBuiltYet("IslandState::ConnectWithConfig");
+}
+
+} // namespace Vantreel
