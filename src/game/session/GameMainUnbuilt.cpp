@@ -11,4 +11,14 @@ namespace Vantreel {
     return {};
 }
 
+[[gnu::weak]] auto GameMain::IslandHordeId() -> std::string {
+    NotBuiltYet("GameMain::IslandHordeId");
+    return {};
+}
+
+[[gnu::weak]] auto GameMain::VisitingOtherCamp() -> bool {
+    NotBuiltYet("GameMain::VisitingOtherCamp");
+    return {};
+}
+
 } // namespace Vantreel
