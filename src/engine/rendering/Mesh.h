@@ -60,6 +60,9 @@ public:
     void SetUvs(std::vector<Vector2> uvs) { Edit().Uvs = std::move(uvs); }
     /// Every index must name a vertex that is already there. Also recalculates the bounds.
     void SetTriangles(std::vector<int> indices, int subMesh = 0);
+    /// For changes in place, which must leave the triangles fitting the vertices. Not to be kept.
+    Geometry& Edit();
+
     void SetParts(const std::vector<ModelPart>& parts);
     void Clear();
 
@@ -73,7 +76,6 @@ public:
 
 private:
     static std::uint64_t NextRevision();
-    Geometry& Edit();
     void BindRigidly(std::span<const ModelPart> parts);
 
     Geometry _Shape;
