@@ -44,12 +44,13 @@ private:
     void OnCollectAudioClipConfigs(AudioClipConfigList& result) override;
 
     void Init();
-    void ForgetState();
+    void ForgetState() { _Inited = false; }
     bool IsSequential() const;
     bool StartsAtRandom() const;
     bool TakesPart(const Entry& entry) const;
     bool MoveToNextEntry();
     int DrawIndex() const;
+    int DrawFollowingIndex() const;
     int EntryCount() const { return static_cast<int>(_Table.size()); }
 
     /// A designer's note.

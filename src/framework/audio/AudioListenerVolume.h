@@ -12,6 +12,8 @@ public:
         REFLECTED(AudioMasterVolumeInternal, SceneBehaviour);
 
     private:
+        static void OnCreate();
+
         void WhenUpdated() override;
     };
 
@@ -23,8 +25,6 @@ public:
     static void SetVolume(float volume, float fadeDurationInSeconds);
 
 private:
-    static void ApplicationStartMethod();
-
     static inline float _TargetVolume = 1.0f;
     static inline float _FadeDuration = 1.0f;
 };

@@ -35,8 +35,7 @@ public:
     /// The root's, for the present play.
     EffectParameterCollection& Parameters() const;
 
-    /// Once per instance, which for a pooled one is before `WhenCreated`. A controller that finds nothing to drive
-    /// disables itself here and gets no calls.
+    /// Once per instance. A controller that finds nothing to drive disables itself here and gets no calls.
     virtual void InitializeEffect(InitializeEffectArgs& args) = 0;
     virtual void ResetEffect() {}
     virtual void PlayEffect() {}

@@ -12,7 +12,7 @@ namespace {
 /// The material of an image effect: made on first use, and kept until the scene unloads.
 struct LazyMaterial {
     std::string_view ShaderName;
-    Ref<Material> Instance;
+    Ref<Material> Instance = nullptr;
 
     Material& Get() {
         if (!Instance) {

@@ -18,7 +18,7 @@ constexpr float FastWeight = 0.2f;
 
 /// From -1 to 1. The second argument only picks a lane through the noise, so that the layers differ.
 float SignedNoise(float position, float lane) {
-    return 2.0f * PerlinNoise(position, lane) - 1.0f;
+    return 2.0f * Math::PerlinNoise(position, lane) - 1.0f;
 }
 
 Vector2 SharedDirection(float time) {
@@ -40,7 +40,7 @@ REFLECT(Wind, type) {
 }
 
 void WindUtility::Update(float time) {
-    const float strength = std::max(MinimumIntensity, PerlinNoise(0.1f * time, 0.666f) * MaximumIntensity);
+    const float strength = std::max(MinimumIntensity, Math::PerlinNoise(0.1f * time, 0.666f) * MaximumIntensity);
     const Vector2 shared = SharedDirection(time);
     WindVectors winds;
     for (int index = 0; index < DirectionCount; ++index) {

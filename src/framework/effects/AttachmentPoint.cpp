@@ -1,4 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "framework/effects/AttachmentPoint.h"
 
 namespace Vantreel {
