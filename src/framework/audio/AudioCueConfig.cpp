@@ -29,7 +29,7 @@ void ForEachSound(const std::vector<Entry>& entries, Action action) {
 } // namespace
 
 REFLECT(AudioCueConfig::Entry, type) {
-    type.FIELD(Config).Formerly("$value").FIELD(Config2).FIELD(Parameter);
+    type.FIELD(Config).Field("$value", &Self::Config).FIELD(Config2).FIELD(Parameter);
 }
 
 REFLECT(AudioCueConfig, type) {

@@ -27,7 +27,7 @@ Vector3 GetClosestPointOnLineSegment(Vector3 start, Vector3 end, Vector3 point) 
 } // namespace
 
 REFLECT(AudioZone::Key, type) {
-    type.FIELD(Position).Formerly("$value");
+    type.FIELD(Position).Field("$value", &Self::Position);
 }
 
 REFLECT(AudioZone, type) {

@@ -16,7 +16,7 @@ int DrawBelow(int limit) {
 } // namespace
 
 REFLECT(EffectCueController::Entry, type) {
-    type.FIELD(Prefab).Formerly("$value").FIELD(Probability);
+    type.FIELD(Prefab).Field("$value", &Self::Prefab).FIELD(Probability);
 }
 
 REFLECT(EffectCueController, type) {
