@@ -117,10 +117,13 @@ void ContentReader::ReadList(const ValueType& type, void* value, const Json& jso
 void ContentReader::ReadStruct(const ValueType& type, void* value, const Json& json) {
     const bool wasShortForm = type.ReadContent && type.ReadContent(value, json, *this);
     if (!wasShortForm) {
-        if (!json.IsObject()) {
+        if (json.IsObject()) {
+            ReadFields(type.Class(), value, json);
+        } else if (type.Class().FindField(BareValueField)) {
+            ReadFields(type.Class(), value, Json::Object({{std::string(BareValueField), json}}));
+        } else {
             ThrowWrongForm(type, json);
         }
-        ReadFields(type.Class(), value, json);
     }
     if (_RunsHooks) {
         type.Class().RunAfterLoad(value);
