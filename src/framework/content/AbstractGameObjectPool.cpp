@@ -97,8 +97,11 @@ Shared<InstanceEntry> AbstractGameObjectPool::TryAcquire(Ref<SceneObject> prefab
     while (!pool.Free.empty() && !pool.Free.back()->Instance) {
         pool.Free.pop_back();
     }
-    if (pool.Free.empty() && !TryCreateInstance(pool, acquireArgs)) {
-        return nullptr;
+    if (pool.Free.empty()) {
+        ForgetDestroyed(pool);
+        if (!TryCreateInstance(pool, acquireArgs)) {
+            return nullptr;
+        }
     }
 
     Shared<InstanceEntry> entry = pool.Free.back();
@@ -110,6 +113,12 @@ Shared<InstanceEntry> AbstractGameObjectPool::TryAcquire(Ref<SceneObject> prefab
     entry->Instance->GetTransform().SetPositionAndRotation(acquireArgs.Position, acquireArgs.Rotation);
     NotifyInstance(*entry, EventId::Acquired, ++_AcquireId);
     return entry;
+}
+
+void AbstractGameObjectPool::ForgetDestroyed(PoolEntry& pool) {
+    if (std::erase_if(pool.All, [](const Shared<InstanceEntry>& entry) { return !entry->Instance; }) > 0) {
+        std::erase_if(_Instances, [](const auto& known) { return !known.second->Instance; });
+    }
 }
 
 bool AbstractGameObjectPool::Return(Ref<SceneObject> instance) {

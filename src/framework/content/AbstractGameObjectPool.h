@@ -117,6 +117,8 @@ private:
     Shared<InstanceEntry> TryCreateInstance(PoolEntry& poolEntry, const AquireArgs& pose);
     void NotifyInstance(const InstanceEntry& entry, PoolableGameObjectEventId eventId, int acquireId = 0);
     void PutAway(InstanceEntry& entry);
+    /// Instances that were destroyed in use no longer count against the limit.
+    void ForgetDestroyed(PoolEntry& pool);
     void UpdateReturned();
     void UpdatePoolingJobs();
 

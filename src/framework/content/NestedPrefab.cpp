@@ -21,8 +21,12 @@ REFLECT(NestedPrefabInstance, type) {
     type.FIELD(Owner).FIELD(Prefab);
 }
 
+/// The components beside it look into the copy from their own creation hooks.
+constexpr int BeforeItsUsers = -1000;
+
 REFLECT(NestedPrefab, type) {
     type.FIELD(Prefab).FIELD(AnimatorUpdateMode).FIELD(AnimatorCullingMode).FIELD(Instance).FIELD(ApplyLayer);
+    type.Order(BeforeItsUsers);
 }
 
 void NestedPrefab::WhenCreated() {

@@ -217,7 +217,7 @@ private:
     bool _isInitializing = false;
     bool _ShowGrid = false;
     GridBase _Cells;
-    LevelInstanceSharedInternal _Shared{*this};
+    LevelInstanceSharedInternal _Shared{.Instance = *this};
     std::unique_ptr<LevelInstanceNavigation> _Navigation;
     std::unique_ptr<LevelInstancePlacement> _Placement;
 };

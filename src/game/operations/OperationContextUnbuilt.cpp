@@ -3,6 +3,8 @@
 
 namespace Vantreel {
 
+[[gnu::weak]] const OperationContext OperationContext::None;
+
 [[gnu::weak]] auto HitTag::NewUnique() -> HitTag {
     NotBuiltYet("HitTag::NewUnique");
     return {};

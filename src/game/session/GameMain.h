@@ -9,11 +9,19 @@ class RenderTexture;
 
 namespace Vantreel {
 
+class GameModeConfig;
+class GameModeConfig;
 class GS_Action;
+class IslandMissionConfig;
+class IslandMissionConfig;
 
 /// The state machine of an action level.
 class GameMain {
 public:
+    /// Both are empty without a mission.
+    static Ref<IslandMissionConfig> Mission();
+    static Ref<GameModeConfig> GameModeCfg();
+
     /// Renders the camera, if there is one, into the shared screenshot; with `applyBlit` that is blurred.
     static void TakeScreenshot(Ref<Camera> camera, bool applyBlit);
     static Ref<RenderTexture> ScreenShotRenderTexture();

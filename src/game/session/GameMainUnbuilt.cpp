@@ -2,6 +2,16 @@
 
 namespace Vantreel {
 
+[[gnu::weak]] auto GameMain::Mission() -> Ref<IslandMissionConfig> {
+    NotBuiltYet("GameMain::Mission");
+    return {};
+}
+
+[[gnu::weak]] auto GameMain::GameModeCfg() -> Ref<GameModeConfig> {
+    NotBuiltYet("GameMain::GameModeCfg");
+    return {};
+}
+
 [[gnu::weak]] void GameMain::TakeScreenshot(Ref<Camera>, bool) {
     NotBuiltYet("GameMain::TakeScreenshot");
 }

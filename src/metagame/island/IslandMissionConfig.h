@@ -12,6 +12,8 @@ class IslandMissionConfig final : public DataAsset {
     REFLECTED(IslandMissionConfig, DataAsset);
 
 public:
+    /// The fight starts without the player's command.
+    bool AutoStart = false;
     bool IsWeakAgainst(Ref<GameItemConfig> itemConfig) const;
 };
 

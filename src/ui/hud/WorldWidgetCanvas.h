@@ -4,12 +4,23 @@
 
 namespace Vantreel {
 
+class WeakAssetReference;
+
 /// The one canvas of all widgets that stand over a point of the world.
 class WorldWidgetCanvas final : public UIBase {
     REFLECTED(WorldWidgetCanvas, UIBase);
 
 public:
     static Ref<WorldWidgetCanvas> Instance();
+
+    /// Empty when the template cannot be copied or has no `T`.
+    template <class T>
+    static Ref<T> CreateWidget(const WeakAssetReference& prefab) {
+        return CreateWidget(prefab, T::StaticType()).template As<T>();
+    }
+
+    static Ref<Component> CreateWidget(const WeakAssetReference& prefab, const TypeInfo& type);
+    static void RemoveWidget(Component& widget);
 
     /// Shows or hides all widgets at once.
     void Toggle(bool visible);

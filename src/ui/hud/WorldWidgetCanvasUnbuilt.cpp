@@ -9,6 +9,15 @@ REFLECT(WorldWidgetCanvas, type) {}
     return {};
 }
 
+[[gnu::weak]] auto WorldWidgetCanvas::CreateWidget(const WeakAssetReference&, const TypeInfo&) -> Ref<Component> {
+    NotBuiltYet("WorldWidgetCanvas::CreateWidget");
+    return {};
+}
+
+[[gnu::weak]] void WorldWidgetCanvas::RemoveWidget(Component&) {
+    NotBuiltYet("WorldWidgetCanvas::RemoveWidget");
+}
+
 [[gnu::weak]] void WorldWidgetCanvas::Toggle(bool) {
     NotBuiltYet("WorldWidgetCanvas::Toggle");
 }

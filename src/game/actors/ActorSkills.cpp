@@ -1,0 +1,167 @@
+#include "game/actors/Actor.h"
+
+#include "app/config/GlobalConfig.h"
+#include "game/actors/ActorConfig.h"
+#include "game/actors/hero/WeaponConfig.h"
+#include "game/building/ConsumableConfig.h"
+#include "game/skills/Skill.h"
+#include "metagame/items/BaseGameItem.h"
+
+namespace Vantreel {
+
+namespace {
+
+void SetSkillLevels(const Actor& actor, const std::vector<Ref<SkillConfig>>& configs, int level) {
+    for (const Ref<SkillConfig> config : configs) {
+        if (const Shared<Skill> skill = config ? actor.FindSkill(config->Tag) : nullptr) {
+            skill->Level = level;
+        }
+    }
+}
+
+} // namespace
+
+void Actor::SetLevel(const Shared<BaseGameItem>& item) {
+    if (!item) {
+        return;
+    }
+    _Level = std::max(0, item->Level - 1);
+    _BoostLevel = item->BoostLevel;
+    _Rarity = item->Config()->RarityType;
+    ApplyLevel();
+}
+
+void Actor::SetCompanionLevel(int heroLevel, Ref<WeaponConfig> weaponConfig, int weaponLevel) {
+    _Level = std::max(0, heroLevel);
+    ApplyLevel();
+    if (weaponConfig) {
+        SetSkillLevels(*this, weaponConfig->Skills, weaponLevel);
+    }
+}
+
+void Actor::ApplyLevel() {
+    SetHealth(MaxHealth());
+    SetSkillLevels(*this, Config()->PermanentSkills, _Level);
+}
+
+void Actor::InitPermanentSkills() {
+    if (std::exchange(_PermanentSkillsInitialized, true)) {
+        return;
+    }
+    AddOrReplaceSkill(Config());
+    if (const Ref<GlobalConfig> global = _NeedsDeathSkills ? GlobalConfig::Instance() : nullptr) {
+        for (const Ref<SkillConfig> deathSkill : global->DefaultDeathConfigs) {
+            TryAddSkill(deathSkill);
+        }
+    }
+}
+
+Shared<Skill> Actor::GetAnySkill() const {
+    return _Skills.empty() ? nullptr : _Skills.front();
+}
+
+Shared<Skill> Actor::FindSkill(SkillTag tag) const {
+    const auto found = std::ranges::find_if(_Skills, [tag](const Shared<Skill>& skill) { return skill->Tag() == tag; });
+    return tag != SkillTag::None && found != _Skills.end() ? *found : nullptr;
+}
+
+Shared<Skill> Actor::TryAddSkill(Ref<SkillConfig> config, Ref<ConfigWithVerticalProgression> progressionConfig,
+                                 int level) {
+    if (!config || FindSkill(config->Tag)) {
+        return nullptr;
+    }
+    const auto skill = MakeShared<Skill>(this, config, progressionConfig, level);
+    _Skills.push_back(skill);
+    OnSkillsChanged();
+    return skill;
+}
+
+Shared<Skill> Actor::TryAddSkill(Ref<SkillConfig> config) {
+    return TryAddSkill(config, Config(), _Level);
+}
+
+Shared<Skill> Actor::AddOrReplaceSkill(Ref<SkillConfig> skillConfig,
+                                       Ref<ConfigWithVerticalProgression> progressionConfig, int level) {
+    if (skillConfig) {
+        RemoveSkill(FindSkill(skillConfig->Tag));
+    }
+    return TryAddSkill(skillConfig, progressionConfig, level);
+}
+
+Shared<Skill> Actor::AddOrReplaceSkill(Ref<SkillConfig> skillConfig) {
+    return AddOrReplaceSkill(skillConfig, Config(), _Level);
+}
+
+Shared<Skill> Actor::AddOrReplaceSkill(Ref<ConsumableConfig> config, int level) {
+    return AddOrReplaceSkill(config->Skill, config, level);
+}
+
+void Actor::AddOrReplaceSkill(Ref<WeaponConfig> config, int level) {
+    if (!config) {
+        return;
+    }
+    for (const Ref<SkillConfig> skill : config->Skills) {
+        AddOrReplaceSkill(skill, config, level);
+    }
+}
+
+void Actor::AddOrReplaceSkill(Ref<ActorConfig> config) {
+    for (const Ref<SkillConfig> skill : config->PermanentSkills) {
+        AddOrReplaceSkill(skill, config, _Level);
+    }
+}
+
+bool Actor::RemoveSkill(Shared<Skill> skill) {
+    if (std::erase(_Skills, skill) == 0) {
+        return false;
+    }
+    skill->OnDestroy();
+    OnSkillsChanged();
+    return true;
+}
+
+// A skill may add or remove skills while it is being called, so these three walk by index and hold on to it.
+
+void Actor::UpdateSkills(std::uint64_t& activeBuffCategories) {
+    const std::size_t count = _Skills.size();
+    for (std::size_t index = 0; index < std::min(count, _Skills.size()); ++index) {
+        Shared(_Skills[index])->Update(activeBuffCategories);
+    }
+}
+
+void Actor::InterruptSkills(ESkillInterruptFlags reason, bool instantRecharge) {
+    for (std::size_t index = 0; index < _Skills.size(); ++index) {
+        Shared(_Skills[index])->Interrupt(reason, instantRecharge);
+    }
+}
+
+void Actor::EndSkills() {
+    for (std::size_t index = 0; index < _Skills.size(); ++index) {
+        Shared(_Skills[index])->OnDestroy();
+    }
+}
+
+bool Actor::CanInterruptActiveSkill(ESkillInterruptFlags reason, bool defaultReturn) const {
+    return _ActiveSkill ? _ActiveSkill->CanInterrupt(reason, false) : defaultReturn;
+}
+
+bool Actor::InterruptActiveSkill(ESkillInterruptFlags reason, bool instantRecharge) {
+    const Shared<Skill> skill = _ActiveSkill;
+    return skill && skill->Interrupt(reason, instantRecharge);
+}
+
+void Actor::OnExecuteSkill(Skill& skill) {
+    _ActiveSkill = SharedFrom(&skill);
+    ConsumePlayerStamina(skill.Config->StaminaCost);
+}
+
+void Actor::OnExecutedSkill(Skill& skill, bool, bool) {
+    _SkillFinishedLastFrame = SharedFrom(&skill);
+    _ActiveSkill = nullptr;
+}
+
+void Actor::OnSkillExecutesAndAimsAtThis(Skill& skill, const SkillExecuteArgs& executeArgs) {
+    SkillExecutesAndAimsAtThisCBs(skill, executeArgs);
+}
+
+} // namespace Vantreel

@@ -1,0 +1,84 @@
+#include "game/actors/ActorTokens.h"
+
+#include "game/actors/Agent.h"
+#include "game/ai/TokenCategoryConfig.h"
+
+namespace Vantreel {
+
+namespace {
+
+/// A category lapses, with all its tokens, when it has not been refreshed for longer than this.
+constexpr int TokenLifetimeFrames = 30;
+
+} // namespace
+
+bool TokenCategory::HasToken(const Actor& user, bool highPrio) const {
+    return std::ranges::any_of(Holders(highPrio), [&](Ref<Actor> holder) { return holder == &user; });
+}
+
+void TokenCategory::ReleaseToken(const Actor& user, bool highPrio) {
+    std::erase(Holders(highPrio), &user);
+}
+
+int TokenCategory::GetCount(bool highPrio) const {
+    return static_cast<int>(std::ranges::count_if(Holders(highPrio), [](Ref<Actor> holder) { return !!holder; }));
+}
+
+bool TokenCategory::Grant(Actor& user, int size, bool highPrio) {
+    if (HasToken(user, highPrio)) {
+        return true;
+    }
+    std::erase(HighPriorityTokens, nullptr);
+    std::erase(NormalPriorityTokens, nullptr);
+    const int rivals = GetCount(true) + (highPrio ? 0 : GetCount(false));
+    if (rivals >= size && !HasToken(user, !highPrio)) {
+        return false;
+    }
+    Holders(highPrio).push_back(user);
+    ReleaseToken(user, !highPrio);
+    if (GetCount(true) + GetCount(false) > size && !NormalPriorityTokens.empty()) {
+        NormalPriorityTokens.erase(NormalPriorityTokens.begin());
+    }
+    return true;
+}
+
+TokenCategory& Actor::GetOrAddTokenCategory(HashString name) {
+    const auto found = std::ranges::find(_TokenCategories, name, &TokenCategory::Name);
+    return found != _TokenCategories.end() ? *found : _TokenCategories.emplace_back(TokenCategory{.Name = name});
+}
+
+bool Actor::GetToken(Agent& user, HashString tokenCategoryName, int categorySize, bool highPrio) {
+    TokenCategory& category = GetOrAddTokenCategory(tokenCategoryName);
+    if (categorySize > 0 && !category.Grant(user, categorySize, highPrio)) {
+        return false;
+    }
+    category.LastRefreshFrame = Time::FrameCount();
+    return true;
+}
+
+bool Actor::GetToken(Agent& user, const TokenCategoryConfig& tokenCategoryConfig, bool highPrio) {
+    return GetToken(user, tokenCategoryConfig.CategoryName(), tokenCategoryConfig.MaximumTokens, highPrio);
+}
+
+bool Actor::HasFreeToken(HashString tokenCategoryName, int maxTokens, bool highPrio) const {
+    const auto category = std::ranges::find(_TokenCategories, tokenCategoryName, &TokenCategory::Name);
+    return maxTokens <= 0 || category == _TokenCategories.end() || category->GetCount(highPrio) < maxTokens;
+}
+
+void Actor::ReleaseToken(const Actor& user, HashString tokenCategoryName) {
+    TokenCategory& category = GetOrAddTokenCategory(tokenCategoryName);
+    category.ReleaseToken(user, true);
+    category.ReleaseToken(user, false);
+}
+
+void Actor::RenewTokenCategory(HashString tokenCategoryName) {
+    GetOrAddTokenCategory(tokenCategoryName).LastRefreshFrame = Time::FrameCount();
+}
+
+void Actor::PreUpdateTokens() {
+    std::erase_if(_TokenCategories, [](const TokenCategory& category) {
+        return category.LastRefreshFrame < Time::FrameCount() - TokenLifetimeFrames;
+    });
+}
+
+} // namespace Vantreel

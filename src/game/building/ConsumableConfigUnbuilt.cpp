@@ -1,0 +1,7 @@
+#include "game/building/ConsumableConfig.h"
+
+namespace Vantreel {
+
+REFLECT(ConsumableConfig, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "metagame/island/GameModeConfig.h"
+
+namespace Vantreel {
+
+REFLECT(GameModeConfig, type) {}
+
+} // namespace Vantreel

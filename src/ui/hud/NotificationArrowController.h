@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+ENUM(NotificationType, BarricadeDestroyed, TrapDisabled, NormalZombieSpawned, EliteZombieSpawned, UnderAttackBarricade,
+     UnderAttackTrap, DeployZone);
+
+/// Shows the arrows at the screen's edge that point at events out of view.
+class NotificationArrowController final : public SceneBehaviour {
+    REFLECTED(NotificationArrowController, SceneBehaviour);
+
+public:
+    /// Empty in a scene without one.
+    static Ref<NotificationArrowController> Instance();
+
+    void DisableNotification(Transform& target, NotificationType type);
+};
+
+} // namespace Vantreel
