@@ -14,8 +14,13 @@ void UIBackgroundEventHandler::WhenCreated() {
     Instance = this;
 }
 
+void UIBackgroundEventHandler::WhenDisabled() {
+    Super::WhenDisabled();
+    _IsPassingPress = false;
+}
+
 void UIBackgroundEventHandler::Set(bool active, int canvasOrder, bool eventsPassThrough, bool closeOnClick) {
-    if (!Instance) {
+    if (!Instance || Instance->_IsPassingPress) {
         return;
     }
     Instance->_EventsPassThrough = eventsPassThrough;
@@ -24,11 +29,22 @@ void UIBackgroundEventHandler::Set(bool active, int canvasOrder, bool eventsPass
     Instance->SetActive(active);
 }
 
+void UIBackgroundEventHandler::DisableEventsPassThrough() {
+    _EventsPassThrough = false;
+    _IsPassingPress = false;
+}
+
 void UIBackgroundEventHandler::OnPointerDown(PointerEventData& event) {
     if (_EventsPassThrough) {
+        _IsPassingPress = true;
         ClickedBackground();
     }
     Resubmit(EPointerEvent::Down, event);
+}
+
+void UIBackgroundEventHandler::OnPointerUp(PointerEventData& event) {
+    _IsPassingPress = false;
+    Resubmit(EPointerEvent::Up, event);
 }
 
 void UIBackgroundEventHandler::OnPointerClick(PointerEventData& event) {

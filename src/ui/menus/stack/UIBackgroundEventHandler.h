@@ -26,11 +26,11 @@ public:
     static void Set(bool active, int canvasOrder, bool eventsPassThrough, bool closeOnClick);
 
     /// Until the manager's next `Set`.
-    void DisableEventsPassThrough() { _EventsPassThrough = false; }
+    void DisableEventsPassThrough();
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
-    void OnPointerUp(PointerEventData& event) override { Resubmit(EPointerEvent::Up, event); }
+    void OnPointerUp(PointerEventData& event) override;
     void OnPointerEnter(PointerEventData& event) override { Resubmit(EPointerEvent::Enter, event); }
     void OnPointerExit(PointerEventData& event) override { Resubmit(EPointerEvent::Exit, event); }
     void OnBeginDrag(PointerEventData& event) override { Resubmit(EPointerEvent::BeginDrag, event); }
@@ -40,6 +40,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenDisabled() override;
 
     void ClickedBackground() const;
     Ref<SceneObject> ObjectBeneath(Vector2 position);
@@ -47,6 +48,9 @@ private:
 
     bool _EventsPassThrough = false;
     bool _CloseOnClick = false;
+    /// A press that was passed on outlasts the tooltip that it closed. The catcher stays as it is until the finger
+    /// lifts, since the release and the click can reach the button beneath only through it.
+    bool _IsPassingPress = false;
     std::vector<UIRaycastHit> _Hits;
 };
 
