@@ -5,7 +5,7 @@
 #include "framework/core/Hooks.h"
 #include "framework/signals/Signal.h"
 #include "game/session/InputController.h"
-#include "metagame/profile/PlayerStateChangedEvent.h"
+#include "metagame/profile/PlayerState.h"
 #include "ui/menus/UIMenuBase.h"
 #include "ui/menus/stack/MenuBackgrounds.h"
 #include "ui/menus/stack/ShowMenuCommand.h"
