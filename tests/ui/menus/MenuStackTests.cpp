@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "support/Allocations.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
 #include "ui/menus/StandardCanvasSettings.h"
@@ -259,6 +260,37 @@ TEST_F(MenuStackTest, APopupWithoutABackgroundLeavesTheTouchesAlone) {
     EXPECT_FALSE(UIBlurredBackground::Instance->Visible());
 }
 
+TEST_F(MenuStackTest, AMenuWithoutTweensPlaysThoseOfItsWindowOnItsContainerEachTimeItShows) {
+    const Ref<SceneObject> object = Author(R"({
+        "$extends": "./Dialog.prefab",
+        "PlainMenu": {"MenuKind": "Popup", "PlayDefaultSound": false, "Window": true,
+                      "WindowSettings": {"WindowStyle": "Frame", "WindowContainer": "Window"}},
+        "/Frame": {"WindowStyle": {"ShowTweens": ["."]}, "StateTransitionTween":
+            {"Trigger": "FromCode", "Animation": "Scale", "From": true, "Scaling": 3, "Duration": 0.5}}
+    })");
+    const Transform& container = Part(object, "Window").GetTransform();
+    for (int round = 0; round < 2; ++round) {
+        PlainMenu::Show();
+        Step(2);
+        EXPECT_GT(container.LocalScale().x, 2.0f) << round;
+        Settle();
+        EXPECT_EQ(container.LocalScale(), Vector3::One);
+        PlainMenu::CloseMenu();
+        Settle();
+    }
+}
+
+TEST_F(MenuStackTest, ASteadyFrameWithMenusOpenAllocatesNothing) {
+    Add<PlainMenu>(EMenuKind::RootMenu);
+    Add<FirstMenu>(EMenuKind::Popup);
+    PlainMenu::Show();
+    FirstMenu::Show("pop-up");
+    Settle();
+    const auto before = AllocationCount();
+    Step(5);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
 TEST_F(MenuStackTest, AMenuWhoseShowingStepThrowsIsLoggedAndStillEndsShown) {
     const auto popup = Add<FirstMenu>(EMenuKind::Popup);
     FirstMenu::Show("throw");
@@ -301,6 +333,7 @@ TEST_F(MenuStackTest, AQueuedPopupWhoseSceneIsUnloadedIsDroppedAndTheNextOneShow
     ChangeLevel("Level", {"global_assets", "audio_ui", "audio_settings"});
     Settle();
     EXPECT_THAT(Shows, ElementsAre("kept"));
+    EXPECT_TRUE(UIPopupDarkenedBackground::Instance->Visible());
     EXPECT_EQ(UIManager::GetVisibility<FirstMenu>(), Hidden);
 }
 
