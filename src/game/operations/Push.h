@@ -36,6 +36,9 @@ public:
     /// an operation that it sends may end the push.
     static Shared<Push> TryStart(Agent& agent, const PushConfig& config, const OperationContext& opContext);
 
+    /// Brings seconds of sliding into the span that the animations allow.
+    static float ClampDuration(float duration, bool isKnockdown);
+
     /// True when the push has finished.
     bool Update();
     /// Always succeeds.
@@ -70,7 +73,7 @@ private:
     Ref<const PushConfig> _Config;
     EState _State = EState::Moving;
     bool _IsKnockdown;
-    /// Once the slide is over, none of the three lists is sent any more.
+    /// Once the penetration is used up, none of the three lists is sent any more.
     bool _OperationsSpent = false;
     PenetrationCounter _Penetration;
     SkillSweepingShape _TouchSweeper;

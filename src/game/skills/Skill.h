@@ -134,7 +134,7 @@ private:
     void LeaveChannel();
     void EnterRecharge();
     HashString PickAnimation(const AnimationsProperty& animations) const;
-    void PlayAnimation(HashString name, bool scale, float length, bool isActivePhase) const;
+    void PlayAnimation(HashString name, float length) const;
     void Present(Presentation& presentation, CueGetter cue, const WeakAssetReference& effect) const;
     void PlayEffect(EffectHandle& handle, const WeakAssetReference& effect) const;
 

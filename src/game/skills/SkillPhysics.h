@@ -2,10 +2,13 @@
 
 #include "game/level/LevelLayer.h"
 
+namespace Engine {
+class Collider;
+} // namespace Engine
+
 namespace Vantreel {
 
 class Actor;
-class Collider;
 class CompiledActorFilter;
 class OperationContext;
 class Zombie;
