@@ -392,6 +392,8 @@ protected:
     virtual void OnDespawn(bool fromOnDestroy);
     virtual void OnDespawned(bool fromOnDestroy);
     void DespawnInt(bool instantly, bool fromOnDestroy);
+    /// Sets the level alone, counted from 0, for an actor that has no item of its own.
+    void SetLevelIndex(int level) { _Level = level; }
 
     /// Notices that `Stun` or `StunFreeze` has begun or ended in this frame.
     virtual void UpdateStun(EBuffableValue valueId, bool playIdleAnim);

@@ -2,7 +2,7 @@
 
 #include "framework/core/Dbg.h"
 #include "game/actors/BuffCategoryConfig.h"
-#include "game/actors/Hero.h"
+#include "game/actors/hero/Hero.h"
 #include "game/ai/GotoAndExecuteSkillBehaviour.h"
 #include "game/skills/Skill.h"
 #include "game/skills/VerticalProgression.h"
@@ -93,7 +93,7 @@ void ExecuteSkillConfig::GotoAndExecute(const OperationContext& context) const {
     }
     const SkillExecuteArgs args(context.Self());
     if (!HasAnyFlag(skill->CanExecute(args), ~ESkillRequirements::OutOfRange)) {
-        agent->GotoAndExecuteSkill({.Skill = skill, .ExecuteArgs = args, .MoveIntoRange = true});
+        agent->GotoAndExecuteSkill({.ExecuteArgs = args, .Skill = skill, .MoveIntoRange = true});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "framework/core/SeededRandom.h"
 #include "framework/effects/AttachmentPoint.h"
 #include "framework/math/Vector3Helper.h"
-#include "game/actors/Hero.h"
+#include "game/actors/hero/Hero.h"
 #include "game/level/LevelInstance.h"
 #include "game/skills/SkillPhysics.h"
 #include "game/skills/VerticalProgression.h"
@@ -27,7 +27,7 @@ void AddIfAlive(Ref<Actor> actor, ActorList& result) {
 }
 
 void AddCompanions(Vector3 center, float radius, ActorList& result) {
-    for (const Ref<Hero>& companion : Hero::Companions) {
+    for (const Ref<Hero>& companion : Hero::Companion) {
         if (companion && companion->IsTargetable() &&
             Vector3Helper::IsInsideRange(companion->Position(), center, radius)) {
             result.emplace_back(companion);
@@ -42,7 +42,7 @@ void RemoveHidden(Vector3 selfPosition, Vector3 origin, ActorList& actors) {
     }
     const Vector3 eye = Vector3::MoveTowards(selfPosition, origin, MaxSightOriginDistance);
     std::erase_if(actors, [&](const Ref<Actor>& actor) {
-        return level->IsPathBlocked(eye, actor->Position(), LevelLayer::Default);
+        return level->IsPathBlocked(eye, actor->Position(), ELevelLayer::Default).has_value();
     });
 }
 

@@ -26,10 +26,10 @@ void HittableObject::WhenDisabled() {
 }
 
 void HittableObject::OnTakeDamage(const OperationContext& context) {
-    if (Time::Now() < _WaitUntil) {
+    if (Time::GameTime() < _WaitUntil) {
         return;
     }
-    _WaitUntil = Time::Now() + Delay;
+    _WaitUntil = Time::GameTime() + Delay;
     SkillEffectUtil::PlayOneShot(Effect, SkillEffectPlayArgs::At(DrawHitPosition(), context));
     SoundManager::Play(AudioCue, DrawHitPosition());
 }

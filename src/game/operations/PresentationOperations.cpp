@@ -1,8 +1,8 @@
 #include "game/operations/PresentationOperations.h"
 
 #include "framework/audio/AudioCueConfig.h"
-#include "game/actors/Hero.h"
-#include "game/actors/Weapon.h"
+#include "game/actors/hero/Hero.h"
+#include "game/actors/hero/Weapon.h"
 #include "game/operations/AudioWeaponDamageTypeConfig.h"
 #include "game/skills/SkillEffectUtil.h"
 

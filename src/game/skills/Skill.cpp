@@ -5,7 +5,8 @@
 #include "framework/core/Globals.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/BuffCategoryConfig.h"
-#include "game/actors/Hero.h"
+#include "game/actors/hero/Hero.h"
+#include "game/actors/hero/HeroConfig.h"
 #include "game/operations/BuffConfig.h"
 #include "game/operations/FindTargetsConfig.h"
 #include "game/skills/SkillAudioConfig.h"
@@ -200,7 +201,7 @@ void Skill::ActivateSetupEventBasedTimings() {
     }
 
     if (const Ref<Hero> player = Hero::Player(); player == _Actor) {
-        _ComboInterruptionTime = player->ComboInterruptionTimer();
+        _ComboInterruptionTime = player->GetHeroConfig()->ComboInterruptionTimer;
     }
 }
 
@@ -216,7 +217,7 @@ void Skill::ActivateSetupTicks() {
 void Skill::Update(std::uint64_t& activeBuffCategories) {
     // An operation may take the skill away from its owner.
     const Shared<Skill> keepAlive = SharedFrom(this);
-    if (_RechargeTime && *_RechargeTime <= Time::Now()) {
+    if (_RechargeTime && *_RechargeTime <= Time::GameTime()) {
         Recharge();
     }
     _StateHandler.Update();
@@ -380,11 +381,11 @@ void Skill::UseCharge(bool wasInterrupted) {
 }
 
 void Skill::StartRechargeTimer() {
-    _RechargeTime = Time::Now() + _RechargeDuration;
+    _RechargeTime = Time::GameTime() + _RechargeDuration;
 }
 
 float Skill::RechargeTimeLeft() const {
-    return _RechargeTime ? *_RechargeTime - Time::Now() : 0.0f;
+    return _RechargeTime ? *_RechargeTime - Time::GameTime() : 0.0f;
 }
 
 void Skill::DecreaseRechargeTime(float seconds) {

@@ -1,7 +1,7 @@
 #include "game/skills/SkillMovement.h"
 
 #include "framework/util/AnimatorWrapper.h"
-#include "game/actors/Hero.h"
+#include "game/actors/hero/Hero.h"
 #include "game/level/LevelInstance.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillUtils.h"
@@ -32,7 +32,7 @@ struct Line {
 bool IsMovementPathBlockedForPlayer(const Line& line) {
     using InfoFlags = LevelInformationGrid::InfoFlags;
     const Ref<LevelInstance> level = LevelInstance::Instance();
-    return level && (level->IsPathBlocked(line.From, line.To, LevelLayer::Default) ||
+    return level && (level->IsPathBlocked(line.From, line.To, ELevelLayer::Default) ||
                      level->IsInfoPathBlocked(line.From, line.To, InfoFlags::Hole | InfoFlags::BlockPlayer));
 }
 

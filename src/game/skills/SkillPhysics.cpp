@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/actors/Zombie.h"
+#include "game/actors/zombie/Zombie.h"
 #include "game/level/LevelInstance.h"
 #include "game/operations/ActorFilter.h"
 
@@ -102,13 +102,13 @@ bool OverlapFan(Vector3 fanPos, Quaternion fanRot, float fanAngle, float fanRadi
     return !result.empty();
 }
 
-bool PointCollidesWithLevel(Vector3 point, Ref<Actor> excludeActorBlockers, LevelLayer blockerLayer) {
+bool PointCollidesWithLevel(Vector3 point, Ref<Actor> excludeActorBlockers, ELevelLayer blockerLayer) {
     const Ref<LevelInstance> level = LevelInstance::Instance();
     if (!level || !level->IsBlocked(point, blockerLayer) ||
         level->CheckInfoCell(point, LevelInformationGrid::InfoFlags::Hole)) {
         return false;
     }
-    return !excludeActorBlockers || !level->IsPointInActor(point, *excludeActorBlockers);
+    return !excludeActorBlockers || !level->IsPointInActor(point, excludeActorBlockers);
 }
 
 Ref<Actor> ActorOf(const Collider& collider) {

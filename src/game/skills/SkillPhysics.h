@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/LevelLayer.h"
+#include "game/level/LevelTypes.h"
 
 namespace Engine {
 class Collider;
@@ -36,7 +36,7 @@ bool OverlapFan(Vector3 fanPos, Quaternion fanRot, float fanAngle, float fanRadi
 
 /// Holes do not count, nor does the footprint of `excludeActorBlockers`.
 bool PointCollidesWithLevel(Vector3 point, Ref<Actor> excludeActorBlockers = nullptr,
-                            LevelLayer blockerLayer = LevelLayer::Default);
+                            ELevelLayer blockerLayer = ELevelLayer::Default);
 
 /// The actor on a collider's rigid body, if there is one.
 Ref<Actor> ActorOf(const Collider& collider);

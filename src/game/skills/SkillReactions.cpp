@@ -1,7 +1,7 @@
 #include "game/skills/Skill.h"
 
 #include "game/actors/ActorConfig.h"
-#include "game/actors/Hero.h"
+#include "game/actors/hero/Hero.h"
 #include "game/building/Trap.h"
 #include "platform/telemetry/GameDataTracker.h"
 
@@ -29,7 +29,7 @@ std::optional<StatisticsSource> FindStatisticsSource(const Skill& skill) {
     if (owner == Hero::Player()) {
         return StatisticsSource{ActivationType::Player, skill.Config->Name()};
     }
-    if (!Hero::Companions.empty() && owner == Hero::Companions.front()) {
+    if (owner == Hero::Companion.front()) {
         return StatisticsSource{ActivationType::Companion, skill.Config->Name()};
     }
     return std::nullopt;

@@ -11,14 +11,8 @@ namespace {
 
 constexpr char FieldSeparator = ';';
 
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields = Strings::Split(line, FieldSeparator);
-    std::erase(fields, "");
-    return fields;
-}
-
 VerticalProgressionCurve ParseCurve(std::span<const std::string> fields) {
-    const std::string_view name = fields.empty() ? std::string_view() : Strings::Trim(fields.front());
+    const std::string name = fields.empty() ? std::string() : Strings::Trim(fields.front());
     if (const auto curve = ParseEnum<VerticalProgressionCurve>(name)) {
         return *curve;
     }
@@ -28,11 +22,7 @@ VerticalProgressionCurve ParseCurve(std::span<const std::string> fields) {
 std::vector<float> ParseFactors(std::span<const std::string> fields) {
     std::vector<float> factors;
     for (const std::string& field : fields) {
-        const std::optional<float> factor = Strings::TryParseFloat(field);
-        if (!factor) {
-            throw FormatError(Format("\"{0}\" is not a progression factor", field));
-        }
-        factors.push_back(*factor);
+        factors.push_back(Strings::ParseFloat(field));
     }
     return factors;
 }
@@ -56,7 +46,7 @@ void ImportVerticalProgressionCSV(ConfigWithVerticalProgression& config, std::sp
                                   bool cleanUpIdentityCuvers) {
     std::map<VerticalProgressionCurve, std::vector<float>> curves;
     for (const std::string& line : lines) {
-        const std::vector<std::string> fields = SplitFields(line);
+        const std::vector<std::string> fields = Strings::Split(line, FieldSeparator, Strings::EmptyParts::Remove);
         const VerticalProgressionCurve curve = ParseCurve(fields);
         std::vector<float> factors = ParseFactors(std::span(fields).subspan(1));
         const bool isIdentity = std::ranges::all_of(factors, [](float factor) { return factor == 1.0f; });

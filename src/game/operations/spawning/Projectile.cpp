@@ -46,7 +46,7 @@ void Projectile::WhenEnabled() {
 void Projectile::OnSpawn() {
     Super::OnSpawn();
     const SkillSpawnedArgs& args = GetSkillSpawnedArgs().value();
-    SetLevel(LevelOfShot(args.OpContext));
+    SetLevelIndex(LevelOfShot(args.OpContext));
     StartFlight(args);
 
     SkillEffectUtil::Play(

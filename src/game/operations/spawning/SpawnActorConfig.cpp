@@ -101,7 +101,7 @@ Vector3 SpawnActorConfig::Snap(Vector3 position) const {
         position += Vector3{step(), 0.0f, step()};
     }
     position = level.SnapToPlacementGrid(position, true);
-    if (level.IsBlocked(position, LevelLayer::Default)) {
+    if (level.IsBlocked(position, ELevelLayer::Default)) {
         return level.GetClosestUnblockedPosition(position, UnblockedSearchRadius).value_or(position);
     }
     return position;

@@ -71,7 +71,7 @@ void MaterialBlinkSkillEffectController::UpdateEffect() {
         ++_PeriodsDone;
     }
     if (_Actor) {
-        const float blend = Math::PingPong(Time::Now() / _BlinkSeconds, 1.0f);
+        const float blend = Math::PingPong(Time::GameTime() / _BlinkSeconds, 1.0f);
         _Actor->SetTintMultiply2(Color::Lerp(Color1, Color2, blend).ToVector4());
     }
 }

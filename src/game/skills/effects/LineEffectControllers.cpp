@@ -57,7 +57,7 @@ void CurvedLineRendererSkillEffectController::UpdateEffect() {
         vertices[index] = CurveUtils::SineThrow(PointB->Position(), PointA->Position(), progress, Curviness);
     }
     if (_Material) {
-        _Material->SetMainTextureOffset(OffsetPerSecond * Time::UnscaledNow());
+        _Material->SetMainTextureOffset(OffsetPerSecond * Time::UnscaledTime());
         _Material->SetMainColor(Color);
         _Material->SetMainTextureScale({UScalePerMeter * CurveUtils::GetPathLength(vertices), 1.0f});
     }

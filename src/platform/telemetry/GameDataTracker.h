@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+class Actor;
+
+/// Gathers the statistics of one battle.
+class GameDataTracker {
+public:
+    /// `Zombie` is damage that the player's hero took; the others are damage dealt.
+    ENUM(eActivationType, Player, Companion, Trap, Zombie);
+
+    static void AddDamageToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,
+                                 float damage, int actorHash);
+    static void AddChargesToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,
+                                  int charges, int actorHash);
+};
+
+} // namespace Vantreel
