@@ -26,8 +26,6 @@ public:
         }
     }
 
-    void Clear() { std::fill(_Cells.begin(), _Cells.end(), T()); }
-
 private:
     int _CountX = 0;
     int _CountZ = 0;

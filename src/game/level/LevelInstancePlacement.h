@@ -74,7 +74,6 @@ private:
 
     void RefreshNoPlaceArea();
     void MarkObstacles(NavigationGrid& grid, std::span<const Ref<Blocker>> blockers, ELevelLayer layer) const;
-    bool IsFreeToBuildOn(CellPos cell, const NavigationGrid& grid) const;
 
     bool CalculateZombieLanes(const Blocker* additionalBlocker, ERouteUse use, ELevelLayer layer);
     bool CalculateZombiePathCells(ERouteUse use, ELevelLayer layer);

@@ -59,6 +59,8 @@ public:
     /// 0 on a layer that has no route of its own.
     float PlayerDistanceSqrToLane(ELevelLayer layer) const { return _Paths[layer].MinPlayerDistanceSqr; }
 
+    /// False while the level hides its lanes.
+    static bool AreLanesShown();
     void EnableEffect();
     /// Has the next frame fill the whole lane with markers.
     void ForceEffectUpdate() { _ForceEffectUpdate = true; }

@@ -23,6 +23,9 @@ public:
 
     ActorMoveController(Transform& owner, Ref<MovementConfig> config);
 
+    /// Whether a vector is too short to steer by.
+    static bool IsTooShort(Vector3 vector) { return vector.SqrMagnitude() < 0.001f; }
+
     Vector3 CurrForwardDir() const { return _Transform->Forward(); }
     /// The velocity.
     Vector3 CurrSpeed() const { return _CurrSpeedVec; }

@@ -15,6 +15,10 @@ class LevelData;
 FLAGS_OF(BlockDirFlag, std::uint8_t, None = 0, Left = 1, Right = 2, Down = 4, Top = 8, DownLeft = 5, DownRight = 6,
          TopLeft = 9, TopRight = 10);
 
+constexpr bool IsDiagonal(BlockDirFlag direction) {
+    return !Math::IsPowerOfTwo(ToInt(direction));
+}
+
 /// The cells on which walking is planned, with a flow field that leads onto a lane and along it to the goal.
 /// Its outer frame, and everything beyond, is blocked.
 class NavigationGrid final : public GridBase {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/types/ObjectHandle.h"
 #include "game/navigation/IAgentMovement.h"
 #include "game/navigation/PathData.h"
 #include "game/navigation/PathQuery.h"
@@ -80,7 +81,7 @@ private:
     std::optional<Vector3> _PathQueryGoal;
     /// Worked on apart, so that a failed chase changes nothing.
     PathData _ChasePath;
-    Ref<Actor> _LastChaseTarget;
+    ObjectHandle<Actor> _LastChaseTarget;
     Ref<ZombieLane> _Lane;
 };
 

@@ -1,0 +1,52 @@
+#include "game/level/LevelSceneComponents.h"
+
+#include "game/level/LevelInstance.h"
+
+namespace Vantreel {
+
+REFLECT(Addons, type) {
+    // Before the add-ons' own components, which must not wake up in a variation that they do not belong to.
+    type.Order(-1);
+}
+
+void Addons::WhenCreated() {
+    for (const Ref<Transform>& child : GetTransform().Children()) {
+        child->GetSceneObject().SetActive(false);
+    }
+}
+
+REFLECT(PlayerSpawnPosition, type) {}
+
+void PlayerSpawnPosition::WhenCreated() {
+    if (const Ref<LevelInstance> level = LevelInstance::Instance(); level && level->LvlData) {
+        level->LvlData->PlayerPosition = GetTransform().Position();
+    }
+}
+
+REFLECT(SceneCamera, type) {}
+
+REFLECT(DressingQualityFilter, type) {}
+
+REFLECT(DeleteOnRuntime, type) {
+    type.FIELD(BakedObjects);
+}
+
+void DeleteOnRuntime::AwakeInactive() {
+    Destroy(GetSceneObject());
+}
+
+REFLECT(LevelDefaultSetup, type) {
+    type.FIELD(HelpersObjects).FIELD(DefaultCameraPrefab).FIELD(PlayerPrefab);
+}
+
+void LevelDefaultSetup::WhenCreated() {
+    SetName("zzz_LevelCommon");
+}
+
+void LevelDefaultSetup::RemoveAllUnrequired() {
+    for (const Ref<SceneObject>& helper : HelpersObjects) {
+        Destroy(helper);
+    }
+}
+
+} // namespace Vantreel

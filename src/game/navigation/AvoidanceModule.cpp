@@ -1,0 +1,146 @@
+#include "game/navigation/AvoidanceModule.h"
+
+#include "game/actors/Actor.h"
+#include "game/level/LevelInstance.h"
+#include "game/navigation/ActorNavigationController.h"
+
+namespace Vantreel {
+namespace {
+
+/// A blocked cell counts as a wall of this size, in metres, lying across the way to it.
+constexpr float WallHalfLength = 1.5f;
+constexpr float WallHalfDepth = 0.5f;
+
+/// With this many neighbours an agent shrinks, so that it can squeeze through.
+constexpr std::size_t CrowdAroundPlayer = 5;
+constexpr std::size_t CrowdAroundAgent = 11;
+constexpr float PlayerRadiusFactor = 0.25f;
+constexpr float CrowdedPlayerRadiusFactor = 0.05f;
+constexpr float CrowdedRadiusFactor = 0.5f;
+/// Metres per second from which a neighbour counts with its whole radius.
+constexpr float WalkingSpeed = 1.0f;
+
+/// With less than this left of its direction on both axes, the player stands.
+constexpr float MinSlideComponent = 0.1f;
+constexpr float MinSlideSpeedFactor = 0.7f;
+
+Vector2 OnGround(Vector3 vector) {
+    return {vector.x, vector.z};
+}
+
+/// The first edge faces the agent.
+VelocityConstraints::Wall WallAt(Vector2 centre, Vector2 awayFromAgent) {
+    const Vector2 along = Vector2(awayFromAgent.y, -awayFromAgent.x) * WallHalfLength;
+    const Vector2 depth = awayFromAgent * WallHalfDepth;
+    return {centre - along - depth, centre + along - depth, centre + along + depth, centre - along + depth};
+}
+
+} // namespace
+
+AffectorData::AffectorData(Transform& trigger) : TransformCmp(trigger) {
+    if (const Ref<Transform> parent = trigger.Parent()) {
+        AffectorNavContr = parent->GetComponent<ActorNavigationController>();
+        Owner = parent->GetComponent<Actor>();
+    }
+}
+
+bool AffectorData::IsDead() const {
+    return TransformCmp && TransformCmp->Parent() && Owner && Owner->IsDead();
+}
+
+void AvoidanceModule::Update(std::span<const AffectorData> affectors) {
+    if (Time::DeltaTime() <= 0.0f) {
+        return;
+    }
+    _Position = _ActorNavCtr.GetTransform().Position();
+    const Vector2 velocity = CalculateAvoidanceVelocity(affectors);
+    const float speed = velocity.Magnitude();
+    if (!std::isfinite(speed)) {
+        return;
+    }
+
+    const float walkSpeed = _ActorNavCtr.WalkSpeed();
+    AvoidDirNorm = speed > 0.0f ? Vector3(velocity.x, 0.0f, velocity.y) / speed : Vector3::Zero;
+    AvoidanceSlowDown = walkSpeed > 0.0f ? speed / walkSpeed : speed;
+    if (_ActorNavCtr.GetActor().IsPlayer()) {
+        Slide();
+    }
+}
+
+Vector2 AvoidanceModule::CalculateAvoidanceVelocity(std::span<const AffectorData> affectors) {
+    _Constraints.Reset(OnGround(_ActorNavCtr.MoveController().CurrSpeed()));
+    if (!_ActorNavCtr.GetActor().IsPlayer()) {
+        CreateStaticOrcaLines();
+    }
+    CreateAgentOrcaLines(affectors);
+
+    const float walkSpeed = _ActorNavCtr.WalkSpeed();
+    return _Constraints.Solve(OnGround(_ActorNavCtr.Navigation.TargetDir).Normalized() * walkSpeed, walkSpeed);
+}
+
+void AvoidanceModule::CreateStaticOrcaLines() {
+    const Ref<LevelInstance> level = LevelInstance::Instance();
+    if (!level) {
+        return;
+    }
+    const MovementConfig& config = _ActorNavCtr.Config();
+    const float radius = _ActorNavCtr.Radius() * config.StaticObstacleRadiusFactor;
+    const CellPos cell = level->GetCell(_Position);
+    for (const CellPos step : {CellPos(0, 1), CellPos(0, -1), CellPos(1, 0), CellPos(-1, 0)}) {
+        if (level->IsBlocked(cell + step, config.BlockerLayer)) {
+            const Vector2 centre = OnGround(level->GetCellWorldPos(cell + step) - _Position);
+            _Constraints.AddWall(WallAt(centre, Vector2(step.X, step.Z)), radius);
+        }
+    }
+}
+
+void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affectors) {
+    const float ownRadius = OwnRadius(affectors.size());
+    const float slowRadiusFactor = _ActorNavCtr.Config().OtherDynamicObstacleRadiusFactor;
+    for (const AffectorData& affector : affectors) {
+        const ActorNavigationController* const other = affector.AffectorNavContr.Get();
+        if (!other) {
+            continue;
+        }
+        const Vector2 velocity = OnGround(other->MoveController().CurrSpeed());
+        const float radiusFactor = velocity.SqrMagnitude() < Math::Square(WalkingSpeed) ? slowRadiusFactor : 1.0f;
+        const bool isOlder = _ActorNavCtr.InstanceId() < other->InstanceId();
+        _Constraints.AddNeighbour({.RelativePosition = OnGround(other->GetTransform().Position() - _Position),
+                                   .Velocity = velocity,
+                                   .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
+                                   .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left},
+                                  Time::DeltaTime());
+    }
+}
+
+float AvoidanceModule::OwnRadius(std::size_t neighbourCount) const {
+    const Actor& actor = _ActorNavCtr.GetActor();
+    if (actor.IsPlayer()) {
+        return actor.Radius() * (neighbourCount < CrowdAroundPlayer ? PlayerRadiusFactor : CrowdedPlayerRadiusFactor);
+    }
+    const float radius = actor.Radius() * _ActorNavCtr.Config().OwnDynamicObstacleRadiusFactor;
+    return neighbourCount >= CrowdAroundAgent || actor.HasAggro() ? radius * CrowdedRadiusFactor : radius;
+}
+
+void AvoidanceModule::Slide() {
+    const Ref<LevelInstance> level = LevelInstance::Instance();
+    const auto runsIntoWall = [&](Vector3 axis) {
+        const float share = Vector3::Dot(AvoidDirNorm, axis);
+        const Vector3 ahead = _Position + axis * (Math::Sign(share) * _ActorNavCtr.Radius());
+        return share != 0.0f && level &&
+               level->IsBlocked(level->GetCell(ahead), _ActorNavCtr.Config().BlockerLayer, true);
+    };
+    const bool isBlockedInX = runsIntoWall(Vector3::Right);
+    const bool isBlockedInZ = runsIntoWall(Vector3::Forward);
+    const Vector3 free(isBlockedInX ? 0.0f : AvoidDirNorm.x, 0.0f, isBlockedInZ ? 0.0f : AvoidDirNorm.z);
+
+    if (std::abs(free.x) < MinSlideComponent && std::abs(free.z) < MinSlideComponent) {
+        AvoidDirNorm = Vector3::Zero;
+        AvoidanceSlowDown = 0.0f;
+    } else if (isBlockedInX || isBlockedInZ) {
+        AvoidDirNorm = free.Normalized();
+        AvoidanceSlowDown = Math::Lerp(MinSlideSpeedFactor, 1.0f, free.Magnitude());
+    }
+}
+
+} // namespace Vantreel
