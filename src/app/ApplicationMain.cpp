@@ -1,5 +1,7 @@
 #include "app/ApplicationMain.h"
 
+#include "app/config/GlobalFeatureToggleConfig.h"
+
 namespace Vantreel {
 
 REFLECT(ApplicationMain, type) {}
@@ -11,6 +13,10 @@ DateTime ApplicationMain::LastPauseEnded() {
 
 void ApplicationMain::KeepLoadingFor(int) {
     NotBuiltYet("ApplicationMain::KeepLoadingFor");
+}
+
+bool ApplicationMain::LoadingScreenOptimizations() {
+    return GlobalFeatureToggleConfig::Instance()->FeatureLoadingScreenOptimizations;
 }
 
 void ApplicationMain::Restart() {

@@ -15,6 +15,7 @@ public:
     static DateTime LastPauseEnded();
     /// Keeps the loading screen up for at least that many frames.
     static void KeepLoadingFor(int frames);
+    static bool LoadingScreenOptimizations();
     static void Restart();
 };
 

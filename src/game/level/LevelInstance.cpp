@@ -15,6 +15,7 @@
 #include "game/level/LevelInstanceNavigation.h"
 #include "game/level/LevelInstancePlacement.h"
 #include "game/level/LevelLogicBrush.h"
+#include "game/level/LevelSceneComponents.h"
 #include "game/level/Weather.h"
 #include "game/level/ZombieLane.h"
 #include "metagame/island/IslandMissionConfig.h"
@@ -66,6 +67,9 @@ void LevelInstance::WhenCreated() {
         Destroy(_Instance->GetSceneObject());
     }
     _Instance = this;
+    for (const Ref<DeleteOnRuntime>& editingAid : GetComponentsInChildren<DeleteOnRuntime>(EInactive::Include)) {
+        editingAid->AwakeInactive();
+    }
 }
 
 void LevelInstance::WhenDestroyed() {

@@ -1,6 +1,7 @@
 #include "game/level/LevelSceneComponents.h"
 
 #include "game/level/LevelInstance.h"
+#include "game/level/MissionTestPlayData.h"
 
 namespace Vantreel {
 
@@ -21,6 +22,10 @@ void PlayerSpawnPosition::WhenCreated() {
     if (const Ref<LevelInstance> level = LevelInstance::Instance(); level && level->LvlData) {
         level->LvlData->PlayerPosition = GetTransform().Position();
     }
+}
+
+REFLECT(MissionTestPlayData, type) {
+    type.FIELD(Data);
 }
 
 REFLECT(SceneCamera, type) {}

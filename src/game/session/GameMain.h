@@ -10,10 +10,9 @@ class RenderTexture;
 namespace Vantreel {
 
 class GameModeConfig;
-class GameModeConfig;
 class GS_Action;
 class IslandMissionConfig;
-class IslandMissionConfig;
+class Spawner;
 
 /// The state machine of an action level.
 class GameMain {
@@ -21,6 +20,8 @@ public:
     /// Both are empty without a mission.
     static Ref<IslandMissionConfig> Mission();
     static Ref<GameModeConfig> GameModeCfg();
+    /// Empty outside an action level.
+    static Ref<Spawner> GetSpawner();
 
     /// Renders the camera, if there is one, into the shared screenshot; with `applyBlit` that is blurred.
     static void TakeScreenshot(Ref<Camera> camera, bool applyBlit);
