@@ -2,6 +2,8 @@
 
 namespace Vantreel {
 
+REFLECT(GameMainParameters, type) {}
+
 [[gnu::weak]] auto GameMainParameters::GetSceneGUID() const -> std::string {
     NotBuiltYet("GameMainParameters::GetSceneGUID");
     return {};

@@ -12,6 +12,11 @@ namespace Vantreel {
     return {};
 }
 
+[[gnu::weak]] auto GameMain::GetSpawner() -> Ref<Spawner> {
+    NotBuiltYet("GameMain::GetSpawner");
+    return {};
+}
+
 [[gnu::weak]] void GameMain::TakeScreenshot(Ref<Camera>, bool) {
     NotBuiltYet("GameMain::TakeScreenshot");
 }
