@@ -2,7 +2,9 @@
 
 namespace Vantreel {
 
-REFLECT(BarricadeConfig, type) {}
+REFLECT(BarricadeConfig, type) {
+    type.FIELD(FixedBlockers);
+}
 
 REFLECT(Barricade, type) {}
 
