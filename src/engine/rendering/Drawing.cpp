@@ -1,9 +1,13 @@
 #include "engine/rendering/Drawing.h"
 
+#include "engine/text/Utf.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
+
 namespace Engine {
 
 REFLECT(Figure, type) {
-    type.FIELD(Box).FIELD(Disc).FIELD(Ellipse).FIELD(Polygon).FIELD(Line).FIELD(Radius);
+    type.FIELD(Box).FIELD(Disc).FIELD(Ellipse).FIELD(Polygon).FIELD(Line).FIELD(Letters).FIELD(Radius);
     type.FIELD(Fill).FIELD(FillTo).FIELD(Stroke).FIELD(Width).FIELD(Blur).FIELD(Erase);
 }
 
@@ -137,6 +141,9 @@ public:
           _Pixels(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {}
 
     void Paint(const Figure& figure) {
+        if (figure.Box && !figure.Letters.empty()) {
+            return PaintLetters(figure);
+        }
         const Outline outline = OutlineOf(figure, _Size);
         const float softness = std::max(figure.Blur, _PixelSize.x);
         const auto [left, right] = Span(outline.Reach.Min.x, outline.Reach.Max.x, softness, _PixelSize.x, _Width);
@@ -165,6 +172,31 @@ public:
     }
 
 private:
+    void PaintLetters(const Figure& figure) {
+        Rect cell(figure.Box->x / _PixelSize.x, figure.Box->y / _PixelSize.y, figure.Box->z / _PixelSize.x,
+                  figure.Box->w / _PixelSize.y);
+        for (const char32_t letter : Utf::ToUtf32(figure.Letters)) {
+            PaintLetter(letter, cell, Premultiplied(figure.Fill.value_or(Color::White)));
+            cell.x += cell.width + figure.Width / _PixelSize.x;
+        }
+    }
+
+    /// `cell` is in pixels.
+    void PaintLetter(char32_t letter, Rect cell, Color fill) {
+        const auto [face, index] = Font::Default()->GetTypeface().Find(letter, EFontStyle::Bold);
+        const float size = cell.height / (face->Ascent() + face->Descent());
+        const GlyphBitmap glyph = face->Rasterize(index, size, 0);
+        const int left = Math::RoundToInt(cell.Center().x - static_cast<float>(glyph.Width) / 2);
+        const int top = Math::RoundToInt(cell.y + face->Ascent() * size) - glyph.Top;
+        for (int row = std::max(top, 0); row < std::min(top + glyph.Height, _Height); ++row) {
+            for (int column = std::max(left, 0); column < std::min(left + glyph.Width, _Width); ++column) {
+                const Color paint = fill * (glyph.Pixels[(row - top) * glyph.Pitch + column - left] / 255.0f);
+                Color& pixel = _Pixels[row * _Width + column];
+                pixel = pixel * (1 - paint.a) + paint;
+            }
+        }
+    }
+
     static std::pair<int, int> Span(float from, float to, float margin, float pixelSize, int pixelCount) {
         const auto toPixel = [&](float position) {
             return static_cast<int>(std::clamp(position / pixelSize, 0.0f, static_cast<float>(pixelCount)));

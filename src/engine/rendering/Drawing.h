@@ -28,6 +28,9 @@ struct Figure {
     /// An open path, drawn `Width` wide with round ends.
     std::vector<Vector2> Line;
 
+    /// With a `Box`, these characters instead: the first centred in the box, the others in like cells `Width` apart.
+    std::string Letters;
+
     /// Rounds the corners of a box; grows a polygon by this much, which rounds it too.
     float Radius = 0;
     /// White by default, or clear when there is a `Stroke`: a stroked disc is a ring.
