@@ -11,7 +11,7 @@ using Rotation = Engine::Quaternion;
 constexpr float AxisLength = 0.5f;
 constexpr int PyramidSides = 4;
 
-/// The first line of the text stands on its anchor only when it is the only one; further lines push it down.
+/// From the left edge and from the top.
 constexpr Vector2 ScreenAlignment{0.0f, 1.0f};
 
 constexpr std::string_view CubeEdges[][2] = {{"-+-", "++-"}, {"---", "+--"}, {"---", "-+-"}, {"+--", "++-"},
