@@ -77,7 +77,7 @@ public:
 private:
     Shared<BaseGameItem> CreateOfSameKind() const override { return MakeShared<InventoryItem>(); }
     double UnlimitedAmount() const;
-    PurchaseCost CostsOf(PurchaseAction action, Pricing pricing) const;
+    PurchaseCost CostsOf(Pricing pricing) const;
 
     /// As of `LastUpdated`.
     int _Amount = 0;

@@ -1,9 +1,9 @@
 #include "network/session/InitializingProcess.h"
 
 #include "app/DefaultSettingsWrapper.h"
-#include "app/GlobalFeatureToggleConfig.h"
-#include "app/GlobalLocalizationConfigs.h"
-#include "app/MetaGameGlobalConfig.h"
+#include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/GlobalLocalizationConfigs.h"
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/device/Device.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/math/Random.h"
@@ -71,7 +71,7 @@ void ReadServerParams(const Json& serverParams) {
 }
 
 std::string DefaultPlayerName() {
-    const std::string pattern = GlobalLocalizationConfigs::Instance()->DefaultPlayerName;
+    const std::string pattern = Localize(GlobalLocalizationConfigs::Instance()->DefaultPlayerName);
     const std::string name = Format(pattern, Random().Next(1, DefaultNameNumberLimit));
     return name.empty() ? Device::Facts().Name : name;
 }

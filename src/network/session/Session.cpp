@@ -1,7 +1,7 @@
 #include "network/session/Session.h"
 
 #include "app/ApplicationMain.h"
-#include "app/GlobalFeatureToggleConfig.h"
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/http/HttpClient.h"
 #include "engine/time/Clock.h"

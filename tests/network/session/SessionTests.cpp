@@ -1,4 +1,4 @@
-#include "app/MetaGameGlobalConfig.h"
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/http/HttpClient.h"
 #include "engine/threading/PendingWork.h"

@@ -39,7 +39,7 @@ public:
     static Ref<GameEventsConfig> Instance();
 
     /// Empty for an obsolete type; a blank one for a type that the designers left out.
-    Shared<GameEventConfig> GetConfig(GameEvent::EventType type);
+    Shared<GameEventConfig> GetConfig(GameEvent::EventType type) const;
 
 private:
     std::vector<Shared<GameEventConfig>> _EditorEventConfigs;

@@ -1,0 +1,66 @@
+#include "metagame/items/GameItemReward.h"
+
+#include "engine/json/JsonBinding.h"
+#include "metagame/items/InventoryItem.h"
+#include "metagame/profile/PlayerProfile.h"
+
+namespace Vantreel {
+
+REFLECT(Compensation, type) {
+    type.FIELD(ItemConfig).FIELD(Amount).FIELD(NumCards);
+}
+
+JSON_MEMBERS(Compensation, json) {
+    json.MEMBER(Amount, "amount");
+    json.MEMBER(NumCards, "numCards");
+    json.Property("ItemConfigId", &Compensation::ItemConfigId, &Compensation::SetItemConfigId);
+}
+
+REFLECT(GameItemReward, type) {
+    type.FIELD(Amount).FIELD(CompensationFor).FIELD(Level).FIELD(NumCards).FIELD(RefillFactor);
+    type.FIELD(ItemConfig).Formerly("Item");
+}
+
+JSON_MEMBERS(GameItemReward, json) {
+    json.MEMBER(Amount, "amount");
+    json.MEMBER(CompensationFor, "compensationFor");
+    json.MEMBER(Level, "level");
+    json.MEMBER(NumCards, "numCards");
+    json.MEMBER(RefillFactor, "refillFactor");
+    json.MEMBER(ItemId, "itemId");
+    json.Property("itemConfigId", &GameItemReward::ItemConfigId, &GameItemReward::SetItemConfigId);
+}
+
+REFLECT(CampLevelRewardsPerDay, type) {
+    type.FIELD(VisibleReward).FIELD(CampLevelRewards);
+}
+
+JSON_MEMBERS(CampLevelRewardsPerDay, json) {
+    json.MEMBER(VisibleReward, "visibleReward");
+    json.MEMBER(CampLevelRewards, "campLevelRewards");
+}
+
+bool GameItemReward::HasMaxAmount() const {
+    const Ref<GameItemConfig> config = ItemConfig.Get().As<GameItemConfig>();
+    return config && config->AmountConfig;
+}
+
+int GameItemReward::GetAmount() const {
+    if (ItemConfig && ItemConfig->Type == EItemType::Gacha) {
+        return Amount;
+    }
+    const Shared<InventoryItem> owned = PlayerProfile::Client().FindInventoryItem(ItemConfigId());
+    if (!owned) {
+        return 1;
+    }
+    if (Level >= 1) {
+        return Level - owned->Level;
+    }
+    if (!HasMaxAmount()) {
+        return Amount;
+    }
+    const float missing = RefillFactor * static_cast<float>(owned->MaxAmount()) - static_cast<float>(owned->Amount());
+    return std::max(0, Math::SaturateToInt(missing));
+}
+
+} // namespace Vantreel

@@ -1,0 +1,11 @@
+#include "metagame/items/ProConData.h"
+
+#include "ui/menus/LocalizeTextAsset.h"
+
+namespace Vantreel {
+
+REFLECT(ProConData, type) {
+    type.FIELD(Type).FIELD(Desc).FIELD(OverrideIcon);
+}
+
+} // namespace Vantreel
