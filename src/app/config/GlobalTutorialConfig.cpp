@@ -42,7 +42,7 @@ Ref<GlobalTutorialConfig> GlobalTutorialConfig::Instance() {
 }
 
 std::string GlobalTutorialConfig::TutorialIslandConfigId() const {
-    return _TutorialIslandConfig ? _TutorialIslandConfig->ConfigId.Id() : std::string();
+    return _TutorialIslandConfig ? _TutorialIslandConfig->ConfigId() : std::string();
 }
 
 void GlobalTutorialConfig::SetTutorialIslandConfigId(const std::string& configId) {
@@ -50,7 +50,7 @@ void GlobalTutorialConfig::SetTutorialIslandConfigId(const std::string& configId
 }
 
 bool GlobalTutorialConfig::IsTutorialIsland(Ref<IslandConfig> islandConfig) const {
-    return islandConfig && _TutorialIslandConfig && islandConfig->ConfigId.Id() == TutorialIslandConfigId();
+    return islandConfig && _TutorialIslandConfig && islandConfig->ConfigId() == TutorialIslandConfigId();
 }
 
 bool GlobalTutorialConfig::IsPlayerOnTutorialIsland() const {

@@ -71,7 +71,7 @@ const std::string& InitialClientConfig::StoreLink() const {
 
 std::string InitialClientConfig::SupportLink() const {
     const std::pair<std::string_view, std::string> parameters[] = {
-        {"name", PlayerProfile::Client().PlayerName()},
+        {"name", PlayerProfile::Client().Name()},
         {"player_id", HalClient::IsInstantiated() ? HalClient::Instance().AccountId() : std::string()},
         {"device", Device::Facts().Model},
         {"firmware", Device::Facts().OperatingSystem},

@@ -197,7 +197,7 @@ void QualityConfig::ApplyShadowRestriction() const {
         return;
     }
     for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>(EInactive::Include)) {
-        if (!renderer.Is<SkinnedMeshRenderer>() && renderer->GetSceneObject().Layer() != ShadowedLayer) {
+        if (renderer->GetSceneObject().Layer() != ShadowedLayer) {
             renderer->CastsShadows = false;
             renderer->ReceivesShadows = false;
         }

@@ -27,6 +27,9 @@ public:
         }
     };
 
+    /// Every touch is a drag from the start, and taps are told from it.
+    static inline bool UseNewControls = false;
+
     /// All zero in a scene without a controller.
     static InputValues CurrentInput();
 };

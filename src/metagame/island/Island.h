@@ -17,6 +17,7 @@ public:
 
     void SetRemoteIsland(Shared<IIslandConnection> remoteIsland);
     bool IsValid() const;
+    Ref<IslandConfig> Config() const;
 
     Shared<RestResponse<HasIslandResponse>> RequestHasJoined(Callback<void(const std::string&)> onSuccess = {},
                                                              ErrorResponseCallback onError = {});

@@ -4,9 +4,9 @@
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
+#include "metagame/items/PlayerProfileInterfaceExtensions.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "metagame/profile/PlayerProfileInterface.h"
 #include "network/session/Request.h"
 #include "network/session/Session.h"
 

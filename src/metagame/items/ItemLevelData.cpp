@@ -83,10 +83,10 @@ Ref<ConfigWithVerticalProgression> ItemLevelData::GetVerticalProgressionConfig()
     }
     if (menuVariant == CustomItemPrefab) {
         const Ref<Actor> actor = model->GetComponent<Actor>();
-        return actor ? actor->Config : nullptr;
+        return actor ? actor->Config() : nullptr;
     }
     const Ref<MenuCharacter> character = model->GetComponent<MenuCharacter>();
-    return character ? character->Config : nullptr;
+    return character ? character->Config() : nullptr;
 }
 
 } // namespace Vantreel

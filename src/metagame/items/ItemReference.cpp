@@ -1,8 +1,8 @@
 #include "metagame/items/ItemReference.h"
 
 #include "metagame/items/BaseGameItem.h"
+#include "metagame/items/PlayerProfileInterfaceExtensions.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "metagame/profile/PlayerProfileInterface.h"
 
 namespace Vantreel {
 

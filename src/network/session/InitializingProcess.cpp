@@ -21,6 +21,7 @@
 #include "network/session/Request.h"
 #include "network/session/Session.h"
 #include "platform/telemetry/SessionTracker.h"
+#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

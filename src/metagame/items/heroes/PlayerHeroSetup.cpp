@@ -206,7 +206,7 @@ int PlayerHeroSetup::CompanionPowerRating(const PlayerProfile& profile) const {
     if (!SelectedCompanion) {
         return 0;
     }
-    const auto companion = profile.AvailableCompanions.FindCompanionForCompanionId(SelectedCompanion->CompanionId());
+    const auto companion = profile.FindCompanionForCompanionId(SelectedCompanion->CompanionId());
     if (!companion || companion->IsOnCooldown()) {
         return 0;
     }
