@@ -24,7 +24,7 @@ std::string HordeText(EMutationType mutationType, std::initializer_list<Ref<Loca
 } // namespace
 
 REFLECT(GlobalLocalizationConfigs, type) {
-    type.FIELD(Text).FIELD(OnlineTimeoutGuardWarningText).FIELD(Day).FIELD(EventInfo_Raid_Title);
+    type.FIELD(OnlineTimeoutGuardWarningText).FIELD(Day).FIELD(EventInfo_Raid_Title);
     type.FIELD(EventInfo_Raid_YourCamp_SurvivorsLost).FIELD(EventInfo_Raid_OtherCamp_SurvivorsLost);
     type.FIELD(EventInfo_Raid_ResourceTitle).FIELD(EventInfo_Raid_YourCamp).FIELD(EventInfo_Raid_OtherCamp);
     type.FIELD(EventInfo_BossHordeReward_Title).FIELD(EventInfo_BossHordeReward_Description);

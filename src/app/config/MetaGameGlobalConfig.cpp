@@ -51,7 +51,7 @@ JSON_MEMBERS(BoostUpgradeConfig, json) {
 }
 
 REFLECT(MetaGameGlobalConfig::Currency, type) {
-    type.FIELD(Count).FIELD(Gems).FIELD(Metal).FIELD(Coins_).FIELD(Survivors);
+    type.FIELD(Gems).FIELD(Metal).FIELD(Coins_).FIELD(Survivors);
 }
 
 JSON_MEMBERS(MetaGameGlobalConfig::Currency, json) {
@@ -95,7 +95,7 @@ REFLECT(MetaGameGlobalConfig::DamageTypeInfoHolder, type) {
 }
 
 REFLECT(MetaGameGlobalConfig, type) {
-    type.FIELD(MaxMessagesPerObjectPerPlayer).FIELD(ServerGameSpeed).FIELD(MinimalClientVersion).FIELD(Currencies);
+    type.FIELD(MinimalClientVersion).FIELD(Currencies);
     type.FIELD(StarterGameItems).FIELD(BasicBox).FIELD(CampLevelRewardBox).FIELD(CardPurchaseDummyBox);
     type.FIELD(IslandFinishedBox).FIELD(WorkerConfig).FIELD(BarricadeConfig).FIELD(HealthpackConfig);
     type.FIELD(SurvivorConfig).FIELD(DefaultIsland).FIELD(DefaultHero).FIELD(DefaultEquippedConsumables);

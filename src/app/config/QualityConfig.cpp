@@ -64,9 +64,9 @@ EDefaultQuality QualityOfThisDevice() {
 } // namespace
 
 REFLECT(QualityConfig, type) {
-    type.FIELD(ConfigDirectory).FIELD(ScreenResolution).FIELD(TextureResolution).FIELD(ShadowResolution);
+    type.FIELD(ScreenResolution).FIELD(TextureResolution).FIELD(ShadowResolution);
     type.FIELD(ShadowCharacterAndGroundOnly).FIELD(FrameRateLimit).FIELD(ShaderQuality).FIELD(AllowReplayKit);
-    type.FIELD(IslandViewLODThreshold).FIELD(DefaultQuality).FIELD(_Active).FIELD(_NativeSize).FIELD(_Identifier);
+    type.FIELD(IslandViewLODThreshold).FIELD(DefaultQuality).FIELD(_Identifier);
 }
 
 HOOK(SceneLoaded, QualityConfig::OnSceneLoaded);

@@ -21,8 +21,8 @@ float BoostMinutesOf(ERarityType rarity) {
 } // namespace
 
 REFLECT(ItemPurchaseConfig, type) {
-    type.FIELD(RequirementList).FIELD(AvailabilityRequirements2).FIELD(PurchaseRequirements2);
-    type.FIELD(InstantPurchaseRequirements2).FIELD(FinishTimeMinutes).FIELD(_CashedPCost);
+    type.FIELD(AvailabilityRequirements2).FIELD(PurchaseRequirements2);
+    type.FIELD(InstantPurchaseRequirements2).FIELD(FinishTimeMinutes);
 }
 
 JSON_MEMBERS(ItemPurchaseConfig, json) {

@@ -66,9 +66,7 @@ JSON_MEMBERS(BoostItemRequirement, json) {
     json.Extends<AffordableItemPurchaseRequirement>();
 }
 
-REFLECT(TimeDependentPurchaseRequirement, type) {
-    type.FIELD(_Instance);
-}
+REFLECT(TimeDependentPurchaseRequirement, type) {}
 
 JSON_MEMBERS(TimeDependentPurchaseRequirement, json) {
     json.Extends<ItemPurchaseRequirement>();

@@ -6,7 +6,7 @@
 namespace Vantreel {
 
 REFLECT(UpgradeCost, type) {
-    type.FIELD(Unaffordable).FIELD(CardsAmount).FIELD(ResourcesAmount);
+    type.FIELD(CardsAmount).FIELD(ResourcesAmount);
 }
 
 JSON_MEMBERS(UpgradeCost, json) {

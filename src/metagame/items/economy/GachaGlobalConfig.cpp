@@ -56,7 +56,7 @@ JSON_MEMBERS(GachaGlobalConfig::CardUpgradeCost, json) {
 }
 
 REFLECT(GachaGlobalConfig, type) {
-    type.FIELD(MAX_STACKS_PER_BOX).FIELD(GachaSequence).FIELD(CardDistributions).FIELD(ItemPools);
+    type.FIELD(GachaSequence).FIELD(CardDistributions).FIELD(ItemPools);
     type.FIELD(CardsUpgradeCost).FIELD(MaxSlots);
 }
 

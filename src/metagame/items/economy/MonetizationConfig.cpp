@@ -52,7 +52,7 @@ JSON_MEMBERS(ReviveCostItem, json) {
 }
 
 REFLECT(MonetizationConfig, type) {
-    type.FIELD(CostCurve).FIELD(InstantFinishGemCostsForInventoryItems).FIELD(InstantFinishGemCostsForCampItems);
+    type.FIELD(InstantFinishGemCostsForInventoryItems).FIELD(InstantFinishGemCostsForCampItems);
     type.FIELD(InstantFinishGemCostsForBoxItems).FIELD(CoinPurchaseGemCosts).FIELD(MetalPurchaseGemCosts);
     type.FIELD(RevivePurchaseGemCosts);
 }
