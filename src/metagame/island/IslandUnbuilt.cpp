@@ -2,6 +2,11 @@
 
 namespace Vantreel {
 
+[[gnu::weak]] auto Island::Config() const -> Ref<IslandConfig> {
+    NotBuiltYet("Island::Config");
+    return {};
+}
+
 [[gnu::weak]] void Island::UpdateFrom(IslandState&) {
     NotBuiltYet("Island::UpdateFrom");
 }
