@@ -1,6 +1,5 @@
 #include "metagame/items/BoxItem.h"
 
-#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
 #include "metagame/profile/PlayerProfile.h"

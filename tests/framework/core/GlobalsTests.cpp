@@ -1,6 +1,7 @@
 #include "framework/core/Globals.h"
 
 #include "engine/scene/Application.h"
+#include "framework/audio/SoundManager.h"
 #include "framework/core/ReflectionUtils.h"
 #include "support/FrameworkTest.h"
 #include "support/TestContent.h"
@@ -71,6 +72,8 @@ TEST_F(GlobalsTest, AComponentOutlivesLevelsAndIsMadeAnewAfterARestart) {
 }
 
 TEST_F(GlobalsTest, AssetsAreSharedAndASceneBoundTemplateIsCopiedPerLevel) {
+    // This content has no shared sound cues to preload.
+    SoundManager::DisableAudio = true;
     const TestContent content({{"Assets/Rules.asset", R"({"$type": "HarbourRules", "Berths": 6})"},
                                {"Assets/Crane.prefab", R"({"HarbourCrane": {"Rules": "Assets/Rules.asset"}})"}});
     const Ref<HarbourCrane> crane = Globals<HarbourCrane>::Instance();
