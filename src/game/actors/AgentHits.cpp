@@ -122,7 +122,7 @@ void Agent::OnLightHit(const DamagedArgs& args) {
 }
 
 Ref<Dismember> Agent::Limbs() const {
-    return GetComponent<Dismember>();
+    return GetComponentInChildren<Dismember>();
 }
 
 std::optional<Vector3> Agent::AttackerWeaponDirection() const {
