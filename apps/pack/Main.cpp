@@ -1,20 +1,37 @@
-// harrowfen-pack: checks a content folder against the game's classes and writes its bundles.
+// harrowfen-pack: checks a content folder against the game's classes and writes its bundles and the game
+// design package.
 
+#include "app/GameDesignPackage.h"
 #include "engine/content/packing/ContentPacker.h"
 #include "engine/core/Log.h"
+#include "engine/storage/File.h"
+#include "network/json/GameJson.h"
 
 #include <iostream>
 
 namespace {
 
+/// What the server hands out: the design bundle, stamped with the revisions in the content's "version.json".
+void AddGameDesignPackage(const std::filesystem::path& contentFolder, std::map<std::string, std::string>& files) {
+    using namespace Vantreel;
+    const auto bundle = files.find(std::string(GameDesignPackage::BundleName));
+    if (bundle == files.end()) {
+        return;
+    }
+    const auto revision = GameJson::Deserialize<BalancingDataRevision>(File::ReadAll(contentFolder / "version.json"));
+    const std::string& fileTable = files.at(std::string(GameDesignPackage::FileTableName));
+    files.emplace(GameDesignPackage::ArchiveFilename, GameDesignPackage::Build(bundle->second, fileTable, revision));
+}
+
 int Pack(const std::filesystem::path& contentFolder, const std::filesystem::path& outputFolder) {
-    const Engine::PackedContent packed = Engine::PackContent(Engine::ReadContentFiles(contentFolder));
+    Engine::PackedContent packed = Engine::PackContent(Engine::ReadContentFiles(contentFolder));
     for (const std::string& error : packed.Errors) {
         std::cerr << "error: " << contentFolder.filename().string() << '/' << error << '\n';
     }
     if (!packed.Errors.empty() || Engine::Log::FailureCount() > 0) {
         return EXIT_FAILURE;
     }
+    AddGameDesignPackage(contentFolder, packed.Files);
     packed.WriteTo(outputFolder);
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,108 @@
+#include "app/GameDesignPackage.h"
+
+#include "engine/archive/Lzma.h"
+#include "engine/json/JsonBinding.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "framework/core/Dbg.h"
+#include "network/json/GameJson.h"
+
+namespace Vantreel {
+namespace {
+
+constexpr std::string_view CompressedBundleName = "gamedesign.bundle.7z";
+constexpr std::string_view RevisionFileName = "version.json";
+constexpr std::string_view VersionFileName = "gamedesign.version";
+
+std::filesystem::path GetClientTempPath() {
+    return DataFolders::Persistent() / "gamedata_temp";
+}
+
+} // namespace
+
+JSON_MEMBERS(BalancingDataRevision, json) {
+    json.MEMBER(BalancingVersion, "BalancingVersion");
+    json.MEMBER(MinimalClientVersion, "MinimalClientVersion");
+}
+
+JSON_MEMBERS(AssetBundleVersion, json) {
+    json.MEMBER(Version, "Version");
+}
+
+std::string GameDesignPackage::Build(std::string_view bundle, std::string fileTable,
+                                     const BalancingDataRevision& revision) {
+    const std::vector<ArchiveEntry> files = {
+        {std::string(CompressedBundleName), Lzma::Compress(bundle)},
+        {std::string(FileTableName), std::move(fileTable)},
+        {std::string(RevisionFileName), GameJson::SerializeObject(revision, false)},
+    };
+    return Zip::Write(files);
+}
+
+std::vector<ArchiveEntry> GameDesignPackage::Unpack(std::string_view archive) {
+    std::vector<ArchiveEntry> files = Zip::Read(archive);
+    for (const ArchiveEntry& file : files) {
+        if (!PathInside(BundleName, file.Name)) {
+            throw FormatError("gamedesign package holds a file outside its folder: " + file.Name);
+        }
+    }
+    if (const auto compressed = std::ranges::find(files, CompressedBundleName, &ArchiveEntry::Name);
+        compressed != files.end()) {
+        std::string bundle = Lzma::Decompress(compressed->Content);
+        if (bundle.empty()) {
+            throw FormatError("gamedesign package uncompressed but gamedesign.bundle.7z couldn't be uncompressed");
+        }
+        std::erase_if(files, [](const ArchiveEntry& file) {
+            return file.Name == CompressedBundleName || file.Name == BundleName;
+        });
+        files.push_back({std::string(BundleName), std::move(bundle)});
+    }
+    if (std::ranges::count(files, BundleName, &ArchiveEntry::Name) == 0) {
+        throw FormatError("gamedesign package holds no bundle");
+    }
+    return files;
+}
+
+void GameDesignPackage::Install(const std::vector<ArchiveEntry>& files, const std::string& version) {
+    const std::filesystem::path workFolder = GetClientTempPath();
+    Directory::Delete(workFolder);
+    for (const ArchiveEntry& file : files) {
+        File::WriteAll(PathInside(workFolder, file.Name).value(), file.Content);
+    }
+    File::WriteAll(workFolder / VersionFileName, GameJson::Serialize(AssetBundleVersion{version}));
+
+    // The version goes first, so that a half-deleted package does not pass for a whole one.
+    File::Delete(GetClientPath(VersionFileName));
+    Directory::Delete(GetClientPath());
+    Directory::Move(workFolder, GetClientPath());
+}
+
+std::filesystem::path GameDesignPackage::GetClientPath(std::string_view postfix) {
+    const std::filesystem::path folder = DataFolders::Persistent() / "gamedata";
+    return postfix.empty() ? folder : folder / postfix;
+}
+
+std::string GameDesignPackage::GetCurrentClientVersion() {
+    try {
+        const std::filesystem::path file = GetClientPath(VersionFileName);
+        return File::Exists(file) ? GameJson::Deserialize<AssetBundleVersion>(File::ReadAll(file)).Version : "";
+    } catch (const std::exception& exception) {
+        Dbg::Error("Exception while checking game data {0}", exception);
+        return {};
+    }
+}
+
+bool GameDesignPackage::UpdateNeeded(const std::string& serverVersion) {
+    return !serverVersion.empty() && GetCurrentClientVersion() != serverVersion;
+}
+
+int GameDesignPackage::GetBalancingRevision() {
+    try {
+        const std::string text = File::ReadAll(GetClientPath(RevisionFileName));
+        return text.empty() ? -1 : GameJson::Deserialize<BalancingDataRevision>(text).BalancingVersion;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+} // namespace Vantreel
