@@ -42,7 +42,7 @@ std::string GameDesignPackage::Build(std::string_view bundle, std::string fileTa
 std::vector<ArchiveEntry> GameDesignPackage::Unpack(std::string_view archive) {
     std::vector<ArchiveEntry> files = Zip::Read(archive);
     for (const ArchiveEntry& file : files) {
-        if (!PathInside(BundleName, file.Name)) {
+        if (!Directory::PathInside(BundleName, file.Name)) {
             throw FormatError("gamedesign package holds a file outside its folder: " + file.Name);
         }
     }
@@ -67,7 +67,7 @@ void GameDesignPackage::Install(const std::vector<ArchiveEntry>& files, const st
     const std::filesystem::path workFolder = GetClientTempPath();
     Directory::Delete(workFolder);
     for (const ArchiveEntry& file : files) {
-        File::WriteAll(PathInside(workFolder, file.Name).value(), file.Content);
+        File::WriteAll(Directory::PathInside(workFolder, file.Name).value(), file.Content);
     }
     File::WriteAll(workFolder / VersionFileName, GameJson::Serialize(AssetBundleVersion{version}));
 

@@ -22,7 +22,7 @@ void GlobalEventSystem::CreateInstance() {
 
 void GlobalEventSystem::WhenCreated() {
     _DragThreshold = _OrgDragThreshold =
-        static_cast<float>(GetComponent<EventSystem>()->PixelDragThreshold) + RestingExtraPixels;
+        static_cast<float>(GetComponent<EventSystem>()->DragThreshold()) + RestingExtraPixels;
 }
 
 void GlobalEventSystem::WhenUpdated() {
@@ -30,12 +30,12 @@ void GlobalEventSystem::WhenUpdated() {
     if (!events) {
         return;
     }
-    if (Time::UnscaledTime() - UIEnlargeButtonHitArea::PointerDownUnscaledTime() < EnlargedSeconds) {
+    if (Time::UnscaledTime() - UIEnlargeButtonHitArea::PointerDownUnscaledTime < EnlargedSeconds) {
         _DragThreshold = _OrgDragThreshold + EnlargedExtraPixels;
     } else {
         _DragThreshold = Math::Lerp(_DragThreshold, _OrgDragThreshold, Time::UnscaledDeltaTime());
     }
-    events->PixelDragThreshold = Math::FloorToInt(_DragThreshold);
+    events->SetDragThreshold(Math::FloorToInt(_DragThreshold));
 }
 
 } // namespace Vantreel

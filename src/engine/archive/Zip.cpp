@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/archive/Limits.h"
@@ -85,6 +86,14 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t sizeLimit)
     return content;
 }
 
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+    constexpr int UnixModeShift = 16;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    return zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX &&
+           S_ISLNK(attributes >> UnixModeShift);
+}
+
 } // namespace
 
 std::string Write(std::span<const ArchiveEntry> entries) {
@@ -109,6 +118,9 @@ std::vector<ArchiveEntry> Read(std::string_view bytes) {
         const char* name = zip_get_name(archive.get(), index, 0);
         if (name == nullptr) {
             Fail(zip_strerror(archive.get()));
+        }
+        if (IsLink(archive.get(), index)) {
+            Fail("'" + std::string(name) + "' is a link");
         }
         if (!std::string_view(name).ends_with('/')) {
             entries.push_back({name, ReadEntry(archive.get(), index, budget)});

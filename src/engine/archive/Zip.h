@@ -17,7 +17,8 @@ struct ArchiveEntry {
     bool operator==(const ArchiveEntry&) const = default;
 };
 
-/// Zip archives, usable from any thread. A damaged or absurdly large archive is a `FormatError`.
+/// Zip archives, usable from any thread. A damaged or absurdly large archive, or one that holds a link, is a
+/// `FormatError`.
 namespace Zip {
 
 /// The same entries always give the same bytes: no clock time goes into the archive.

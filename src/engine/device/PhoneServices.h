@@ -71,12 +71,14 @@ public:
     void SetUserIdentifier(std::string identifier) { UserIdentifier = std::move(identifier); }
     void SetUserName(std::string name) { UserName = std::move(name); }
     void LogLogin(std::string method, bool succeeded);
+    void LogLevelStart(std::string levelName) { LevelStarts.push_back(std::move(levelName)); }
     void LogLevelEnd(std::string levelName, std::optional<double> score, bool succeeded);
 
     std::vector<std::string> Breadcrumbs;
     std::string UserIdentifier;
     std::string UserName;
     std::vector<Login> Logins;
+    std::vector<std::string> LevelStarts;
     std::vector<LevelEnd> LevelEnds;
 };
 
