@@ -20,6 +20,9 @@ void CheckCombination(const Options& options) {
     if (options.IsHeadless && options.Screenshot) {
         throw ArgumentError("--screenshot needs a window, so it cannot go with --headless");
     }
+    if (options.IsOffline && options.DataFolder) {
+        throw ArgumentError("--offline keeps nothing, so it cannot go with --data-dir");
+    }
 }
 
 } // namespace
@@ -41,6 +44,10 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             options.ShowsHelp = true;
         } else if (argument == "--headless") {
             options.IsHeadless = true;
+        } else if (argument == "--offline") {
+            options.IsOffline = true;
+        } else if (argument == "--level") {
+            options.Level = takeValue();
         } else if (argument == "--frames") {
             options.FrameLimit = ParseFrameCount(takeValue());
         } else if (argument == "--script") {
@@ -66,6 +73,8 @@ std::string_view Options::Usage() {
 
 Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape the back key.
 
+  --level NAME       Start as usual, then fight in that level.
+  --offline          Be a new player who has accepted the terms, at a fixed date. Nothing is kept.
   --headless         No window: steps of 1/30 s, as fast as they go.
   --frames N         Stop after N frames.
   --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
@@ -75,9 +84,10 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
   --content DIR      Read packed content from DIR instead of the build's own.
   --help             Show this text.
 
-Options with a single dash go to the game's own command line.
+Options with a single dash go to the game's own command line. Without -ServerUrl a local server is started.
 
-A script has one action a line. A PLACE is an object's name (Menu/Play) or X,Y in pixels from the bottom left.
+A script has one action a line, or is a JSON array of them.
+A PLACE is an object's name (Menu/Play) or X,Y in pixels from the bottom left.
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
 

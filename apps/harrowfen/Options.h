@@ -13,6 +13,10 @@ namespace Host {
 struct Options {
     bool ShowsHelp = false;
     bool IsHeadless = false;
+    /// A new player on a new device, at a fixed date; nothing is kept.
+    bool IsOffline = false;
+    /// The level to fight in once the game has started.
+    std::optional<std::string> Level;
     std::optional<int> FrameLimit;
     std::optional<std::filesystem::path> Script;
     std::optional<std::filesystem::path> Screenshot;

@@ -16,9 +16,11 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Guid.h"
 #include "engine/threading/PendingWork.h"
 #include "engine/time/Clock.h"
 #include "framework/core/CommandLine.h"
+#include "framework/util/KeyChainWrapper.h"
 #include "harrowfen/Preview.h"
 
 namespace Host {
@@ -27,6 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view EntryScene = "Entry";
+constexpr std::string_view ServerUrlOption = "-ServerUrl";
 constexpr float FixedStep = 1.0f / 30;
 /// After a hitch the game slows down rather than leaps.
 constexpr float LongestStep = 0.1f;
@@ -73,6 +76,13 @@ std::chrono::nanoseconds FrameInterval() {
     return std::chrono::nanoseconds(1s) / (wanted > 0 ? std::min(wanted, HighestFrameRate) : DefaultFrameRate);
 }
 
+/// The data stays in the engine's scratch folder, which goes with the process.
+void BecomeNewPlayer() {
+    Guid::Seed(1);
+    Device::Facts().UniqueIdentifier = Guid::NewCompact();
+    Vantreel::KeyChainWrapper::Put("IsAgreementAccepted", "true");
+}
+
 void SaveSettings() {
     Guarded("Preferences::Save", nullptr, &Preferences::Save);
 }
@@ -90,20 +100,38 @@ Runner::Runner(Options options) : _Options(std::move(options)) {
         _Device.emplace();
     }
     Vantreel::CommandLine::Prepend(_Options.GameArguments);
+    if (_Options.Scenes.empty() && !Vantreel::CommandLine::Exists(ServerUrlOption)) {
+        StartLocalServer();
+    }
+    if (_Options.Level) {
+        _Launcher.emplace(*_Options.Level);
+    }
     OpenFirstScenes();
 }
 
 /// A stepped run keeps the engine's standard device and culture, which are the same on every machine.
 void Runner::PrepareMachine() const {
-    const std::filesystem::path data = _Options.DataFolder ? *_Options.DataFolder : DefaultDataFolder();
-    Directory::Create(data);
-    DataFolders::SetRoot(std::filesystem::absolute(data));
-    if (_Options.IsStepped()) {
+    if (_Options.IsOffline) {
+        BecomeNewPlayer();
+    } else {
+        const std::filesystem::path data = _Options.DataFolder ? *_Options.DataFolder : DefaultDataFolder();
+        Directory::Create(data);
+        DataFolders::SetRoot(std::filesystem::absolute(data));
+    }
+    if (_Options.IsStepped() || _Options.IsOffline) {
         Clock::Drive(SteppedStart());
     } else {
         Device::Facts() = Device::Probe();
         Culture::SetCurrent(Culture::OfMachine());
     }
+}
+
+/// Its state lies with the player's data. That includes its port, under which the client has stored its login.
+void Runner::StartLocalServer() {
+    _Server.emplace(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
+                                          .Content = DataFolders::StreamingAssets()});
+    _Server->Start();
+    Vantreel::CommandLine::Prepend(std::vector<std::string>{std::string(ServerUrlOption), _Server->Url()});
 }
 
 void Runner::OpenFirstScenes() const {
@@ -185,6 +213,9 @@ void Runner::SitOutPause() {
 void Runner::PlayFrame(float seconds, bool isShown) {
     if (isShown) {
         _Device->BeginScreen();
+    }
+    if (_Launcher) {
+        _Launcher->Advance();
     }
     Frame::Step(seconds);
     ++_FrameCount;

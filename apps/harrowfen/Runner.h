@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "engine/playback/ScriptPlayer.h"
+#include "harrowfen/LevelLauncher.h"
 #include "harrowfen/Options.h"
 #include "harrowfen/Window.h"
 #include "harrowfen/drawing/GlDevice.h"
+#include "server/LocalServer.h"
 
 namespace Host {
 
@@ -23,6 +25,7 @@ private:
     using WallClock = std::chrono::steady_clock;
 
     void PrepareMachine() const;
+    void StartLocalServer();
     void OpenFirstScenes() const;
 
     void RunStepped();
@@ -35,6 +38,8 @@ private:
 
     Options _Options;
     std::optional<Engine::ScriptPlayer> _Script;
+    std::optional<Server::LocalServer> _Server;
+    std::optional<LevelLauncher> _Launcher;
     std::optional<Window> _Window;
     std::optional<GlDevice> _Device;
     int _FrameCount = 0;

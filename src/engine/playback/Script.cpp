@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/json/Json.h"
+
 namespace Engine {
 namespace {
 
@@ -104,11 +106,24 @@ std::optional<Script::Action> ParseLine(const std::string& line) {
     return action;
 }
 
+/// A script file can be a JSON array of its lines, which comments may precede.
+std::string AsLines(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || (text[start] != '[' && text[start] != '/')) {
+        return std::string(text);
+    }
+    std::string lines;
+    for (const Json json = Json::Parse(text); const Json& line : json.Items()) {
+        lines += line.AsString() + "\n";
+    }
+    return lines;
+}
+
 } // namespace
 
 Script Script::Parse(std::string_view text) {
     Script script;
-    std::istringstream lines{std::string(text)};
+    std::istringstream lines{AsLines(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         try {

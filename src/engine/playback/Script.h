@@ -20,7 +20,7 @@ namespace Engine {
 ///     type "Some text"
 ///     key Escape
 ///
-/// A tap or a drag first waits for the objects it names.
+/// A tap or a drag first waits for the objects it names. The lines can also be the strings of a JSON array.
 struct Script {
     static constexpr float DefaultPatience = 60;
     static constexpr float DefaultDragSeconds = 0.3f;
