@@ -117,7 +117,7 @@ TEST_F(Telemetry, EventsWaitForTheGamesRequestAndThenLeaveTogether) {
     EXPECT_EQ(RequestCount(), 2u);
     const Server::Request batch = GameServer.Received(EventPath).back();
     EXPECT_EQ(Json::Parse(batch.Body).At("stringEvents").Size(), 2u);
-    EXPECT_THAT(batch.Headers.Get("Authorization").value_or(""), testing::StartsWith("Bearer "));
+    EXPECT_THAT(batch.Headers.First("Authorization").value_or(""), testing::StartsWith("Bearer "));
 }
 
 TEST_F(Telemetry, APauseForcesEventsOutAndItsAnswerLosesNoLaterOne) {
