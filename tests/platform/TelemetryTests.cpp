@@ -1,4 +1,5 @@
 #include "app/config/GlobalConfig.h"
+#include "app/config/InitialClientConfig.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Dbg.h"
@@ -150,6 +151,7 @@ TEST_F(Telemetry, ABatchThatIsGivenUpLeavesAStoredReportThatLeadsTheNextOne) {
 
 TEST_F(Telemetry, LoggedFailuresArriveBareAndAtMostEveryTwoSeconds) {
     SignInQuietly();
+    InitialClientConfig::Instance()->EnableWarningTracking = false;
     SplunkLogProxy::ApplicationStartMethod();
     DbgExceptionMarker::ApplicationStartMethod();
     Dbg::Error("Gate {0} jammed", 3);
@@ -169,6 +171,7 @@ TEST_F(Telemetry, LoggedFailuresArriveBareAndAtMostEveryTwoSeconds) {
 
 TEST_F(Telemetry, TheFirstOverflowIsReportedInTheQueuesLastPlace) {
     SignInQuietly();
+    InitialClientConfig::Instance()->EnableWarningTracking = false;
     SplunkLogProxy::ApplicationStartMethod();
     for (int event = 0; event < 40; ++event) {
         Report(std::to_string(event));
