@@ -197,7 +197,7 @@ TEST_F(OperationTest, SceneryInFrontReactsAtMostOncePerDelay) {
     bush->GetTransform().SetPosition(Centre + Vector3::Forward * 3);
     const auto reactionsAfter = [&](float offset) {
         Run(Format(R"({{"$type": "DamageEnvironmentConfig", "Position": "Self", "FowardOffset": {0}}})", offset));
-        return FindAll<EffectRoot>().size();
+        return FindObjectsOfType<EffectRoot>().size();
     };
     EXPECT_EQ(reactionsAfter(0), 0);
     EXPECT_EQ(reactionsAfter(2), 1);

@@ -11,8 +11,8 @@ using testing::ElementsAre;
 
 class ProjectileTest : public SkillTest {
 protected:
-    /// A wall stands seven metres to the left of the shooter.
-    ProjectileTest() { OpenArena({{9, 16, LevelData::LevelFlag::Blocker}}); }
+    /// A wall begins 7.5 metres to the left of the shooter.
+    ProjectileTest() { OpenArena("..#........"); }
 
     Ref<SpawnActorConfig> Shot(const std::string& flight, const std::string& spawn = R"("Lifetime": 0)") {
         return Author<SpawnActorConfig>(Format(R"(
@@ -73,7 +73,7 @@ TEST_F(ProjectileTest, WallsAndBlockingActorsStopIt) {
     const auto left = SkillAim::AtPoisition(Centre + Vector3::Left * 12);
     const auto stopped = Fire(Shot(R"("Direction": "ToAimPos", "Speed": 10)"), left);
     AwaitEnd(stopped);
-    EXPECT_THAT(stopped->Position() - Centre, IsWithin(0.4f, Vector3(-6.2f, 0, 0)));
+    EXPECT_THAT(stopped->Position() - Centre, IsWithin(0.4f, Vector3(-7.2f, 0, 0)));
     AwaitEnd(Fire(Shot(R"("Direction": "ToAimPos", "Speed": 10, "BlockedByLevel": false)"), left));
     EXPECT_EQ(Probe("Blocked").Count(), 1);
     EXPECT_EQ(Probe("End").Count(), 1);

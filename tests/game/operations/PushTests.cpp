@@ -9,16 +9,16 @@ using testing::ElementsAre;
 
 class PushTest : public SkillTest {
 protected:
-    /// A wall stands seven metres to the left of the pusher.
-    PushTest() { OpenArena({{9, 16, LevelData::LevelFlag::Blocker}}); }
+    /// A wall begins 7.5 metres to the left of the pusher.
+    PushTest() { OpenArena("..#........"); }
 
     Ref<Agent> Walker(Vector3 offset) {
         const Ref<Agent> agent = Build<Agent>(NewConfig<AgentConfig>(), Centre + offset);
         Animate(*agent, R"({"Name": "Hit_Pushed_Short", "Length": 1}, {"Name": "Hit_Pushed_Medium", "Length": 1},
             {"Name": "Hit_Pushed_Medium_Knockdown", "Length": 1}, {"Name": "Hit_Pushed_Long_Knockdown", "Length": 1},
             {"Name": "State_Knockdown_Loop", "Length": 1, "Loop": true},
-            {"Name": "State_Stand_Up", "Length": 0.5, "Then": "Idle"},
-            {"Name": "Hit_Pushed_Collision", "Length": 0.5, "Then": "Idle"})");
+            {"Name": "State_Stand_Up", "Length": 0.5},
+            {"Name": "Hit_Pushed_Collision", "Length": 0.5})");
         Activate(*agent);
         return agent;
     }
@@ -49,6 +49,7 @@ protected:
 TEST_F(PushTest, AKnockdownSlidesTouchesLiesAndStandsUp) {
     const Ref<Agent> agent = Walker({0, 0, 1});
     const Ref<Actor> first = Dummy({0.3f, 0, 3}), second = Dummy({-0.3f, 0, 5});
+    agent->SetRotation(Quaternion::Euler(0, 90, 0));
     Shove(agent, R"("Knockdown": true, "KnockdownDuration": 2)");
     EXPECT_TRUE(agent->IsPlaying(HashString("Hit_Pushed_Medium_Knockdown")));
     EXPECT_NEAR(SecondsUntil([&] { return agent->IsKnockedDown(); }), 0.5f, 0.07f);
@@ -79,7 +80,7 @@ TEST_F(PushTest, AWallEndsItWithACollision) {
     const Ref<Agent> agent = Walker({-2, 0, 0});
     Shove(agent, R"("Distance": 9, "Knockdown": true)");
     SecondsUntil([&] { return agent->IsPlaying(HashString("Hit_Pushed_Collision")); });
-    EXPECT_THAT(WhereItEnds(agent), IsWithin(0.25f, Vector3(-6.1f, 0, 0)));
+    EXPECT_THAT(WhereItEnds(agent), IsWithin(0.25f, Vector3(-7.1f, 0, 0)));
     EXPECT_FALSE(agent->IsKnockedDown());
     EXPECT_EQ(Probe("Blocked").Count(), 1);
     EXPECT_EQ(Probe("End").Count(), 0);

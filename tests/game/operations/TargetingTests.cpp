@@ -73,9 +73,9 @@ TEST_F(TargetingTest, WhoIsDeadOrAbsentIsNotFound) {
 }
 
 TEST_F(TargetingTest, WallsHideActors) {
-    OpenArena({{16, 18, LevelData::LevelFlag::Blocker}});
-    Dummy({0, 0, 4});
-    const Ref<Actor> inSight = Dummy({4, 0, 0});
+    OpenArena("......#....");
+    Dummy({6, 0, 0});
+    const Ref<Actor> inSight = Dummy({0, 0, 6});
     EXPECT_THAT(Find(R"("Input": "Sphere", "Radius": 9, "LineOfSight": true)"), ElementsAre(inSight));
 }
 

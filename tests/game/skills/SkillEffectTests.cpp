@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -6,11 +7,13 @@
 #include "framework/effects/EffectHandle.h"
 #include "framework/effects/EffectRoot.h"
 #include "framework/signals/Signal.h"
+#include "game/operations/AudioWeaponDamageTypeConfig.h"
 #include "game/session/GS_Action.h"
 #include "game/skills/SkillEffectUtil.h"
 #include "game/skills/effects/EffectAnimationTrigger.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
+#include "support/TestSounds.h"
 
 namespace Vantreel {
 namespace {
@@ -59,12 +62,51 @@ TEST_F(SkillEffectTest, ASkillsLoopingEffectKnowsItsActorsAndEndsWithIt) {
     const auto skill = Teach(Caster, R"("ChannelDuration": 9, "ActiveVFX": "Assets/Effects/Common/Fire.prefab")");
     skill->Execute(SkillExecuteArgs(Victim));
     Step();
-    const Ref<EffectRoot> effect = FindAll<EffectRoot>().at(0);
+    const Ref<EffectRoot> effect = FindObjectsOfType<EffectRoot>().at(0);
     EXPECT_EQ(effect->Parameters.TryGetObject<Actor>(EffectParameterNames::SelfActor), Caster);
     EXPECT_EQ(effect->Parameters.TryGetObject<Actor>(EffectParameterNames::TargetActor), Victim);
     skill->Interrupt(ESkillInterruptFlags::Stun);
     Step(2);
     EXPECT_FALSE(effect->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(SkillEffectTest, PhasesAndPreloadedOperationsMakeTheirSounds) {
+    AddListener().SetPosition(Centre);
+    const auto skill = Teach(Caster, R"("CastDuration": 0.2, "ChannelDuration": 0.1,
+        "AudioConfig": {"Cast": "Assets/Audio/Common/Fire.asset"},
+        "OnTick": [{"$type": "AudioPlayCueConfig", "AudioCue": "Assets/Audio/Common/Shot.asset"}])");
+    const auto soundsAtTheEnd = [&] {
+        skill->Execute(SkillExecuteArgs(Victim));
+        EXPECT_THAT(PlayingSounds(), testing::Contains("Sfx_Fire"));
+        StepSeconds(0.4f);
+        return PlayingSounds();
+    };
+    EXPECT_THAT(soundsAtTheEnd(), testing::Not(testing::Contains("Sfx_Shot")));
+    skill->Config->Preload();
+    EXPECT_THAT(soundsAtTheEnd(), testing::Contains("Sfx_Shot"));
+    StepSeconds(2);
+    EXPECT_THAT(PlayingSounds(), testing::IsEmpty());
+}
+
+TEST_F(SkillEffectTest, TheSampleContentHasTheDamageTypeSounds) {
+    EXPECT_TRUE(AudioWeaponDamageTypeConfig::Instance()->GetAudioCue(DamageType::Ice));
+    EXPECT_FALSE(AudioWeaponDamageTypeConfig::Instance()->GetAudioCue(DamageType::Hole));
+}
+
+TEST_F(SkillEffectTest, SceneryKeepsItsFlagUntilTheLastActorHasLeft) {
+    const auto reeds = Place(R"({"Animator": {}, "SphereCollider": {"Radius": 5, "IsTrigger": true},
+        "GameAnimationTrigger": {"LayerMask": [11], "BoolPropertyName": "Bent"}})");
+    reeds->GetTransform().SetPosition(Centre);
+    const auto isBent = [&] {
+        Step(3);
+        return reeds->GetComponent<Animator>()->GetBool(NameHash("Bent"));
+    };
+    Dummy({}, "Survivor");
+    EXPECT_TRUE(isBent());
+    Caster->SetPosition({});
+    EXPECT_TRUE(isBent());
+    Victim->SetPosition({});
+    EXPECT_FALSE(isBent());
 }
 
 TEST_F(SkillEffectTest, EffectsAttachToTheirActors) {
@@ -127,7 +169,7 @@ TEST_F(SkillEffectTest, OverlappingHitFreezesRestoreTheSpeedFromBeforeTheFirst) 
 }
 
 TEST_F(SkillEffectTest, ScreenEffectsShareOneCanvas) {
-    const std::string onCanvas = R"("RectTransform": "stretch", "CanvasEffectController": {})";
+    const std::string onCanvas = R"("RectTransform": {}, "CanvasEffectController": {})";
     const Ref<Transform> canvas = Play(onCanvas)->GetTransform().Parent();
     EXPECT_EQ(canvas->GetComponent<CanvasScaler>()->ReferenceResolution(), Vector2(1280, 800));
     EXPECT_EQ(Play(onCanvas)->GetTransform().Parent(), canvas);

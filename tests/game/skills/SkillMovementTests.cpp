@@ -28,9 +28,7 @@ protected:
 
     Vector3 Travelled() const { return Owner->Position() - Centre; }
 
-    /// The cell three metres ahead of the owner.
-    static constexpr ArenaCell Pillar{16, 19, LevelData::LevelFlag::Blocker};
-    const SkillExecuteArgs Ahead{Centre + Vector3::Forward * 12};
+    const SkillExecuteArgs Ahead{Centre + Vector3::Right * 12};
     Ref<Actor> Owner = Dummy({}, "Survivor");
 };
 
@@ -76,9 +74,9 @@ TEST_F(SkillMovementTest, APathOfNoLengthIsCompleteEvenInAFrameOfNoTime) {
 }
 
 TEST_F(SkillMovementTest, AWallStopsItAndCanInterruptIt) {
-    OpenArena({Pillar});
+    OpenArena(".......#...");
     Run(*TeachMove(R"("Distance": 6)"), Ahead);
-    EXPECT_THAT(Travelled(), IsWithin(0.2f, Vector3(0, 0, 1.9f)));
+    EXPECT_THAT(Travelled(), IsWithin(0.2f, Vector3(3.9f, 0, 0)));
     EXPECT_EQ(Probe("End").Count(), 1);
     Run(*TeachMove(R"("Distance": 6, "InterruptedByLevel": true)"), Ahead);
     EXPECT_EQ(Probe("End").Count(), 1);
@@ -89,7 +87,8 @@ TEST_F(SkillMovementTest, ItCanFollowTheRootMotionFromAnEventOn) {
     Animate(*Owner, R"({"Name": "Lunge", "Length": 1, "RootMotion": [0, 0, 4], "Events": [
         {"Time": 0.5, "StringParameter": "StartMoving"}, {"Time": 1, "StringParameter": "Release"}]})");
     Activate(*Owner);
-    Run(*Teach(Owner, R"("ChannelAnimation": "Lunge", "Move": true, "Movement": {})"), Ahead);
+    Run(*Teach(Owner, R"("ChannelAnimation": "Lunge", "Move": true, "Movement": {})"),
+        SkillExecuteArgs(Centre + Vector3::Forward * 9));
     EXPECT_THAT(Travelled(), IsWithin(0.3f, Vector3(0, 0, 2)));
 }
 
