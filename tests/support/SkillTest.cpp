@@ -56,10 +56,11 @@ Shared<Skill> SkillTest::Teach(Ref<Actor> actor, std::string_view fields) {
 
 void SkillTest::Animate(Actor& actor, std::string_view states) {
     const Ref<Animator> animator = actor.GetComponentInChildren<Animator>(EInactive::Include);
-    const auto controller = Author<AnimatorController>(Format(R"("Layers": [{{"States": [{0}]}}])", states));
-    const std::vector<AnimatorState>& present = animator->Controller()->Layers.front().States;
-    std::vector<AnimatorState>& all = controller->Layers.front().States;
-    all.insert(all.begin(), present.begin(), present.end());
+    const auto controller = Author<AnimatorController>(
+        Format(R"("Layers": [{{"States": [{{"Name": "Idle", "Length": 1, "Loop": true}}, {0}]}}])", states));
+    std::ranges::copy_if(animator->Controller()->Layers.front().States,
+                         std::back_inserter(controller->Layers.front().States),
+                         [](const AnimatorState& state) { return state.Name != "Idle"; });
     animator->SetController(controller);
 }
 

@@ -17,8 +17,8 @@ protected:
         Animate(*agent, R"({"Name": "Hit_Pushed_Short", "Length": 1}, {"Name": "Hit_Pushed_Medium", "Length": 1},
             {"Name": "Hit_Pushed_Medium_Knockdown", "Length": 1}, {"Name": "Hit_Pushed_Long_Knockdown", "Length": 1},
             {"Name": "State_Knockdown_Loop", "Length": 1, "Loop": true},
-            {"Name": "State_Stand_Up", "Length": 0.5},
-            {"Name": "Hit_Pushed_Collision", "Length": 0.5})");
+            {"Name": "State_Stand_Up", "Length": 0.5, "Then": "Idle"},
+            {"Name": "Hit_Pushed_Collision", "Length": 0.5, "Then": "Idle"})");
         Activate(*agent);
         return agent;
     }

@@ -54,8 +54,8 @@ TEST_F(SkillEffectTest, OnlyAShortOneShotIsLeftOutOffScreen) {
         return played;
     };
     EXPECT_TRUE(plays("Hit", {0, 0, 20}));
-    EXPECT_FALSE(plays("Hit", {0, 0, -20}));
-    EXPECT_TRUE(plays("Fire", {0, 0, -20}));
+    EXPECT_FALSE(plays("Hit", {200, 0, 20}));
+    EXPECT_TRUE(plays("Fire", {200, 0, 20}));
 }
 
 TEST_F(SkillEffectTest, ASkillsLoopingEffectKnowsItsActorsAndEndsWithIt) {
