@@ -1,5 +1,6 @@
 #include "game/actors/hero/Hero.h"
 #include "game/level/LevelInstance.h"
+#include "game/skills/SkillMovement.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
 
@@ -80,6 +81,27 @@ TEST_F(SkillMovementTest, AWallStopsItAndCanInterruptIt) {
     EXPECT_EQ(Probe("End").Count(), 1);
     Run(*TeachMove(R"("Distance": 6, "InterruptedByLevel": true)"), Ahead);
     EXPECT_EQ(Probe("End").Count(), 1);
+}
+
+TEST_F(SkillMovementTest, ThePlayersDashSwervesRoundAWallOrAHole) {
+    OpenArena("...o...#...");
+    // The hero stays inactive, so that only the movement acts on it.
+    const Ref<Hero> player = Build<Hero>(NewConfig<AgentConfig>("Player", "Hero"));
+    Hero::SetPlayer(player);
+    const auto skill = MakeShared<Skill>(player, NewSkill(SkillTag::Dodge), player->Config(), 0);
+    const auto dash = Author<SkillMovementConfig>(R"("UseAnimRootMotion": false, "Distance": 8, "Speed": 8)");
+
+    for (const float side : {1.0f, -1.0f}) {
+        player->SetPosition(Centre);
+        SkillMovement movement(*skill, *dash, {player, SkillAim::AtPoisition(Centre + Vector3(12 * side, 0, 0))}, true);
+        for (int frame = 0; frame < 35; ++frame) {
+            Step();
+            movement.Update();
+            ASSERT_FALSE(LevelInstance::Instance()->IsBlocked(player->Position(), true));
+        }
+        // The first free line is the one that swerves by 0.4 to the left.
+        EXPECT_THAT(player->Position() - Centre, IsWithin(0.01f, Vector3(1, 0, 0.4f).Normalized() * (8 * side)));
+    }
 }
 
 TEST_F(SkillMovementTest, ItCanFollowTheRootMotionFromAnEventOn) {

@@ -1,4 +1,5 @@
 #include "game/actors/BuffCategoryConfig.h"
+#include "game/actors/hero/Hero.h"
 #include "support/Allocations.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
@@ -160,6 +161,16 @@ TEST_F(SkillRuntimeTest, TheExecuteTestCollectsEveryFailure) {
     EXPECT_EQ(second->Execute(AtEnemy), AlreadyExecutingSkill);
     EXPECT_EQ(instant->Execute(AtEnemy), None);
     EXPECT_EQ(Owner->ActiveSkill(), first);
+}
+
+TEST_F(SkillRuntimeTest, ThePlayersStaminaGatesEverybodysSkills) {
+    const auto skill = Teach(Owner, R"("StaminaCost": 30)");
+    EXPECT_EQ(skill->CanExecute(AtEnemy), None);
+    Hero::SetPlayer(Build<Hero>(NewConfig<AgentConfig>("Player", "Hero")));
+    Hero::Player()->SetStamina(29);
+    EXPECT_EQ(skill->CanExecute(AtEnemy), NoStamina);
+    Hero::Player()->SetStamina(30);
+    EXPECT_EQ(skill->CanExecute(AtEnemy), None);
 }
 
 TEST_F(SkillRuntimeTest, ItCanChooseItsOwnTarget) {
