@@ -152,12 +152,14 @@ void ZombieLane::UpdateEffects(ELevelLayer layer, float spacing, float speed) {
     const float now = Time::GameTime();
     const float period = spacing / speed;
     const float startTime = now + path.EffectTimeShiftOffset - std::fmod(now, period);
+    // Right on the beat, rounding can still give the last marker's start.
+    const bool isNewBeat = startTime > path.NextEffectSpawnTime - period / 2.0f;
 
     if (_ForceEffectUpdate || path.RefreshEffects()) {
         for (int index = 0; index * spacing < path.Length; ++index) {
             SpawnLaneEffect(layer, speed, startTime - index * period);
         }
-    } else if (now >= path.NextEffectSpawnTime) {
+    } else if (now >= path.NextEffectSpawnTime && isNewBeat) {
         SpawnLaneEffect(layer, speed, startTime);
     } else {
         return;
