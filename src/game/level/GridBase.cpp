@@ -67,8 +67,12 @@ void GridBase::DbgPaintCell(CellPos cell, Color color, float seconds) const {
 }
 
 GridBase::LineWalk::Axis::Axis(float from, float to, float direction)
-    : Origin(from), Direction(direction), Cell(Math::SaturateToInt(from)), LastCell(Math::SaturateToInt(to)),
-      NextCrossing(Math::Infinity), CrossingInterval(Math::Infinity) {
+    : Origin(from),
+      Direction(direction),
+      Cell(Math::SaturateToInt(from)),
+      LastCell(Math::SaturateToInt(to)),
+      NextCrossing(Math::Infinity),
+      CrossingInterval(Math::Infinity) {
     if (direction != 0.0f) {
         NextCrossing = (static_cast<float>(Cell) + (direction > 0.0f ? 1.0f : 0.0f) - from) / direction;
         CrossingInterval = 1.0f / std::abs(direction);

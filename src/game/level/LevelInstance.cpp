@@ -293,7 +293,8 @@ Bounds LevelInstance::CameraBounds() const {
         return UnlimitedCameraArea;
     }
     const int index = ActiveVariation->CameraBoundsIndex;
-    if (index < 0 || index >= std::min(std::ssize(LvlData->CameraBoundsStarts), std::ssize(LvlData->CameraBoundsEnds))) {
+    if (index < 0 ||
+        index >= std::min(std::ssize(LvlData->CameraBoundsStarts), std::ssize(LvlData->CameraBoundsEnds))) {
         return UnlimitedCameraArea;
     }
     const Vector3 start = LvlData->CameraBoundsStarts[index];

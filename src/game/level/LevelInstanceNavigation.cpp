@@ -14,7 +14,8 @@ using LevelFlag = LevelData::LevelFlag;
 void AppendLevelCells(CellPos placementCell, const GridBase& levelCells, std::vector<int>& cellIds) {
     for (int dz = 0; dz < PlacementScaleFactor; ++dz) {
         for (int dx = 0; dx < PlacementScaleFactor; ++dx) {
-            const CellPos cell(placementCell.X * PlacementScaleFactor + dx, placementCell.Z * PlacementScaleFactor + dz);
+            const CellPos cell(placementCell.X * PlacementScaleFactor + dx,
+                               placementCell.Z * PlacementScaleFactor + dz);
             if (levelCells.Contains(cell)) {
                 cellIds.push_back(levelCells.GetCellId(cell));
             }

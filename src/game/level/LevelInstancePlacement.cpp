@@ -30,8 +30,8 @@ bool HoldsUnder(std::span<const CellPos> footprint, CellPos offset, Test test) {
 
 void LevelInstancePlacement::Init(const GridBase& levelCells) {
     NavigationGrid& blank = *_TempLaneNavGrid;
-    blank.Init(levelCells.Offset(), PlacementCellsFor(levelCells.CellCountX()), PlacementCellsFor(levelCells.CellCountZ()),
-               PlacementScaleFactor * levelCells.CellSizeInMeter());
+    blank.Init(levelCells.Offset(), PlacementCellsFor(levelCells.CellCountX()),
+               PlacementCellsFor(levelCells.CellCountZ()), PlacementScaleFactor * levelCells.CellSizeInMeter());
     blank.RefreshCostTweakTable(&LvlData(), PlacementScaleFactor);
     _Layers.fill({blank, LevelFlags(blank), std::vector<std::vector<int>>(LaneCount())});
     _NoPlaceArea = CellArray<bool>(blank.CellCountX(), blank.CellCountZ());
@@ -122,7 +122,8 @@ EPlacementFailReason LevelInstancePlacement::CanPlaceBlocker(const Blocker& bloc
     const NavigationGrid& grid = PlacementGrid(layer);
     const CellPos offset = blocker.GetCellOffset();
 
-    if (!HoldsUnder(blocker.RotatedBlockers(), offset, [&](CellPos cell) { return grid.IsPlacable(_NoPlaceArea, cell); })) {
+    if (!HoldsUnder(blocker.RotatedBlockers(), offset,
+                    [&](CellPos cell) { return grid.IsPlacable(_NoPlaceArea, cell); })) {
         return EPlacementFailReason::PositionBlocked;
     }
     if (!CheckValidZombiePaths(blocker, ELevelLayer::Default)) {
@@ -249,7 +250,9 @@ Vector3 LevelInstancePlacement::SnapToPlacementGrid(Vector3 position, bool cente
 }
 
 Vector3 LevelInstancePlacement::SnapToValidTrapPlacementGrid(Vector3 position, bool center) const {
-    return PlacementGrid().GetCellIdWorldPos(PlacementGrid().GetValidTrapCellId(position), 0.0f, center).WithY(position.y);
+    return PlacementGrid()
+        .GetCellIdWorldPos(PlacementGrid().GetValidTrapCellId(position), 0.0f, center)
+        .WithY(position.y);
 }
 
 std::optional<Vector3> LevelInstancePlacement::GetNonBlockedPlacementNeighbourPos(Vector3 position, Vector3 dirNormal,

@@ -99,7 +99,8 @@ float ZombieLane::FindClosestPointOnPath(Vector3 position, int& segmentId, ELeve
 void ZombieLane::UpdatePlayerDistance(Vector3 playerPosition) {
     for (Path& path : _Paths) {
         int segmentId = 0;
-        path.MinPlayerDistanceSqr = path.IsValid() ? path.FindClosestPointOnPath(playerPosition, segmentId, 0.0f) : 0.0f;
+        path.MinPlayerDistanceSqr =
+            path.IsValid() ? path.FindClosestPointOnPath(playerPosition, segmentId, 0.0f) : 0.0f;
     }
 }
 

@@ -59,7 +59,8 @@ void ZombieLaneEffectMover::WhenUpdated() {
     GetTransform().SetRotation(Quaternion::Slerp(_StartOrientation, _EndOrientation, turned));
 
     const float pathSegment = CalcPathSegment(now);
-    if (!ZombieLane::AreLanesShown() || _AttachedLane->PathVersion(_Layer) != _PathVersion || !IsBeforeEnd(pathSegment)) {
+    if (!ZombieLane::AreLanesShown() || _AttachedLane->PathVersion(_Layer) != _PathVersion ||
+        !IsBeforeEnd(pathSegment)) {
         ReturnToPool();
         return;
     }

@@ -17,8 +17,11 @@ constexpr float NominalTurnDegrees = 90.0f;
 } // namespace
 
 ActorMoveController::ActorMoveController(Transform& owner, Ref<MovementConfig> config)
-    : AngularSpeed(config->AngularVelocityDeg), _Config(config), _Transform(owner),
-      _RigidBody(owner.GetComponent<Rigidbody>()), _MyActor(owner.GetComponent<Actor>()) {
+    : AngularSpeed(config->AngularVelocityDeg),
+      _Config(config),
+      _Transform(owner),
+      _RigidBody(owner.GetComponent<Rigidbody>()),
+      _MyActor(owner.GetComponent<Actor>()) {
     if (!_RigidBody) {
         Dbg::Error("RigidBody missing in '{0}'", owner.Name());
         _RigidBody = owner.GetSceneObject().AddComponent<Rigidbody>();

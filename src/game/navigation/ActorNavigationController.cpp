@@ -78,7 +78,8 @@ void ActorNavigationController::WhenTriggerEntered(Collider& other) {
 
 void ActorNavigationController::WhenTriggerExited(Collider& other) {
     if (IsNavigationTrigger(other)) {
-        std::erase_if(_Affectors, [&](const AffectorData& entry) { return entry.TransformCmp == &other.GetTransform(); });
+        std::erase_if(_Affectors,
+                      [&](const AffectorData& entry) { return entry.TransformCmp == &other.GetTransform(); });
     }
 }
 

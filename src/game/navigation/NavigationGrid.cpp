@@ -175,7 +175,9 @@ Ref<Texture2D> NavigationGrid::UpdateGridTextureWithEncodedEdges(Ref<Texture2D> 
         using enum BlockDirFlag;
         const CellPos cell = GetCell(cellId);
         const bool isPlacable = IsPlacable(noPlaceArea, cell);
-        const auto isEdge = [&](BlockDirFlag side) { return IsPlacable(noPlaceArea, cell + CellStep(side)) != isPlacable; };
+        const auto isEdge = [&](BlockDirFlag side) {
+            return IsPlacable(noPlaceArea, cell + CellStep(side)) != isPlacable;
+        };
         gridTexture->SetPixel(cell.X, cell.Z,
                               {EncodeStateAndEdge(isPlacable, isEdge(Left)), EncodeEdge(isEdge(Top)),
                                EncodeEdge(isEdge(Right)), EncodeEdge(isEdge(Down))});

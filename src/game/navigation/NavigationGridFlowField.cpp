@@ -35,8 +35,10 @@ void NavigationGrid::RefreshNavFlags(std::span<const int> goalCellIds, std::span
             _NavFlagsCells[cellId] &= ~NavFlags::WalkDirMask;
         }
         SeedGoals(goalCellIds, _LaneGoalDistance);
-        FloodFillDistances(
-            {.Distances = _LaneGoalDistance, .VisitMask = NavFlags::Lane, .EightWay = false, .FillBlocker = fillBlocker});
+        FloodFillDistances({.Distances = _LaneGoalDistance,
+                            .VisitMask = NavFlags::Lane,
+                            .EightWay = false,
+                            .FillBlocker = fillBlocker});
     }
     ++_Version;
 }
@@ -46,7 +48,8 @@ void NavigationGrid::RefreshNavFlags(CellPos goal) {
 }
 
 void NavigationGrid::ForgetFlowField() {
-    std::ranges::replace_if(_NavFlagsCells, [](NavFlags flags) { return flags != NavFlags::Blocker; }, NavFlags::Unknown);
+    std::ranges::replace_if(
+        _NavFlagsCells, [](NavFlags flags) { return flags != NavFlags::Blocker; }, NavFlags::Unknown);
     std::ranges::fill(_GoalDistance, Math::Infinity);
 }
 

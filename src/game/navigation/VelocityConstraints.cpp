@@ -84,7 +84,8 @@ std::optional<Line> ConeLine(const Corner& first, const Corner& second, float ra
     const auto sqrDistanceIf = [&](bool isOnCone, Vector2 point) {
         return isOnCone ? (velocity - point).SqrMagnitude() : Math::Infinity;
     };
-    const float toCut = sqrDistanceIf(!isOneCorner && alongCut >= 0.0f && alongCut <= 1.0f, left.CutOff + cut * alongCut);
+    const float toCut =
+        sqrDistanceIf(!isOneCorner && alongCut >= 0.0f && alongCut <= 1.0f, left.CutOff + cut * alongCut);
     const float toLeft = sqrDistanceIf(alongLeft >= 0.0f, left.CutOff + left.Direction * alongLeft);
     const float toRight = sqrDistanceIf(alongRight >= 0.0f, right.CutOff + right.Direction * alongRight);
     if (toCut <= toLeft && toCut <= toRight) {
@@ -106,7 +107,8 @@ std::optional<Line> EdgeLine(const Corner& first, const Corner& second, float ra
     }
     if (alongEdge > 1.0f && touches(second.Point)) {
         const bool isLeftToNextEdge = Det(second.Point, second.Leaving) < 0.0f;
-        return isLeftToNextEdge ? std::nullopt : std::optional(Line{Vector2::Zero, TurnLeft(second.Point).Normalized()});
+        return isLeftToNextEdge ? std::nullopt
+                                : std::optional(Line{Vector2::Zero, TurnLeft(second.Point).Normalized()});
     }
     if (!touches(first.Point + edge * alongEdge)) {
         return ConeLine(first, second, radius, velocity);
@@ -185,7 +187,8 @@ std::optional<Vector2> BestOnLine(const Line& line, std::span<const Line> earlie
     if (objective.IsDirection) {
         return line.Point + line.Direction * (Vector2::Dot(objective.Wish, line.Direction) > 0.0f ? to : from);
     }
-    return line.Point + line.Direction * Math::Clamp(Vector2::Dot(line.Direction, objective.Wish - line.Point), from, to);
+    return line.Point +
+           line.Direction * Math::Clamp(Vector2::Dot(line.Direction, objective.Wish - line.Point), from, to);
 }
 
 /// The best velocity under as many of the lines, from the first on, as can be satisfied together.

@@ -32,10 +32,12 @@ protected:
 };
 
 TEST_F(BlockerTest, ADrawnFootprintTurnsClockwiseAboutItsPivot) {
-    const TestContent content({{"Assets/Footprint.asset", R"({"$type": "BlockerConfig", "PivotCellX": 1, "PivotCellZ": 1,
+    const TestContent content(
+        {{"Assets/Footprint.asset", R"({"$type": "BlockerConfig", "PivotCellX": 1, "PivotCellZ": 1,
                                                               "Cells": [".#+", "...", "..."]})"}});
     const Ref<BlockerConfig> config = Instantiate(content.Load<BlockerConfig>("Assets/Footprint.asset"));
-    const std::pair<int, CellPos> turns[] = {{0, {1, 2}}, {1, {2, 1}}, {2, {1, 0}}, {3, {0, 1}}, {-1, {0, 1}}, {8, {1, 2}}};
+    const std::pair<int, CellPos> turns[] = {{0, {1, 2}}, {1, {2, 1}},  {2, {1, 0}},
+                                             {3, {0, 1}}, {-1, {0, 1}}, {8, {1, 2}}};
     for (const auto& [count, cell] : turns) {
         EXPECT_THAT(config->GetBlockersRotated(count), ElementsAre(cell)) << count;
     }

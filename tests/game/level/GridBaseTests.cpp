@@ -16,8 +16,10 @@ GridBase Grid(Vector3 offset = {}, float cellSize = 1.0f) {
 
 TEST(GridBaseTest, PositionsAreTruncatedAndThenClamped) {
     const std::tuple<Vector3, CellPos, bool> cases[] = {
-        {{5.9f, 7, 1.1f}, {5, 1}, true},    {{-0.5f, 0, 2.5f}, {0, 2}, true},
-        {{-1.5f, 0, 2.5f}, {0, 2}, false},  {{65540, 0, 40}, {31, 31}, false},
+        {{5.9f, 7, 1.1f}, {5, 1}, true},
+        {{-0.5f, 0, 2.5f}, {0, 2}, true},
+        {{-1.5f, 0, 2.5f}, {0, 2}, false},
+        {{65540, 0, 40}, {31, 31}, false},
         {{2147483647.0f, 0, -3e9f}, {31, 0}, false},
     };
     for (const auto& [position, cell, isInside] : cases) {

@@ -21,7 +21,8 @@ TEST_F(LevelDataTest, AMapIsReadFromTheTopAndStoredFromTheBottom) {
 
     level.Data.Set(1, 0, Flag::NoPath | Flag::Obsolete_And_Removed_Goal);
     level.OnBeforeSerialize();
-    EXPECT_THAT(level.StoredCells(), ElementsAre(Flag::Hole | Flag::Blocker, Flag::NoPath, Flag::Blocker, Flag::BlockPlayer | Flag::NoPlace));
+    EXPECT_THAT(level.StoredCells(), ElementsAre(Flag::Hole | Flag::Blocker, Flag::NoPath, Flag::Blocker,
+                                                 Flag::BlockPlayer | Flag::NoPlace));
 
     EXPECT_THROW(level.SetCells({"..", "."}), FormatError);
     EXPECT_THROW(level.SetCells({"?"}), FormatError);

@@ -66,7 +66,8 @@ TEST_F(ZombieLaneTest, MarkersCoverTheRouteGlideAlongItAndFollowAChange) {
         EXPECT_NEAR(Markers().size(), 12, 1);
         for (const auto& marker : Markers()) {
             int segment = 0;
-            EXPECT_LT(Lane.FindClosestPointOnPath(marker->GetTransform().Position(), segment, Layer::Default, 0), 1e-4f);
+            EXPECT_LT(Lane.FindClosestPointOnPath(marker->GetTransform().Position(), segment, Layer::Default, 0),
+                      1e-4f);
         }
     }
     EXPECT_LT(FindObjectsOfType<ZombieLaneEffectMover>(EInactive::Include).size(), 22u) << "they are used again";

@@ -78,7 +78,8 @@ TEST_F(ActorNavigationControllerTest, ACrowdOfThirtyRoundsTheCornersWithoutStack
             ASSERT_TRUE(std::isfinite(position.SqrMagnitude()));
             ASSERT_FALSE(Level->IsBlocked(position, ELevelLayer::Default)) << position.ToString();
             for (const Ref<Walker>& other : Walkers) {
-                ASSERT_TRUE(other == walker || Vector3::Distance(PositionOf(*other), position) > walker->Radius()) << "frame " << frame;
+                ASSERT_TRUE(other == walker || Vector3::Distance(PositionOf(*other), position) > walker->Radius())
+                    << "frame " << frame;
             }
         }
         arrivals += std::erase_if(Walkers, [&](const Ref<Walker>& walker) {
