@@ -11,10 +11,15 @@ namespace {
 /// A run through equal cells is cut after this many further steps, since a cell without a direction never ends one.
 constexpr int MaxExtraStepsInRun = 33;
 
-void WarnOfCutRun(Vector3 startPosition) {
-    const Ref<LevelInstance> level = LevelInstance::Instance();
-    Dbg::ReleaseWarning("Breaking navigation grid loop. Level GUID: {0} StartPos {1}",
-                        level ? level->CurrentLevelGUID() : "N/A", startPosition);
+std::string LevelGuidForLog() {
+    try {
+        if (const Ref<LevelInstance> level = LevelInstance::Instance()) {
+            return level->CurrentLevelGUID();
+        }
+    } catch (const DbgVerifyException&) {
+        // A level that was made in code has no scene asset, which must not cost a walker its path.
+    }
+    return "N/A";
 }
 
 std::uint8_t EncodeEdge(bool isEdge) {
@@ -102,7 +107,8 @@ bool NavigationGrid::CalculatePathToGoal(Vector3 startPosition, std::vector<Vect
             ++extraSteps;
         }
         if (extraSteps == MaxExtraStepsInRun) {
-            WarnOfCutRun(startPosition);
+            Dbg::ReleaseWarning("Breaking navigation grid loop. Level GUID: {0} StartPos {1}", LevelGuidForLog(),
+                                startPosition);
         }
         waypoints.push_back(GetCellWorldPos(cell));
         run = FlagsOrBlocker(cell);

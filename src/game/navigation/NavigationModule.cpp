@@ -83,7 +83,7 @@ bool NavigationModule::SetGoal(Vector3 startPos, Vector3 destination, EMovementF
     return true;
 }
 
-bool NavigationModule::UpdateWaypoints(Vector3 goal, Vector3 startPos, EMovementFlags flags) {
+bool NavigationModule::UpdateWaypoints(Vector3 goal, Vector3 startPos, EMovementFlags flags) try {
     ClearPath();
     PathQuery* const query = CurrPathQuery();
     if (!query) {
@@ -115,6 +115,9 @@ bool NavigationModule::UpdateWaypoints(Vector3 goal, Vector3 startPos, EMovement
     }
     DoubleSingleWaypoint(MoveToGoalPath.Path);
     return true;
+} catch (const std::exception&) {
+    ClearPath();
+    return false;
 }
 
 void NavigationModule::OffsetWaypoints(std::span<const Vector3> waypoints) {

@@ -96,6 +96,12 @@ TEST_F(LevelInstanceTest, EachLaneFlowsToItsOwnGoalButOnlyTheFirstCountsAsTheGoa
     EXPECT_FALSE(level->IsGoal(At(5, 1), Layer::Default));
 }
 
+TEST_F(LevelInstanceTest, AVeryLongStraightIsWarnedOfButStillWalked) {
+    const TestLevel level({"################", "#1............G#", "################"});
+    EXPECT_TRUE(level->IsGoal(Flow(0).back(), Layer::Default));
+    EXPECT_EQ(LinesWith("Breaking navigation grid loop").size(), 1u);
+}
+
 TEST_F(LevelInstanceTest, AnUnknownVariationBorrowsTheFirstOnesLanes) {
     const Ref<LevelInstance> level = TestLevel::Uninitialised(TwoLanes);
     level->Init("Other");
