@@ -12,12 +12,12 @@
 #include "framework/signals/Signal.h"
 #include "game/actors/hero/Hero.h"
 #include "game/level/Ground.h"
-#include "game/level/LevelInstanceNavigation.h"
-#include "game/level/LevelInstancePlacement.h"
 #include "game/level/LevelLogicBrush.h"
 #include "game/level/LevelSceneComponents.h"
 #include "game/level/Weather.h"
 #include "game/level/ZombieLane.h"
+#include "game/level/grids/LevelInstanceNavigation.h"
+#include "game/level/grids/LevelInstancePlacement.h"
 #include "metagame/island/IslandMissionConfig.h"
 
 namespace Vantreel {

@@ -4,8 +4,8 @@
 #include "framework/util/ZzzVantreelExtensions.h"
 #include "game/building/Blocker.h"
 #include "game/building/Trap.h"
-#include "game/level/LevelInstanceNavigation.h"
-#include "game/level/LevelInstancePlacement.h"
+#include "game/level/grids/LevelInstanceNavigation.h"
+#include "game/level/grids/LevelInstancePlacement.h"
 
 namespace Vantreel {
 

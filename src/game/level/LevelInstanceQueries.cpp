@@ -2,9 +2,9 @@
 
 #include "game/actors/Actor.h"
 #include "game/building/Blocker.h"
-#include "game/level/LevelInstanceNavigation.h"
-#include "game/level/LevelInstancePlacement.h"
 #include "game/level/ZombieLane.h"
+#include "game/level/grids/LevelInstanceNavigation.h"
+#include "game/level/grids/LevelInstancePlacement.h"
 
 namespace Vantreel {
 namespace {

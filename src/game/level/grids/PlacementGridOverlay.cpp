@@ -1,4 +1,4 @@
-#include "game/level/PlacementGridOverlay.h"
+#include "game/level/grids/PlacementGridOverlay.h"
 
 #include "app/config/GlobalConfig.h"
 #include "engine/rendering/MeshRenderer.h"

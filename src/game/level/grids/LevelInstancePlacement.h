@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/level/LevelFlags.h"
 #include "game/level/LevelInstanceShared.h"
 #include "game/level/LevelTypes.h"
-#include "game/level/PlacementGridOverlay.h"
+#include "game/level/grids/LevelFlags.h"
+#include "game/level/grids/PlacementGridOverlay.h"
 #include "game/navigation/PathQuery.h"
 
 namespace Vantreel {

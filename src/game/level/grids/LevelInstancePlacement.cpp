@@ -1,4 +1,4 @@
-#include "game/level/LevelInstancePlacement.h"
+#include "game/level/grids/LevelInstancePlacement.h"
 
 #include "app/config/GlobalConfig.h"
 #include "framework/core/Dbg.h"

@@ -1,8 +1,8 @@
-#include "game/level/LevelInstanceNavigation.h"
+#include "game/level/grids/LevelInstanceNavigation.h"
 
 #include "game/level/LevelInstance.h"
-#include "game/level/LevelInstancePlacement.h"
 #include "game/level/ZombieLane.h"
+#include "game/level/grids/LevelInstancePlacement.h"
 
 namespace Vantreel {
 namespace {
