@@ -1,16 +1,31 @@
 #pragma once
 
-#include "framework/Vantreel.h"
+#include "framework/statemachines/GlobalStatemachine.h"
+#include "metagame/map/SessionData.h"
 
 namespace Vantreel {
 
-/// The state machine of the meta-game.
-class MetaGameMain {
-public:
-    ENUM(EState, Invalid, MainMenu, IslandView);
+/// The phases of the meta-game.
+ENUM(EMetaGameState, Invalid, MainMenu, IslandView);
 
-    /// The phase that is entered when the meta-game's scene has loaded.
+/// The root of the meta-game's scene, and the keeper of the record of the fight that was started from the map.
+class MetaGameMain final : public GlobalStatemachine<EMetaGameState, MetaGameMain> {
+    REFLECTED(MetaGameMain, GlobalStatemachine<EMetaGameState, MetaGameMain>);
+
+public:
+    using EState = EMetaGameState;
+
+    /// The phase entered after the next level load.
     static inline EState SkipToState = EState::MainMenu;
+    /// None unless such a fight is pending. It outlives the scenes.
+    static inline Shared<Vantreel::SessionData> SessionData;
+
+    static bool SessionDone() { return SessionData && SessionData->IsSessionDone(); }
+    static void SetParameters(Shared<Vantreel::SessionData> parameters) { SessionData = std::move(parameters); }
+    static void ClearSessionData() { SessionData = nullptr; }
+    // Both do nothing without a record.
+    static void SetSessionResult(Vantreel::SessionData::EResult result);
+    static void SetCurrentSessionRewards(std::vector<GameItemReward> rewards);
 };
 
 } // namespace Vantreel
