@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/DataAsset.h"
-#include "framework/Vantreel.h"
+#include "framework/content/WeakAssetReference.h"
 
 namespace Vantreel {
 
@@ -14,6 +14,7 @@ class IslandMissionConfig final : public DataAsset {
 public:
     /// The fight starts without the player's command.
     bool AutoStart = false;
+    WeakAssetReference Scene;
     bool IsWeakAgainst(Ref<GameItemConfig> itemConfig) const;
 };
 

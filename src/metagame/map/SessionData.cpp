@@ -9,7 +9,7 @@ namespace {
 
 bool IsSurvivors(const GameItemReward& reward) {
     return reward.ItemConfig &&
-           reward.ItemConfig->ConfigId() == MetaGameGlobalConfig::Instance()->Currencies.Survivors->ConfigId();
+           reward.ItemConfig->ConfigId == MetaGameGlobalConfig::Instance()->Currencies.Survivors->ConfigId;
 }
 
 } // namespace
