@@ -17,4 +17,25 @@ REFLECT(CameraCenterAndZoom, type) {}
     NotBuiltYet("CameraCenterAndZoom::Deactivate");
 }
 
+[[gnu::weak]] auto CameraCenterAndZoom::GetBlendToPos() const -> Vector3 {
+    NotBuiltYet("CameraCenterAndZoom::GetBlendToPos");
+    return {};
+}
+
+[[gnu::weak]] void CameraCenterAndZoom::WhenCreated() {
+    NotBuiltYet("CameraCenterAndZoom::WhenCreated");
+}
+
+[[gnu::weak]] void CameraCenterAndZoom::WhenLateUpdated() {
+    NotBuiltYet("CameraCenterAndZoom::WhenLateUpdated");
+}
+
+[[gnu::weak]] void CameraCenterAndZoom::WhenDestroyed() {
+    NotBuiltYet("CameraCenterAndZoom::WhenDestroyed");
+}
+
+[[gnu::weak]] void CameraCenterAndZoom::StartBlend(Vector3, float) {
+    NotBuiltYet("CameraCenterAndZoom::StartBlend");
+}
+
 } // namespace Vantreel
