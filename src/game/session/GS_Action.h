@@ -37,7 +37,7 @@ public:
 
     /// Spawns the hero of the player's loadout, or the given one, in place of the present player.
     Ref<Hero> SpawnPlayer();
-    Ref<Hero> SpawnPlayer(const BaseGameItemConfig& heroItemConfig, HeroSpawnedArgs spawnArgs);
+    Ref<Hero> SpawnPlayer(const BaseGameItemConfig& heroItemConfig, const HeroSpawnedArgs& spawnArgs);
 
 private:
     void OnInit() override;

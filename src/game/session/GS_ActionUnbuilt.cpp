@@ -1,6 +1,8 @@
 #pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/session/GS_Action.h"
 
+#include "game/actors/hero/Hero.h"
+
 namespace Vantreel {
 
 REFLECT(GS_Action, type) {}
@@ -30,7 +32,7 @@ REFLECT(GS_Action, type) {}
     return {};
 }
 
-[[gnu::weak]] auto GS_Action::SpawnPlayer(const BaseGameItemConfig&, HeroSpawnedArgs) -> Ref<Hero> {
+[[gnu::weak]] auto GS_Action::SpawnPlayer(const BaseGameItemConfig&, const HeroSpawnedArgs&) -> Ref<Hero> {
     NotBuiltYet("GS_Action::SpawnPlayer");
     return {};
 }
