@@ -14,7 +14,7 @@
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/ActorConfig.h"
 #include "game/operations/BuffConfig.h"
-#include "game/session/GameMain.h"
+#include "game/session/GS_Action.h"
 #include "game/skills/Skill.h"
 
 namespace Vantreel {

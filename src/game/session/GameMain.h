@@ -13,8 +13,6 @@ namespace Vantreel {
 class Actor;
 class BuildableObject;
 class GameModeConfig;
-class GS_Action;
-class GS_TrapPlacing;
 class OnlineTimeoutGuard;
 class ShipController;
 class Spawner;

@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Globals.h"
 #include "framework/signals/Signal.h"
-#include "game/session/GameMain.h"
+#include "game/session/GS_Action.h"
 #include "network/client/HalClient.h"
 #include "network/client/RestCall.h"
 #include "network/errors/NetworkErrorUI.h"
