@@ -128,18 +128,16 @@ public:
     Ref<PlayerHeroConfig> DefaultCompanion;
     /// They fill up a fight's list of companions.
     std::vector<Ref<GameItemConfig>> DefaultCompanions;
-    /// Length of one island day; the island time counts days since the island's creation (0 switches the island time
-    /// off).
+    /// 0 stops the island's calendar.
     float IslandDayInRealtimeHours = 24;
-    /// The penalty time shown when leaving an island (divided by `ServerGameSpeed`).
+    /// The wait after leaving an island.
     float IslandLeaveCooldownHours = 24;
     float MaxIslandProgressForMatchmaking = 0;
     int MaxIslandDayForMatchMaking = 0;
     float IslandBuddiesJoinReservationHours = 24;
     int LeaveBehindNotificationHours = 6;
-    /// The horde dialog shows when the day's cash rewards are used up.
+    /// Fights beyond these pay no cash.
     int MaxHordeRewardsPerDay = 20;
-    /// The hour of day at which that counter restarts, for the countdown shown.
     int MaxHordeRewardsResetHourOfDay = 3;
     std::vector<std::string> ReSoftLauchGiftBoxesConfigIds;
 
@@ -158,9 +156,9 @@ public:
     float BoostLevelFactor = 0.05f;
     /// The camp power is the sum of the item ratings times this, rounded up.
     float CampPowerScaleFactor = 10;
-    /// Power / recommended power at or above which a power value is shown green before a fight.
+    /// The share of the recommended power from which a loadout is shown green.
     float PowerThreshholdLoadoutGreen = 1.2f;
-    /// Power / recommended power at or below which it is shown red.
+    /// The share up to which it is shown red.
     float PowerThreshholdLoadoutRed = 0.8f;
     float PowerThreshholdCampGreen = 1.2f;
     float PowerThreshholdCampRed = 0.8f;
@@ -169,27 +167,21 @@ public:
     Ref<BoxItemConfig> BonusBoxRewardConfig;
     int BonusBoxMaxAmount = 100;
     int BonusBoxTriggerCooldownInHours = 24;
-    /// The bonus box has openings left while fewer were opened.
     int NumBonusBoxesPerDay = 5;
 
     /// The time-out of an unattended fight.
     float ActionTimeoutTimeInMinutes = 5;
-    /// The warning before it.
+    /// How long before the time-out the player is warned.
     float ActionTimeoutWarningTimeInMinutes = 1;
-    /// The interval of the application's server poll.
     float PollingIntervalInSeconds = 120;
-    /// The interval of the server savegame sync.
     float ServerSavegameIntervalInSeconds = 300;
 
     // Hordes on the island.
-    /// A horde on the road counts as close to the player camp at its destination once its road progress (0 to 1) is at
-    /// least this value, and as close to the camp it left while the remaining way is at least this value.
+    /// The share of a road from which a horde counts as close to the camp at its end.
     float HordeCloseToCampValue = 0.5f;
-    /// Horde timers on the island map.
     float HordeIdleInHours = 1;
     float BossHordeBlockSidemissionInHours = 0;
     float BossHordeBlockResourceInHours = 0;
-    /// Horde timers on the island map.
     float HordeRaidInHours = 3;
     float RaidProtectionInHours = 12;
     float NightRaidProtectionStartHourOfDay = 0;
@@ -207,14 +199,10 @@ public:
     float FoodCostsMultiplierForHordeLevel2 = 1;
     float FoodCostsMultiplierForHordeLevel3 = 1;
     float FoodCostsMultiplierForHordeLevel4 = 1.5f;
-    /// Hours a horde needs for one road; horde positions and timers on the map, closeness to camps (divided by
-    /// `ServerGameSpeed`).
+    /// For one road, before the horde's speed multiplier divides it.
     float RoadDurationInHours = 3;
-    /// The road time of a slow horde (speed 0) is divided by it on the map.
     float HordeSpeedMultiplierSlow = 0.5f;
-    /// The same for a normal horde (speed 1).
     float HordeSpeedMultiplierNormal = 0.5f;
-    /// The same for a fast horde (speed 2).
     float HordeSpeedMultiplierFast = 0.5f;
     float RandomPathSelectionChance = 0;
     float PlayerCampWeight = 200;
@@ -230,7 +218,7 @@ public:
     // Their rewards, experience and mutations.
     std::vector<float> RewardFactorsForCampMissions;
     std::vector<float> RewardFactorsForSideMissions;
-    /// The defence bonus shown in the horde dialog (reward * this, rounded) and read back on the result screen.
+    /// As a share of the reward.
     float CashBonusForDefendingOtherPlayersCamp = 0.25f;
     /// How often the no-more-rewards warning may be shown before a fight.
     int MaxNumOfRewardWarningPopUpAppearances = 3;
@@ -243,7 +231,6 @@ public:
     int Level2MutationCount = 1;
     int Level3MutationCount = 2;
     int Level4MutationCount = 3;
-    /// Mutation timers and positions of hordes on the map.
     float MutationDurationInHours = 1;
     int XpCampAttack = 50;
     int XpDefeatPlayer = 50;
@@ -267,22 +254,18 @@ public:
     int MaxNumberOfFriends = 32;
     int MaxNumberOfFriendRequests = 32;
     int ZeroInactivityStageAfterHours = 18;
-    /// A player counts as inactive after more hours than this; kick dialog; first inactivity notification when the
-    /// application is paused.
+    /// Inactive: the others may vote the player off the island.
     int FirstInactivityStageAfterHours = 48;
-    /// A player counts as paused after more hours; second inactivity notification.
+    /// Paused.
     int SecondInactivityStageAfterHours = 168;
-    /// A player counts as churned after more hours; third inactivity notification.
+    /// Churned.
     int ThirdInactivityStageAfterHours = 336;
-    /// Duration of a kick vote shown in the kick dialog.
     int VoteForKickDurationHours = 12;
     /// Delay of the reminder notification about an unopened box when the application is paused.
     int ForgotGachaBoxOpeningReminderAfterSeconds = 60;
 
     // Requests, events and emergency calls.
-    /// The game-server client's retry count, set at game start.
     int RequestMaxRetryAttempts = 2;
-    /// The game-server client's request time-out, set at game start.
     int RequestTimeOutInMs = 10000;
     int MaxNumberOfIslandEvents = 20;
     int MaxNumberOfPlayerEvents = 20;
@@ -313,7 +296,6 @@ public:
     int MessagePingHoursUntilRemove = 24;
     /// Minimum seconds between two message pings of the player.
     int MessagePingSpamProtectInSeconds = 3;
-    /// The maximum boost level of camp items.
     int MaxBoostLevel = 2;
     std::vector<BoostUpgradeConfig> BoostUpgradeConfigs;
     /// Lost fights after which the gameplay hint is shown.
