@@ -430,7 +430,7 @@ public:
     void CheatOpenAllGachaBoxes();
 
 private:
-    static void OnServerUpdatePlayerEvent(const ServerPlayerUpdateEvent& update);
+    void OnServerUpdatePlayerEvent(const ServerPlayerUpdateEvent& update);
     static Routine OpenAllGachaBoxes(Ref<PlayerProfile> profile);
 
     IPlayerCheats& Cheats() const;

@@ -171,6 +171,7 @@ public:
     /// finished.
     bool HasFinishedAllIslands(std::string_view finishingConfigId = {}) const;
 
+    bool HasCollectibleReward(std::string_view rewardId) const;
     int GetAvailableWorkerCountFor(EWorkerType type) const { return Worker.GetAvailableWorkerCountFor(type); }
     int GetCounterValue(CounterHolder::CounterType type) const { return Counters.Get(type); }
 
@@ -198,6 +199,8 @@ private:
     using ItemTable = std::unordered_map<std::string, Shared<Item>>;
 
     void FinishReading();
+    void ApplyPlayerWideLoadout(PlayerHeroSetup& setup) const;
+    /// Asks for the current profile when it refuses.
     bool RefuseIfOutdated(std::int64_t version) const;
     void KeepRelevantEvents();
     void IndexItems();

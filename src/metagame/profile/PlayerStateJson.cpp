@@ -1,0 +1,103 @@
+#include "metagame/profile/PlayerState.h"
+
+#include "metagame/achievements/Achievement.h"
+#include "metagame/items/BoxItem.h"
+#include "metagame/items/CampItem.h"
+#include "metagame/items/GameEvent.h"
+#include "network/json/HttpDateTimeConvertor.h"
+
+namespace Vantreel {
+
+JSON_MEMBERS(CollectibleReward, json) {
+    json.MEMBER(FromPlayerId, "fromPlayerId");
+    json.MEMBER(Rewards, "rewards");
+    json.MEMBER(Id, "rewardId");
+}
+
+JSON_MEMBERS(PlayerIslandState, json) {
+    json.MEMBER(IslandConfigId, "islandConfigId");
+    json.MEMBER(CampLevel, "islandLevel");
+    json.MEMBER(TotalRescuedSurvivors, "totalRescuedSurvivors");
+    json.MEMBER(PlayerPower, "playerPower");
+    json.MEMBER(MetalAmount, "metalAmount");
+    json.MEMBER(RescuedSurvivors, "survivorsAmount");
+}
+
+JSON_MEMBERS(PlayerFacts::FinishedIsland, json) {
+    json.MEMBER(IslandConfigId, "islandConfigId");
+    json.MEMBER(Rating, "rating");
+    json.MEMBER(BestRating, "bestRating");
+    json.MEMBER(OtherPlayer, "otherPlayer");
+    json.MEMBER(LastFinishedDate, "lastFinishedDate");
+}
+
+JSON_MEMBERS(PlayerFacts::EmergencyCall, json) {
+    json.MEMBER(Id, "id");
+    json.MEMBER(PlayerName, "fromPlayerName");
+    json.MEMBER(PlayerId, "fromPlayerProfileId");
+    json.MEMBER(CampLayoutId, "campLayoutId");
+    json.MEMBER(IslandConfigId, "islandConfigId");
+    json.MEMBER(MissionConfigId, "missionConfigId");
+    json.MEMBER(Rewards, "rewards");
+    json.MEMBER(SpawnTime, "spawnTime", HttpDateTimeConvertor());
+    json.MEMBER(CompletedAt, "completedAt", HttpDateTimeConvertor());
+}
+
+JSON_MEMBERS(PlayerFacts, json) {
+    json.MEMBER(Id, "id");
+    json.MEMBER(Name, "name");
+    json.MEMBER(Version, "entityVersion");
+    json.MEMBER(UpdatedAt, "updatedAt", HttpDateTimeConvertor());
+    json.MEMBER(IsCheater, "cheater");
+    json.MEMBER(IsPremiumUser, "premiumUser");
+    json.MEMBER(CampLevel, "campLevel");
+    json.MEMBER(PlayerPower, "playerPower");
+    json.MEMBER(PlayerDifficultyMatchingRate, "playerDifficultyMatchingRate");
+    json.MEMBER(KilledZombies, "killedZombies");
+    json.MEMBER(StolenSurvivors, "stolenSurvivors");
+    json.MEMBER(Worker, "worker");
+    json.MEMBER(Counters, "counters");
+    json.MEMBER(SelectedHeroId, "selectedHero");
+    json.MEMBER(SelectedCompanionConfig, "selectedCompanionConfig");
+    json.MEMBER(SelectedConsumableConfigIds, "selectedConsumableConfigIds");
+    json.MEMBER(UsedHeroCompanions, "usedHeroCompanions");
+    json.MEMBER(IslandGoalProgress, "islandGoalProgress");
+    json.MEMBER(LastIslandLeaveTimestamp, "lastIslandLeaveTimestamp", HttpDateTimeConvertor());
+    json.MEMBER(IslandStates, "islandStates");
+    json.MEMBER(SerializedFinishedIslands, "finishedIslands");
+    json.MEMBER(EmergencyCalls, "emergencyCalls");
+    json.MEMBER(LastEmergencyCallsSpawnTime, "lastEmergencyCallsSpawnTime", HttpDateTimeConvertor());
+    json.MEMBER(GachaBoxItems, "gachaBoxItems");
+    json.MEMBER(BonusBox, "bonusBoxState");
+    json.MEMBER(NumHordeRewardsEarnedToday, "numHordeRewardsEarnedToday");
+    json.MEMBER(CollectibleRewards, "collectibleRewards");
+    json.MEMBER(CampLevelRewardsToCollect, "campLevelRewardsToCollect");
+    json.MEMBER(Friends, "friends");
+    json.MEMBER(FriendRequests, "friendRequests");
+    json.MEMBER(Events, "playerEvents");
+    json.MEMBER(PurchasedItems, "purchasedItems");
+    json.MEMBER(PurchasedFreeItems, "purchasedDailyShopItems");
+    json.MEMBER(PurchasedCards, "purchasedShopCards");
+    json.MEMBER(TargetedOffers, "targetedOffers");
+    json.MEMBER(CheatShopCardSellingDayOffset, "cheatShopCardSellingDayOffset");
+}
+
+JSON_MEMBERS(PlayerState, json) {
+    json.Extends<PlayerFacts>();
+    json.MEMBER(AchievementList, "achievements");
+    json.MEMBER(HeroSetups, "heroConfigs");
+    json.MEMBER(_InventoryItems, "inventoryItems");
+    json.MEMBER(_CampItems, "campItems");
+    json.AfterRead(&PlayerState::FinishReading);
+}
+
+void PlayerState::FinishReading() {
+    std::erase(_InventoryItems, nullptr);
+    std::erase(_CampItems, nullptr);
+    std::erase(GachaBoxItems, nullptr);
+    std::erase(HeroSetups, nullptr);
+    std::erase(AchievementList, nullptr);
+    IndexItems();
+}
+
+} // namespace Vantreel
