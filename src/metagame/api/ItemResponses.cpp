@@ -1,13 +1,32 @@
 #include "metagame/api/ItemResponses.h"
 
-#include "engine/json/JsonBinding.h"
 #include "metagame/items/BaseGameItem.h"
+#include "metagame/items/BoxItem.h"
+#include "network/json/GameJson.h"
 
 namespace Vantreel {
+namespace {
+
+bool IsBox(const Json& item) {
+    const Json* typeName = item.IsObject() ? item.Find(JsonContext::TypeMember) : nullptr;
+    return typeName && GameJson::Settings().Binder->BindToType(typeName->AsString(), JsonAccess::RecordOf<BoxItem>());
+}
+
+/// The server also lists boxes here. They are no `BaseGameItem`, and reach the client with the full state.
+void ReadChangedItems(ItemTransactionResponse& response, const std::vector<Json>& items) {
+    response.ChangedItems.clear();
+    for (const Json& item : items) {
+        if (!item.IsNull() && !IsBox(item)) {
+            response.ChangedItems.push_back(JsonBinding::Read<Shared<BaseGameItem>>(item, GameJson::Settings()));
+        }
+    }
+}
+
+} // namespace
 
 JSON_MEMBERS(ItemTransactionResponse, json) {
     json.Extends<RelationBase>();
-    json.MEMBER(ChangedItems, "changedItems");
+    json.ReadOnly<std::vector<Json>>("changedItems", &ReadChangedItems);
     json.MEMBER(RemovedItems, "removedItems");
     json.MEMBER(Worker, "worker");
     json.MEMBER(Counters, "counter");
