@@ -1,10 +1,11 @@
-#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/time/Clock.h"
 #include "framework/signals/Signal.h"
 #include "game/level/LevelInstance.h"
+#include "game/session/GameMainParameters.h"
 #include "metagame/api/PublicPlayerProfiles.h"
 #include "metagame/api/Responses.h"
 #include "metagame/api/ShallowPlayerProfile.h"
+#include "metagame/island/IslandMissionConfig.h"
 #include "network/session/Session.h"
 #include "support/ProfileTest.h"
 
@@ -145,6 +146,38 @@ TEST_F(PlayerProfileTest, APlayedCampIsACopyWithItsOwnItemsAndPower) {
     EXPECT_EQ(PlayerProfile::Camp().GetPlayerPower(), 2.5f);
     EXPECT_EQ(PlayerProfile::GetCampPowerRating(), 21);
     EXPECT_EQ(Profile().CampItemCount(), 3);
+}
+
+TEST_F(PlayerProfileTest, ALevelGetsItsOwnersProfileAndThenTheLayout) {
+    GameMainParameters level;
+    level.Mission = DataAsset::Create<IslandMissionConfig>();
+    level.Mission->Scene = WeakAssetReference::CreateFromGUID("beach");
+    const auto prepare = [&](const std::string& owner) {
+        return Profile().RequestProfileForSession(level, owner, Notes("ready"), Notes("failed"));
+    };
+    const std::string ownLayout = "/playerProfiles/" + Profile().Id() + "/camp/beach/getLayout/v2";
+    const std::string annsLayout = "/playerProfiles/ann/camp/beach/getLayout/v2";
+
+    Answer(ownLayout, Json::Object({{"campItems", Json::Array({Trap("own")})}}));
+    EXPECT_TRUE(prepare(Profile().Id()).IsAllowed());
+    Settle();
+    EXPECT_THAT(TakeSent(), ElementsAre("GET " + ownLayout));
+    EXPECT_TRUE(PlayerProfile::Camp().CampItems().at(0)->Config());
+
+    Answer("/playerProfiles/ann/shallow", Json::Object());
+    Profile().RequestPlayerProfile("ann");
+    EXPECT_TRUE(prepare("ann").Busy);
+    Settle();
+    EXPECT_EQ(TakeSent().size(), 1u);
+
+    Answer("/playerProfiles/ann/shallow", Json::Object({{"name", "Ann"}}));
+    Refuse(annsLayout, 503);
+    EXPECT_TRUE(prepare("ann").IsAllowed());
+    Settle();
+    EXPECT_THAT(TakeSent(), ElementsAre(EndsWith(R"("inventoryItemTypes":[4,1]})"), "GET " + annsLayout));
+    EXPECT_EQ(PlayerProfile::Camp().Name(), "Ann");
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ready", "failed", "pop-up"));
+    ExpectError("Error requesting player profile #ann#");
 }
 
 TEST_F(PlayerProfileTest, InactivityBeginsStrictlyAfterItsHours) {
