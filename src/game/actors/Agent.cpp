@@ -299,6 +299,10 @@ void Agent::StopCurrentExecutedSkill(bool forceInterrupt) {
     }
 }
 
+void Agent::CancelScheduledSkill() {
+    _GotoAndExecuteSkillBehaviour->Cancel(false);
+}
+
 bool Agent::GetHasScheduledSkill() const {
     return _GotoAndExecuteSkillBehaviour->HasSkillToExecute();
 }

@@ -168,6 +168,9 @@ protected:
     virtual void UpdateInternal() {}
     virtual bool CanMoveInternal() const { return true; }
 
+    /// Leaves the active skill alone.
+    void CancelScheduledSkill();
+
     /// Leaves a dying agent in `Die`.
     void ToIdle();
 

@@ -7,6 +7,10 @@ namespace Vantreel {
 /// A buildable that attacks zombies with its skill.
 class Trap : public Actor {
     REFLECTED(Trap, Actor);
+
+public:
+    /// A tap would set it off now.
+    bool IsTriggerable() const;
 };
 
 } // namespace Vantreel

@@ -1,8 +1,12 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/building/Trap.h"
 
 namespace Vantreel {
 
 REFLECT(Trap, type) {}
+
+[[gnu::weak]] auto Trap::IsTriggerable() const -> bool {
+    NotBuiltYet("Trap::IsTriggerable");
+    return {};
+}
 
 } // namespace Vantreel

@@ -12,6 +12,10 @@ public:
     /// The number of timelines, and the lane number of each.
     int UsedLaneCount() const;
     int GetLaneIndex(int usedLaneIndex) const;
+
+    bool Paused() const;
+    bool AllTimeslinesHaveEnded() const;
+    int LivingZombieCount() const;
 };
 
 } // namespace Vantreel

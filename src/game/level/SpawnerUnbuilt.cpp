@@ -14,4 +14,19 @@ REFLECT(Spawner, type) {}
     return {};
 }
 
+[[gnu::weak]] auto Spawner::Paused() const -> bool {
+    NotBuiltYet("Spawner::Paused");
+    return {};
+}
+
+[[gnu::weak]] auto Spawner::AllTimeslinesHaveEnded() const -> bool {
+    NotBuiltYet("Spawner::AllTimeslinesHaveEnded");
+    return {};
+}
+
+[[gnu::weak]] auto Spawner::LivingZombieCount() const -> int {
+    NotBuiltYet("Spawner::LivingZombieCount");
+    return {};
+}
+
 } // namespace Vantreel

@@ -4,6 +4,8 @@
 
 namespace Vantreel {
 
+class ZombieAggroConfig;
+
 ENUM(MissionGameMode, Camp, Reactivate, Onslaught, Survivor, Loot, Tutorial, EndFight, Last);
 
 /// The rules of a mission's fight.
@@ -12,6 +14,9 @@ class GameModeConfig final : public DataAsset {
 
 public:
     MissionGameMode GameMode = MissionGameMode::Camp;
+    /// Replaces that of every zombie.
+    Ref<ZombieAggroConfig> AggroConfig;
+    bool ShowZombieAggroUI = false;
 };
 
 } // namespace Vantreel

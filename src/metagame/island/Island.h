@@ -31,6 +31,8 @@ public:
     Shared<IslandHorde> FindHorde(std::string_view objectId) const;
     /// The island's position on the map, or -1.
     static int GetIslandIndex(Ref<IslandConfig> islandConfig);
+    /// Counted from 1.
+    int ZombieLevel() const;
 };
 
 } // namespace Vantreel

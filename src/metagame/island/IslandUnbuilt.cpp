@@ -25,4 +25,9 @@ namespace Vantreel {
     return {};
 }
 
+[[gnu::weak]] auto Island::ZombieLevel() const -> int {
+    NotBuiltYet("Island::ZombieLevel");
+    return {};
+}
+
 } // namespace Vantreel

@@ -16,6 +16,9 @@ public:
                                  float damage, int actorHash);
     static void AddChargesToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,
                                   int charges, int actorHash);
+    static void SetHeroLevel(int level);
+    static void SetWeaponLevel(int level);
+    static void AddRevive();
 };
 
 } // namespace Vantreel

@@ -1,4 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "platform/telemetry/GameDataTracker.h"
 
 namespace Vantreel {
@@ -9,6 +8,18 @@ namespace Vantreel {
 
 [[gnu::weak]] void GameDataTracker::AddChargesToCycle(eActivationType, Ref<Actor>, const std::string&, int, int, int) {
     NotBuiltYet("GameDataTracker::AddChargesToCycle");
+}
+
+[[gnu::weak]] void GameDataTracker::SetHeroLevel(int) {
+    NotBuiltYet("GameDataTracker::SetHeroLevel");
+}
+
+[[gnu::weak]] void GameDataTracker::SetWeaponLevel(int) {
+    NotBuiltYet("GameDataTracker::SetWeaponLevel");
+}
+
+[[gnu::weak]] void GameDataTracker::AddRevive() {
+    NotBuiltYet("GameDataTracker::AddRevive");
 }
 
 } // namespace Vantreel

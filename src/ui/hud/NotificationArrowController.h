@@ -2,6 +2,10 @@
 
 #include "framework/Vantreel.h"
 
+namespace Engine {
+class Sprite;
+} // namespace Engine
+
 namespace Vantreel {
 
 ENUM(NotificationType, BarricadeDestroyed, TrapDisabled, NormalZombieSpawned, EliteZombieSpawned, UnderAttackBarricade,
@@ -16,6 +20,7 @@ public:
     static Ref<NotificationArrowController> Instance();
 
     void DisableNotification(Transform& target, NotificationType type);
+    void ShowNotification(Transform& target, NotificationType type, Ref<Sprite> icon, bool force);
 };
 
 } // namespace Vantreel

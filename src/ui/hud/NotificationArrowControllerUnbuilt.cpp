@@ -13,4 +13,8 @@ REFLECT(NotificationArrowController, type) {}
     NotBuiltYet("NotificationArrowController::DisableNotification");
 }
 
+[[gnu::weak]] void NotificationArrowController::ShowNotification(Transform&, NotificationType, Ref<Sprite>, bool) {
+    NotBuiltYet("NotificationArrowController::ShowNotification");
+}
+
 } // namespace Vantreel

@@ -20,6 +20,12 @@ public:
     }
 
     static Ref<Component> CreateWidget(const WeakAssetReference& prefab, const TypeInfo& type);
+    /// The same for a widget that follows an object.
+    template <class T>
+    static Ref<T> CreateWidget(const WeakAssetReference& prefab, Transform& attachedTo) {
+        return CreateWidget(prefab, T::StaticType(), attachedTo).template As<T>();
+    }
+    static Ref<Component> CreateWidget(const WeakAssetReference& prefab, const TypeInfo& type, Transform& attachedTo);
     static void RemoveWidget(Component& widget);
 
     /// Shows or hides all widgets at once.

@@ -14,6 +14,12 @@ REFLECT(WorldWidgetCanvas, type) {}
     return {};
 }
 
+[[gnu::weak]] auto WorldWidgetCanvas::CreateWidget(const WeakAssetReference&, const TypeInfo&, Transform&)
+    -> Ref<Component> {
+    NotBuiltYet("WorldWidgetCanvas::CreateWidget");
+    return {};
+}
+
 [[gnu::weak]] void WorldWidgetCanvas::RemoveWidget(Component&) {
     NotBuiltYet("WorldWidgetCanvas::RemoveWidget");
 }

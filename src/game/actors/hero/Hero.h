@@ -158,6 +158,7 @@ private:
 
     // HeroWeapons.cpp
     void SetUpWeapons();
+    void CreateWeapons();
     Ref<Weapon> CreateWeapon(SceneObject& model, AttachmentPoint& point, bool isMain);
     void HoldLockedWeapons();
     void OnAnimationEvent(const std::string& text);

@@ -5,7 +5,7 @@
 
 namespace Engine {
 class Sprite;
-}
+} // namespace Engine
 
 namespace Vantreel {
 

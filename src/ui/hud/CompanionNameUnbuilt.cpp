@@ -1,0 +1,7 @@
+#include "ui/hud/CompanionName.h"
+
+namespace Vantreel {
+
+REFLECT(CompanionName, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/hud/RevivePopup.h"
+
+namespace Vantreel {
+
+REFLECT(RevivePopup, type) {}
+
+} // namespace Vantreel

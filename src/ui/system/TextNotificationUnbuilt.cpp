@@ -1,0 +1,7 @@
+#include "ui/system/TextNotification.h"
+
+namespace Vantreel {
+
+REFLECT(TextNotification, type) {}
+
+} // namespace Vantreel
