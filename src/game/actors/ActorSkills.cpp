@@ -27,7 +27,8 @@ void Actor::SetLevel(const Shared<BaseGameItem>& item) {
     }
     _Level = std::max(0, item->Level - 1);
     _BoostLevel = item->BoostLevel;
-    _Rarity = item->Config()->RarityType;
+    // A zombie takes its level from an item of no kind.
+    _Rarity = item->Config() ? item->Config()->RarityType : ERarityType::Common;
     ApplyLevel();
 }
 
