@@ -61,12 +61,14 @@ void TakeLevelOfOwnedHero(Hero& companion, const InventoryItem& heroItem, const 
     const Ref<PlayerHeroConfig> setup = PlayerHeroLibrary::FindHeroConfig(heroItem.ConfigId);
     if (!setup) {
         const auto selected = profile.SelectedCompanion();
-        Dbg::Error("Can't set companion {0} level: Unable to find hero setup game item.", selected ? selected->CompanionId() : "");
+        Dbg::Error("Can't set companion {0} level: Unable to find hero setup game item.",
+                   selected ? selected->CompanionId() : "");
         return;
     }
     const Ref<BaseGameItemConfig> weapon = CompanionWeapon(*setup);
     if (const Shared<InventoryItem> weaponItem = profile.GetInventoryItem(BaseGameItemConfig::IdOf(weapon))) {
-        companion.SetCompanionLevel(heroItem.Level - 1, weapon->Default()->Config.As<WeaponConfig>(), weaponItem->Level - 1);
+        companion.SetCompanionLevel(heroItem.Level - 1, weapon->Default()->Config.As<WeaponConfig>(),
+                                    weaponItem->Level - 1);
     }
 }
 
@@ -95,7 +97,8 @@ bool Hero::PrepareCompanion(const WeakAssetReference& model, Ref<BaseGameItemCon
     return true;
 }
 
-Ref<SceneObject> Hero::SpawnCompanion(const GameItemConfigIdentifier& heroId, Vector3 position, const std::string& name) {
+Ref<SceneObject> Hero::SpawnCompanion(const GameItemConfigIdentifier& heroId, Vector3 position,
+                                      const std::string& name) {
     const Ref<PlayerHeroConfig> setup = FindCompanionSetup(heroId);
     if (!setup) {
         return nullptr;
@@ -152,7 +155,7 @@ bool Hero::FaceAcrossScreen() {
     }
     const Vector3 right = camera->GetTransform().Right().WithY(0.0f).Normalized();
     const float yaw = (ZSystemRandomExtension::NextFloat(_Random) - 0.5f) * FacingSpreadDegrees;
-    SetRotation(Quaternion::LookRotation(Quaternion::AngleAxis(yaw, Vector3::Up) * right));
+    TurnAtOnceTo(Position() + Quaternion::AngleAxis(yaw, Vector3::Up) * right);
     return true;
 }
 

@@ -33,6 +33,8 @@ void DeathVanishBehaviour::OnActivate() {
     AgentBehaviour::OnActivate();
     _HideAccel = 0.0f;
     _Hiding = 0.0f;
+    // A body that is still turning is held at ground level.
+    StopMovement(std::nullopt, true);
     if (_LastDamageType == DamageType::Explosion) {
         Context().Despawn(false);
     }
