@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+#include "platform/telemetry/SessionTrackingData.h"
+
+namespace Vantreel {
+
+/// Counts the events of one fight.
+class ActionSessionEventTracker : public Trackable {
+public:
+    ActionSessionEventTracker();
+
+    SessionTrackingData TrackingData() const { return _TrackingData; }
+    void SetLostCampHp(int lostCampHp) { _TrackingData.LostCampHp = lostCampHp; }
+    void SetMutationType(int mutationType) { _TrackingData.MutationType = mutationType; }
+
+    /// Stops counting.
+    void Dispose();
+
+private:
+    SessionTrackingData _TrackingData;
+};
+
+} // namespace Vantreel

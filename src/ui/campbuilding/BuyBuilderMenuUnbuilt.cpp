@@ -1,0 +1,7 @@
+#include "ui/campbuilding/BuyBuilderMenu.h"
+
+namespace Vantreel {
+
+REFLECT(BuyBuilderMenu, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/campbuilding/InstantBuyMenu.h"
+
+namespace Vantreel {
+
+REFLECT(InstantBuyMenu, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/campbuilding/SellTrapMenu.h"
+
+namespace Vantreel {
+
+REFLECT(SellTrapMenu, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/campbuilding/StopUpgradeDialog.h"
+
+namespace Vantreel {
+
+REFLECT(StopUpgradeDialog, type) {}
+
+} // namespace Vantreel

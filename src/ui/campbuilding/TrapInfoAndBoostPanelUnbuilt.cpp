@@ -1,0 +1,7 @@
+#include "ui/campbuilding/TrapInfoAndBoostPanel.h"
+
+namespace Vantreel {
+
+REFLECT(TrapInfoAndBoostPanel, type) {}
+
+} // namespace Vantreel

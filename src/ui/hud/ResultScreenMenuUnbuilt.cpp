@@ -1,0 +1,7 @@
+#include "ui/hud/ResultScreenMenu.h"
+
+namespace Vantreel {
+
+REFLECT(ResultScreenMenu, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/island/IslandHud.h"
+
+namespace Vantreel {
+
+REFLECT(IslandHud, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/loadout/HeroScreenCompanionsMenu.h"
+
+namespace Vantreel {
+
+REFLECT(HeroScreenCompanionsMenu, type) {}
+
+} // namespace Vantreel

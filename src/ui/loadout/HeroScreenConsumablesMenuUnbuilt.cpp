@@ -1,0 +1,7 @@
+#include "ui/loadout/HeroScreenConsumablesMenu.h"
+
+namespace Vantreel {
+
+REFLECT(HeroScreenConsumablesMenu, type) {}
+
+} // namespace Vantreel

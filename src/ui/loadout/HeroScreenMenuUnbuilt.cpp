@@ -1,0 +1,7 @@
+#include "ui/loadout/HeroScreenMenu.h"
+
+namespace Vantreel {
+
+REFLECT(HeroScreenMenu, type) {}
+
+} // namespace Vantreel

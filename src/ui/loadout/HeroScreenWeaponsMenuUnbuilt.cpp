@@ -1,0 +1,7 @@
+#include "ui/loadout/HeroScreenWeaponsMenu.h"
+
+namespace Vantreel {
+
+REFLECT(HeroScreenWeaponsMenu, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/menus/UIMenu.h"
+
+namespace Vantreel {
+
+class BaseGameItemConfig;
+
+/// Shows the player's currencies.
+class ResourceBar final : public UIMenu<ResourceBar> {
+    REFLECTED(ResourceBar, UIMenu<ResourceBar>);
+
+public:
+    /// Keeps showing the currency as it was before `amount` was added.
+    static void LockItemRefresh(Ref<BaseGameItemConfig> itemConfig, int amount);
+};
+
+} // namespace Vantreel

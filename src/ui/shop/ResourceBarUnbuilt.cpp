@@ -1,0 +1,11 @@
+#include "ui/shop/ResourceBar.h"
+
+namespace Vantreel {
+
+REFLECT(ResourceBar, type) {}
+
+[[gnu::weak]] void ResourceBar::LockItemRefresh(Ref<BaseGameItemConfig>, int) {
+    NotBuiltYet("ResourceBar::LockItemRefresh");
+}
+
+} // namespace Vantreel
