@@ -168,7 +168,7 @@ Routine InitializingProcess::GetPlayerState() {
     DefaultSettingsWrapper::SetPlayerName(PlayerProfile::Client().Name());
     CrashReporter::Instance().SetUserName(PlayerProfile::Client().Name());
 
-    co_yield Require(AchievementState::RequestAchievements());
+    co_yield Require(AchievementState::Instance().RequestAchievements());
 }
 
 Routine InitializingProcess::GetIslandState() {

@@ -6,6 +6,8 @@
 #include "framework/core/Dbg.h"
 #include "framework/core/Globals.h"
 #include "framework/signals/Signal.h"
+#include "metagame/achievements/Achievement.h"
+#include "metagame/achievements/AchievementState.h"
 #include "network/errors/NetworkErrorUI.h"
 #include "platform/signin/AbstractSocialPlatformWrapper.h"
 
@@ -84,15 +86,27 @@ void SocialPlatformWrapper::OnVerificationDataReceived(const UserDataHolder& use
     if (userData.IsValid()) {
         _State = EState::AuthenticationValid;
         _UserData = userData;
-        ListenToAchievements();
+        Signal<AchievementChangedEvent>::Event += {this, &SocialPlatformWrapper::OnAchievementChanged};
     } else {
         _State = EState::AuthenticationFailed;
         _UserData = {};
     }
 }
 
-void SocialPlatformWrapper::ListenToAchievements() {
-    NotBuiltYet("SocialPlatformWrapper::ListenToAchievements");
+void SocialPlatformWrapper::OnAchievementChanged(const AchievementChangedEvent& eventData) const {
+    UpdateAchievement(*eventData.ChangedAchievement);
+}
+
+void SocialPlatformWrapper::UpdateAchievement(const Achievement& achievement) const {
+    if (!IsAuthenticated() || achievement.IsHidden()) {
+        return;
+    }
+    constexpr float HighestUnreportedPercent = 1;
+    const std::string name = achievement.AchievementName();
+    const float percent = achievement.GetProgress() * 100;
+    if (!name.empty() && percent > HighestUnreportedPercent) {
+        GameService::Instance().ReportProgress(name, percent);
+    }
 }
 
 Routine SocialPlatformWrapper::WaitForAuthentication(Callback<void(EState)> onFinished) {

@@ -10,6 +10,8 @@ class Texture;
 namespace Vantreel {
 
 class AbstractSocialPlatformWrapper;
+class Achievement;
+struct AchievementChangedEvent;
 
 /// The game's one contact with the platform's game service: it signs the player in and obtains the identity that the
 /// server's platform login needs. Failures are states, never exceptions.
@@ -54,13 +56,16 @@ public:
     void ShowUi();
     void ShowAchievementsUI(bool isAuthanticated);
 
+    /// Tells the platform the progress of the current tier, once that is above one percent.
+    void UpdateAchievement(const Achievement& achievement) const;
+
 private:
     void WhenCreated() override;
 
     void ProcessAuthentication(bool result);
     void RequestVerificationData();
     void OnVerificationDataReceived(const UserDataHolder& userData);
-    void ListenToAchievements();
+    void OnAchievementChanged(const AchievementChangedEvent& eventData) const;
     bool HasWaitedTooLong() const;
 
     static inline bool _FirstSocialAuthentication = true;

@@ -19,6 +19,9 @@ struct ZombieKillsEvent {
     Vantreel::DamageType DamageType = Vantreel::DamageType::Default;
     /// Empty when no skill dealt the blow.
     Ref<Vantreel::SkillConfig> SkillConfig;
+
+    /// Something is known about the cause.
+    bool IsValid() const { return KillerActorConfig || DamageType != Vantreel::DamageType::Count || SkillConfig; }
 };
 
 /// An enemy: it walks its lane to the camp unless its behaviours find something better to do.
