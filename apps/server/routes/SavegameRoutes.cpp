@@ -1,4 +1,4 @@
-#include "Routes.h"
+#include "server/Routes.h"
 
 // The server keeps each player's savegame as it was last sent. Which copy wins is the client's business.
 namespace Server {

@@ -1,6 +1,7 @@
 #include "metagame/achievements/ClientTrackers.h"
 
 #include "engine/json/JsonBinding.h"
+#include "game/actors/ActorConfig.h"
 #include "game/actors/zombie/Zombie.h"
 #include "game/building/ConsumableConfig.h"
 #include "game/operations/ScaredSeagullEvent.h"

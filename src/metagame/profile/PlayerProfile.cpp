@@ -50,7 +50,11 @@ void PlayerProfile::SetRemoteProfile(Shared<IPlayerConnection> playerConnection)
 }
 
 std::string PlayerProfile::PlayerProfileId() const {
-    return IsValid() ? Id() : CurrentLogin().AccountId;
+    return IsValid() ? Id() : SignedInProfileId();
+}
+
+std::string PlayerProfile::SignedInProfileId() {
+    return CurrentLogin().AccountId;
 }
 
 std::string PlayerProfile::GameCenterId() {

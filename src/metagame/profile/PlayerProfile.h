@@ -73,6 +73,8 @@ public:
     const std::string& Id() const { return ClientState.Id; }
     /// The signed-in account's id until the first state has arrived.
     std::string PlayerProfileId() const;
+    /// Empty before the sign-in. After a change of account it differs from `Id` until the next merge.
+    static std::string SignedInProfileId();
     const std::string& Name() const override { return ClientState.Name; }
     /// Empty unless the account is linked to the platform's game service.
     static std::string GameCenterId();

@@ -86,7 +86,8 @@ void SocialPlatformWrapper::OnVerificationDataReceived(const UserDataHolder& use
     if (userData.IsValid()) {
         _State = EState::AuthenticationValid;
         _UserData = userData;
-        Signal<AchievementChangedEvent>::Event += {this, &SocialPlatformWrapper::OnAchievementChanged};
+        Signal<AchievementChangedEvent>::Event +=
+            DontUnregisterOnLoad(this, &SocialPlatformWrapper::OnAchievementChanged);
     } else {
         _State = EState::AuthenticationFailed;
         _UserData = {};
