@@ -74,8 +74,11 @@ TEST_F(CompanionTest, AFailedPreparationIsLoggedAndLeavesNothing) {
 
 TEST_F(CompanionTest, ItTakesTheLevelsWithWhichItWasOffered) {
     PlayerProfile& profile = PlayerProfile::Client();
-    const AvailableCompanion offer{
-        .HeroItemConfigId = HeroId, .Id = "friend", .PlayerProfileId = "friend", .WeaponLevel = 3, .HeroLevel = 5};
+    AvailableCompanion offer;
+    offer.HeroItemConfigId = HeroId;
+    offer.Id = offer.PlayerProfileId = "friend";
+    offer.HeroLevel = 5;
+    offer.WeaponLevel = 3;
     profile.AvailableCompanions().Companions = {offer};
     profile.ClientState.SelectedHero = MakeShared<PlayerHeroSetup>();
     profile.ClientState.SelectedHero->SelectCompanion(offer);
