@@ -1,4 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/session/InputController.h"
 
 namespace Vantreel {
@@ -57,10 +56,6 @@ REFLECT(InputController, type) {}
 
 [[gnu::weak]] void InputController::OnTouch(const Shared<DragGesture>&) {
     NotBuiltYet("InputController::OnTouch");
-}
-
-[[gnu::weak]] void InputController::WhenCreated() {
-    NotBuiltYet("InputController::WhenCreated");
 }
 
 [[gnu::weak]] void InputController::WhenStarted() {
