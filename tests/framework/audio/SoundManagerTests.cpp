@@ -78,7 +78,10 @@ protected:
 
     static std::size_t InstanceCount() { return FindObjectsOfType<SoundInstance>(EInactive::Include).size(); }
 
-    const TestContent _Content{{{"Assets/Audio/Sounds.assets", Sounds}}};
+    const TestContent _Content{
+        {"Assets/GameDesign/Global_Sound_Config.asset", R"({"$type": "GlobalSoundConfig"})"},
+        {"Assets/Audio/Sounds.assets", Sounds},
+    };
     Transform& _Listener = AddListener();
 };
 

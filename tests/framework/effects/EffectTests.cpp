@@ -85,6 +85,7 @@ protected:
     }
 
     const TestContent _Content{{
+        {"Assets/GameDesign/Global_Sound_Config.asset", R"({"$type": "GlobalSoundConfig"})"},
         {"Assets/Fireball.prefab", Fireball},
         {"Assets/Animated.prefab", Animated},
         {"Assets/Added.prefab",
