@@ -1,19 +1,78 @@
 #pragma once
 
-#include "engine/json/JsonRecord.h"
-#include "framework/Vantreel.h"
+#include "metagame/island/IslandEvents.h"
+#include "metagame/island/IslandHorde.h"
 
 namespace Vantreel {
 
-/// An island's state on the server.
+/// A state has been linked to its configuration. In a merge, its events, invites, votes and messages are still the old.
+struct IslandStateChangedSignal {};
+
+/// One island as the server describes it. Each answer is read into a new state and merged into that of `Island`.
 class IslandState {
     JSON_RECORD(IslandState);
 
 public:
-    /// The asset GUID of the island's config.
-    std::string ConfigId;
+    IslandState() = default;
+    explicit IslandState(std::int64_t version) : Version(version) {}
 
+    /// Empty when the player is on no island.
+    std::string IslandId;
+    /// The asset GUID of `Config`.
+    std::string ConfigId;
+    std::int64_t Version = 0;
+    std::vector<IslandFriendInvite> FriendInvites;
+    std::vector<Shared<IslandLocation>> Locations;
+    std::vector<Shared<IslandHorde>> Hordes;
+    std::vector<Shared<IslandPlayerCamp>> PlayerCamps;
+    std::vector<IslandMessage> Messages;
+    /// Newest first, once merged.
+    IslandEventList Events;
+    std::vector<KickVote> KickVotes;
+    std::vector<Shared<EventHorde>> EventHordes;
+    int CurrentLevel = 1;
+    float Progress = 0;
+    /// By profile id.
+    OrderedMap<std::string, DateTime> Reservations;
+    DateTime CreatedAt;
+    DateTime UpdatedAt;
+    /// Set by `ConnectWithConfig`.
+    Ref<IslandConfig> Config;
+
+    bool IsValid() const { return !IslandId.empty(); }
+    /// Forgets the island but keeps the lists.
+    void Invalidate();
+    /// Empties the state, whatever its version.
+    void Reset();
+
+    /// Objects that stay keep their identity. With versioning on, an older state of the same island is dropped and the
+    /// current one is asked for.
+    void UpdateFrom(IslandState& islandState);
+    /// Drops the locations and hordes that the configuration does not know.
     void ConnectWithConfig();
+    /// Keeps what is valid and relevant, replacing by id. Gives the number of new events.
+    int FilterAndMergeEvents(const IslandEventList& updateFromEvents);
+
+    /// Logs only in the first frame that has anything to report.
+    void LogErrorOnce(std::string_view message);
+    void ConnectLocation(Shared<IslandLocation>& location, std::string_view locationId) const;
+    Ref<IslandMissionConfig> FindMissionConfig(std::string_view missionConfigId) const;
+
+    /// One that stands there.
+    Shared<IslandHorde> FindHordeOnLocation(std::string_view locationId) const;
+    Shared<IslandHorde> FindFirstSidemissionOfType(MissionGameMode gamemode) const;
+    /// Ignores case.
+    Shared<IslandHorde> FindHorde(std::string_view objectId) const;
+    Shared<IslandPlayerCamp> FindPlayerCamp(const Shared<IslandLocation>& location) const;
+    Shared<IslandPlayerCamp> FindPlayerCampByProfileId(std::string_view playerProfileId) const;
+    Shared<IslandLocation> FindLocation(std::string_view locationConfigId) const;
+
+private:
+    bool IsOutdated(const IslandState& incoming) const;
+    void ConnectHordes();
+    void RemoveHordesWithoutLocation();
+
+    int _ErrorLogFrame = -1;
 };
 
 } // namespace Vantreel

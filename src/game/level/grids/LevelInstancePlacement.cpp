@@ -5,8 +5,8 @@
 #include "framework/core/SceneUtils.h"
 #include "game/building/Blocker.h"
 #include "game/level/LevelInstance.h"
-#include "game/level/Spawner.h"
 #include "game/level/ZombieLane.h"
+#include "game/level/hordes/Spawner.h"
 #include "game/session/GameMain.h"
 
 namespace Vantreel {

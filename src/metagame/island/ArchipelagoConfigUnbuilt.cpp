@@ -1,7 +1,0 @@
-#include "metagame/island/ArchipelagoConfig.h"
-
-namespace Vantreel {
-
-REFLECT(ArchipelagoConfig, type) {}
-
-} // namespace Vantreel

@@ -1,7 +1,0 @@
-#include "metagame/island/GameModeConfig.h"
-
-namespace Vantreel {
-
-REFLECT(GameModeConfig, type) {}
-
-} // namespace Vantreel

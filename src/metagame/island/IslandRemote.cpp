@@ -1,9 +1,0 @@
-#include "metagame/island/IslandRemote.h"
-
-namespace Vantreel {
-
-IslandRemote::IslandRemote(Island&) {
-    NotBuiltYet("IslandRemote::IslandRemote");
-}
-
-} // namespace Vantreel

@@ -1,9 +1,0 @@
-#include "metagame/island/IslandState.h"
-
-namespace Vantreel {
-
-[[gnu::weak]] void IslandState::ConnectWithConfig() {
-    NotBuiltYet("IslandState::ConnectWithConfig");
-}
-
-} // namespace Vantreel
