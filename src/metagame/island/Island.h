@@ -72,7 +72,7 @@ public:
 
     /// The player's camp level or the island's level, as the toggle `UseCampLevels` says.
     int CurrentDay() const;
-    Ref<IslandSpawnConfig> CurrentSpawnConfig() const { return GetSpawnConfigForCampLevel(CurrentDay()); }
+    Ref<IslandSpawnConfig> CurrentSpawnConfig() const;
     /// A level outside the list gets the nearest entry.
     Ref<IslandSpawnConfig> GetSpawnConfigForCampLevel(int campLevel) const;
     /// 0 without a spawn configuration.

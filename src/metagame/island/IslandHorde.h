@@ -81,7 +81,7 @@ public:
 
     /// The island must have a current spawn configuration.
     GameMainParameters GetGameMainParameters(const Island& island) const;
-    SessionData GetMetaGameParameters() const;
+    Shared<SessionData> GetMetaGameParameters() const;
 
     void Connect(IslandState& islandState, bool isEventHorde);
     void UpdateFrom(const IslandHorde& other) override;

@@ -127,6 +127,7 @@ public:
     void VerifyVariations(const LevelData& level) const;
 
 private:
+    void VerifyPreconditions() const;
     std::span<const Ref<SpawnWaveDistributor>> Waves() const;
 
     WeakAssetReference _ConfigId;

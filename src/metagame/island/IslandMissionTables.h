@@ -29,14 +29,15 @@ struct MissionRewardItem {
     JSON_RECORD(MissionRewardItem);
 
     Ref<BaseGameItemConfig> Item;
-    /// Copied from `Item`.
-    std::string ItemConfigId;
     int Level = 0;
     int Weight = 1;
     int EasyAmount = 0;
     int MediumAmount = 0;
     int HardAmount = 0;
     int BossAmount = 0;
+
+    /// Empty without an item.
+    std::string ItemConfigId() const;
 };
 
 /// The reward tables of each kind of mission, for an island or for one of its camp levels.
@@ -52,8 +53,6 @@ public:
     std::vector<MissionRewardItem> OnslaughtMission;
     std::vector<MissionRewardItem> BossKill;
 
-    /// Gives every entry its item's id. It runs when the asset is loaded.
-    void CopyItemIds();
     /// An authoring check. A camp level may leave a table empty that the island fills.
     void VerifyMission(const IslandConfig& islandConfig, std::string_view additionalInfo) const;
 };

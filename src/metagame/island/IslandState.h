@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Dbg.h"
 #include "metagame/island/IslandEvents.h"
 #include "metagame/island/IslandHorde.h"
 
@@ -54,7 +55,12 @@ public:
     int FilterAndMergeEvents(const IslandEventList& updateFromEvents);
 
     /// Logs only in the first frame that has anything to report.
-    void LogErrorOnce(std::string_view message);
+    void LogErrorOnce(std::string_view format, const auto&... arguments) {
+        if (ClaimErrorLog()) {
+            Dbg::Error(format, arguments...);
+        }
+    }
+
     void ConnectLocation(Shared<IslandLocation>& location, std::string_view locationId) const;
     Ref<IslandMissionConfig> FindMissionConfig(std::string_view missionConfigId) const;
 
@@ -68,11 +74,13 @@ public:
     Shared<IslandLocation> FindLocation(std::string_view locationConfigId) const;
 
 private:
+    void DropNullObjects();
+    bool ClaimErrorLog();
     bool IsOutdated(const IslandState& incoming) const;
     void ConnectHordes();
     void RemoveHordesWithoutLocation();
 
-    int _ErrorLogFrame = -1;
+    std::optional<int> _ErrorLogFrame;
 };
 
 } // namespace Vantreel

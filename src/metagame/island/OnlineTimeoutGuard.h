@@ -25,7 +25,6 @@ private:
     void OnTouch() { _WasActive = true; }
     void KeepAliveIfDue();
     void OnKeepAliveSucceeded();
-    void OnKeepAliveFailed() { _IsWaitingForResponse = false; }
     void UpdateWarning() const;
     void Finish();
 

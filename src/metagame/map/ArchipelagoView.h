@@ -6,6 +6,7 @@
 namespace Vantreel {
 
 class ArchipelagoConfig;
+class IslandVisual;
 
 /// The map of all islands.
 class ArchipelagoView final : public SceneBehaviour {
@@ -14,6 +15,8 @@ class ArchipelagoView final : public SceneBehaviour {
 public:
     /// Empty outside the map scene.
     static Ref<ArchipelagoView> Instance();
+    /// The island that is shown, if any.
+    static inline Ref<IslandVisual> CurrentIsland;
 
     Ref<Vantreel::ArchipelagoConfig> ArchipelagoConfig;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneBehaviour.h"
-#include "framework/Vantreel.h"
+#include "metagame/map/IslandObjectView.h"
 
 namespace Vantreel {
 
@@ -16,6 +16,15 @@ public:
     static Ref<IslandVisual> Current();
 
     Ref<Vantreel::IslandConfig> IslandConfig() const;
+
+    /// Empty when the object has no view, or one of another class.
+    template <class T>
+    Ref<T> FindVisualObject(std::string_view objID) const {
+        return FindObjectView(objID).As<T>();
+    }
+
+private:
+    Ref<IslandObjectView> FindObjectView(std::string_view objID) const;
 };
 
 } // namespace Vantreel

@@ -5,7 +5,7 @@
 #include "framework/effects/EffectParameterCollection.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/ZombieConfig.h"
-#include "game/level/Spawner.h"
+#include "game/level/hordes/Spawner.h"
 #include "game/session/GameMain.h"
 #include "game/skills/SkillEffectUtil.h"
 

@@ -14,6 +14,10 @@ namespace HordeGenerator {
 /// The groups of zombie types, in the order in which they are served.
 ENUM(EGroup, Elite, Spice, Regular);
 
+/// The day of a fight that belongs to no island.
+inline constexpr int NoDay = -1;
+
+/// All that decides a horde, apart from the power of the player's camp.
 struct Inputs {
     std::int32_t Seed = 0;
     HordeGeneratorSettingsStruct Settings{};
@@ -22,9 +26,9 @@ struct Inputs {
     Ref<ZombieConfig> BossZombieConfig{};
     float BossHealthBonusFactor = 0;
     MissionGameMode GameMode = MissionGameMode::Camp;
-    /// Without an island, or on day -1, the power is not adapted to the player.
+    /// Without an island, or a day, the power is not adapted to the player.
     Ref<IslandConfig> Config{};
-    int Day = -1;
+    int Day = NoDay;
     /// Carried for the caller.
     bool IgnorePlayerPower = false;
     float OverridePower = -1;
@@ -40,6 +44,7 @@ struct LaneInfo {
     bool operator==(const LaneInfo&) const = default;
 };
 
+/// What the generator makes.
 struct Horde {
     std::vector<SpawnerEntry> Entries;
     std::vector<LaneInfo> LaneInfos;

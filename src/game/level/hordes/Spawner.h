@@ -32,6 +32,8 @@ public:
     static EliteInfos GetEliteInfos(std::span<const Entry> entries);
     /// Of visual waves; at least 1.
     static int GetWaveCount(std::span<const Entry> entries);
+    /// One of the type's models, on an inactive object. Empty when there is no type or its template cannot be loaded.
+    static Ref<Zombie> InstantiateDisabledZombie(Ref<ZombieConfig> config, Ref<Transform> parent);
 
     Delegate<void()> PauseChanged;
     /// With the wave's index in the design.
@@ -102,6 +104,8 @@ private:
         int LaneIndex = 0;
         float Time = 0;
         std::vector<InternalEntry> Entries{};
+        /// The entries below it have their zombies.
+        std::size_t PreparedCount = 0;
         std::size_t NextEntryIndex = 0;
         bool Paused = false;
         /// The highest wave of the design that was announced.
@@ -126,7 +130,12 @@ private:
 
     const LaneTimeline* FindTimeline(int laneIndex) const;
     LaneTimeline* FindTimeline(int laneIndex);
-    Ref<Zombie> InstantiateDisabledZombie(Ref<ZombieConfig> config) const;
+
+    void ForEachEntry(auto visit) const {
+        for (const LaneTimeline& timeline : _LaneTimelines) {
+            std::ranges::for_each(timeline.Entries, visit);
+        }
+    }
 
     /// True when it has released anything.
     bool UpdateLaneTimeline(LaneTimeline& timeline);
@@ -134,7 +143,7 @@ private:
     void SpawnZombie(const InternalEntry& prepared);
 
     void OnZombieDied(const DamagedArgs& args);
-    void RemoveZombie(Ref<Actor> actor);
+    void RemoveZombie(Actor& actor);
     void CountRemovedZombies();
 
     void RunEventPass();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+/// The lesson that follows leaving an island.
+class FreeFlowEnterArchipel {
+public:
+    static inline bool WasIslandLeft = false;
+};
+
+/// Asks for the player's name after an island was joined.
+class FreeFlowEnterPlayername {
+public:
+    static inline bool ShouldEnterPlayername = false;
+};
+
+} // namespace Vantreel
