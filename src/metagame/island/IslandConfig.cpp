@@ -88,11 +88,11 @@ JSON_MEMBERS(IslandConfig, json) {
     json.MEMBER(Obsolete_OneStarRewards, "oneStarRewards");
     json.MEMBER(BossHordeHPScaling, "bossHordeHPScaling");
     json.WriteOnly("bossModules", [](const IslandConfig& island) {
-        std::vector<std::string> guids;
+        std::vector<std::string> ids;
         for (const Ref<ZombieConfig> boss : island.BossConfigs) {
-            guids.push_back(boss->ConfigId);
+            ids.push_back(boss->ConfigId);
         }
-        return guids;
+        return ids;
     });
     json.MEMBER(BossDefeatedReward, "bossDefeatedReward");
     json.MEMBER(CampHordeSpawnCount, "campHordeSpawnCount");

@@ -58,7 +58,13 @@ JSON_MEMBERS(IslandMissionConfig, json) {
     json.MEMBER(DmrMultiplier, "dmrMultiplier");
     json.MEMBER(RecommendedCampPower, "recommendedCampPower");
     json.MEMBER(RecommendedLoadoutPower, "recommendedLoadoutPower");
-    json.WriteOnly("zombieBuffs", &IslandMissionConfig::ZombieWeaknesses);
+    json.WriteOnly("zombieBuffs", [](const IslandMissionConfig& mission) {
+        std::vector<std::string> names;
+        for (const Ref<BuffConfig> buff : mission.ZombieWeaknesses) {
+            names.push_back(buff->Name());
+        }
+        return names;
+    });
     json.MEMBER(Requirements, "requirements");
     json.MEMBER(FixedReward, "fixedReward");
     json.MEMBER(HasNormalGachaBoxeReward, "hasNormalGachaBoxReward");

@@ -8,6 +8,10 @@
 
 namespace Vantreel {
 
+REFLECT(CampItem::LevelPlacement, type) {
+    type.FIELD(PosX).FIELD(PosZ).FIELD(Rotation);
+}
+
 JSON_MEMBERS(CampItem::LevelPlacement, json) {
     json.MEMBER(PosX, "positionX");
     json.MEMBER(PosZ, "positionY");

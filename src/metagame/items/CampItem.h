@@ -13,6 +13,7 @@ class CampItem final : public BaseGameItem {
 public:
     /// A cell of the camp's grid and a direction.
     struct LevelPlacement {
+        REFLECTED_VALUE(LevelPlacement);
         JSON_RECORD(LevelPlacement);
 
         static constexpr int Unplaced = std::numeric_limits<int>::max();

@@ -14,4 +14,9 @@ REFLECT(IslandVisual, type) {}
     return {};
 }
 
+[[gnu::weak]] auto IslandVisual::FindObjectView(std::string_view) const -> Ref<IslandObjectView> {
+    NotBuiltYet("IslandVisual::FindObjectView");
+    return {};
+}
+
 } // namespace Vantreel

@@ -6,6 +6,11 @@ namespace Vantreel {
 
 class ShopItem;
 
+/// A purchase has succeeded.
+struct IapPurchaseProductSuccessfulSignal {
+    Shared<ShopItem> PurchasedProduct;
+};
+
 /// The shop's catalogue and its purchases.
 class IapController {
 public:

@@ -12,6 +12,9 @@ public:
     /// `Zombie` is damage that the player's hero took; the others are damage dealt.
     ENUM(eActivationType, Player, Companion, Trap, Zombie);
 
+    static inline float HordePowerLevel = 0.0f;
+
+    static void AddZombie(const std::string& configName);
     static void AddDamageToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,
                                  float damage, int actorHash);
     static void AddChargesToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,

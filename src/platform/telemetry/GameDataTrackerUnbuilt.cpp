@@ -2,6 +2,10 @@
 
 namespace Vantreel {
 
+[[gnu::weak]] void GameDataTracker::AddZombie(const std::string&) {
+    NotBuiltYet("GameDataTracker::AddZombie");
+}
+
 [[gnu::weak]] void GameDataTracker::AddDamageToCycle(eActivationType, Ref<Actor>, const std::string&, int, float, int) {
     NotBuiltYet("GameDataTracker::AddDamageToCycle");
 }

@@ -1,0 +1,7 @@
+#include "metagame/map/IslandHordeView.h"
+
+namespace Vantreel {
+
+REFLECT(IslandHordeView, type) {}
+
+} // namespace Vantreel

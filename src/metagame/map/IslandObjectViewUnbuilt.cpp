@@ -1,0 +1,7 @@
+#include "metagame/map/IslandObjectView.h"
+
+namespace Vantreel {
+
+REFLECT(IslandObjectView, type) {}
+
+} // namespace Vantreel

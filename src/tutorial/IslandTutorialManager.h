@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+/// Leads a new player through the tutorial island.
+class IslandTutorialManager {
+public:
+    /// The island has a horde that starts by itself, so that its level is loaded right after the map.
+    static bool IsHordeAutoStart();
+    static bool IsOnTutorialIsland();
+};
+
+} // namespace Vantreel
