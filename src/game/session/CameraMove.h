@@ -86,6 +86,7 @@ private:
     bool IsLocked() const;
     void EnterMode(E_MoveMode moveMode);
     void FollowPlayer();
+    void EndPinch();
     void SnapToZoomOrigin();
     Vector3 HeroAttachmentOffset(Ref<Transform> target) const;
     Vector3 ScreenOffset(int fromX, int fromY, int toX, int toY) const;
@@ -96,7 +97,6 @@ private:
     // CameraMoveModes.cpp. Each gives this frame's movement; `distance` is the distance vector.
     Vector3 Movement(Vector3 distance);
     Vector3 Follow(Vector3 distance);
-    Vector3 FollowUnconstrained(Vector3 distance);
     Vector3 DragView();
     Vector3 RubberbandView(Vector3 distance);
     Vector3 CinematicTransition();

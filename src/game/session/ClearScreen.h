@@ -15,7 +15,17 @@ class ClearScreen final : public SceneBehaviour {
 public:
     static Ref<ClearScreen> Instance();
 
-    Ref<Camera> GetCamera() const;
+    /// Empty for an instance that was placed in a scene.
+    Ref<Camera> GetCamera() const { return _Camera; }
+
+private:
+    static void ApplicationStartMethod();
+
+    void WhenLateUpdated() override;
+
+    static inline Ref<ClearScreen> _Instance;
+
+    Ref<Camera> _Camera;
 };
 
 } // namespace Vantreel

@@ -41,7 +41,6 @@ public:
     };
 
     Ref<CanvasGroup> DarkBackground;
-    // A bubble is the parent of its label.
     Ref<LocalizeTextAssigner> TextBubbleRight;
     Ref<LocalizeTextAssigner> TextBubbleImageRight;
     Ref<Image> ImageRight;
@@ -82,7 +81,8 @@ private:
 
     void ShowMentor(int mentorId);
     bool ShowText(std::size_t index);
-    void ShowBubble(Ref<LocalizeTextAssigner> label, Ref<Image> picture);
+    Ref<Image> Picture() const { return _IsLeftSide ? ImageLeft : ImageRight; }
+    void SuspendInput();
     void SetNextImage();
     void RestartAnimations();
     void UpdateTalking();
@@ -95,7 +95,8 @@ private:
     std::size_t _CurrentTextId = 0;
     std::optional<std::size_t> _CurrentImageID;
     bool _IsLeftSide = false;
-    bool _WasInputActive = false;
+    /// Set for as long as the screen keeps the input off.
+    std::optional<bool> _WasInputActive;
     bool _UseFakeClose = false;
     bool _IsFakeClosed = false;
     bool _TempHidden = false;

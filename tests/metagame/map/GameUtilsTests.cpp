@@ -1,0 +1,26 @@
+#include "metagame/map/GameUtils.h"
+
+#include "support/MathMatchers.h"
+
+namespace Vantreel {
+namespace {
+
+TEST(GameUtilsTest, CirclesFillRingsOutwards) {
+    const std::vector<Vector3> centres = GameUtils::GetExclusiveCircles(8, 0.5f);
+    ASSERT_EQ(centres.size(), 8u);
+    EXPECT_THAT(centres[0], IsAt(0, 0, 0));
+    EXPECT_THAT(centres[2], IsAt(0.5f, 0, 0.866f));
+    EXPECT_THAT(centres[7], IsAt(2, 0, 0));
+    EXPECT_TRUE(GameUtils::GetExclusiveCircles(-1, 0.5f).empty());
+}
+
+TEST(GameUtilsTest, ASubsetTakesEachCircleAtMostOnce) {
+    const std::vector<Vector3> all = GameUtils::GetExclusiveCircles(9, 1);
+    const std::vector<Vector3> drawn = GameUtils::GetExclusiveCirclesRandomSubset(9, 1, 9, 5);
+    EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(all));
+    EXPECT_NE(drawn, all);
+    EXPECT_ANY_THROW(GameUtils::GetExclusiveCirclesRandomSubset(2, 1, 3, 5));
+}
+
+} // namespace
+} // namespace Vantreel
