@@ -1,6 +1,27 @@
 #pragma once
 
+#include "engine/time/TimeSpan.h"
 #include "framework/Vantreel.h"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Vantreel {
+
+class BaseGameItem;
+class GameItemConfigIdentifier;
+class GarbageReducedString;
+class PurchaseCost;
+enum class PlaceCampItemError : std::int32_t;
+enum class PurchaseItemError : std::int32_t;
+struct GameItemReward;
+struct HordeItemModel;
+template <class Code>
+struct TryPricedResult;
+struct TryUpgradeResult;
+
+} // namespace Vantreel
 
 /// What many screens, and the input of the 3D view, ask of the UI.
 namespace Vantreel::UIGameUtils {
@@ -14,5 +35,37 @@ bool IsPointerOverUIObject(Vector2 posOnScreen, LayerMask layerMask, Ref<SceneOb
 /// The element at which the last test stopped.
 Ref<SceneObject> GetFocusedGUI();
 void ReleaseGUIReference();
+
+// Durations in the current language. With `gbFree` the text is appended to that, without allocating, and the result is
+// empty. Each shows only the units of its name: days are never folded into hours.
+std::string ToStringDD_Localized(int days, GarbageReducedString* gbFree = nullptr);
+std::string ToStringHH_Localized(int hours, GarbageReducedString* gbFree = nullptr);
+std::string ToStringMM_Localized(int minutes, GarbageReducedString* gbFree = nullptr);
+std::string ToStringSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr);
+std::string ToStringDHH_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+std::string ToStringHHMM_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+std::string ToStringMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+std::string ToStringHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr);
+/// The largest unit that is not zero, and the one below it.
+std::string ToStringDynamicDHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+
+/// Goes ahead with an operation, paying that many gems for what is missing.
+using SpendCallback = Callback<void(int gems)>;
+
+// These react to a `CheckIfCan...` test: they go ahead at once with 0 gems, offer to make up for what is missing in the
+// spend-gems pop-up, or do nothing.
+void HandlePurchaseResults(const TryPricedResult<PurchaseItemError>& purchaseResult, const BaseGameItem& item, const SpendCallback& purchaseCallback);
+void HandleUpgradeResults(const TryUpgradeResult& tryUpgradeResult, const BaseGameItem& item, const SpendCallback& startUpgradeCallback);
+void HandlePlacingResults(const TryPricedResult<PlaceCampItemError>& placeResult, const BaseGameItem& item, const SpendCallback& startUpgradeCallback);
+
+std::vector<GameItemReward> ConvertSpendableCostToRewardList(const PurchaseCost& cost);
+PurchaseCost ConvertRewardListToSpendableCost(const std::vector<GameItemReward>& rewardList);
+/// Refills `dummy`, and returns it.
+PurchaseCost& ConvertRewardToSpendableCost(PurchaseCost& dummy, const GameItemReward& reward);
+
+/// Adds the badge of the item's damage type, unless it has none to show or the badge is there already.
+void AddOrSkipDamageType(const Shared<BaseGameItem>& item, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas, bool isStrengthness);
+/// The same for the local player's item of that configuration.
+void AddOrSkipDamageType(const GameItemConfigIdentifier& itemConfigId, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas, bool isStrengthness);
 
 } // namespace Vantreel::UIGameUtils

@@ -50,6 +50,8 @@ public:
     using Button = Model::Button;
 
     Ref<TextLabel> MsgBodyTxt;
+    /// Its button opens it, and each showing starts with it closed.
+    Ref<SceneObject> DetailsPanel;
     Ref<TextLabel> DebugDetailTitleTxt;
     Ref<TextLabel> DebugDetailBodyTxt;
     Ref<SceneObject> OkButton;
@@ -84,7 +86,6 @@ private:
     void WhenCreated() override;
     void WhenUpdated() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override;
 
     void OnShowing(const Model& model) override;
     void OnHidden() override;

@@ -61,6 +61,8 @@ private:
     void WhenCreated() override;
     void WhenStarted() override;
 
+    /// Stops whatever the screen is doing, and runs that instead.
+    Shared<SafeCoroutine> Replace(Routine routine);
     Routine Cover(std::string levelName, Shared<GameMainParameters> parameters);
     Routine Uncover();
     Routine EndLoadingFailSafe();

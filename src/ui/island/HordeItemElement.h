@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/menus/UIListElement.h"
+
+namespace Engine {
+class Canvas;
+class Sprite;
+} // namespace Engine
+
+namespace Vantreel {
+
+class ZombieConfig;
+
+/// One chip: a kind of zombie, a mutation, a damage type or a crate.
+struct HordeItemModel {
+    /// Of the screen that shows the chip; its tooltip opens there.
+    Ref<Engine::Canvas> Canvas{};
+    Ref<Engine::Sprite> Sprite{};
+    int Amount = 0;
+    bool ShouldGlow = false;
+    Color OverlayColor = Color::Clear;
+    /// Also the chip's own title.
+    std::string ToolTipTitle{};
+    std::string ToolTipDescription{};
+    Ref<ZombieConfig> RelatedZombieConfig{};
+    /// Marks a boss.
+    bool ShouldHighlight = false;
+
+    bool operator==(const HordeItemModel&) const = default;
+};
+
+/// Shows one chip in a list.
+class HordeItemElement final : public UIListElement<HordeItemModel> {
+    REFLECTED(HordeItemElement, UIListElement<HordeItemModel>);
+
+public:
+    using Model = HordeItemModel;
+
+private:
+    void SetModel(const Model& model) override;
+};
+
+} // namespace Vantreel

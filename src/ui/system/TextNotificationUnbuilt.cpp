@@ -1,7 +1,0 @@
-#include "ui/system/TextNotification.h"
-
-namespace Vantreel {
-
-REFLECT(TextNotification, type) {}
-
-} // namespace Vantreel
