@@ -22,6 +22,8 @@ public:
 
     /// Has the island groups drawn again.
     void SetDirty();
+    /// The same at once.
+    void ForceUpdate();
 };
 
 } // namespace Vantreel

@@ -62,6 +62,9 @@ class UISimpleList final : public PooledList<Transform> {
 class UIList final : public PooledList<UIListElementBase> {
     REFLECTED(UIList, PooledList<UIListElementBase>);
 
+    template <class Model, class Models>
+    using ModelOf = std::conditional_t<std::is_void_v<Model>, std::ranges::range_value_t<Models>, Model>;
+
 public:
     /// How many elements are made, and shown, before the first `Show`.
     int InitialCapacity = 5;
@@ -70,7 +73,7 @@ public:
     /// template takes another, and `OutOfRangeError` for more models than a pool can hold.
     template <class Model = void, std::ranges::sized_range Models>
     void Show(const Models& models) {
-        using Item = std::conditional_t<std::is_void_v<Model>, std::ranges::range_value_t<Models>, Model>;
+        using Item = ModelOf<Model, Models>;
         if (!PrepareFor<Item>()) {
             return;
         }
@@ -82,11 +85,11 @@ public:
     }
 
     /// An absent collection hides all elements and starts no reveal.
-    template <std::ranges::sized_range Models>
+    template <class Model = void, std::ranges::sized_range Models>
     void Show(const std::optional<Models>& models) {
         if (models) {
-            Show(*models);
-        } else if (PrepareFor<std::ranges::range_value_t<Models>>()) {
+            Show<Model>(*models);
+        } else if (PrepareFor<ModelOf<Model, Models>>()) {
             SetCount(0);
         }
     }

@@ -3,8 +3,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/TextLabel.h"
-#include "ui/hud/results/ResultScreenMenu.h"
-#include "ui/hud/results/VictoryDefeatSplashScreen.h"
+#include "ui/hud/ResultScreenMenu.h"
+#include "ui/hud/VictoryDefeatSplashScreen.h"
 
 namespace Vantreel {
 namespace {
