@@ -13,4 +13,8 @@ REFLECT(ArchipelagoView, type) {}
     NotBuiltYet("ArchipelagoView::SetDirty");
 }
 
+[[gnu::weak]] void ArchipelagoView::ForceUpdate() {
+    NotBuiltYet("ArchipelagoView::ForceUpdate");
+}
+
 } // namespace Vantreel

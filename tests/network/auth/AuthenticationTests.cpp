@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Preferences.h"
+#include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/KeyChainWrapper.h"
 #include "network/auth/StoredLogin.h"
@@ -25,6 +26,7 @@ using PopupType = GameCenterPopups::EPopupType;
 class AuthenticationTest : public ServerTest, public Trackable {
 protected:
     AuthenticationTest() {
+        ContentManager::LoadSceneAdditive("PersistentUI");
         Signal<AuthenticationHandler::AuthenticationSuccededSignal>::Event +=
             {this, [this](const auto&) { ++_Outcomes; }};
         Signal<AuthenticationHandler::AuthenticationFailedSignal>::Event += {this, [this](const auto& signal) {

@@ -1,0 +1,7 @@
+#include "ui/shop/SpendGemsPopup.h"
+
+namespace Vantreel {
+
+REFLECT(SpendGemsPopup, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/system/CreditsScreen.h"
+
+namespace Vantreel {
+
+REFLECT(CreditsScreen, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/system/EnterPlayernamePopUp.h"
+
+namespace Vantreel {
+
+REFLECT(EnterPlayernamePopUp, type) {}
+
+} // namespace Vantreel
