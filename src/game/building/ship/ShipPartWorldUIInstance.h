@@ -2,7 +2,7 @@
 
 #include "framework/Vantreel.h"
 #include "metagame/items/BaseGameItem.h"
-#include "ui/loadout/UIItemDataSetter.h"
+#include "ui/menus/items/UIItemDataSetter.h"
 
 namespace Vantreel {
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Vantreel.h"
+
+namespace Vantreel {
+
+/// The widget over the selected trap, with its buttons to confirm, sell and upgrade.
+class TrapEditOverheadUI final : public SceneBehaviour {
+    REFLECTED(TrapEditOverheadUI, SceneBehaviour);
+
+public:
+    void SetDirty();
+    void UpdateTrapOverhead(bool movedSinceStartDrag);
+};
+
+} // namespace Vantreel
