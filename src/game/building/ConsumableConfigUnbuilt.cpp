@@ -4,4 +4,10 @@ namespace Vantreel {
 
 REFLECT(ConsumableConfig, type) {}
 
+[[gnu::weak]] void ConsumableConfig::PreloadVFX() const {
+    NotBuiltYet("ConsumableConfig::PreloadVFX");
+}
+
+REFLECT(ConsumablePrefab, type) {}
+
 } // namespace Vantreel

@@ -1,0 +1,11 @@
+#include "tutorial/TutorialArrow.h"
+
+namespace Vantreel {
+
+REFLECT(TutorialArrow, type) {}
+
+[[gnu::weak]] void TutorialArrow::Register(TutorialArrowId) {
+    NotBuiltYet("TutorialArrow::Register");
+}
+
+} // namespace Vantreel

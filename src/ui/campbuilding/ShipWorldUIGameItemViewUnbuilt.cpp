@@ -1,0 +1,11 @@
+#include "ui/campbuilding/ShipWorldUIGameItemView.h"
+
+namespace Vantreel {
+
+REFLECT(ShipWorldUIGameItemView, type) {}
+
+[[gnu::weak]] void ShipWorldUIGameItemView::SetModel(const Shared<BaseGameItem>&) {
+    NotBuiltYet("ShipWorldUIGameItemView::SetModel");
+}
+
+} // namespace Vantreel

@@ -1,0 +1,15 @@
+#include "ui/campbuilding/TrapEditOverheadUI.h"
+
+namespace Vantreel {
+
+REFLECT(TrapEditOverheadUI, type) {}
+
+[[gnu::weak]] void TrapEditOverheadUI::SetDirty() {
+    NotBuiltYet("TrapEditOverheadUI::SetDirty");
+}
+
+[[gnu::weak]] void TrapEditOverheadUI::UpdateTrapOverhead(bool) {
+    NotBuiltYet("TrapEditOverheadUI::UpdateTrapOverhead");
+}
+
+} // namespace Vantreel

@@ -1,0 +1,10 @@
+#include "ui/hud/GameItemMenuFasade.h"
+
+namespace Vantreel {
+
+[[gnu::weak]] auto GameItemMenuFasade::IsShown() -> bool {
+    NotBuiltYet("GameItemMenuFasade::IsShown");
+    return {};
+}
+
+} // namespace Vantreel

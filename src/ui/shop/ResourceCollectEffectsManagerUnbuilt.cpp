@@ -1,0 +1,11 @@
+#include "ui/shop/ResourceCollectEffectsManager.h"
+
+namespace Vantreel {
+
+REFLECT(ResourceCollectEffectsManager, type) {}
+
+[[gnu::weak]] void ResourceCollectEffectsManager::PlayCollectEffect(Ref<BaseGameItemConfig>, int, Vector3) {
+    NotBuiltYet("ResourceCollectEffectsManager::PlayCollectEffect");
+}
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/system/IntroTrapZombieScreen.h"
+
+namespace Vantreel {
+
+REFLECT(IntroTrapZombieScreen, type) {}
+
+} // namespace Vantreel
