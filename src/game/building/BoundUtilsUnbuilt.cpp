@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/building/BoundUtils.h"
 
 namespace Vantreel {

@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/building/EditJobs.h"
 
 namespace Vantreel {
@@ -11,7 +12,7 @@ namespace Vantreel {
     return {};
 }
 
-[[gnu::weak]] RotationJob::RotationJob(Ref<Blocker>) {
+[[gnu::weak]] RotationJob::RotationJob(Ref<Blocker> blocker) : EditJob(blocker) {
     NotBuiltYet("RotationJob::RotationJob");
 }
 
@@ -54,7 +55,7 @@ namespace Vantreel {
     NotBuiltYet("RotationJob::SetDelta");
 }
 
-[[gnu::weak]] MovingJob::MovingJob(Ref<Blocker>) {
+[[gnu::weak]] MovingJob::MovingJob(Ref<Blocker> blocker) : EditJob(blocker) {
     NotBuiltYet("MovingJob::MovingJob");
 }
 

@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "ui/campbuilding/TrapPlacingHUD.h"
 
 namespace Vantreel {

@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "ui/campbuilding/TrapUpgradingItemBar.h"
 
 namespace Vantreel {

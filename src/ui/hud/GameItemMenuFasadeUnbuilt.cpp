@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "ui/hud/GameItemMenuFasade.h"
 
 namespace Vantreel {

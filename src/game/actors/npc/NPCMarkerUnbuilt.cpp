@@ -1,3 +1,4 @@
+#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "game/actors/npc/NPCMarker.h"
 
 namespace Vantreel {
