@@ -14,6 +14,7 @@ public:
 class FreeFlowEnterPlayername {
 public:
     static inline bool ShouldEnterPlayername = false;
+    static inline bool IsActive = true;
 };
 
 } // namespace Vantreel

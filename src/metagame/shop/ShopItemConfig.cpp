@@ -1,16 +1,52 @@
 #include "metagame/shop/ShopItemConfig.h"
 
 #include "engine/json/JsonBinding.h"
+#include "engine/text/Strings.h"
+#include "framework/content/ContentManager.h"
+#include "metagame/items/PurchaseRequirements.h"
+#include "metagame/shop/TargetConfig.h"
+#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 
 REFLECT(ShopItemConfig, type) {
-    type.FIELD(GUID).FIELD(ProductId);
+    type.FIELD(GUID).Shorthand("Self", &ShopItemConfig::SetSelf).FIELD(ProductId).FIELD(Category).FIELD(IapType);
+    type.FIELD(Title).FIELD(Description).FIELD(ItemIcon).FIELD(FrontPageSprite).FIELD(FrontPagePriority);
+    type.FIELD(Order).FIELD(DiscountInPercent).FIELD(IsActive).FIELD(IsVisible).FIELD(IsHot).FIELD(IsFree);
+    type.FIELD(PurchaseLimit).FIELD(DailyPurchaseLimit);
+    type.FIELD(RewardItems).FIELD(PurchaseRequirements).FIELD(TargetOfferConfig);
 }
 
 JSON_MEMBERS(ShopItemConfig, json) {
     json.MEMBER(GUID, "guid");
     json.MEMBER(ProductId, "productId");
+    json.MEMBER(DiscountInPercent, "discount");
+    json.MEMBER(IsActive, "isActive");
+    json.MEMBER(IsVisible, "isVisible");
+    json.MEMBER(IsHot, "isHot");
+    json.MEMBER(IsFree, "isFree");
+    json.MEMBER(Order, "order");
+    json.MEMBER(PurchaseLimit, "purchaseLimit");
+    json.MEMBER(DailyPurchaseLimit, "dailyPurchaseLimit");
+    json.MEMBER(Category, "shopCategory");
+    json.MEMBER(IapType, "iapType");
+    json.MEMBER(RewardItems, "items");
+    json.MEMBER(PurchaseRequirements, "purchaseRequirements");
+    json.MEMBER(TargetOfferConfig, "targetOfferConfig");
+}
+
+Ref<ShopItemConfig> ShopItemConfig::FindByGuid(std::string_view guid) {
+    for (const auto& file : ContentManager::FindAssets(ConfigDirectory, "", "asset", ESearchOption::AllDirectories)) {
+        const auto offer = ContentManager::Load<DataAsset>(file).As<ShopItemConfig>();
+        if (offer && offer->IsValid() && Strings::EqualsIgnoreCase(offer->GUID, guid)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+bool ShopItemConfig::IsRefillBundle() const {
+    return Category != ShopCategory::Cards && std::ranges::all_of(RewardItems, &GameItemReward::HasMaxAmount);
 }
 
 } // namespace Vantreel

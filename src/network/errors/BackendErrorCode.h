@@ -125,6 +125,7 @@ ENUM(BackendErrorCode,
     RequestBusy = 10000,
     ProxyNotFound = 10001,
     ProductCurrentlyNotAvailable = 10004,
+    ProductPurchasePending = 10006,
     UserCancelled = 10007,
     InvalidCharacter = 10009);
 // clang-format on

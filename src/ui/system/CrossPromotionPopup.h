@@ -11,6 +11,9 @@ class CrossPromotionPopup final : public UIMenu<CrossPromotionPopup> {
 public:
     /// Counts a battle in the server savegame.
     static void SaveBattlePlayed();
+
+    /// The player has fought at least that many battles on that camp level, and is still on it.
+    static bool ShouldTrigger(int triggerCampLevel, int triggerBattleNumber);
 };
 
 } // namespace Vantreel

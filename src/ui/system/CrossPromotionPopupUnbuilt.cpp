@@ -8,4 +8,9 @@ REFLECT(CrossPromotionPopup, type) {}
     NotBuiltYet("CrossPromotionPopup::SaveBattlePlayed");
 }
 
+[[gnu::weak]] auto CrossPromotionPopup::ShouldTrigger(int, int) -> bool {
+    NotBuiltYet("CrossPromotionPopup::ShouldTrigger");
+    return {};
+}
+
 } // namespace Vantreel
