@@ -1,7 +1,0 @@
-#include "ui/hud/CompanionName.h"
-
-namespace Vantreel {
-
-REFLECT(CompanionName, type) {}
-
-} // namespace Vantreel

@@ -1,0 +1,103 @@
+#include "ui/hud/meters/LaneZombieInfo.h"
+
+#include "engine/rendering/Sprite.h"
+#include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/hordes/Spawner.h"
+#include "game/session/GS_Action.h"
+#include "game/skills/VerticalProgression.h"
+#include "metagame/island/Island.h"
+#include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/hud/WorldWidget.h"
+#include "ui/hud/WorldWidgetCanvas.h"
+#include "ui/island/HordeItemElement.h"
+#include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/UIList.h"
+
+namespace Vantreel {
+
+namespace {
+
+HordeItemElement::Model ChipOf(Ref<ZombieConfig> zombie, int amount) {
+    const Ref<WorldWidgetCanvas> widgets = WorldWidgetCanvas::Instance();
+    return {widgets ? widgets->GetCanvas() : nullptr,
+            zombie->Icon.Load<Sprite>(),
+            amount,
+            Localize(zombie->NameAsset),
+            Localize(zombie->DescriptionAsset),
+            zombie,
+            !zombie->IsDiscovered()};
+}
+
+void IntroduceIfNew(Ref<ZombieConfig> zombie) {
+    const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
+    if (!hud || zombie->IsDiscovered() ||
+        std::ranges::count(hud->GetIntroModels(), zombie, &IntroTrapZombieScreen::Model::Zombie) > 0) {
+        return;
+    }
+    const float health = VerticalProgressionExtensions::GetProgression(zombie->Health, *zombie,
+                                                                       Island::Client().ZombieLevel(), 0, false);
+    hud->AddIntroModel({.Title = Localize(zombie->NameAsset),
+                        .Desc = Localize(zombie->DescriptionAsset),
+                        .ProsCons = zombie->ProsAndCons,
+                        .Zombie = zombie,
+                        .Hitpoints = static_cast<int>(health)});
+}
+
+} // namespace
+
+REFLECT(LaneZombieInfo, type) {
+    type.FIELD(_LaneId).FIELD(_ZombieLaneInfoWidget);
+}
+
+void LaneZombieInfo::WhenStarted() {
+    if (_ZombieLaneInfoWidget.IsNullOrEmpty() || GameMain::IsVisitingCamp()) {
+        return;
+    }
+    _Widget = WorldWidgetCanvas::CreateWidget<WorldWidget>(_ZombieLaneInfoWidget);
+    if (!_Widget) {
+        return;
+    }
+
+    _Widget->GetSceneObject().SetActive(true);
+    _Widget->GetTransform().SetLocalPosition(Vector3::Zero);
+    _Widget->GetTransform().SetLocalRotation(Quaternion::Identity);
+    _Widget->WorldPos = GetTransform().Position();
+    _Widget->GetComponent<LaneZombieInfoInstance>()->FillWithZombies(_LaneId - 1);
+}
+
+void LaneZombieInfo::WhenUpdated() {
+    if (!GameMain::IsActive<GS_Action>()) {
+        return;
+    }
+    if (_Widget) {
+        _Widget->GetSceneObject().SetActive(false);
+    }
+    GetSceneObject().SetActive(false);
+}
+
+REFLECT(LaneZombieInfoInstance, type) {
+    type.FIELD(_UIList);
+}
+
+bool LaneZombieInfoInstance::FillWithZombies(int lane) {
+    const Ref<Spawner> spawner = GameMain::GetSpawner();
+    if (!_UIList || !spawner) {
+        return false;
+    }
+
+    std::vector<Spawner::Entry> entries;
+    spawner->GetEntriesForLane(lane, entries);
+    const Spawner::EliteInfos zombies = Spawner::GetEliteInfos(entries);
+
+    std::vector<HordeItemElement::Model> chips;
+    for (const auto* group : {&zombies.NormalZombies, &zombies.Elites}) {
+        for (const auto& [zombie, amount] : *group) {
+            chips.push_back(ChipOf(zombie, amount));
+            IntroduceIfNew(zombie);
+        }
+    }
+    _UIList->Show(chips);
+    return true;
+}
+
+} // namespace Vantreel
