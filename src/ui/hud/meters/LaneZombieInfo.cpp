@@ -19,13 +19,14 @@ namespace {
 
 HordeItemElement::Model ChipOf(Ref<ZombieConfig> zombie, int amount) {
     const Ref<WorldWidgetCanvas> widgets = WorldWidgetCanvas::Instance();
-    return {widgets ? widgets->GetCanvas() : nullptr,
-            zombie->Icon.Load<Sprite>(),
-            amount,
-            Localize(zombie->NameAsset),
-            Localize(zombie->DescriptionAsset),
-            zombie,
-            !zombie->IsDiscovered()};
+    return {.Canvas = widgets ? widgets->GetCanvas() : nullptr,
+            .Sprite = zombie->Icon.Load<Sprite>(),
+            .Amount = amount,
+            .ShouldGlow = !zombie->IsDiscovered(),
+            .ToolTipTitle = Localize(zombie->NameAsset),
+            .ToolTipDescription = Localize(zombie->DescriptionAsset),
+            .RelatedZombieConfig = zombie,
+            .ShouldHighlight = zombie->Name().find("Boss") != std::string::npos};
 }
 
 void IntroduceIfNew(Ref<ZombieConfig> zombie) {
@@ -38,9 +39,9 @@ void IntroduceIfNew(Ref<ZombieConfig> zombie) {
                                                                        Island::Client().ZombieLevel(), 0, false);
     hud->AddIntroModel({.Title = Localize(zombie->NameAsset),
                         .Desc = Localize(zombie->DescriptionAsset),
-                        .ProsCons = zombie->ProsAndCons,
-                        .Zombie = zombie,
-                        .Hitpoints = static_cast<int>(health)});
+                        .Hitpoints = static_cast<int>(health),
+.ProCons = zombie->ProsAndCons,
+.Zombie = zombie});
 }
 
 } // namespace
