@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "framework/Vantreel.h"
 
 namespace Vantreel {
@@ -22,6 +23,9 @@ public:
     static void SetHeroLevel(int level);
     static void SetWeaponLevel(int level);
     static void AddRevive();
+    /// Sets one key of the battle's event.
+    static void Add(const std::string& key, Json value);
+    static void AddUsedConsumable(const std::string& configName, int value);
 };
 
 } // namespace Vantreel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Canvas.h"
 #include "ui/menus/UIBase.h"
 
 namespace Vantreel {
@@ -27,6 +28,8 @@ public:
     }
     static Ref<Component> CreateWidget(const WeakAssetReference& prefab, const TypeInfo& type, Transform& attachedTo);
     static void RemoveWidget(Component& widget);
+
+    Ref<Canvas> GetCanvas() const { return GetComponent<Canvas>(); }
 
     /// Shows or hides all widgets at once.
     void Toggle(bool visible);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/skills/SkillTypes.h"
 #include "metagame/items/GameItemReward.h"
 #include "metagame/items/PurchaseCost.h"
 #include "ui/hud/controls/DragAndPlaceButton.h"
 
 namespace Vantreel {
+
+class Skill;
 
 /// A button whose thing is thrown by a skill of the hero, and can be bought again during the fight. The purchases of a
 /// level go through a list of prices, of which the last repeats.

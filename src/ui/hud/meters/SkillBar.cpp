@@ -1,12 +1,12 @@
 #include "ui/hud/meters/SkillBar.h"
 
 #include "app/config/GlobalFeatureToggleConfig.h"
-#include "engine/ui/CanvasGroup.h"
 #include "framework/audio/AudioCueConfig.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/signals/Signal.h"
 #include "framework/statemachines/StateTransitionEffect.h"
 #include "framework/statemachines/StateTransitionTween.h"
+#include "game/actors/ActorConfig.h"
 #include "game/actors/hero/Hero.h"
 #include "game/session/GS_Action.h"
 #include "game/skills/Skill.h"

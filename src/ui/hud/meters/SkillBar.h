@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/statemachines/TransitioningActivityState.h"
 #include "game/skills/SkillTypes.h"
