@@ -9,6 +9,7 @@
 #include "framework/effects/AttachmentPoint.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/rendering/CurvedLineRenderer.h"
+#include "framework/types/Range.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/hero/Hero.h"
 #include "game/building/DragAndPlaceMode.h"
