@@ -26,4 +26,12 @@ namespace Vantreel {
     NotBuiltYet("GameDataTracker::AddRevive");
 }
 
+[[gnu::weak]] void GameDataTracker::Add(const std::string&, Json) {
+    NotBuiltYet("GameDataTracker::Add");
+}
+
+[[gnu::weak]] void GameDataTracker::AddUsedConsumable(const std::string&, int) {
+    NotBuiltYet("GameDataTracker::AddUsedConsumable");
+}
+
 } // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/hud/WorldWidget.h"
+
+namespace Vantreel {
+
+REFLECT(WorldWidget, type) {}
+
+} // namespace Vantreel
