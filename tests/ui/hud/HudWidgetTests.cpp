@@ -16,6 +16,7 @@
 #include "ui/hud/controls/VirtualJoystick.h"
 #include "ui/hud/meters/HudDamageOverlay.h"
 #include "ui/hud/meters/StaminaBarController.h"
+#include "ui/menus/LocalizeTextAsset.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,8 @@ TEST_F(HudWidgetTest, TheStaminaBarFillsOneIndicatorForEachPoint) {
         "/Point": {"Image": {}, "StaminaBarElement": {"FillSprite": "."}},
         "/Bar": {"StaminaBarController": {"StaminaIndicatorElem": "../Point"},
                  "/First": {"Image": {}, "StaminaBarElement": {"FillSprite": "."}}}
-    })")->GetComponentInChildren<StaminaBarController>();
+    })")
+                         ->GetComponentInChildren<StaminaBarController>();
     const auto fills = [&] {
         std::vector<float> amounts;
         for (const Ref<Image>& image : bar->GetComponentsInChildren<Image>()) {
@@ -106,15 +108,16 @@ TEST_F(HudWidgetTest, TheCheatMenuClosesByItself) {
 TEST_F(HudWidgetTest, ASpeechBubbleWaitsFadesInStaysAndFadesOut) {
     const auto bubble = Place("Assets/GUI/Hud/Action/CompanionSpeech.prefab")->GetComponent<CompanionSpeechWidget>();
     bubble->Init(1.0f, 1.0f, DataAsset::Create<LocalizeTextAsset>());
-    for (const auto& [seconds, alpha] : {std::pair(0.9f, 0.0f), {0.37f, 0.5f}, {1.2f, 1.0f}, {0.37f, 0.5f}, {0.4f, 0.0f}}) {
-        StepSeconds(seconds);
+    for (const auto& [frames, alpha] : {std::pair(29, 0.0f), {9, 0.5f}, {36, 1.0f}, {10, 0.5f}, {10, 0.0f}}) {
+        Step(frames);
         EXPECT_NEAR(bubble->CanvasGroup->Alpha(), alpha, 0.15f);
     }
 }
 
 TEST_F(HudWidgetTest, ThePadGivesADirectionOfAtMostOneWhileItIsHeld) {
-    const auto pad = Author(R"({"$extends": "./Menu.prefab", "/Pad": {"$extends": "Assets/GUI/Hud/Action/VirtualPad.prefab"}})")
-                         ->GetComponentInChildren<VirtualJoystick>();
+    const auto pad =
+        Author(R"({"$extends": "./Menu.prefab", "/Pad": {"$extends": "Assets/GUI/Hud/Action/VirtualPad.prefab"}})")
+            ->GetComponentInChildren<VirtualJoystick>();
     Step();
     const Rect area = RectUtility::ScreenRect(*RectTransformOf(*pad));
 
@@ -160,7 +163,8 @@ TEST_F(HeroWidgetTest, TheAttackButtonPicksTheZombieMostNearlyAheadUnlessItIsFar
 TEST_F(HeroWidgetTest, BloodClearsAtAHitThenThickensAndLowHealthPulses) {
     OpenArena();
     const Ref<Hero> hero = SpawnPlayer();
-    const auto overlay = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/DamageOverlay.prefab")->GetComponent<HudDamageOverlay>();
+    const auto overlay = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/DamageOverlay.prefab")
+                             ->GetComponent<HudDamageOverlay>();
     Step(2);
     const Ref<Material> look = overlay->DamageOverlayRenderer->GetMaterial();
 
@@ -178,7 +182,8 @@ TEST_F(HeroWidgetTest, BloodClearsAtAHitThenThickensAndLowHealthPulses) {
 
 TEST_F(HeroWidgetTest, ACompanionsNameShowsWhileItIsSpawnedAndGoesWithIt) {
     const Ref<Actor> actor = Spawn(NewConfig());
-    const auto name = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/CompanionName.prefab")->GetComponent<CompanionName>();
+    const auto name = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/CompanionName.prefab")
+                          ->GetComponent<CompanionName>();
     name->Actor = actor;
     name->DisplayName = "Ada";
     Step(2);
