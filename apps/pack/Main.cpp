@@ -1,6 +1,7 @@
-// harrowfen-pack: checks a content folder against the game's classes and writes its bundles and the game
-// design package.
+// harrowfen-pack: checks a content folder against the game's classes and writes its bundles, the game design
+// package and the server's design data.
 
+#include "ServerDesign.h"
 #include "app/GameDesignPackage.h"
 #include "engine/content/packing/ContentPacker.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,10 @@ int Pack(const std::filesystem::path& contentFolder, const std::filesystem::path
     }
     AddGameDesignPackage(contentFolder, packed.Files);
     packed.WriteTo(outputFolder);
-    return EXIT_SUCCESS;
+    if (packed.Files.contains(std::string(Vantreel::GameDesignPackage::BundleName))) {
+        Engine::File::WriteAll(outputFolder / "serverdesign.json", Vantreel::ExportServerDesign(outputFolder).ToString());
+    }
+    return Engine::Log::FailureCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/storage/File.h"
 #include "server/Users.h"
+#include "server/world/Design.h"
 
 namespace Server {
 namespace {
@@ -35,6 +36,9 @@ Backend::Backend(std::optional<std::filesystem::path> stateFile, std::filesystem
     if (_StateFile && File::Exists(*_StateFile)) {
         _State = Json::Parse(File::ReadAll(*_StateFile));
     }
+    if (const auto designFile = _Content / Design::FileName; File::Exists(designFile)) {
+        _Design = Json::Parse(File::ReadAll(designFile));
+    }
 }
 
 Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std::string& baseUrl) {
@@ -51,7 +55,7 @@ Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std
 
 Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::string& baseUrl) {
     Json draft = _State;
-    Call call{request, draft, _Memory, now, baseUrl, _Content};
+    Call call{request, draft, _Memory, now, baseUrl, _Content, _Design};
     const Routes::Route* route = _Routes.Resolve(call);
     if (!route) {
         throw Refusal::NotFound("There is no such resource.");

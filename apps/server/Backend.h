@@ -24,6 +24,7 @@ public:
     static Reply Refuse(const Refusal& refusal, const Request& request, DateTime now);
 
     Routes& RouteTable() { return _Routes; }
+    Json& DesignData() { return _Design; }
     const Json& State() const { return _State; }
     const Json& Memory() const { return _Memory; }
     /// Saves `state` and, when that worked, makes it the present one.
@@ -40,6 +41,7 @@ private:
 
     std::optional<std::filesystem::path> _StateFile;
     std::filesystem::path _Content;
+    Json _Design;
     Routes _Routes = Routes::Registered();
     Json _State = Json::Object();
     Json _Memory = Json::Object();

@@ -71,6 +71,11 @@ void LocalServer::EditState(const std::function<void(Json&)>& edit) {
     _Backend.Commit(std::move(draft));
 }
 
+void LocalServer::EditDesign(const std::function<void(Json&)>& edit) {
+    const std::scoped_lock lock(_Mutex);
+    edit(_Backend.DesignData());
+}
+
 void LocalServer::AddRoutes(const std::function<void(Routes&)>& add) {
     const std::scoped_lock lock(_Mutex);
     add(_Backend.RouteTable());

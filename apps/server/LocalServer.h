@@ -59,6 +59,7 @@ public:
     Json State() const;
     Json Memory() const;
     void EditState(const std::function<void(Json&)>& edit);
+    void EditDesign(const std::function<void(Json&)>& edit);
     void AddRoutes(const std::function<void(Routes&)>& add);
 
     void Push(const PushedEvent& event);

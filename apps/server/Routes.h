@@ -32,6 +32,8 @@ struct Call {
     std::string BaseUrl;
     /// The folder of read-only data that the server was given.
     std::filesystem::path Content;
+    /// The design data from that folder; null when it has none.
+    const Json& DesignData;
 
     /// The owner of the bearer token, which is also the profile id; empty on a public route.
     std::string AccountId{};

@@ -1,6 +1,7 @@
 #include "support/ServerTest.h"
 
 #include "engine/http/HttpClient.h"
+#include "engine/storage/DataFolders.h"
 #include "network/client/HalClient.h"
 #include "network/session/Session.h"
 
@@ -10,6 +11,9 @@ namespace {
 constexpr std::chrono::seconds NewsTimeout{30};
 
 Server::ServerOptions ForTests(Server::ServerOptions options) {
+    if (options.Content.empty()) {
+        options.Content = DataFolders::StreamingAssets();
+    }
     options.KeepsJournal = true;
     options.OnStall = &HttpClient::StopAwaiting;
     return options;

@@ -1,9 +1,236 @@
-#include "server/Routes.h"
+// Finding, joining, reading and leaving islands.
+
+#include "engine/text/Strings.h"
+#include "server/world/Documents.h"
+#include "server/world/Inventory.h"
+#include "server/world/Membership.h"
 
 namespace Server {
+namespace {
+
+constexpr int ReservationMinutes = 10;
+
+/// The client asks this once in each session, which makes it the log-in.
+Reply HasJoined(World& world) {
+    ++world.Me().Counter(ECounter::LOG_INS);
+    return Json::Object({{"islandId", world.Me().Books.IslandId}});
+}
+
+Reply MyIsland(World& world) {
+    return IsleDocument(world);
+}
+
+/// For a player who is no longer there, the island has just changed: asking for it tells them.
+Reply LastUpdate(World& world) {
+    world.Save();
+    const Isle* const isle = world.IsleOf(world.Me());
+    const bool isThere = isle && isle->Id == world.Segment("islandId");
+    return Json::Object({{"lastUpdatedAt", ToWire(isThere ? isle->UpdatedAt : world.Now)}});
+}
+
+/// Newest first; pages count from 1.
+Reply EventPage(World& world) {
+    const std::int64_t count = world.NumberSegment("count");
+    const int page = world.NumberSegment("page");
+    Require(count > 0 && page > 0, ECode::InvalidRequest);
+    return Json::ArrayOf(world.AskedIsle().Books.Events | std::views::reverse | std::views::drop(count * (page - 1)) |
+                         std::views::take(count));
+}
+
+void RequireUnlocked(World& world, const std::string& configId) {
+    Require(Inventory(world).Meets(world.Rules.Island(configId).At("requirements")), ECode::IslandIsLocked);
+}
+
+void LeaveEarly(World& world) {
+    Leave(world, world.Me());
+    world.Me().LeftIslandAt = world.Now;
+}
+
+void MakeFreeToJoin(World& world, const std::string& configId) {
+    RequireUnlocked(world, configId);
+    if (world.IsleOf(world.Me())) {
+        Require(world.Rules.IsOn("featureToggleUseJoinWithoutLeave"), ECode::MustLeaveOldIsland);
+        LeaveEarly(world);
+    }
+}
+
+Reply CreateAndJoin(World& world) {
+    const std::string& configId = world.Segment("configId");
+    MakeFreeToJoin(world, configId);
+    Join(world, world.Me(), CreateIsle(world, configId));
+    return ProfileAndIsle(world);
+}
+
+/// An island other than the caller's own and the tutorial's, which nobody shares.
+Isle& ForeignIsle(World& world) {
+    Isle& isle = RequireBy(world.Isles, &Isle::Id, world.Segment("islandId"), ECode::IslandNotFound);
+    Require(isle.Id != world.Me().Books.IslandId, ECode::MustLeaveOldIsland);
+    Require(isle.ConfigId != world.Rules.TutorialIslandId(), ECode::IslandIsLocked);
+    return isle;
+}
+
+/// A player holds one reservation at a time.
+Json Reserve(World& world, Isle& isle) {
+    RequireUnlocked(world, isle.ConfigId);
+    Require(HasRoomFor(world, isle, world.Me()), ECode::NoFreeCampSlot);
+    for (Isle& each : world.Isles) {
+        each.Reservations.erase(world.Me().Id);
+    }
+    isle.Reservations[world.Me().Id] = world.Now.AddMinutes(ReservationMinutes);
+    return IsleDocument(world, &isle);
+}
+
+bool TakesNewcomers(World& world, const Isle& isle) {
+    const auto isWithin = [&](std::string_view name, double value) {
+        const double own = world.Rules.Island(isle.ConfigId).At(name).AsDouble();
+        const double limit = own > 0 ? own : world.Rules.Number(name);
+        return limit <= 0 || value <= limit;
+    };
+    return isle.Id != world.Me().Books.IslandId && isle.ConfigId != world.Rules.TutorialIslandId() &&
+           isle.Progress < 1 && isWithin("maxIslandProgressForMatchmaking", isle.Progress) &&
+           isWithin("maxIslandDayForMatchMaking", isle.Day) && HasRoomFor(world, isle, world.Me());
+}
+
+/// An empty document says that the client should create an island.
+Reply FindAndReserve(World& world) {
+    const auto& query = world.Asked.Received.Query;
+    const auto excluded = Strings::Split(query.contains("excludedIds") ? query.at("excludedIds") : "", ',');
+    for (Isle& isle : world.Isles) {
+        if (isle.ConfigId == world.Segment("configId") && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
+            return Reserve(world, isle);
+        }
+    }
+    return Json::Object();
+}
+
+Reply ClearReservation(World& world) {
+    Isle* const isle = FindBy(world.Isles, &Isle::Id, world.Segment("islandId"));
+    if (isle) {
+        isle->Reservations.erase(world.Me().Id);
+    }
+    return IsleDocument(world, isle);
+}
+
+Reply JoinReserved(World& world) {
+    Isle& isle = ForeignIsle(world);
+    const std::string& myId = world.Me().Id;
+    Require(isle.Reservations.contains(myId) || FindBy(isle.Invitations, &Invitation::GuestId, myId),
+            ECode::NoReservation);
+    MakeFreeToJoin(world, isle.ConfigId);
+    Join(world, world.Me(), isle);
+    return ProfileAndIsle(world);
+}
+
+Reply LeaveIsland(World& world) {
+    LeaveEarly(world);
+    return Json::Object();
+}
+
+Reply Finish(World& world) {
+    FinishIsle(world);
+    return ProfileAndIsle(world);
+}
+
+Reply InviteFriends(World& world) {
+    Isle& isle = world.MyIsle();
+    const Player& me = world.Me();
+    const DateTime validUntil = world.Now + world.Hours(world.Rules.Number("islandBuddiesJoinReservationHours"));
+    for (const std::string& guestId : FromWire<std::vector<std::string>>(world.Asked.Body().At("friendIds"))) {
+        Require(Contains(me.Friends, guestId), ECode::NotAFriend);
+        const Player& guest = world.PlayerOf(guestId);
+        Require(guest.Books.IslandId != isle.Id && HasRoomFor(world, isle, guest), ECode::NoFreeCampSlot);
+        std::erase_if(isle.Invitations, [&](const Invitation& earlier) { return earlier.GuestId == guestId; });
+        isle.Invitations.push_back({guestId, me.Id, me.Name, validUntil});
+    }
+    return IsleDocument(world);
+}
+
+bool IsInvitedTo(World& world, const Isle& isle) {
+    const Invitation* const invitation = FindBy(isle.Invitations, &Invitation::GuestId, world.Me().Id);
+    return invitation && invitation->ValidUntil > world.Now;
+}
+
+Reply ListInvitations(World& world) {
+    Json islands = Json::Array();
+    for (const Isle& isle : world.Isles) {
+        if (IsInvitedTo(world, isle)) {
+            islands.Add(IsleDocument(world, &isle));
+        }
+    }
+    return islands;
+}
+
+Reply AcceptInvitation(World& world) {
+    Isle& isle = ForeignIsle(world);
+    Require(IsInvitedTo(world, isle), ECode::NoFriendInvite);
+    MakeFreeToJoin(world, isle.ConfigId);
+    Join(world, world.Me(), isle);
+    return IsleDocument(world);
+}
+
+/// A player's new ping on an object replaces their last.
+Reply SendPing(World& world) {
+    Isle& isle = world.MyIsle();
+    const std::string& objectId = world.Segment("objectId");
+    const std::string& myId = world.Me().Id;
+    std::erase_if(isle.Pings, [&](const Ping& ping) { return ping.SenderId == myId && ping.ObjectId == objectId; });
+    isle.Pings.push_back({world.NewId("ping"), world.Segment("messageId"), objectId, myId, world.Now,
+                          world.Now + world.Hours(world.Rules.Number("messagePingHoursUntilRemove"))});
+    return IsleDocument(world);
+}
+
+Ballot& BallotOn(World& world, Isle& isle, const Player& accused) {
+    if (Ballot* const running = FindBy(isle.Ballots, &Ballot::PlayerId, accused.Id)) {
+        return *running;
+    }
+    world.Announce(isle, "KickVoteStartIslandEvent", "Kickstart", Json::Object({{"inactivePlayerId", accused.Id}}));
+    return isle.Ballots.emplace_back(
+        Ballot{accused.Id, world.Now + world.Hours(world.Rules.Number("voteForKickDurationHours"))});
+}
+
+/// More than half of the other players must agree.
+Reply VoteKick(World& world) {
+    Isle* const isle = world.IsleOf(world.Me());
+    if (!isle) {
+        return IsleDocument(world);
+    }
+    const Json body = world.Asked.Body();
+    Player& accused = world.PlayerOf(body.At("playerProfileId").AsString());
+    Require(accused.Books.IslandId == isle->Id && isle->ConfigId != world.Rules.TutorialIslandId(), ECode::NotOnIsland);
+    Require((world.Now - accused.Books.LastSeen).TotalHours() > world.Rules.Number("firstInactivityStageAfterHours"),
+            ECode::PlayerNotInactive);
+
+    Ballot& ballot = BallotOn(world, *isle, accused);
+    ballot.Votes[world.Me().Id] = body.At("kick").AsBool();
+    const auto ayes = std::ranges::count_if(ballot.Votes, [](const auto& vote) { return vote.second; });
+    if (2 * ayes > std::ssize(isle->Camps) - 1) {
+        Leave(world, accused, "Kicked");
+    }
+    return IsleDocument(world);
+}
+
+} // namespace
 
 SERVER_ROUTES(routes) {
-    routes.Get("/islands/hasJoined", [](Call&) -> Reply { return Json::Object({{"islandId", ""}}); });
+    routes.Get("/islands/hasJoined", InWorld(HasJoined));
+    routes.Get("/islands/my", InWorld(MyIsland));
+    routes.Post("/islands/updateMyIslandAndMyProfile", InWorld(ProfileAndIsle));
+    routes.Get("/islands/{islandId}/lastUpdate", InWorld(LastUpdate));
+    routes.Get("/islands/{islandId}/events/{count}/{page}", InWorld(EventPage));
+
+    routes.Post("/islands/createJoin/v2/{configId}", InWorld(CreateAndJoin));
+    routes.Post("/islands/findAndReserve/{configId}", InWorld(FindAndReserve));
+    routes.Post("/islands/{islandId}/findAndReserve", InWorld([](World& world) { return Reserve(world, ForeignIsle(world)); }));
+    routes.Post("/islands/{islandId}/clearReservation", InWorld(ClearReservation));
+    routes.Post("/islands/{islandId}/join/v2", InWorld(JoinReserved));
+    routes.Post("/islands/leave", InWorld(LeaveIsland));
+    routes.Post("/islands/finish/v2", InWorld(Finish));
+
+    routes.Post("/playerProfiles/inviteFriendsToIsland", InWorld(InviteFriends));
+    routes.Get("/playerProfiles/friendInvitesToIsland", InWorld(ListInvitations));
+    routes.Post("/playerProfiles/acceptInviteToIsland/{islandId}", InWorld(AcceptInvitation));
+    routes.Post("/islands/messagePing/{objectId}/{messageId}", InWorld(SendPing));
+    routes.Post("/islands/votekick", InWorld(VoteKick));
 }
 
 } // namespace Server

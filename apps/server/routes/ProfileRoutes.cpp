@@ -1,46 +1,131 @@
-// The player's own profile, as far as a session's start needs it.
+// The own profile, other players' profiles, the loadout, and what waits to be collected or read.
 
-#include "server/Routes.h"
+#include "engine/text/Utf.h"
+#include "server/world/Boxes.h"
+#include "server/world/Documents.h"
+#include "server/world/Inventory.h"
 
 namespace Server {
 namespace {
 
-Json NewProfile(const Call& call) {
-    return Json::Object({{"id", call.AccountId}, {"campLevel", 1}, {"entityVersion", 0}});
+/// In UTF-16 units.
+constexpr std::size_t MaxNameLength = 20;
+constexpr std::size_t ConsumableSlots = 2;
+
+Reply LastUpdate(World& world) {
+    const Player& player = world.PlayerOf(world.Segment("profileId"));
+    world.Save();
+    return Json::Object({{"lastUpdatedAt", ToWire(player.UpdatedAt)}});
 }
 
-Json& Touch(Json& profile, const Call& call) {
-    profile["entityVersion"] = profile.At("entityVersion").AsInt() + 1;
-    profile["updatedAt"] = call.Now.ToString("R");
-    return profile;
+Reply ChangeName(World& world) {
+    const std::string name = world.Asked.Body().At("name").AsString();
+    Require(!name.empty(), ECode::InvalidRequest);
+    Require(Utf::ToUtf16(name).size() <= MaxNameLength, ECode::NameTooLong);
+    world.Me().Name = name;
+    return ProfileDocument(world);
 }
 
-/// An account gets its profile when it first asks for it.
-Json& OwnProfile(Call& call) {
-    Json& profile = call.State["profiles"][call.AccountId];
-    if (profile.IsNull()) {
-        profile = NewProfile(call);
-        Touch(profile, call);
+Reply ShallowProfile(World& world) {
+    const Json body = world.Asked.Body();
+    const Player& player = world.PlayerOf(world.Segment("profileId"));
+    std::vector<Stock> items;
+    std::ranges::copy_if(player.Items, std::back_inserter(items), [&](const Stock& stock) {
+        return Contains(ListOf(body.Get("inventoryItemTypes")), Json(world.Rules.TypeNumber(stock.ConfigId)));
+    });
+    return Json::Object({{"name", player.Name},
+                         {"campLevel", player.CampLevel},
+                         {"entityUpdatedAt", ToWire(player.Books.LastSeen)},
+                         {"playerPower", PowerOf(player)},
+                         {"selectedHero", player.SelectedHeroId},
+                         {"inventoryItems", ToWire(items)},
+                         {"campItems", body.At("campItems").AsBool() ? ToWire(player.Camp) : Json::Array()}});
+}
+
+Reply CampLayout(World& world) {
+    const Player& player = world.PlayerOf(world.Segment("profileId"));
+    std::vector<CampPiece> pieces = player.Camp;
+    std::erase_if(pieces, [&](const CampPiece& piece) { return piece.LayoutId != world.Segment("layoutId"); });
+    return Json::Object({{"playerPower", PowerOf(player)}, {"campItems", ToWire(pieces)}});
+}
+
+void RequireUnlocked(World& world, const std::string& configId, std::string_view type) {
+    Require(world.Rules.IsOfType(configId, type), ECode::UnknownItem);
+    Require(Inventory(world).Level(configId) > 0, ECode::ItemLocked);
+}
+
+void CheckLoadout(World& world, const Loadout& loadout) {
+    RequireUnlocked(world, loadout.HeroId, "Hero");
+    RequireUnlocked(world, loadout.WeaponId, "Weapon");
+    const auto heroIdOf = [](const Json::Member& hero) { return hero.Value.At("heroItemId").AsString(); };
+    const Json& hero = RequireBy(world.Rules.At("heroes").Members(), heroIdOf, loadout.HeroId, ECode::UnknownItem).Value;
+    Require(Contains(hero.At("weaponItemIds").Items(), Json(loadout.WeaponId)), ECode::InvalidWeapon);
+
+    Require(loadout.ConsumableIds.size() <= ConsumableSlots, ECode::TooManyConsumables);
+    for (const std::string& configId : loadout.ConsumableIds) {
+        if (!configId.empty()) {
+            RequireUnlocked(world, configId, "Consumable");
+        }
     }
-    return profile;
 }
 
-Reply ReadProfile(Call& call) {
-    return OwnProfile(call);
+Reply SelectHero(World& world) {
+    const auto loadout = FromWire<Loadout>(world.Asked.Body());
+    CheckLoadout(world, loadout);
+    Player& me = world.Me();
+    Loadout* const known = FindBy(me.Loadouts, &Loadout::HeroId, loadout.HeroId);
+    (known ? *known : me.Loadouts.emplace_back()) = loadout;
+    me.SelectedHeroId = loadout.HeroId;
+    return ProfileDocument(world);
 }
 
-Reply ChangeName(Call& call) {
-    Json& profile = OwnProfile(call);
-    profile["name"] = call.Body().At("name").AsString();
-    return Touch(profile, call);
+Rewards TakeParcel(std::vector<Parcel>& parcels, const std::string& id) {
+    const Rewards contents = RequireBy(parcels, &Parcel::Id, id, ECode::RewardNotFound).Contents;
+    std::erase_if(parcels, [&](const Parcel& parcel) { return parcel.Id == id; });
+    return contents;
+}
+
+Reply CollectReward(World& world) {
+    const std::string& id = world.Segment("rewardId");
+    const Rewards granted = Inventory(world).Grant(TakeParcel(world.Me().Parcels, id));
+    std::erase_if(world.Me().Events, [&](const Json& event) { return event.Get("rewardId") == Json(id); });
+    return ProfileAndRewards(world, granted);
+}
+
+/// The client shows these rewards as the contents of one box, so boxes among them are opened.
+Reply CollectCampLevelReward(World& world) {
+    Rewards contents;
+    for (const Reward& reward : TakeParcel(world.Me().Books.CampLevelRewards, world.Segment("rewardId"))) {
+        const bool isBox = world.Rules.IsOfType(reward.ConfigId, "Gacha");
+        std::ranges::copy(isBox ? FillBox(world, reward.ConfigId, BoxLevelOf(world, world.Me())) : Rewards{reward},
+                          std::back_inserter(contents));
+    }
+    return ProfileAndRewards(world, Inventory(world).Grant(contents));
+}
+
+Reply UnreadMessages(World& world) {
+    return ToWire(world.Me().Books.UnreadNotices);
+}
+
+Reply MarkAsRead(World& world) {
+    std::erase_if(world.Me().Books.UnreadNotices,
+                  [&](const Notice& notice) { return notice.Id == world.Segment("messageId"); });
+    return UnreadMessages(world);
 }
 
 } // namespace
 
 SERVER_ROUTES(routes) {
-    routes.Get("/playerProfiles/my", ReadProfile);
-    routes.Post("/playerProfiles/checkEmergencyCalls", ReadProfile);
-    routes.Put("/playerProfiles/changeMyName", ChangeName);
+    routes.Get("/playerProfiles/my", InWorld(ProfileDocument));
+    routes.Get("/playerProfiles/{profileId}/lastUpdate", InWorld(LastUpdate));
+    routes.Put("/playerProfiles/changeMyName", InWorld(ChangeName));
+    routes.Post("/playerProfiles/{profileId}/shallow", InWorld(ShallowProfile));
+    routes.Get("/playerProfiles/{profileId}/camp/{layoutId}/getLayout/v2", InWorld(CampLayout));
+    routes.Post("/playerProfiles/selectMyHero/v2", InWorld(SelectHero));
+    routes.Post("/playerProfiles/collectMyReward/{rewardId}", InWorld(CollectReward));
+    routes.Post("/playerProfiles/collectMyCampLevelReward/{rewardId}", InWorld(CollectCampLevelReward));
+    routes.Get("/playerProfiles/messages/unread", InWorld(UnreadMessages));
+    routes.Post("/playerProfiles/messages/{messageId}/markAsRead", InWorld(MarkAsRead));
 }
 
 } // namespace Server

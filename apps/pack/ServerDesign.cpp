@@ -1,0 +1,124 @@
+#include "ServerDesign.h"
+
+#include "app/config/GlobalConfig.h"
+#include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/GlobalTutorialConfig.h"
+#include "app/config/MetaGameGlobalConfig.h"
+#include "engine/storage/DataFolders.h"
+#include "framework/content/ContentManager.h"
+#include "game/operations/BuffConfig.h"
+#include "game/actors/zombie/ZombieConfig.h"
+#include "metagame/island/ArchipelagoConfig.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandMissionConfig.h"
+#include "metagame/items/PurchaseRequirements.h"
+#include "metagame/items/BaseGameItemConfig.h"
+#include "metagame/items/economy/GachaGlobalConfig.h"
+#include "metagame/items/economy/MonetizationConfig.h"
+#include "metagame/items/heroes/PlayerHeroConfig.h"
+#include "network/json/GameJson.h"
+
+namespace Vantreel {
+namespace {
+
+constexpr std::string_view DesignDirectory = "Assets/GameDesign/";
+
+/// Every data asset of the design folder, by GUID.
+using AssetTable = OrderedMap<std::string, Ref<DataAsset>>;
+
+AssetTable LoadDesignAssets() {
+    AssetTable assets;
+    for (const auto& file : ContentManager::FindAssets(DesignDirectory, "", "asset", ESearchOption::AllDirectories)) {
+        assets[file->AssetGuid] = ContentManager::Load<DataAsset>(file);
+    }
+    return assets;
+}
+
+/// The shared settings wrap every list in an object that names its type.
+void UnwrapLists(Json& json) {
+    if (const Json* const items = json.Find("$values")) {
+        json = *items;
+    }
+    if (json.IsArray()) {
+        std::ranges::for_each(json.Items(), UnwrapLists);
+    } else if (json.IsObject()) {
+        std::ranges::for_each(json.Members(), UnwrapLists, &Json::Member::Value);
+    }
+}
+
+template <class Value>
+Json Export(const Value& value) {
+    Json json = JsonBinding::Write(value, GameJson::Settings());
+    UnwrapLists(json);
+    return json;
+}
+
+/// An object with one member for each asset of that class, named by its GUID.
+template <class Config>
+Json ExportAll(const AssetTable& assets) {
+    Json table = Json::Object();
+    for (const auto& [guid, asset] : assets) {
+        if (const Ref<Config> config = asset.template As<Config>()) {
+            table.Set(guid, Export(config));
+        }
+    }
+    return table;
+}
+
+template <class Config>
+Json GuidsOf(const std::vector<Ref<Config>>& configs, const AssetTable& assets) {
+    Json guids = Json::Array();
+    for (const auto& [guid, asset] : assets) {
+        if (const Ref<Config> config = asset.template As<Config>(); config && std::ranges::count(configs, config) > 0) {
+            guids.Add(guid);
+        }
+    }
+    return guids;
+}
+
+/// Gives each island what its own form lacks: the assets that hordes name by GUID, and its place on the map.
+Json ExportIslands(const AssetTable& assets) {
+    Json islands = ExportAll<IslandConfig>(assets);
+    for (auto& [guid, json] : islands.Members()) {
+        const Ref<IslandConfig> island = assets.Find(guid)->As<IslandConfig>();
+        Json mutationsByLevel = Json::Array();
+        for (const auto* const own : {&island->Mutations, &island->MutatedHordeMutations, &island->EliteHordeMutations,
+                                      &island->BossHordeMutations}) {
+            mutationsByLevel.Add(GuidsOf(own->empty() ? island->Mutations : *own, assets));
+        }
+        json.Set("mutationGuids", mutationsByLevel).Set("bossGuids", GuidsOf(island->BossConfigs, assets));
+        json.Set("index", -1).Set("requirements", Json::Array());
+    }
+    for (const auto& [guid, asset] : assets) {
+        if (const Ref<ArchipelagoConfig> map = asset.As<ArchipelagoConfig>()) {
+            for (int index = 0; const IslandGroup& group : map->IslandGroups) {
+                for (const std::string& islandId : group.IslandIds()) {
+                    islands[islandId].Set("index", index++).Set("requirements", Export(group.AvailabilityRequirements));
+                }
+            }
+        }
+    }
+    return islands;
+}
+
+} // namespace
+
+Json ExportServerDesign(const std::filesystem::path& packedFolder) {
+    DataFolders::SetStreamingAssets(packedFolder);
+    const AssetTable assets = LoadDesignAssets();
+    return Json::Object({
+        {"metaGame", Export(MetaGameGlobalConfig::Instance())},
+        {"toggles", Export(GlobalFeatureToggleConfig::Instance())},
+        {"tutorial", Export(GlobalTutorialConfig::Instance())},
+        {"monetization", Export(MonetizationConfig::Instance())},
+        {"gacha", Export(GachaGlobalConfig::Instance())},
+        {"defaultCompanionPrefix", GlobalConfig::Instance()->DefaultCompanionPrefix},
+        {"defaultIsland", MetaGameGlobalConfig::Instance()->DefaultIsland.AssetGUID},
+        {"items", ExportAll<BaseGameItemConfig>(assets)},
+        {"heroes", ExportAll<PlayerHeroConfig>(assets)},
+        {"islands", ExportIslands(assets)},
+        {"missions", ExportAll<IslandMissionConfig>(assets)},
+    });
+}
+
+} // namespace Vantreel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/world/World.h"
+
+namespace Server {
+
+/// Whether boxes of that kind wait in a slot and take time. The others are opened as soon as the client asks.
+bool NeedsSlot(const Design& rules, const std::string& configId);
+bool HasFreeBoxSlot(const Design& rules, const Player& player);
+
+/// The position of the player's island in the archipelago or, between islands, that of the last one finished.
+int BoxLevelOf(World& world, const Player& player);
+
+/// The next box of the designed sequence; nothing when no slot is free.
+Rewards WinNextBox(World& world, Player& player);
+
+/// Draws what a box holds, without granting it.
+Rewards FillBox(World& world, const std::string& configId, int level);
+
+} // namespace Server

@@ -1,0 +1,94 @@
+#include "server/world/Calendar.h"
+
+#include "engine/math/Math.h"
+#include "server/world/Hordes.h"
+#include "server/world/Jobs.h"
+#include "server/world/Marches.h"
+
+namespace Server {
+namespace {
+
+/// The client gives an idle fight up after the designed time-out; the server waits this many times as long.
+constexpr double TimeOutGrace = 2;
+/// The time allowed for a fight that sends no sign of life.
+constexpr TimeSpan LongestSilentFight = TimeSpan::FromTicks(TimeSpan::TicksPerHour);
+
+void ResetDailyCounts(const World& world, Player& player) {
+    const DateTime rewardDay = world.Now.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
+    if (std::exchange(player.Books.RewardDay, rewardDay) != rewardDay) {
+        player.RewardedFightsToday = 0;
+    }
+    if (player.BonusBoxes.LastOpened.Date() != world.Now.Date()) {
+        player.BonusBoxes.TimesOpened = 0;
+    }
+}
+
+void CatchUpPlayer(World& world, Player& player) {
+    player.Books.LastSeen = world.Now;
+    FinishDueJobs(world, player);
+    ResetDailyCounts(world, player);
+
+    // The client does not shorten this cooldown by the game speed.
+    const DateTime restedSince = world.Now.AddHours(-world.Rules.Number("companionCooldown"));
+    std::erase_if(player.UsedCompanions, [&](const CompanionUse& use) { return use.UsedAt <= restedSince; });
+}
+
+void TurnDays(const World& world, Isle& isle) {
+    const double hoursPerDay = world.Hours(world.Rules.Number("islandDayInRealtimeHours")).TotalHours();
+    const double days = hoursPerDay > 0 ? (world.Now - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
+    isle.Day = std::max(1, 1 + isle.Books.SkippedDays + Math::SaturateToInt(days));
+}
+
+void DropExpired(World& world, Isle& isle) {
+    const DateTime now = world.Now;
+    const auto hasExpired = [now](const auto& entry) { return entry.ValidUntil < now; };
+    for (const Ballot& ballot : isle.Ballots | std::views::filter(hasExpired)) {
+        world.Announce(isle, "KickVoteFailedIslandEvent", "KickFailed",
+                       Json::Object({{"inactivePlayerId", ballot.PlayerId}}));
+    }
+    std::erase_if(isle.Ballots, hasExpired);
+    std::erase_if(isle.Pings, hasExpired);
+    std::erase_if(isle.Invitations, hasExpired);
+    isle.Reservations.RemoveIf([now](const auto& entry) { return entry.second < now; });
+
+    std::erase_if(isle.Hordes, [now](const Horde& horde) {
+        return !horde.IsLured() && horde.ExpiresAt != DateTime::MinValue() && horde.ExpiresAt < now;
+    });
+    const double stay = world.Rules.Island(isle.ConfigId).At("eventHordeStaysForHours").AsDouble();
+    std::erase_if(isle.Invasions, [&](const Invasion& invasion) {
+        return invasion.SpawnedAt.AddHours(stay) + LongestSilentFight < now;
+    });
+}
+
+bool IsAbandoned(const World& world, const Horde& horde) {
+    const bool isEndFight = world.Rules.Mission(horde.MissionId).At("missionType") == Json("EndFight");
+    const TimeSpan timeOut = TimeSpan::FromMinutes(TimeOutGrace * world.Rules.Number("hordeAttackTimeoutMinutes"));
+    return world.Now - horde.AttackTime > (isEndFight ? LongestSilentFight : timeOut);
+}
+
+void CatchUpIsle(World& world, Isle& isle) {
+    TurnDays(world, isle);
+    for (Horde& horde : isle.Hordes) {
+        if (horde.IsLured() && IsAbandoned(world, horde)) {
+            horde.Release();
+        }
+        if (!horde.IsLured() &&
+            world.Now - horde.MutationStartedAt >= world.Hours(world.Rules.Number("mutationDurationHours"))) {
+            FinishMutation(world, isle, horde);
+        }
+    }
+    DropExpired(world, isle);
+    March(world, isle);
+    SpawnDueHordes(world, isle);
+}
+
+} // namespace
+
+void CatchUp(World& world) {
+    CatchUpPlayer(world, world.Me());
+    if (Isle* const isle = world.IsleOf(world.Me())) {
+        CatchUpIsle(world, *isle);
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "server/world/World.h"
+
+namespace Server {
+
+/// Amounts by item.
+using Price = OrderedMap<std::string, int>;
+
+/// The one door through which a player's items come and go.
+class Inventory {
+public:
+    Inventory(World& world, Player& owner) : _World(world), _Owner(owner) {}
+    /// The caller's.
+    explicit Inventory(World& world) : Inventory(world, world.Me()) {}
+
+    /// Adds a locked entry for an item that the player never had, which invalidates references to the others.
+    Stock& Of(const std::string& configId);
+    int Level(const std::string& configId) const;
+    /// Includes what has refilled by now.
+    int Amount(const std::string& configId) const;
+    /// None for an item without a limit. For a trap, how many may stand in a camp.
+    std::optional<int> MaxAmount(const std::string& configId) const;
+
+    /// Stays between 0 and the maximum. A negative amount takes away.
+    void Add(const std::string& configId, int amount);
+    /// The traps that already stand follow.
+    void SetLevel(const std::string& configId, int level);
+
+    /// Refuses a request that was built from other amounts than the player has: a map from item to amount.
+    void CheckAmounts(const Json& believed) const;
+    /// Whether the player has the levels and has finished the islands that a list of requirements names.
+    bool Meets(const Json& requirements) const;
+    /// What such a list asks for an item of that level and boost level. Refuses when it is not met.
+    Price PriceOf(const Json& requirements, int level = 1, int boostLevel = 0) const;
+    /// The same for the terms of buying or upgrading: their conditions, and their ordinary or their instant price.
+    Price PriceUnder(const Json& terms, int level, int boostLevel = 0, bool isInstant = false) const;
+    /// Buys what is missing of a price with at most `gemBudget` gems, or else refuses.
+    void TopUp(const Price& price, int gemBudget, ECode whenShort = ECode::NotEnoughResources);
+    void Pay(const Price& price, int gemBudget = 0, ECode whenShort = ECode::NotEnoughResources);
+    void PayGems(int gems, ECode whenShort = ECode::NotEnoughGems);
+
+    /// Gives what was really granted. A box stays closed, and is lost if it needs a slot and none is free. A negative
+    /// level of a box stands for the player's own.
+    Rewards Grant(const Rewards& rewards);
+
+private:
+    const Json* Limits(const std::string& configId) const;
+    int RefillPerHour(const std::string& configId) const;
+    std::optional<Reward> GrantBox(Reward reward);
+    Reward GrantItem(Reward reward);
+
+    World& _World;
+    Player& _Owner;
+};
+
+/// Of a single `{"itemConfigId": ..., "amount": ...}`.
+Price PriceIn(const Json& cost);
+
+} // namespace Server

@@ -1,0 +1,224 @@
+#include "server/world/Membership.h"
+
+#include "server/world/Hordes.h"
+#include "server/world/Inventory.h"
+
+namespace Server {
+namespace {
+
+constexpr int BestRating = 3;
+
+bool IsTutorial(const World& world, const Isle& isle) {
+    return isle.ConfigId == world.Rules.TutorialIslandId();
+}
+
+/// Empty when the tutorial names no location for it.
+std::string TutorialLocation(const Design& rules, std::string_view target) {
+    const auto targetOf = [](const Json& entry) { return entry.At("Target").AsString(); };
+    const Json* const entry = FindBy(rules.At("tutorial").At("islandTargets").Items(), targetOf, target);
+    return entry ? TextOf(entry->At("LocationId")) : "";
+}
+
+std::string NeighbourId(const Isle& isle) {
+    return "neighbour-of-" + isle.Id;
+}
+
+/// The tutorial's second camp belongs to a player without an account.
+void SettleNeighbour(World& world, Isle& isle) {
+    if (const std::string locationId = TutorialLocation(world.Rules, "FakeNPCCamp"); !locationId.empty()) {
+        Player& neighbour = world.Players.emplace_back();
+        neighbour.Id = NeighbourId(isle);
+        neighbour.Name = TextOf(world.Rules.At("tutorial").At("fakeNPCName"));
+        neighbour.Books.IslandId = isle.Id;
+        neighbour.Books.LastSeen = world.Now;
+        isle.Camps.push_back({world.NewId("camp"), locationId, neighbour.Id});
+    }
+}
+
+std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle) {
+    std::vector<std::string> locations = LocationsOfType(world.Rules.Island(isle.ConfigId), "PlayerCamp");
+    std::erase_if(locations, [&](const std::string& id) { return FindBy(isle.Camps, &CampSite::LocationId, id); });
+    return locations;
+}
+
+std::string ChooseCampLocation(const World& world, const Isle& isle) {
+    const std::vector<std::string> locations = FreeCampLocations(world, isle);
+    const std::string scripted = IsTutorial(world, isle) ? TutorialLocation(world.Rules, "PlayerCamp") : "";
+    return Contains(locations, scripted) ? scripted : locations.at(0);
+}
+
+void PitchCamp(World& world, Player& player, const Json& design) {
+    Inventory inventory(world, player);
+    for (const std::string& layoutId : CampLayoutsOf(design)) {
+        std::erase_if(player.Camp, [&](const CampPiece& piece) { return piece.LayoutId == layoutId; });
+        for (const Json& trap : ListOf(design.At("starterTraps"))) {
+            const std::string& configId = trap.At("configId").AsString();
+            player.Camp.push_back({.Id = world.NewId("piece"),
+                                   .ConfigId = configId,
+                                   .LayoutId = layoutId,
+                                   .Place = FromWire<Placement>(trap.At("placement")),
+                                   .Level = std::max({1, trap.At("level").AsInt(), inventory.Level(configId)})});
+        }
+    }
+    if (const int metal = design.At("startAmountMetal").AsInt(); metal > 0) {
+        inventory.Add(world.Rules.Metal(), metal - inventory.Amount(world.Rules.Metal()));
+    }
+    inventory.Add(world.Rules.Survivors(), -inventory.Amount(world.Rules.Survivors()));
+}
+
+Standing& StandingOn(Player& player, const Isle& isle) {
+    Standing* const known = FindBy(player.Standings, &Standing::IslandConfigId, isle.ConfigId);
+    return known ? *known : player.Standings.emplace_back(Standing{isle.ConfigId});
+}
+
+void RaiseCampLevel(World& world, Player& player, const Json& stages, int survivors) {
+    // Stage n, counted from 0, is that of camp level n + 1.
+    while (player.CampLevel < static_cast<int>(stages.Size()) &&
+           survivors >= stages.At(player.CampLevel).At("survivorsNeeded").AsInt()) {
+        if (auto rewards = FromWire<Rewards>(stages.At(player.CampLevel).At("campLevelRewards")); !rewards.empty()) {
+            player.Books.CampLevelRewards.push_back({world.NewId("reward"), player.Id, std::move(rewards)});
+        }
+        ++player.CampLevel;
+    }
+}
+
+void UpdateProgress(World& world, Isle& isle) {
+    const Json& design = world.Rules.Island(isle.ConfigId);
+    const auto shareOfGoal = [&](int survivors) {
+        return std::min(1.0f, static_cast<float>(survivors) / std::max(1.0f, design.At("rescueSurvivorsGoal").AsFloat()));
+    };
+    const bool isShared = design.At("goalType") == Json("Shared");
+    isle.Progress = 0;
+    for (const CampSite& camp : isle.Camps) {
+        Player& player = world.PlayerOf(camp.PlayerId);
+        Standing& standing = StandingOn(player, isle);
+        const int survivors = isShared ? isle.Books.RescuedSurvivors : standing.RescuedSurvivors;
+        RaiseCampLevel(world, player, design.At("spawnConfigs"), survivors);
+        standing.CampLevel = player.CampLevel;
+        player.GoalProgress = shareOfGoal(survivors);
+        isle.Progress = std::max(isle.Progress, player.GoalProgress);
+    }
+}
+
+/// A star is lost for each time limit that has passed.
+int RatingOf(const World& world, const Isle& isle) {
+    int rating = BestRating;
+    for (const char* const limitName : {"threeStarMaxPlayTimeHours", "twoStarMaxPlayTimeHours"}) {
+        const double limit = world.Rules.Island(isle.ConfigId).At(limitName).AsDouble();
+        rating -= limit > 0 && world.Now - isle.CreatedAt > world.Hours(limit) ? 1 : 0;
+    }
+    return rating;
+}
+
+void RecordConquest(const World& world, Player& player, const Isle& isle) {
+    Conquest* const known = FindBy(player.Conquests, &Conquest::IslandConfigId, isle.ConfigId);
+    Conquest& conquest = known ? *known : player.Conquests.emplace_back(Conquest{isle.ConfigId});
+    conquest.Rating = RatingOf(world, isle);
+    conquest.BestRating = std::max(conquest.BestRating, conquest.Rating);
+    conquest.FinishedAt = world.Now;
+    conquest.OtherPlayers.clear();
+    for (const CampSite& camp : isle.Camps) {
+        if (camp.PlayerId != player.Id && camp.PlayerId != NeighbourId(isle)) {
+            conquest.OtherPlayers.push_back(camp.PlayerId);
+        }
+    }
+}
+
+} // namespace
+
+Isle& CreateIsle(World& world, const std::string& configId) {
+    Isle& isle = world.Isles.emplace_back();
+    isle.Id = world.NewId("island");
+    isle.ConfigId = configId;
+    isle.CreatedAt = isle.Books.LastInvasion = world.Now;
+    if (IsTutorial(world, isle)) {
+        SettleNeighbour(world, isle);
+    }
+    return isle;
+}
+
+bool HasRoomFor(World& world, const Isle& isle, const Player& player) {
+    std::set<std::string> expected;
+    for (const auto& [playerId, until] : isle.Reservations) {
+        if (until > world.Now) {
+            expected.insert(playerId);
+        }
+    }
+    for (const Invitation& invitation : isle.Invitations) {
+        if (invitation.ValidUntil > world.Now) {
+            expected.insert(invitation.GuestId);
+        }
+    }
+    expected.erase(player.Id);
+    return FreeCampLocations(world, isle).size() > expected.size();
+}
+
+void Join(World& world, Player& player, Isle& isle) {
+    Require(HasRoomFor(world, isle, player), ECode::NoFreeCampSlot);
+    for (Isle& each : world.Isles) {
+        each.Reservations.erase(player.Id);
+    }
+    std::erase_if(isle.Invitations, [&](const Invitation& invitation) { return invitation.GuestId == player.Id; });
+    isle.Camps.push_back({world.NewId("camp"), ChooseCampLocation(world, isle), player.Id});
+
+    player.Books.IslandId = isle.Id;
+    player.CampLevel = 1;
+    player.StolenSurvivors = 0;
+    StandingOn(player, isle) = {isle.ConfigId};
+    PitchCamp(world, player, world.Rules.Island(isle.ConfigId));
+    UpdateProgress(world, isle);
+    world.Announce(isle, "PlayerRelatedIslandEvent", "Join",
+                   Json::Object({{"playerProfileId", player.Id}, {"locationId", isle.Camps.back().LocationId}}));
+    SpawnDueHordes(world, isle);
+}
+
+void Leave(World& world, Player& player, std::string_view eventType) {
+    Isle& isle = RequireBy(world.Isles, &Isle::Id, player.Books.IslandId, ECode::NotOnIsland);
+    player.Books.IslandId.clear();
+    player.GoalProgress = 0;
+
+    std::erase_if(isle.Camps, [&](const CampSite& camp) { return camp.PlayerId == player.Id; });
+    std::erase_if(isle.Ballots, [&](const Ballot& ballot) { return ballot.PlayerId == player.Id; });
+    for (Horde& horde : isle.Hordes) {
+        if (horde.AttackerId == player.Id) {
+            horde.Release();
+        }
+    }
+    world.Announce(isle, "PlayerRelatedIslandEvent", eventType, Json::Object({{"playerProfileId", player.Id}}));
+
+    if (isle.Camps.empty() || IsTutorial(world, isle)) {
+        world.Players.remove_if([&](const Player& other) { return other.Id == NeighbourId(isle); });
+        world.Isles.remove_if([&](const Isle& other) { return &other == &isle; });
+    }
+}
+
+void CountRescued(World& world, Player& player, int survivors) {
+    if (Isle* const isle = world.IsleOf(player)) {
+        StandingOn(player, *isle).RescuedSurvivors += survivors;
+        isle->Books.RescuedSurvivors += survivors;
+        UpdateProgress(world, *isle);
+    }
+}
+
+void FinishIsle(World& world) {
+    const Isle& isle = world.MyIsle();
+    Require(world.Me().GoalProgress >= 1, ECode::InvalidRequest);
+    Inventory(world).Grant(FromWire<Rewards>(world.Rules.Island(isle.ConfigId).At("threeStarRewards")));
+    RecordConquest(world, world.Me(), isle);
+    Leave(world, world.Me());
+}
+
+std::vector<std::string> CampLayoutsOf(const Json& islandDesign) {
+    std::vector<std::string> layouts;
+    for (const Json& stage : ListOf(islandDesign.At("spawnConfigs"))) {
+        for (const Json& mission : ListOf(stage.At("missions"))) {
+            if (const std::string scene = TextOf(mission.At("scene"));
+                !mission.At("isSideMission").AsBool() && !Contains(layouts, scene)) {
+                layouts.push_back(scene);
+            }
+        }
+    }
+    return layouts;
+}
+
+} // namespace Server

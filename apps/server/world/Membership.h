@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/world/World.h"
+
+// Who lives on which island, and how far they are from its goal.
+namespace Server {
+
+/// Its hordes come with the first player.
+Isle& CreateIsle(World& world, const std::string& configId);
+
+/// Whether a camp is left after those that are kept for other players.
+bool HasRoomFor(World& world, const Isle& isle, const Player& player);
+
+/// Begins afresh: camp level 1, no survivors, and the island's starter traps and metal.
+void Join(World& world, Player& player, Isle& isle);
+/// An island goes with its last player, which invalidates references to it.
+void Leave(World& world, Player& player, std::string_view eventType = "Leave");
+
+/// Counts towards the goal, and raises camp levels.
+void CountRescued(World& world, Player& player, int survivors);
+
+/// Rewards the caller for the reached goal and takes them off the island.
+void FinishIsle(World& world);
+
+/// The GUIDs of the levels in which an island's camp fights take place.
+std::vector<std::string> CampLayoutsOf(const Json& islandDesign);
+
+} // namespace Server

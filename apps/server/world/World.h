@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/Random.h"
+#include "server/Routes.h"
+#include "server/world/Design.h"
+#include "server/world/Isle.h"
+#include "server/world/Refusals.h"
+#include "server/world/Wire.h"
+
+#include <list>
+
+namespace Server {
+
+/// All players and islands, for the length of one request.
+///
+/// Nothing happens between requests: the caller and the caller's island are brought up to the present when the world
+/// is opened. Ids and dice come from counters in the state, so the same requests always give the same game.
+class World {
+public:
+    /// An account gets its starter profile on its first request.
+    explicit World(Call& call);
+
+    Call& Asked;
+    const Design Rules;
+    /// In whole seconds, which is all that the wire carries.
+    const DateTime Now;
+    /// In order of creation. References stay valid.
+    std::list<Player> Players;
+    std::list<Isle> Isles;
+
+    Player& Me() { return PlayerOf(Asked.AccountId); }
+    Player& PlayerOf(const std::string& id) { return RequireBy(Players, &Player::Id, id, ECode::PlayerNotFound); }
+    Isle& MyIsle() { return RequireBy(Isles, &Isle::Id, Me().Books.IslandId, ECode::NotOnIsland); }
+    /// The caller's island, which the segment "islandId" must name.
+    Isle& AskedIsle();
+    /// Null between islands.
+    Isle* IsleOf(const Player& player) { return FindBy(Isles, &Isle::Id, player.Books.IslandId); }
+
+    const std::string& Segment(std::string_view name) const { return Asked.Segment(name); }
+    /// Refuses anything but a whole number.
+    int NumberSegment(std::string_view name) const;
+
+    /// The most gems that the request allows for whatever is missing.
+    int GemBudget() const { return Asked.Body().At("maxPremiumCurrencyForMissingResources").AsInt(); }
+
+    /// Such as "horde-17".
+    std::string NewId(std::string_view kind);
+    Random NewDice();
+
+    // Designed durations, shortened by the game speed.
+    TimeSpan Minutes(double minutes) const;
+    TimeSpan Hours(double hours) const;
+
+    /// Adds an event of that class and type to a feed, with the members of `details`.
+    void Announce(Player& player, std::string_view className, std::string_view type, Json details);
+    void Announce(Isle& isle, std::string_view className, std::string_view type, Json details);
+
+    /// Raises the version of every player and island that has changed, notifies whoever else should know, and writes
+    /// them to the state. An answer that shows a version calls this first.
+    void Save();
+
+    /// The caller's stored form from before the request; null for a new account.
+    const Json& MeBefore() const { return _MeBefore; }
+
+private:
+    Json NewEvent(std::string_view className, std::string_view type, Json details);
+    void Notify(const Player& player);
+    void Notify(const Isle& isle);
+    void Push(const std::string& accountId, std::string name, const Json& data);
+    Json& Stored() { return Asked.State["world"]; }
+
+    Json _MeBefore;
+};
+
+/// Makes a route of a function that changes the world.
+Routes::Handler InWorld(std::function<Reply(World&)> handler);
+
+} // namespace Server
