@@ -9,6 +9,7 @@ namespace Vantreel {
 ProfileTest::ProfileTest() {
     // A camp's id is the GUID of a scene that exists.
     ChangeLevel("Empty");
+    GameServer.EditDesign([](Json& design) { design["defaultIsland"] = ""; });
     StartSession();
     // Dictated answers need not state a version.
     GlobalFeatureToggleConfig::Instance()->UseEntityVersioning = false;

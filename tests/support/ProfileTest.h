@@ -6,8 +6,8 @@
 
 namespace Vantreel {
 
-/// The fixture for the profile: a started session, the sample design data, and answers that the test dictates.
-/// Items are named by their sample file, such as "Gems".
+/// The fixture for the profile: a started session without an island, the sample design data, and answers that the test
+/// dictates. Items are named by their sample file, such as "Gems".
 class ProfileTest : public ServerTest, public Trackable {
 protected:
     ProfileTest();

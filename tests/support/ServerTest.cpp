@@ -9,6 +9,7 @@ namespace Vantreel {
 namespace {
 
 constexpr std::chrono::seconds NewsTimeout{30};
+constexpr int FramesForLastRequests = 10;
 
 Server::ServerOptions ForTests(Server::ServerOptions options) {
     if (options.Content.empty()) {
@@ -37,8 +38,8 @@ void ServerTest::StartSession() {
     Session::Instance().Initialize(nullptr, nullptr);
     const bool hasEnded = StepUntil([] { return !Session::Instance().IsInitializing(); });
     Require(hasEnded && Session::Instance().IsInitialized(), "The session did not start.");
-    // The event stream opens.
-    Step();
+    // The event stream opens, and what the start-up has queued behind it is answered.
+    Step(FramesForLastRequests);
 }
 
 void ServerTest::Push(const Server::PushedEvent& event) {

@@ -60,8 +60,11 @@ void Append(std::vector<Json>& feed, Json event, int maxLength) {
 } // namespace
 
 World::World(Call& call)
-    : Asked(call), Rules(call.DesignData), Now(call.Now.AddTicks(-(call.Now.Ticks() % TimeSpan::TicksPerSecond))),
-      Players(Load<Player>(Stored().Get("players"))), Isles(Load<Isle>(Stored().Get("islands"))),
+    : Asked(call),
+      Rules(call.DesignData),
+      Now(call.Now.AddTicks(-(call.Now.Ticks() % TimeSpan::TicksPerSecond))),
+      Players(Load<Player>(Stored().Get("players"))),
+      Isles(Load<Isle>(Stored().Get("islands"))),
       _MeBefore(Stored().Get("players").Get(call.AccountId)) {
     if (_MeBefore.IsNull()) {
         Players.emplace_back().Id = call.AccountId;
@@ -90,8 +93,8 @@ Random World::NewDice() {
 }
 
 TimeSpan World::Minutes(double minutes) const {
-    const Json* const speed = Asked.State.Find("speed");
-    return TimeSpan::FromMinutes(minutes / (speed ? speed->AsDouble() : 1));
+    const Json& speed = Asked.State.Get("speed");
+    return TimeSpan::FromMinutes(speed.IsNumber() && speed.AsDouble() > 0 ? minutes / speed.AsDouble() : minutes);
 }
 
 TimeSpan World::Hours(double hours) const {
