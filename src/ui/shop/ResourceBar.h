@@ -13,6 +13,9 @@ class ResourceBar final : public UIMenu<ResourceBar> {
 public:
     /// Keeps showing the currency as it was before `amount` was added.
     static void LockItemRefresh(Ref<BaseGameItemConfig> itemConfig, int amount);
+
+    /// Whichever menu is shown.
+    void SetGlobalHidden(bool isHidden);
 };
 
 } // namespace Vantreel
