@@ -149,7 +149,7 @@ PurchaseCost& ConvertRewardToSpendableCost(PurchaseCost& dummy, const GameItemRe
 
 void AddOrSkipDamageType(const Shared<BaseGameItem>& item, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas,
                          bool isStrengthness) {
-    if (!item || item->Config()->DamageType == EDamageTypeFilter::Default) {
+    if (!item || item->Config()->DamageType == EDamageTypeFilter::None) {
         return;
     }
     const EDamageTypeFilter damageType = item->Config()->DamageType;

@@ -8,4 +8,8 @@ REFLECT(ResourceBar, type) {}
     NotBuiltYet("ResourceBar::LockItemRefresh");
 }
 
+[[gnu::weak]] void ResourceBar::SetGlobalHidden(bool) {
+    NotBuiltYet("ResourceBar::SetGlobalHidden");
+}
+
 } // namespace Vantreel

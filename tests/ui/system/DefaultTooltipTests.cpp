@@ -5,7 +5,6 @@
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
-#include "support/TestScreen.h"
 #include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {
@@ -74,7 +73,6 @@ TEST_F(DefaultTooltipTest, ItShowsHitpointsProsAndConsOrTheContentOfABox) {
     Data.Hitpoints = 1200;
     Data.ProCons = {{.Type = ProConData::EType::Con, .Desc = text}};
     EXPECT_THAT(Show(), ElementsAre("Title", "Health", "1,200", Data.Desc, "Slow"));
-    SaveScreenshot("/tmp/pp/tip1.png");
 
     const auto box = ContentManager::Load<BoxItemConfig>("Assets/GameDesign/GameItems/Boxes/BonusBox.asset");
     BoxLevelConfig& level = box->BoxLevelConfigs.at(1);
@@ -85,7 +83,6 @@ TEST_F(DefaultTooltipTest, ItShowsHitpointsProsAndConsOrTheContentOfABox) {
     Data.ProCons.clear();
     Data.RewardItem = {.Level = 1, .ItemConfig = box};
     EXPECT_THAT(Show(), ElementsAre("Title", "10 cards", "2 × Rare", "3-7"));
-    SaveScreenshot("/tmp/pp/tip2.png");
 
     Data.RewardItem->Level = 99;
     EXPECT_THAT(Show(), ElementsAre("Title"));

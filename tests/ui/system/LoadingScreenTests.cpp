@@ -6,7 +6,6 @@
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
-#include "support/TestScreen.h"
 #include "ui/system/LoadingScreen.h"
 
 namespace Vantreel {
@@ -42,7 +41,6 @@ TEST_F(LoadingScreenTest, TheFirstLoadingIsSlowAndBareAndLaterOnesPresentTheLeve
     EXPECT_FALSE(Globals<LoadingScreen>::IsInstantiated());
     EXPECT_THAT(Cover(),
                 ElementsAre("Harrowfen", "Wrecker's Beach", AnyOf(HasSubstr("tide pool"), HasSubstr("Three paths"))));
-    SaveScreenshot("/tmp/pp/loading.png");
 }
 
 TEST_F(LoadingScreenTest, ASecondStartLeavesNothingOfTheFirst) {

@@ -6,7 +6,6 @@
 #include "network/client/HalClient.h"
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
-#include "support/TestScreen.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIButton.h"
 #include "ui/system/AdminMessagesPopup.h"
@@ -71,7 +70,6 @@ TEST_F(OnlinePopupTest, AdminMessagesBlockTheGameUntilTheLastIsRead) {
     for (const char* text : {"First", "Second {0}"}) {
         EXPECT_TRUE(AdminMessagesPopup::CheckAndBlockGame());
         EXPECT_THAT(Texts(*popup), Contains(text));
-        SaveScreenshot("/tmp/pp/admin.png");
         Answer("/playerProfiles/messages", Json::Object());
         Press<AdminMessagesPopup>("Ok");
     }
@@ -94,7 +92,6 @@ TEST_F(OnlinePopupTest, ALostConnectionWaitsForAnotherPopupAndIsRetriedFromItsOw
     GeneralPopup::CloseMenu();
     StepSeconds(1);
     EXPECT_THAT(Texts(*popup), ElementsAre("Connection lost", testing::_, "Retry", "Restart"));
-    SaveScreenshot("/tmp/pp/lost.png");
 
     Tap(*popup, "CustomA");
     EXPECT_TRUE(popup->CustomButtonB->IsBusy());
@@ -113,7 +110,6 @@ TEST_F(OnlinePopupTest, ALostConnectionWaitsForAnotherPopupAndIsRetriedFromItsOw
 
 TEST_F(OnlinePopupTest, OptionsActAtOnceAndAreStoredOnClosing) {
     OpenOptions();
-    SaveScreenshot("/tmp/pp/options.png");
     Press<OptionsMenu>("Sound/On");
     Press<OptionsMenu>("Music/On");
     Press<OptionsMenu>("Music/Off");
@@ -146,17 +142,14 @@ TEST_F(OnlinePopupTest, ALanguageIsSwitchedOnlyOnceConfirmed) {
     const Ref<OptionsMenu> menu = OpenOptions();
     const auto chooseGerman = [] {
         Press<OptionsMenu>("Language/Control");
-        SaveScreenshot("/tmp/pp/lang.png");
         Tap(*OptionsLanguageMenu::Instance()->LanguageList->Elements()[1], "Face");
         StepSeconds(1);
     };
     chooseGerman();
-    SaveScreenshot("/tmp/pp/lang2.png");
     Press<OptionsLanguageChangeMenu>("No");
     EXPECT_FALSE(Preferences::HasKey(LocalizeTextHelper::PreferredLanguageKey));
     PauseConfirmLeaveMenu::Show();
     StepSeconds(1);
-    SaveScreenshot("/tmp/pp/leave.png");
     Press<PauseConfirmLeaveMenu>("No"); // SHOT
 
     chooseGerman();

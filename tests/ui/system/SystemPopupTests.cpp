@@ -8,7 +8,6 @@
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
-#include "support/TestScreen.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/system/AgreementMenu.h"
 #include "ui/system/GameCenterPopups.h"
@@ -92,7 +91,6 @@ TEST_F(SystemPopupTest, EachErrorGetsThePopupAndTheButtonsThatFitIt) {
         ASSERT_EQ(UIManager::TopmostMenu(), each.Popup);
         EXPECT_EQ(Texts(Find(*each.Popup, "Buttons").GetTransform()), each.Buttons);
         EXPECT_FALSE(IsGameTimeRunning());
-        SaveScreenshot(Format("/tmp/pp/err{0}.png", &each - cases.data()));
         each.Popup->Close();
         Settle();
         EXPECT_TRUE(IsGameTimeRunning());
@@ -129,7 +127,6 @@ TEST_F(SystemPopupTest, TheGeneralPopupServesOneModelAtATime) {
     EXPECT_TRUE(IsGameTimeRunning());
     Tap(*popup, "ShowDetails");
     EXPECT_THAT(Texts(*popup), Contains("Because"));
-    SaveScreenshot("/tmp/pp/details.png");
     GeneralPopup::CloseMenu();
     Settle();
     EXPECT_EQ(popup->Tag, GeneralPopup::Model::Marker());
@@ -167,7 +164,6 @@ TEST_F(SystemPopupTest, ABanIsExplainedCannotBeDismissedAndEndsTheGame) {
     const Ref<PlayerBlockedPopup> popup = PlayerBlockedPopup::Instance();
     EXPECT_THAT(Texts(*popup), ElementsAre("Account blocked", "Reason:  cheating ", "Blocked until  May", "Support"));
     EXPECT_FALSE(IsGameTimeRunning());
-    SaveScreenshot("/tmp/pp/ban.png");
 
     Tap(*popup, "Support");
     EXPECT_THAT(Browser::Instance().OpenedUrls, SizeIs(1));
@@ -193,7 +189,6 @@ TEST_F(SystemPopupTest, TheSignInQuestionClosesOnlyWithAnAnswer) {
     Settle();
     TryToDismiss();
     EXPECT_NE(popup->Warning->Text(), "");
-    SaveScreenshot("/tmp/pp/signin.png");
     Tap(*popup, "Yes");
 
     popup->ShowPopup(GameCenterPopups::EPopupType::Switch, true);
@@ -230,7 +225,6 @@ TEST_F(SystemPopupTest, ClosingTheAgreementGoesOnButOnlyAcceptingIsStored) {
     int closings = 0;
     AgreementMenu::Show({[&] { ++closings; }});
     Settle();
-    SaveScreenshot("/tmp/pp/agree.png");
     PressBackKey();
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(AgreementMenu::IsAgreementAccepted());
@@ -248,7 +242,6 @@ TEST_F(SystemPopupTest, NewsAreDueOnlyForANewRevisionWithANewText) {
     ASSERT_TRUE(WhatsNewPopup::NeedShow());
     WhatsNewPopup::Show();
     Settle();
-    SaveScreenshot("/tmp/pp/news.png");
     Tap(*WhatsNewPopup::Instance(), "Ok");
     EXPECT_FALSE(WhatsNewPopup::NeedShow());
 
@@ -282,7 +275,6 @@ TEST_F(SystemPopupTest, NotificationsQueueDropRepeatsAndInterrupt) {
     EXPECT_THAT(whileAIsShown({.Text = "C", .InterruptOthers = true}), ElementsAre("C", "B"));
     TextNotification::Show({"Last wave!", TextNotificationDuration::ExtraLong});
     StepSeconds(1);
-    SaveScreenshot("/tmp/pp/note.png"); // SHOT
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "framework/signals/Signal.h"
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
-#include "support/TestScreen.h"
 #include "ui/menus/widgets/UINonStyledButton.h"
 #include "ui/system/widgets/LayoutComponents.h"
 #include "ui/system/widgets/RatingWidget.h"
@@ -34,7 +33,6 @@ TEST_F(SystemWidgetTest, AProgressBarIsClampedAndEmptyWithoutAMaximum) {
     EXPECT_EQ(shown(12.7f, 10), "1: 10 / 10");
     EXPECT_EQ(shown(3, 0), "0: 0 / 0");
     EXPECT_EQ(shown(1000, 4000), "0.25: 1,000 / 4,000");
-    SaveScreenshot("/tmp/pp/bar.png");
 }
 
 TEST_F(SystemWidgetTest, StarsFollowThirdsOfTheRangeAndReportTheirFilling) {
@@ -52,7 +50,6 @@ TEST_F(SystemWidgetTest, StarsFollowThirdsOfTheRangeAndReportTheirFilling) {
     };
     rating->Initialize(0, 0, 10);
     EXPECT_EQ(stars(4.6f), "FHE");
-    SaveScreenshot("/tmp/pp/stars.png");
     EXPECT_EQ(stars(4.4f), "FEE");
     EXPECT_EQ(stars(0), "EEE");
     EXPECT_EQ(stars(3), "FEE");
