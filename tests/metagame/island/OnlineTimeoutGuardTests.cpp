@@ -1,0 +1,62 @@
+#include "metagame/island/OnlineTimeoutGuard.h"
+#include "network/session/Session.h"
+#include "support/IslandTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OnlineTimeoutGuardTest : public IslandTest {
+protected:
+    OnlineTimeoutGuardTest() { MergeIsland(IslandRecord()); }
+
+    static void Play(float seconds) { StepSeconds(seconds, 0.25f); }
+
+    void AnswerKeepAlives(int status) {
+        GameServer.AddScript({.Path = KeepAlive, .Times = Server::Script::Always, .Status = status, .Body = "true"});
+    }
+
+    const std::string KeepAlive = "/islands/isle/attackHorde/h/refresh/v2";
+    const Ref<OnlineTimeoutGuard> Guard = Make<OnlineTimeoutGuard>();
+};
+
+TEST_F(OnlineTimeoutGuardTest, AnIdlePlayerTimesOutAfterFiveMinutes) {
+    EXPECT_FALSE(Guard->StartGuard("", true));
+    ASSERT_TRUE(Guard->StartGuard("h", false));
+    Play(298);
+    EXPECT_TRUE(Guard->IsActive());
+    Play(4);
+    EXPECT_FALSE(Guard->IsActive());
+    EXPECT_THAT(ReceivedPaths(KeepAlive), IsEmpty());
+}
+
+TEST_F(OnlineTimeoutGuardTest, AKeepAliveAMinutePushesTheTimeOutBack) {
+    AnswerKeepAlives(HttpStatus::Ok);
+    Guard->StartGuard("h", true);
+    Play(400);
+    EXPECT_TRUE(Guard->IsActive());
+    EXPECT_THAT(ReceivedPaths(KeepAlive), SizeIs(7));
+
+    Guard->StartGuard("FinalHorde", true);
+    Play(400);
+    EXPECT_TRUE(Guard->IsActive());
+    EXPECT_THAT(ReceivedPaths("/islands/isle"), SizeIs(7));
+}
+
+TEST_F(OnlineTimeoutGuardTest, ADroppedKeepAliveDoesNotBlockTheNext) {
+    AnswerKeepAlives(HttpStatus::Ok);
+    Session::Instance().Disconnect();
+    Guard->StartGuard("h", true);
+    Play(10);
+    StartSession();
+    MergeIsland(IslandRecord(Json::Object({{"entityVersion", 1000}})));
+    Play(60);
+    EXPECT_THAT(ReceivedPaths(KeepAlive), SizeIs(1));
+}
+
+} // namespace
+} // namespace Vantreel
