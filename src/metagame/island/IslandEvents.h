@@ -69,7 +69,7 @@ public:
         int Amount = 0;
     };
 
-    std::optional<Lootresult> LootResult;
+    Shared<Lootresult> LootResult;
 
     bool IsValidAndRelevant() const override;
 };

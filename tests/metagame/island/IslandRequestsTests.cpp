@@ -30,8 +30,8 @@ protected:
         const Json reward = Json::Object({{"itemConfigId", IdOf("Coins").Id()}, {"amount", coins}});
         return Json::Object(
             {{"islandResponse", island},
-             {"playerProfileResponse",
-              State(Json::Object({{"entityVersion", 1000}, {"items", Json::Array({Item("Coins", coins)})}}))},
+             {"playerProfileResponse", State(Json::Object({{"entityVersion", Profile().ClientState.Version},
+                                                           {"inventoryItems", Json::Array({Item("Coins", coins)})}}))},
              {"itemRewardResponse", Json::Object({{"rewardItems", Json::Array({reward})}})}});
     }
 

@@ -249,7 +249,8 @@ TEST_F(IslandStateTest, RequirementsFollowTheMutationAndLapseWhenDefendingAnothe
         Math::RoundToInt(multiplier * static_cast<float>(Client().GetMissionRequirements(horde).at(0).Amount));
     ASSERT_GT(needed, 0);
     for (const int coins : {needed - 1, needed}) {
-        Merge(Json::Object({{"items", Json::Array({Item("Coins", coins)})}}));
+        Merge(Json::Object({{"entityVersion", Profile().ClientState.Version},
+                            {"inventoryItems", Json::Array({Item("Coins", coins)})}}));
         EXPECT_EQ(horde.AreAttackRequirementsFullfilled().Fullfilled, coins == needed);
     }
 }

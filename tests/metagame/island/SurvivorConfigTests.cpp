@@ -18,7 +18,8 @@ protected:
     }
 
     static void Own(int survivors) {
-        Merge(Json::Object({{"entityVersion", 1000}, {"items", Json::Array({Item("Survivors", survivors)})}}));
+        Merge(Json::Object({{"entityVersion", Profile().ClientState.Version},
+                            {"inventoryItems", Json::Array({Item("Survivors", survivors)})}}));
     }
 
     static int Registered() { return Preferences::GetInt("SurvivorCountRegistered"); }
