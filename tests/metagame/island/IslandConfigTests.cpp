@@ -87,10 +87,10 @@ TEST_F(IslandConfigTest, AMissionAnswersByItsGameMode) {
 TEST_F(IslandConfigTest, TheExportNamesAssetsByTheirIds) {
     const auto island = Load<IslandConfig>("Islands/Gullhaven");
     island->MissionRewards->OnslaughtMission = island->MissionRewards->LootMission;
-    const Json json = Json::Parse(GameJson::Serialize(island));
+    const Json json = Json::Parse(GameJson::SerializeObject(island, false));
 
     EXPECT_EQ(json.At("guid").AsString(), island->ConfigId());
-    EXPECT_EQ(json.At("islandBossMission").At("missionType").AsString(), "EndFight");
+    EXPECT_EQ(json.At("islandBossMission").At("missionType").AsInt(), ToInt(MissionGameMode::EndFight));
     EXPECT_EQ(json.At("missionRewards").At("onslaughtMission").At(0).At("itemConfigId").AsString(),
               Load<GameItemConfig>("GameItems/Currencies/Metal")->ConfigId.Id());
     EXPECT_FALSE(json.Find("islandName"));

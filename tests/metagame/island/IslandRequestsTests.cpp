@@ -1,4 +1,5 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/Responses.h"
 #include "metagame/items/InventoryItem.h"
@@ -7,6 +8,7 @@
 #include "platform/telemetry/SessionTrackingData.h"
 #include "support/IslandTest.h"
 #include "tutorial/FreeFlowSteps.h"
+#include "ui/system/NetworkErrorPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -155,10 +157,12 @@ TEST_F(IslandRequestsTest, TheFeedPagesOnUntilAPageIsEmptyOrRefused) {
     EXPECT_THAT(TakeOutcomes(), ElementsAre("10 on page 2"));
     TakeSent();
 
+    ContentManager::Instantiate<SceneObject>("Assets/GlobalAssets/PersistentUI/NetworkErrorPopup.prefab");
     for (const int status : {500, 404}) {
         GameServer.AddScript({.Path = feed, .Status = status});
         Await(Client().RequestIslandEventsNextPage({}, Notes("failed")));
-        EXPECT_THAT(TakeSent(), ElementsAre("GET /islands/isle/events/10/3"));
+        EXPECT_THAT(Sent(), ElementsAre("GET /islands/isle/events/10/3"));
+        EXPECT_EQ(NetworkErrorPopup::Instance()->ShowingOrShown(), status == 404);
     }
     EXPECT_FALSE(Client().RequestIslandEventsNextPage());
     EXPECT_THAT(TakeOutcomes(), ElementsAre("failed", "failed"));

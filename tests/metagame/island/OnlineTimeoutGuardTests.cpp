@@ -1,6 +1,9 @@
+#include "engine/ui/TextLabel.h"
+#include "framework/content/ContentManager.h"
 #include "metagame/island/OnlineTimeoutGuard.h"
 #include "network/session/Session.h"
 #include "support/IslandTest.h"
+#include "ui/system/TimeOutTextPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -25,12 +28,19 @@ protected:
 };
 
 TEST_F(OnlineTimeoutGuardTest, AnIdlePlayerTimesOutAfterFiveMinutes) {
+    ContentManager::Instantiate<SceneObject>("Assets/GUI/System/TimeOutTextPopup.prefab");
+    const Ref<TimeOutTextPopup> countdown = TimeOutTextPopup::Instance();
     EXPECT_FALSE(Guard->StartGuard("", true));
     ASSERT_TRUE(Guard->StartGuard("h", false));
-    Play(298);
+    Play(238);
+    EXPECT_FALSE(countdown->ShowingOrShown());
+    Play(32);
+    EXPECT_TRUE(countdown->ShowingOrShown());
+    EXPECT_THAT(countdown->GetComponentInChildren<TextLabel>()->Text(), testing::ContainsRegex("in (29|30) seconds"));
+    Play(28);
     EXPECT_TRUE(Guard->IsActive());
     Play(4);
-    EXPECT_FALSE(Guard->IsActive());
+    EXPECT_FALSE(Guard->IsActive() || countdown->ShowingOrShown());
     EXPECT_THAT(ReceivedPaths(KeepAlive), IsEmpty());
 }
 
