@@ -76,7 +76,7 @@ void SessionInit::ShowNetworkInfo(std::optional<std::string> text, std::optional
 void SessionInit::InitOnline() {
     Session::WaitOn([] { return !Session::Instance().IsInitialized(); }, "InitOnline");
     RemotePushNotifications::Init(GetSceneObject());
-    LocalPushNotifications::Initialize();
+    LocalPushNotifications::Instance()->Initialize();
     ShowNetworkInfo(std::nullopt, Color::Green);
     _NeedsUpdate = true;
 
