@@ -135,7 +135,7 @@ Routine ApplicationMain::RunStartSequence(std::string specificActionLevel) {
     co_yield NextFrame;
     co_yield StartSafeCoroutine(this, LoadGameDesignConfigs());
 
-    GlobalFeatureToggleConfig::SyncFeatureFlags();
+    GlobalFeatureToggleConfig::Instance()->SyncFeatureFlags();
     GameItemsLibrary::Instance();
     VoiceOverManager::Init();
     _SessionInit = GetSceneObject().AddComponent<SessionInit>();

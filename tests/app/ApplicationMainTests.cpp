@@ -1,0 +1,143 @@
+#include "app/ApplicationMain.h"
+#include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/device/PhoneServices.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Application.h"
+#include "engine/threading/PendingWork.h"
+#include "engine/time/Clock.h"
+#include "framework/core/ApplicationUtils.h"
+#include "framework/signals/Signal.h"
+#include "metagame/profile/PlayerProfile.h"
+#include "network/session/Request.h"
+#include "network/session/Session.h"
+#include "platform/telemetry/MemoryTracker.h"
+#include "support/GameTest.h"
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+
+class RunningApplication : public GameTest {
+protected:
+    RunningApplication() { StartGame(); }
+
+    static void PauseFor(double seconds) {
+        Application::SetPaused(true);
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        Application::SetPaused(false);
+    }
+};
+
+class LevelChange : public RunningApplication, public testing::WithParamInterface<bool> {};
+
+TEST_P(LevelChange, ToAFightAndBackKeepsItsOrderAndOnlyTheKeptBundles) {
+    GlobalFeatureToggleConfig::Instance()->FeatureLoadingScreenOptimizations = GetParam();
+    GlobalFeatureToggleConfig::Instance()->SendLevelLoadingTimesToDataToSplunk = true;
+    std::vector<std::string> trace;
+    Signal<LevelWillUnloadSignal>::Event +=
+        DontUnregisterOnLoad([&](const LevelWillUnloadSignal&) { trace.push_back("unloading"); });
+    Signal<LevelLoadedSignal>::Event +=
+        DontUnregisterOnLoad([&](const LevelLoadedSignal& loaded) { trace.push_back(loaded.From + ">" + loaded.To); });
+    Scene::Opened() += [&](Scene& scene, ELoadMode) { trace.push_back(scene.Name()); };
+    const Ref<DataAsset> designAsset = GlobalFeatureToggleConfig::Instance();
+
+    ApplicationMain::LoadActionGame("Level_Beach");
+    ApplicationMain::LoadMetaGame(false);
+    ExpectError("LoadingNewLevel while still loading the last one is not supported.");
+    AwaitLevel("Level_Beach");
+    ApplicationMain::LoadMetaGame(false);
+    AwaitLevel("MainMenu");
+    Step(10);
+    Scene::Opened().Clear();
+
+    EXPECT_THAT(trace,
+                ElementsAre("unloading", "Empty", "Level_Beach", "Level_Common", "ActionUI", "MainMenu>Level_Beach",
+                            "unloading", "Empty", "MainMenu", "MetaUI", "Level_Beach>MainMenu"));
+    EXPECT_TRUE(designAsset);
+    EXPECT_EQ(EventsWith("Type", "LoadingTime").back().At("loadingPaused"), Json(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Optimizations, LevelChange, testing::Bool());
+
+TEST_F(RunningApplication, TheWatchdogFiresAfterNinetySecondsWithoutAPause) {
+    ApplicationMain::LoadMetaGame(false);
+    ApplicationMain::KeepLoadingFor(1000);
+    Step(80, 1.0f);
+    PauseFor(300);
+    Step(85, 1.0f);
+    EXPECT_TRUE(ApplicationMain::IsLoadingLevel());
+    Step(10, 1.0f);
+    ExpectError("LoadingLevel Watchdog timed out. CurrentLoadingStep: '#Start Fade Out loading screen True#'");
+    EXPECT_FALSE(ApplicationMain::IsLoadingLevel());
+}
+
+TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameOnce) {
+    for (const int frames : {1, 20}) {
+        ApplicationMain::LoadMetaGame(false);
+        Step(frames);
+        ApplicationMain::Restart();
+        ASSERT_TRUE(StepUntil([] { return Scene::Active().Name() == "AssetUpdate"; }));
+        AwaitLevel("MainMenu");
+    }
+    ApplicationMain::Restart();
+    Step(10);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindObjectByName("CommonUI")); }));
+    ApplicationMain::Restart();
+    Step(10);
+    AwaitLevel("MainMenu");
+
+    for (const char* name : {"PersistentUI", "CommonUI"}) {
+        EXPECT_EQ(std::ranges::count(FindObjectsWithTag("SceneRoot"), name, &SceneObject::Name), 1) << name;
+    }
+    int heard = 0;
+    Signal<ServerPlayerUpdateEvent>::Event += [&](const ServerPlayerUpdateEvent&) { ++heard; };
+    Push({"PlayerProfileUpdatedEvent",
+          Json::Object({{"version", 0}, {"playerProfileId", PlayerProfile::Client().Id()}})});
+    Step(5);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(RunningApplication, APollFollowsTwoMinutesAfterTheLastRequestOfAnyKind) {
+    StepSeconds(100.0f, 1.0f);
+    Request::Get("/version").Send(nullptr, nullptr, false);
+    const size_t before = ReceivedPaths().size() + 1;
+    StepSeconds(115.0f, 1.0f);
+    EXPECT_EQ(ReceivedPaths().size(), before);
+    StepSeconds(15.0f, 1.0f);
+    EXPECT_GT(ReceivedPaths().size(), before);
+}
+
+TEST_F(RunningApplication, APauseEndsTheSessionAndSchedulesRemindersThatTheResumeCancels) {
+    const size_t signIns = GameServer.Received("/auth").size();
+    Application::SetPaused(true);
+    EXPECT_EQ(NotificationScheduler::Instance().Scheduled.size(), 3u);
+    PendingWork::WaitUntilIdle();
+    EXPECT_EQ(EventsWith("eventName", "SessionEnded").size(), 1u);
+    EXPECT_EQ(EventsWith("eventName", "ConnectionStats").size(), 1u);
+
+    const size_t requests = ReceivedPaths().size();
+    Clock::Advance(TimeSpan::FromMinutes(3));
+    Application::SetPaused(false);
+    Step(10);
+    EXPECT_TRUE(NotificationScheduler::Instance().Scheduled.empty());
+    EXPECT_GT(ReceivedPaths().size(), requests);
+    EXPECT_EQ(GameServer.Received("/auth").size(), signIns);
+}
+
+TEST_F(RunningApplication, TheBackKeyIsAnnouncedAndLowMemoryReportedOnce) {
+    int presses = 0;
+    Signal<ApplicationUtils::BackKeyPressedEvent>::Event +=
+        [&](const ApplicationUtils::BackKeyPressedEvent&) { ++presses; };
+    InputFeed::KeyDown(EKey::Escape);
+    Step();
+    InputFeed::KeyUp(EKey::Escape);
+    Application::ReportLowMemory();
+    Application::ReportLowMemory();
+    Step(5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(EventsWith("Type", "MemoryWarning").size(), NativeMemory::GetCurrentUsedMemory() > 0 ? 1u : 0u);
+}
+
+} // namespace
+} // namespace Vantreel

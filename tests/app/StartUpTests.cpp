@@ -1,0 +1,143 @@
+#include "app/ApplicationMain.h"
+#include "app/AssetUpdater.h"
+#include "app/GameDesignPackage.h"
+#include "app/config/MetaGameGlobalConfig.h"
+#include "engine/archive/Crypto.h"
+#include "engine/archive/Lzma.h"
+#include "engine/content/packing/ContentPacker.h"
+#include "engine/device/Device.h"
+#include "engine/device/PhoneServices.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "framework/core/Hooks.h"
+#include "support/GameTest.h"
+#include "support/PlayScript.h"
+#include "ui/system/GeneralPopup.h"
+
+namespace Vantreel {
+namespace {
+
+constexpr const char* ChunkPath = "/gamedata/asset/client_android/gamedesign.zip/load/v4";
+constexpr const char* VersionPath = "/gamedata/asset/client_android/gamedesign.zip/version/v2";
+
+/// The server has a content folder of its own, so that a test can publish another package.
+struct ServerFolder {
+    ScratchFolder Folder;
+};
+
+class StartUp : private ServerFolder, public GameTest {
+protected:
+    StartUp() : GameTest({.Content = Folder.Path()}) { Publish(SamplePackage()); }
+
+    static std::string SamplePackage() {
+        return File::ReadAll(DataFolders::StreamingAssets() / GameDesignPackage::ArchiveFilename);
+    }
+
+    /// The sample package with one file added or replaced.
+    static std::string PackageWith(ArchiveEntry file) {
+        std::vector<ArchiveEntry> files = Zip::Read(SamplePackage());
+        std::erase_if(files, [&](const ArchiveEntry& each) { return each.Name == file.Name; });
+        files.push_back(std::move(file));
+        return Zip::Write(files);
+    }
+
+    void Publish(const std::string& package) { File::WriteAll(Folder / GameDesignPackage::ArchiveFilename, package); }
+
+    void AwaitPopup() { ASSERT_TRUE(StepUntil(&GeneralPopup::IsShown, 20.0f)); }
+
+    static void RestartGame() {
+        ApplicationMain::Restart();
+        ASSERT_TRUE(StepUntil([] { return Scene::Active().Name() == "AssetUpdate"; }));
+    }
+};
+
+TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
+    ContentFiles files = ReadContentFiles(SAMPLE_CONTENT_FOLDER);
+    std::string& config = files.at("Assets/GameDesign/Meta_Game_Global_Config.asset.json");
+    config = Json::Parse(config).Set("PollingIntervalInSeconds", 77).ToString();
+    const auto packed = PackContent(files).Files;
+    Publish(GameDesignPackage::Build(packed.at("gamedesign"), packed.at("gamedesign_assetfiletable"), {42, 1000}));
+    GameServer.AddScript({.Path = std::string(ChunkPath) + "/4096", .Status = 500});
+
+    ApplicationStartMethodAttribute::Invoke();
+    StepSeconds(5.0f);
+    EXPECT_TRUE(GameServer.Received(VersionPath).empty()) << "the terms come first";
+    PlayScript(File::ReadAll(SAMPLE_CONTENT_FOLDER "/scripts/first-start.json"));
+    AwaitLevel("MainMenu");
+
+    EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
+    EXPECT_EQ(GameServer.Received("/playerProfiles").back().Headers.First("X-GameData-Version"), "42");
+    EXPECT_EQ(GameServer.Received(std::string(ChunkPath) + "/4096").size(), 2u);
+    const size_t chunks = GameServer.Received(ChunkPath).size();
+    EXPECT_GT(chunks, 3u);
+
+    RestartGame();
+    AwaitLevel("MainMenu");
+    EXPECT_EQ(GameServer.Received(ChunkPath).size(), chunks);
+    EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
+}
+
+TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
+    StartGame();
+    const std::string installed = GameDesignPackage::GetCurrentClientVersion();
+    const std::string wrongVersion = R"({"client_android/gamedesign.zip": "{0}"})";
+    const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+        {"GameData version mismatch {0} vs",
+         [&] { GameServer.AddScript({.Path = VersionPath, .Status = 200, .Body = wrongVersion}); }},
+        {"outside its folder", [&] { Publish(PackageWith({"../escaped", "x"})); }},
+        {"LZMA", [&] { Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"})); }},
+        {"couldn't be uncompressed", [&] { Publish(PackageWith({"gamedesign.bundle.7z", Lzma::Compress("")})); }},
+        {"failed because of invalid response",
+         [&] { GameServer.AddScript({.Path = ChunkPath, .Times = Server::Script::Always, .Status = 404}); }},
+    };
+    for (const auto& [message, cause] : faults) {
+        SCOPED_TRACE(message);
+        cause();
+        RestartGame();
+        AwaitPopup();
+        StepSeconds(2.0f);
+        ExpectError(message);
+        EXPECT_EQ(AssetUpdater::GameDataPerforceRevision, 0);
+        EXPECT_EQ(GameDesignPackage::GetCurrentClientVersion(), installed);
+    }
+    EXPECT_FALSE(File::Exists(DataFolders::Persistent() / "escaped"));
+
+    GameServer.ClearScripts();
+    Publish(SamplePackage());
+    PlayScript("tap RestartButton");
+    AwaitLevel("MainMenu");
+}
+
+TEST_F(StartUp, LeftoversOfAnInterruptedUpdateAreNotInstalled) {
+    File::WriteAll(DataFolders::Persistent() / "gamedata_temp/gamedesign.bundle.7z", "stale");
+    StartGame();
+    EXPECT_FALSE(File::Exists(GameDesignPackage::GetClientPath("gamedesign.bundle.7z")));
+    EXPECT_EQ(GameDesignPackage::GetCurrentClientVersion(), Md5::HexDigest(SamplePackage()));
+}
+
+TEST_F(StartUp, AnOutdatedBuildNeverStartsAndItsPopupComesBack) {
+    Publish(PackageWith({"version.json", R"({"balancingVersion": 1, "minimalClientVersion": 1001})"}));
+    Launch();
+    AwaitPopup();
+    GeneralPopup::Model::CloseMenu();
+    StepSeconds(5.0f);
+    EXPECT_TRUE(GeneralPopup::IsShown());
+    EXPECT_TRUE(GameServer.Received(VersionPath).empty());
+}
+
+TEST_F(StartUp, AnUnsupportedDeviceIsOnlyWarned) {
+    Device::Facts().Graphics.Api = EGraphicsApi::OpenGLES2;
+    Launch();
+    AwaitPopup();
+    StepSeconds(1.0f);
+    GeneralPopup::Model::CloseMenu();
+    AwaitLevel("MainMenu");
+}
+
+TEST(Bundles, TheContentsKeepListIsTheLevelLoaders) {
+    const Json bundles = Json::Parse(File::ReadAll(SAMPLE_CONTENT_FOLDER "/Bundles.json"));
+    EXPECT_EQ(bundles.At("Kept"), Json::ArrayOf(ApplicationMain::AssetBundlesKeptInMemory));
+}
+
+} // namespace
+} // namespace Vantreel
