@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
-    ContentFiles files = ReadContentFiles(SAMPLE_CONTENT_FOLDER);
+    ContentFiles files = ReadContentFiles(SAMPLE_CONTENT);
     std::string& config = files.at("Assets/GameDesign/Meta_Game_Global_Config.asset.json");
     config = Json::Parse(config).Set("PollingIntervalInSeconds", 77).ToString();
     const auto packed = PackContent(files).Files;
@@ -62,7 +62,7 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
     ApplicationStartMethodAttribute::Invoke();
     StepSeconds(5.0f);
     EXPECT_TRUE(GameServer.Received(VersionPath).empty()) << "the terms come first";
-    PlayScript(File::ReadAll(SAMPLE_CONTENT_FOLDER "/scripts/first-start.json"));
+    PlayScript(File::ReadAll(SAMPLE_CONTENT "/scripts/first-start.json"));
     AwaitLevel("MainMenu");
 
     EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
@@ -135,7 +135,7 @@ TEST_F(StartUp, AnUnsupportedDeviceIsOnlyWarned) {
 }
 
 TEST(Bundles, TheContentsKeepListIsTheLevelLoaders) {
-    const Json bundles = Json::Parse(File::ReadAll(SAMPLE_CONTENT_FOLDER "/Bundles.json"));
+    const Json bundles = Json::Parse(File::ReadAll(SAMPLE_CONTENT "/Bundles.json"));
     EXPECT_EQ(bundles.At("Kept"), Json::ArrayOf(ApplicationMain::AssetBundlesKeptInMemory));
 }
 

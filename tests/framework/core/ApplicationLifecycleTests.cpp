@@ -12,7 +12,7 @@
 #include "framework/core/SystemInfoLogger.h"
 #include "framework/core/UptimeLogger.h"
 #include "framework/types/Range.h"
-#include "support/FrameworkTest.h"
+#include "support/ServerTest.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +22,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using ApplicationLifecycle = FrameworkTest;
+// The entry point starts the real application, which looks for its server.
+using ApplicationLifecycle = ServerTest;
 
 class Tally {
 public:

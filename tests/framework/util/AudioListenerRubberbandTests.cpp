@@ -1,11 +1,11 @@
 #include "engine/rendering/Camera.h"
 #include "framework/util/AudioListenerRubberband.h"
-#include "support/FrameworkTest.h"
+#include "support/ServerTest.h"
 
 namespace Vantreel {
 namespace {
 
-class AudioListenerRubberbandTest : public FrameworkTest {
+class AudioListenerRubberbandTest : public ServerTest {
 protected:
     AudioListenerRubberbandTest() { View->GetSceneObject().SetTag("MainCamera"); }
 
