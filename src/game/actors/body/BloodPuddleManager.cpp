@@ -50,7 +50,7 @@ Ref<Internal> Internal::Instance() {
 }
 
 void Internal::WhenCreated() {
-    const auto emitters = ContentManager::Instantiate<SceneObject>(WeakAssetReference(EmittersGuid));
+    const auto emitters = ContentManager::Instantiate<SceneObject>(WeakAssetReference::CreateFromGUID(EmittersGuid));
     if (!emitters) {
         return;
     }

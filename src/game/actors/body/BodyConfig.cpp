@@ -20,7 +20,7 @@ REFLECT(BodyPartConfig, type) {
 
 bool BodyPartConfig::Verify() const {
     return std::ranges::all_of(
-        Variations, [](const Entry& entry) { return !entry.Model.AssetGUID.empty() && entry.Probability > 0.0f; });
+        Variations, [](const Entry& entry) { return !entry.Model.IsNullOrEmpty() && entry.Probability > 0.0f; });
 }
 
 const BodyPartConfig::Entry* BodyPartConfig::GetRandom() const {

@@ -8,7 +8,7 @@
 #include "framework/core/Dbg.h"
 #include "framework/core/SeededRandom.h"
 #include "framework/types/ZSystemRandomExtension.h"
-#include "framework/util/EngineTypesExtenstions.h"
+#include "framework/util/TransformUtils.h"
 
 namespace Vantreel {
 namespace {
@@ -70,7 +70,7 @@ REFLECT(CharacterVariation, type) {
 }
 
 void CharacterVariation::WhenCreated() {
-    _RootBone = TransformExtensions::FindChildRecursive(GetTransform(), "Bip001");
+    _RootBone = TransformUtils::FindChildRecursive(GetTransform(), "Bip001");
     ReplaceAll();
 }
 
@@ -113,7 +113,7 @@ auto CharacterVariation::MatchBones(const SkinnedMeshRenderer& target, const Ski
     -> std::optional<std::vector<Ref<Transform>>> {
     std::vector<Ref<Transform>> bones;
     for (const Ref<Transform>& sourceBone : source.Bones) {
-        bones.push_back(TransformExtensions::FindChildRecursive(_RootBone, sourceBone->Name()));
+        bones.push_back(TransformUtils::FindChildRecursive(_RootBone, sourceBone->Name()));
         if (!bones.back()) {
             Dbg::Error(&target, "CharacterVariation: Bone '{0}' not found in skeleton of '{1}'.", sourceBone->Name(),
                        target.Name());
@@ -124,7 +124,7 @@ auto CharacterVariation::MatchBones(const SkinnedMeshRenderer& target, const Ski
 }
 
 bool CharacterVariation::ReplaceModel(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& source) {
-    if (!source.SharedMesh) {
+    if (!source.SharedMesh()) {
         Dbg::Error(&source, "CharacterVariation: Missing mesh in '{0}'.", source.Name());
         return false;
     }
@@ -137,12 +137,12 @@ bool CharacterVariation::ReplaceModel(SkinnedMeshRenderer& target, const Skinned
         return false;
     }
     target.Bones = std::move(*bones);
-    target.SharedMesh = _CopiedMeshes.emplace_back(Instantiate(source.SharedMesh));
+    target.SetSharedMesh(_CopiedMeshes.emplace_back(Instantiate(source.SharedMesh())));
     target.SetSharedMaterials(source.SharedMaterials());
     target.GetTransform().SetLocalPosition(source.GetTransform().LocalPosition());
     target.GetTransform().SetLocalRotation(source.GetTransform().LocalRotation());
     target.GetTransform().SetLocalScale(source.GetTransform().LocalScale());
-    FitToBones(*target.SharedMesh, target);
+    FitToBones(*target.SharedMesh(), target);
     return true;
 }
 

@@ -98,7 +98,7 @@ Routine Dismember::LoadTemplates() {
     for (const auto templateOf : {&PartPlan::Limb, &PartPlan::Spray}) {
         for (const PartPlan& plan : _Plans) {
             // The load of an empty reference would never complete.
-            if (plan.*templateOf && !(this->*(plan.*templateOf)).AssetGUID.empty()) {
+            if (plan.*templateOf && !(this->*(plan.*templateOf)).IsNullOrEmpty()) {
                 co_yield LoadInBackground(this->*(plan.*templateOf));
             }
         }
@@ -158,8 +158,8 @@ void Dismember::Cut(EPart which, bool spray) {
         return;
     }
     EffectParameterCollection parameters;
-    parameters.SetObject(SkillEffectUtil::SelfActor, _Actor);
-    parameters.SetObject(SkillEffectUtil::TargetActor, _Actor);
+    parameters.SetObject(EffectParameterNames::SelfActor, _Actor);
+    parameters.SetObject(EffectParameterNames::TargetActor, _Actor);
     part.LimbHandle.Play(parameters);
     if (spray) {
         part.SprayHandle.Stop(true);

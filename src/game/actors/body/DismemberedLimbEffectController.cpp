@@ -55,7 +55,7 @@ void DismemberedLimbEffectController::PlayEffect() {
     _Collision = false;
     _PuddleTime = 0.0f;
     _PrevPosition = GetTransform().Position();
-    if (const auto actor = Parameters().TryGetObject<Actor>(SkillEffectUtil::SelfActor)) {
+    if (const auto actor = Parameters().TryGetObject<Actor>(EffectParameterNames::SelfActor)) {
         for (const Ref<Material>& material : _Materials) {
             actor->IsFrozen() ? material->EnableKeyword(FreezeKeyword) : material->DisableKeyword(FreezeKeyword);
         }

@@ -7,7 +7,7 @@
 #include "engine/text/Strings.h"
 #include "framework/core/SeededRandom.h"
 #include "framework/types/ZSystemRandomExtension.h"
-#include "framework/util/EngineTypesExtenstions.h"
+#include "framework/util/TransformUtils.h"
 #include "game/EngineLayers.h"
 
 namespace Vantreel {
@@ -46,7 +46,7 @@ void Ragdoll::WhenCreated() {
     if (const auto animator = GetComponent<Animator>()) {
         animator->SetEnabled(false);
     }
-    _Pelvis = TransformExtensions::FindChildRecursive(GetTransform(), "Bip001 Pelvis");
+    _Pelvis = TransformUtils::FindChildRecursive(GetTransform(), "Bip001 Pelvis");
 }
 
 void Ragdoll::CollectBindings(Transform& bone) {

@@ -3,7 +3,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "framework/util/EngineTypesExtenstions.h"
+#include "framework/util/TransformUtils.h"
 #include "game/actors/body/Ragdoll.h"
 
 namespace Vantreel {
@@ -56,7 +56,7 @@ constexpr JointPlan Joints[] = {
 };
 
 Transform& Bone(Transform& root, std::string_view name) {
-    return *TransformExtensions::FindChildRecursive(root, "Bip001 " + std::string(name));
+    return *TransformUtils::FindChildRecursive(root, "Bip001 " + std::string(name));
 }
 
 Ref<Rigidbody> AddBody(Transform& bone, float mass, float angularDrag = AngularDrag) {
@@ -123,7 +123,7 @@ void RagdollGenerator::AddExtras(Transform& root) {
     constexpr float HatRadius = 0.11f;
     constexpr float HatOffset = 0.0525f;
     constexpr float HatMass = 2.0f;
-    if (const Ref<Transform> hat = TransformExtensions::FindChildRecursive(root, "Hat")) {
+    if (const Ref<Transform> hat = TransformUtils::FindChildRecursive(root, "Hat")) {
         AddSphere(*hat, HatRadius, HatOffset);
         AddBody(*hat, HatMass, Drag);
     }
