@@ -338,7 +338,7 @@ void ApplicationMain::ReportLoad(const LevelLoad& load) const {
         }
         const Ref<IslandMissionConfig> mission = GameMain::Mission();
         event.Set("loadingPaused", WasPausedSince(load.StartTime));
-        event.Set("missionId", mission ? mission->ConfigId : "").Set("missionName", mission ? mission->Name() : "");
+        event.Set("missionId", mission ? mission->ConfigId() : "").Set("missionName", mission ? mission->Name() : "");
         SplunkConnector::SendData(std::move(event));
     }
     if (load.Parameters && load.Parameters->Mission) {

@@ -93,7 +93,7 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     int heard = 0;
     Signal<ServerPlayerUpdateEvent>::Event += [&](const ServerPlayerUpdateEvent&) { ++heard; };
     Push({"PlayerProfileUpdatedEvent",
-          Json::Object({{"version", 0}, {"playerProfileId", PlayerProfile::Client().Id()}})});
+          Json::Object({{"version", 0}, {"playerProfileId", PlayerProfile::Client().Id()}}).ToString()});
     Step(5);
     EXPECT_EQ(heard, 1);
 }
