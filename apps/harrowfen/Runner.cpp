@@ -137,7 +137,9 @@ void Runner::StartLocalServer() {
 void Runner::OpenFirstScenes() const {
     if (!_Options.Scenes.empty()) {
         OpenPreview(_Options.Scenes);
-    } else if (!SceneLoader::Exists(EntryScene) || !SceneLoader::Load(EntryScene, ELoadMode::Single)) {
+    } else if (SceneLoader::Exists(EntryScene)) {
+        SceneLoader::Load(EntryScene, ELoadMode::Single);
+    } else {
         throw Error("the content has no scene named " + std::string(EntryScene));
     }
 }

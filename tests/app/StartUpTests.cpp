@@ -119,7 +119,7 @@ TEST_F(StartUp, AnOutdatedBuildNeverStartsAndItsPopupComesBack) {
     Publish(PackageWith({"version.json", R"({"balancingVersion": 1, "minimalClientVersion": 1001})"}));
     Launch();
     AwaitPopup();
-    GeneralPopup::Model::CloseMenu();
+    GeneralPopup::CloseMenu();
     StepSeconds(5.0f);
     EXPECT_TRUE(GeneralPopup::IsShown());
     EXPECT_TRUE(GameServer.Received(VersionPath).empty());
@@ -130,7 +130,7 @@ TEST_F(StartUp, AnUnsupportedDeviceIsOnlyWarned) {
     Launch();
     AwaitPopup();
     StepSeconds(1.0f);
-    GeneralPopup::Model::CloseMenu();
+    GeneralPopup::CloseMenu();
     AwaitLevel("MainMenu");
 }
 
