@@ -104,7 +104,7 @@ TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
 
     GameServer.ClearScripts();
     Publish(SamplePackage());
-    PlayScript("tap RestartButton");
+    PlayScript("tap GeneralPopup/Restart");
     AwaitLevel("MainMenu");
 }
 
