@@ -47,7 +47,7 @@ protected:
 
     static void RestartGame() {
         ApplicationMain::Restart();
-        ASSERT_TRUE(StepUntil([] { return Scene::Active().Name() == "AssetUpdate"; }));
+        ASSERT_TRUE(StepUntil([] { return !FindObjectByName("zzz_ApplicationRestart"); }));
     }
 };
 
