@@ -90,6 +90,7 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     for (const char* name : {"PersistentUI", "CommonUI"}) {
         EXPECT_EQ(std::ranges::count(FindObjectsWithTag("SceneRoot"), name, &SceneObject::Name), 1) << name;
     }
+    Step(5);
     int heard = 0;
     Signal<ServerPlayerUpdateEvent>::Event += [&](const ServerPlayerUpdateEvent&) { ++heard; };
     Push({"PlayerProfileUpdatedEvent",

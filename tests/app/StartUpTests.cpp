@@ -22,12 +22,14 @@ constexpr const char* VersionPath = "/gamedata/asset/client_android/gamedesign.z
 
 /// The server has a content folder of its own, so that a test can publish another package.
 struct ServerFolder {
+    ServerFolder() { std::filesystem::copy(DataFolders::StreamingAssets(), Folder.Path()); }
+
     ScratchFolder Folder;
 };
 
 class StartUp : private ServerFolder, public GameTest {
 protected:
-    StartUp() : GameTest({.Content = Folder.Path()}) { Publish(SamplePackage()); }
+    StartUp() : GameTest({.Content = Folder.Path()}) {}
 
     static std::string SamplePackage() {
         return File::ReadAll(DataFolders::StreamingAssets() / GameDesignPackage::ArchiveFilename);
