@@ -9,6 +9,11 @@ class FreeFlowManager : public SceneBehaviour {
     REFLECTED(FreeFlowManager, SceneBehaviour);
 
 public:
+    /// Those among the object's children.
+    static std::vector<Ref<FreeFlowManager>> GetManagers(SceneObject& object);
+    /// Initialises those that are active and enabled.
+    static void InitManagers(const std::vector<Ref<FreeFlowManager>>& freeFlowManagers);
+
     /// Asks for the tutorial of that flag, unless the flag is set.
     static void ForceTutorial(ETutorialFlags flag);
 };

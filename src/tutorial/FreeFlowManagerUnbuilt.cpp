@@ -8,4 +8,13 @@ REFLECT(FreeFlowManager, type) {}
     NotBuiltYet("FreeFlowManager::ForceTutorial");
 }
 
+[[gnu::weak]] auto FreeFlowManager::GetManagers(SceneObject&) -> std::vector<Ref<FreeFlowManager>> {
+    NotBuiltYet("FreeFlowManager::GetManagers");
+    return {};
+}
+
+[[gnu::weak]] void FreeFlowManager::InitManagers(const std::vector<Ref<FreeFlowManager>>&) {
+    NotBuiltYet("FreeFlowManager::InitManagers");
+}
+
 } // namespace Vantreel

@@ -48,13 +48,19 @@ private:
     void CreateFight();
     void RestartTimeoutGuard();
     void CheckWinningCondition();
+    void EndFight();
+
+    // GS_ActionPreparation.cpp
+    /// Frees what the build phase needed, and loads what the fight will.
     Routine Preload();
+    static void TryRecordVideo();
 
     std::vector<Ref<FreeFlowManager>> _FreeFlowManagers;
     Ref<AudioMusicEmitter> _Music60SecsLeft;
     Ref<GameModeConfig> _GameModeCfg;
     Ref<OnlineTimeoutGuard> _OnlineTimeoutGuard;
     Shared<ActionSessionEventTracker> _SessionEventTracker;
+    RoutineHandle _SideMissionClock;
     bool _SessionStarted = false;
     bool _IsFinished = false;
 };

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "game/session/GameMain.h"
+#include "metagame/shop/ETriggerType.h"
 #include "platform/telemetry/SessionTrackingData.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace Vantreel {
 
@@ -28,6 +33,8 @@ public:
     static bool SkipResultScreen();
     static bool IsWin(EFinishReason reason);
     static EResultState DetermineResult(EFinishReason reason);
+    /// The kind of targeted offer that suits the outcome.
+    static ETriggerType OfferTrigger(EFinishReason reason);
 
     GameMain::EState StateId() const override { return GameMain::EState::Result; }
     EFinishReason FinishReason() const { return _FinishReason; }
@@ -35,6 +42,12 @@ public:
 
     /// Leaves for the island map, after a targeted offer if one is due.
     void EXTERNAL_LoadIslandView();
+
+    /// Calls back, and forgets the reserved horde so that it is not released.
+    static void BookRewardsDone(const Callback<void()>& onDone);
+    /// Moves a marker to that share of its container's width.
+    static void SetMarkerPos(RectTransform& marker, int rewardStarProgress, int maxValue,
+                             const RectTransform& container);
 
 private:
     using Rewards = std::vector<GameItemReward>;

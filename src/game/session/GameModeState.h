@@ -59,6 +59,9 @@ public:
     int CalculateStars() { return CalculateProgress().Stars; }
     /// Leaves the stars at 0.
     MissionProgress CalculateAbsoluteProgress();
+    // Shares of the deliveries asked for, and of the camps' full health.
+    float DeployProgress();
+    float CampHealthProgress();
 
 private:
     void WhenUpdated() override;

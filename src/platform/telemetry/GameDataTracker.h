@@ -26,6 +26,13 @@ public:
     /// Sets one key of the battle's event.
     static void Add(const std::string& key, Json value);
     static void AddUsedConsumable(const std::string& configName, int value);
+    static void AddUsedTrap(const std::string& configName);
+    static void SetCampPowerRating(int rating);
+    static void SetRecommendedCampPowerRating(int rating);
+    static void SetLoadoutPowerRating(int rating);
+    static void SetRecommendedLoadoutPowerRating(int rating);
+    static void SetOwnCampUnderAttack(bool isUnderAttack);
+    static void SendGameData();
 };
 
 } // namespace Vantreel

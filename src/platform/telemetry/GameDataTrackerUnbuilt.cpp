@@ -34,4 +34,32 @@ namespace Vantreel {
     NotBuiltYet("GameDataTracker::AddUsedConsumable");
 }
 
+[[gnu::weak]] void GameDataTracker::AddUsedTrap(const std::string&) {
+    NotBuiltYet("GameDataTracker::AddUsedTrap");
+}
+
+[[gnu::weak]] void GameDataTracker::SetCampPowerRating(int) {
+    NotBuiltYet("GameDataTracker::SetCampPowerRating");
+}
+
+[[gnu::weak]] void GameDataTracker::SetRecommendedCampPowerRating(int) {
+    NotBuiltYet("GameDataTracker::SetRecommendedCampPowerRating");
+}
+
+[[gnu::weak]] void GameDataTracker::SetLoadoutPowerRating(int) {
+    NotBuiltYet("GameDataTracker::SetLoadoutPowerRating");
+}
+
+[[gnu::weak]] void GameDataTracker::SetRecommendedLoadoutPowerRating(int) {
+    NotBuiltYet("GameDataTracker::SetRecommendedLoadoutPowerRating");
+}
+
+[[gnu::weak]] void GameDataTracker::SetOwnCampUnderAttack(bool) {
+    NotBuiltYet("GameDataTracker::SetOwnCampUnderAttack");
+}
+
+[[gnu::weak]] void GameDataTracker::SendGameData() {
+    NotBuiltYet("GameDataTracker::SendGameData");
+}
+
 } // namespace Vantreel

@@ -18,6 +18,8 @@ class NotificationArrowController final : public SceneBehaviour {
 public:
     /// Empty in a scene without one.
     static Ref<NotificationArrowController> Instance();
+    /// Shows or hides all arrows.
+    static void Toggle(bool visible);
 
     void DisableNotification(Transform& target, NotificationType type);
     void ShowNotification(Transform& target, NotificationType type, Ref<Sprite> icon, bool force);

@@ -17,4 +17,8 @@ REFLECT(NotificationArrowController, type) {}
     NotBuiltYet("NotificationArrowController::ShowNotification");
 }
 
+[[gnu::weak]] void NotificationArrowController::Toggle(bool) {
+    NotBuiltYet("NotificationArrowController::Toggle");
+}
+
 } // namespace Vantreel

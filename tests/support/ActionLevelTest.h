@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/session/GS_Action.h"
+#include "metagame/island/IslandMissionConfig.h"
+#include "support/ProfileTest.h"
+#include "ui/menus/UIMenu.h"
+
+namespace Vantreel {
+
+/// The fixture for a whole action level: a signed-in player, the beach with "Level_Common" and "ActionUI", and a horde
+/// of two walkers. A test adjusts `Level` and its mission, and then takes the level as far as it needs.
+class ActionLevelTest : public ProfileTest {
+protected:
+    ActionLevelTest();
+
+    /// Loads the level and steps into its build phase.
+    void OpenLevel();
+    /// Opens the level if need be, skips the loadout, and steps into the fight's countdown.
+    void EnterFight();
+    /// The same, on until the countdown is over.
+    void StartFight();
+    /// Kills each zombie as it appears, until the fight is finished.
+    static void KillHorde();
+    /// Steps into the result phase, and closes its splash, which makes it book the outcome.
+    static void CloseSplash();
+
+    static GameMain& Game() { return *GameMain::Instance(); }
+    static GS_Action& Fight() { return *GS_Action::Instance(); }
+    GameModeConfig& Mode() const { return *Level.Mission->GameModeCfg; }
+
+    /// What a menu was last shown with.
+    template <class Menu, class Model>
+    static const Model& ModelOf(const UIMenu<Menu, Model>& menu) {
+        struct Access : UIMenu<Menu, Model> {
+            using UIMenu<Menu, Model>::_Model;
+        };
+        return menu.*&Access::_Model;
+    }
+
+    /// A camp mission without a horde id, so nothing is booked.
+    GameMainParameters Level;
+};
+
+} // namespace Vantreel
