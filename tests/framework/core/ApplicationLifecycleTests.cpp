@@ -11,7 +11,10 @@
 #include "framework/core/SeededRandom.h"
 #include "framework/core/SystemInfoLogger.h"
 #include "framework/core/UptimeLogger.h"
+#include "framework/signals/DelayedSignalDispatcher.h"
 #include "framework/types/Range.h"
+#include "platform/telemetry/DiagnosticsMarkers.h"
+#include "platform/telemetry/SplunkLogProxy.h"
 #include "support/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +99,21 @@ TEST_F(ApplicationLifecycle, EntryPointStartsOnceWithOptionsFirstAndThenGoes) {
     EXPECT_FALSE(entry);
     InitializeRandomizerAttribute::ApplicationStartMethod();
     EXPECT_THAT(draws, ElementsAre(generator.Next()));
+}
+
+TEST_F(ApplicationLifecycle, WhatOnlyTheStartMakesLivesThroughEveryRestart) {
+    RunStartHooks();
+    for (int restart = 0; restart < 2; ++restart) {
+        RestartApplication();
+        EXPECT_THAT(FindObjectsOfType<DelayedSignalDispatcher>(), SizeIs(1));
+        EXPECT_THAT(FindObjectsOfType<SplunkLogProxy>(), SizeIs(1));
+        EXPECT_THAT(FindObjectsOfType<DbgExceptionMarker>(), SizeIs(1));
+
+        Log::Exception(Error("lost"));
+        Step();
+        ExpectError("<Exception>: Error: lost");
+        TakeErrors();
+    }
 }
 
 TEST_F(ApplicationLifecycle, OnAndroidEveryResumeRetriesTheStart) {
