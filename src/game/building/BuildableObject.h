@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Vantreel.h"
+#include "framework/content/WeakAssetReference.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/profile/OperationResults.h"
 
@@ -61,6 +62,8 @@ public:
     void SetGameItem(Shared<CampItem> item);
     /// Also true without a `Config`.
     bool IsStatic() const;
+    /// The model that the item's level is built from; empty for an unknown configuration.
+    static WeakAssetReference TemplateOf(const CampItem& item);
 
     /// Writes the object's cell and rotation into the item's client placement.
     const BuildableData& UpdateBuildableData();
@@ -86,7 +89,8 @@ private:
     void OnEndEdit();
 
     void OnPlaceSuccessful(const ItemTransactionResponse& response, const CampItem::LevelPlacement& sent);
-    void CheckItemLevelChanged(const CampItem& newGameItem);
+    /// Says whether the object was replaced.
+    bool CheckItemLevelChanged(const CampItem& newGameItem);
     void BoostLevelChanged(int boostLevel);
     void FollowUpgrade(bool isUpgrading);
 
