@@ -4,6 +4,9 @@
 
 namespace Vantreel {
 
+/// Says that the island tutorial's permissions have changed; they are read from `IslandTutorialManager`.
+struct UpdateTutorialPermissionsSignal {};
+
 /// Leads a new player through the tutorial island.
 class IslandTutorialManager {
 public:

@@ -8,6 +8,11 @@ namespace Vantreel {
 class ArchipelagoConfig;
 class IslandVisual;
 
+/// Says whether the map has gained or lost its current island; a change from one island to another is not one.
+struct IslandStatusChangedSignal {
+    bool OnIsland = false;
+};
+
 /// The map of all islands.
 class ArchipelagoView final : public SceneBehaviour {
     REFLECTED(ArchipelagoView, SceneBehaviour);

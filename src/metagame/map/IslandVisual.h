@@ -7,6 +7,11 @@ namespace Vantreel {
 
 class IslandConfig;
 
+/// Names the newly selected view of an island object, or none.
+struct IslandObjectSelectionChangedSignal {
+    Ref<IslandObjectView> Selection{};
+};
+
 /// One island on the map.
 class IslandVisual final : public SceneBehaviour {
     REFLECTED(IslandVisual, SceneBehaviour);

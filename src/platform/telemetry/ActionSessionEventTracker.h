@@ -1,9 +1,17 @@
 #pragma once
 
 #include "framework/Vantreel.h"
+#include "metagame/items/GameItemConfigIdentifier.h"
 #include "platform/telemetry/SessionTrackingData.h"
 
 namespace Vantreel {
+
+/// Names a consumed item.
+struct ItemConsumedSignal {
+    GameItemConfigIdentifier ItemConfigId;
+
+    explicit ItemConsumedSignal(GameItemConfigIdentifier itemConfigId) : ItemConfigId(std::move(itemConfigId)) {}
+};
 
 /// Counts the events of one fight.
 class ActionSessionEventTracker : public Trackable {

@@ -9,6 +9,11 @@ class TrapEditOverheadUI final : public SceneBehaviour {
     REFLECTED(TrapEditOverheadUI, SceneBehaviour);
 
 public:
+    /// Says whether the tap-info view over the selected trap shows after a change.
+    struct TrapEditorOverheadVisibleSignal {
+        bool Visible = false;
+    };
+
     void SetDirty();
     void UpdateTrapOverhead(bool movedSinceStartDrag);
 };

@@ -36,6 +36,16 @@ class HordeItemElement final : public UIListElement<HordeItemModel> {
 public:
     using Model = HordeItemModel;
 
+    /// Ends the highlight of every chip of one kind of zombie.
+    struct RemoveGlowEvent {
+        explicit RemoveGlowEvent(Ref<Vantreel::ZombieConfig> zombieConfig) : _ZombieConfig(zombieConfig) {}
+
+        Ref<Vantreel::ZombieConfig> ZombieConfig() const { return _ZombieConfig; }
+
+    private:
+        Ref<Vantreel::ZombieConfig> _ZombieConfig;
+    };
+
 private:
     void SetModel(const Model& model) override;
 };

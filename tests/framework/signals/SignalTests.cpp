@@ -3,6 +3,8 @@
 #include "engine/scene/Frame.h"
 #include "framework/signals/DelayedSignalDispatcher.h"
 #include "framework/signals/SignalMerger.h"
+#include "network/auth/AbstractAuthenticator.h"
+#include "network/auth/AuthenticationHandler.h"
 #include "support/Allocations.h"
 #include "support/FrameworkTest.h"
 
@@ -81,6 +83,24 @@ TEST_F(Signals, AnotherTypeNestsAndTheSameTypeIsLost) {
     Signal<>::Fire(Ring{1});
     EXPECT_EQ(Heard(), "ak b1 ");
     ExpectError("Signal Ignored: Immediate #RungSignal# signal");
+}
+
+TEST_F(Signals, PayloadsOfTheSameNameAreSeparateChannelsAndLogTheSameName) {
+    using AuthenticatorFailed = AbstractAuthenticator::AuthenticationFailedSignal;
+    using HandlerFailed = AuthenticationHandler::AuthenticationFailedSignal;
+    Signal<AuthenticatorFailed>::Event += [&](const AuthenticatorFailed&) {
+        Trace += "authenticator ";
+        Signal<>::Fire(AuthenticatorFailed{});
+    };
+    Signal<HandlerFailed>::Event += [&](const HandlerFailed&) {
+        Trace += "handler ";
+        Signal<>::Fire(HandlerFailed{});
+    };
+    Signal<>::Fire(AuthenticatorFailed{});
+    EXPECT_EQ(Heard(), "authenticator ");
+    Signal<>::Fire(HandlerFailed{});
+    EXPECT_EQ(Heard(), "handler ");
+    ExpectError("Signal Ignored: Immediate #AuthenticationFailedSignal# signal", 2);
 }
 
 TEST_F(Signals, ADelayedFireFromItsOwnListenerArrivesOncePerFrame) {

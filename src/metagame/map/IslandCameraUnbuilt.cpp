@@ -1,0 +1,7 @@
+#include "metagame/map/IslandCamera.h"
+
+namespace Vantreel {
+
+REFLECT(IslandCamera, type) {}
+
+} // namespace Vantreel
