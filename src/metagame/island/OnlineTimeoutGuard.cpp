@@ -131,7 +131,10 @@ void OnlineTimeoutGuard::UpdateWarning() const {
 void OnlineTimeoutGuard::Finish() {
     StopGuard();
     UIManager::CloseAll();
-    GS_Result::Switch(EFinishReason::ConnectionTimeout, {});
+    // A guard outside an action level has no fight to end.
+    if (GS_Result::Instance()) {
+        GS_Result::Switch(EFinishReason::ConnectionTimeout, {});
+    }
 }
 
 } // namespace Vantreel
