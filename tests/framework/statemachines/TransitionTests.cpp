@@ -103,6 +103,18 @@ TEST_F(Transitions, AnEnabledTweenRestartsFromItsPoseAndAKillFreezesIt) {
     }
 }
 
+TEST_F(Transitions, ACompletedTweenJumpsToItsEnd) {
+    const auto tween = Lamp("Green").GetComponent<StateTransitionTween>();
+    tween->DoTrigger();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(tween->IsTransitioning());
+    EXPECT_GT(Lamp("Green").LocalScale().x, 1.0f);
+    EXPECT_LT(Lamp("Green").LocalScale().x, 1.5f);
+    tween->ForceEnd();
+    EXPECT_FALSE(tween->IsTransitioning());
+    EXPECT_EQ(Lamp("Green").LocalScale(), Vector3::One * 2.0f);
+}
+
 TEST_F(Transitions, ARetargetedTweenPlaysInsideASequence) {
     const auto window = Make<RectTransform>("Window");
     const auto tween = Lamp("Green").GetComponent<StateTransitionTween>();
