@@ -8,4 +8,13 @@ REFLECT(ActorButton, type) {}
     NotBuiltYet("ActorButton::Initialize");
 }
 
+[[gnu::weak]] auto ActorButton::IsInteractible() const -> bool {
+    NotBuiltYet("ActorButton::IsInteractible");
+    return {};
+}
+
+[[gnu::weak]] void ActorButton::OnPressedButton() {
+    NotBuiltYet("ActorButton::OnPressedButton");
+}
+
 } // namespace Vantreel

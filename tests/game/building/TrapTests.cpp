@@ -1,0 +1,144 @@
+#include "game/building/Trap.h"
+
+#include "framework/effects/AttachmentPoint.h"
+#include "game/actors/ActorConfig.h"
+#include "game/skills/Skill.h"
+#include "support/MathMatchers.h"
+#include "support/SkillTest.h"
+#include "support/TestLevel.h"
+
+namespace Vantreel {
+namespace {
+
+using Layer = LevelInstance::Layer;
+using testing::ElementsAre;
+
+/// Traps whose trigger finds zombies within 4 m, and whose skill channels for a second and then recharges for one.
+class TrapTest : public SkillTest {
+protected:
+    Ref<Trap> MakeTrap(std::string_view fields = {}, Vector3 position = Centre) {
+        const auto config = Author<TrapConfig>(Format(
+            R"("Type": "Assets/GameDesign/ActorTypes/Trap.asset", "Revives": -1, "Movement": {{}},
+               "Trigger": {{"Input": "Sphere", "Radius": 4, "Filter": ["Assets/GameDesign/ActorTypes/Zombie.asset"]}},
+               "PermanentSkills": [{{"Range": 4, "ChannelDuration": 1, "RechargeDuration": 1 {0}}}] {1})",
+            SkillFields, fields));
+        return Spawn<Trap>(config, position);
+    }
+
+    static bool IsFiring(const Trap& trap) { return trap.GetAnySkill()->IsActive(); }
+
+    /// In the frames that follow, for each trap, the first frame in which it fires.
+    static std::vector<int> FirstFiringFrames(const std::vector<Ref<Trap>>& traps, int frames) {
+        std::vector<int> firstFrames(traps.size(), -1);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            for (std::size_t trap = 0; trap < traps.size(); ++trap) {
+                if (firstFrames[trap] < 0 && IsFiring(*traps[trap])) {
+                    firstFrames[trap] = frame;
+                }
+            }
+        }
+        return firstFrames;
+    }
+
+    std::string SkillFields;
+    const Vector3 OutOfReach{10, 0, 10};
+};
+
+TEST_F(TrapTest, TrapsSearchOnStaggeredFrames) {
+    std::vector<Ref<Trap>> traps;
+    for (int trap = 0; trap < 5; ++trap) {
+        traps.push_back(MakeTrap({}, Centre + Vector3(trap, 0, 0)));
+    }
+    const Ref<Actor> zombie = Dummy(OutOfReach);
+    Step(3);
+    ASSERT_TRUE(std::ranges::none_of(traps, [](const Ref<Trap>& trap) { return IsFiring(*trap); }));
+
+    zombie->SetPosition(Centre + Vector3(2, 0, 1));
+    const std::vector<int> frames = FirstFiringFrames(traps, 8);
+    const int first = frames[0];
+    // The first four take turns in consecutive frames; the fifth shares the first one's.
+    EXPECT_THAT(frames, ElementsAre(first, (first + 3) % 4, (first + 2) % 4, (first + 1) % 4, first));
+}
+
+TEST_F(TrapTest, ACycleBelowOneMakesATrapLookInEveryFrame) {
+    const Ref<Trap> trap = MakeTrap();
+    trap->FrameCycle = 0;
+    const Ref<Actor> zombie = Dummy(OutOfReach);
+    Step(3);
+    zombie->SetPosition(Centre + Vector3(1, 0, 0));
+    EXPECT_THAT(FirstFiringFrames({trap}, 1), ElementsAre(0));
+}
+
+TEST_F(TrapTest, AnAreaTrapFiresAtItselfAndStopsWhenNobodyIsLeft) {
+    SkillFields = R"(, "ChannelInterrupts": "AIAndInput")";
+    const Ref<Trap> trap = MakeTrap();
+    const Ref<Actor> zombie = Dummy({1, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return IsFiring(*trap); }));
+    EXPECT_EQ(trap->GetAnySkill()->AimTarget(), trap);
+
+    zombie->SetPosition(Centre + OutOfReach);
+    EXPECT_TRUE(StepUntil([&] { return !IsFiring(*trap); }, 0.2f)) << "interrupted on the next tick";
+}
+
+TEST_F(TrapTest, ATurretKeepsItsTargetAndFiresOnlyWhenTurnedToIt) {
+    SkillFields = R"(, "TurnToTarget": true)";
+    const Ref<Trap> turret = MakeTrap(R"(, "KeepTarget": true,
+                    "AttachmentPoints": {"List": [{"Name": "TurningTrapPart", "BoneName": "Bip001"}]})");
+    const Ref<Actor> first = Dummy({3, 0, 0});
+    const Transform& part = *turret->FindAttachmentPoint("TurningTrapPart")->GetTransform().Parent();
+
+    Step(4);
+    EXPECT_FALSE(IsFiring(*turret)) << "still turning";
+    ASSERT_TRUE(StepUntil([&] { return IsFiring(*turret); }));
+    EXPECT_GT(Vector3::Dot(part.Forward(), Vector3::Right), 0.97f);
+    EXPECT_EQ(turret->GetAnySkill()->AimTarget(), first);
+
+    const Ref<Actor> nearer = Dummy({0, 0, 1});
+    ASSERT_TRUE(StepUntil([&] { return turret->GetAnySkill()->IsRecharging(); }));
+    const Quaternion whileRecharging = part.Rotation();
+    ASSERT_TRUE(StepUntil([&] { return IsFiring(*turret); }));
+    EXPECT_EQ(part.Rotation(), whileRecharging) << "it does not turn while it recharges";
+    EXPECT_EQ(turret->GetAnySkill()->AimTarget(), first);
+
+    Hit(first, 1000);
+    ASSERT_TRUE(StepUntil([&] { return turret->GetAnySkill()->AimTarget() == nearer; }, 5.0f));
+    EXPECT_GT(Vector3::Dot(part.Forward(), Vector3::Forward), 0.97f);
+}
+
+TEST_F(TrapTest, ATrapInComaStaysSilentUntilHealedToFull) {
+    const Ref<Trap> trap = MakeTrap();
+    Dummy({1, 0, 0});
+    Hit(trap, 100);
+    ASSERT_TRUE(trap->IsComa());
+    EXPECT_FALSE(trap->IsTrapActive);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsFiring(*trap));
+
+    trap->Heal(99);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(trap->IsTrapActive);
+    EXPECT_FALSE(IsFiring(*trap));
+
+    trap->Heal(1);
+    EXPECT_TRUE(trap->IsTrapActive);
+    EXPECT_TRUE(StepUntil([&] { return IsFiring(*trap); }, 0.2f));
+}
+
+TEST_F(TrapTest, ADyingTrapFreesItsCells) {
+    OpenArena();
+    const Ref<Trap> trap = MakeTrap(R"(, "Revives": 0)");
+    const Ref<Blocker> blocker = trap->GetSceneObject().AddComponent<Blocker>();
+    blocker->CreateConfig();
+    blocker->Config->SetBlocker(1, 1, true);
+    blocker->Config->PivotCellX = blocker->Config->PivotCellZ = 1;
+    blocker->UpdatePlacedBlocker();
+    ASSERT_TRUE(LevelInstance::Instance()->IsBlocked(Centre, Layer::Default));
+
+    Hit(trap, 100);
+    EXPECT_FALSE(LevelInstance::Instance()->IsBlocked(Centre, Layer::Default));
+    EXPECT_FALSE(trap->IsSpawned());
+}
+
+} // namespace
+} // namespace Vantreel
