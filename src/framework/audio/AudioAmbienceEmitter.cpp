@@ -2,6 +2,7 @@
 
 #include "framework/audio/SceneAudioListener.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/SeededRandom.h"
 #include "framework/types/VectorXZ.h"
 #include "framework/types/ZSystemRandomExtension.h"
 
@@ -12,14 +13,14 @@ using SurroundingEntry = AudioAmbienceSurroundingSoundsConfig::Entry;
 
 constexpr float StartHeight = 10.0f;
 
-Random& Generator() {
-    static Random random;
-    return random;
-}
+/// The emitters draw the countdowns of the surrounding sounds, and the surrounding configs where those sound.
+SeededRandom emitterRandom{39};
+SeededRandom surroundingRandom{42};
 
 float DrawOffset(const SurroundingEntry& entry) {
-    const float distance = ZSystemRandomExtension::Range(Generator(), entry.MinimumDistance, entry.MaximumDistance);
-    return Generator().Next(2) == 0 ? -distance : distance;
+    const float distance =
+        ZSystemRandomExtension::Range(surroundingRandom, entry.MinimumDistance, entry.MaximumDistance);
+    return surroundingRandom.Next(2) == 0 ? -distance : distance;
 }
 
 std::vector<SurroundingEntry> EntriesWithCue(const std::vector<Ref<AudioAmbienceSurroundingSoundsConfig>>& configs) {
@@ -49,7 +50,7 @@ REFLECT(AudioAmbienceEmitter, type) {
 }
 
 float SurroundingEntry::DrawDelay() const {
-    return ZSystemRandomExtension::Range(Generator(), MinimumDelay, MaximumDelay);
+    return ZSystemRandomExtension::Range(emitterRandom, MinimumDelay, MaximumDelay);
 }
 
 bool SurroundingEntry::Play(Vector3 position) const {

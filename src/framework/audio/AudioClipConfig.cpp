@@ -4,13 +4,15 @@
 #include "framework/audio/RecursionGuard.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Dbg.h"
+#include "framework/core/SeededRandom.h"
 #include "framework/types/ZSystemRandomExtension.h"
 
 namespace Vantreel {
 namespace {
 
+SeededRandom random{40};
+
 float DrawIn(Vector2 range) {
-    static Random random;
     return ZSystemRandomExtension::Range(random, range.x, range.y);
 }
 

@@ -1,12 +1,14 @@
 #include "framework/audio/AudioCueConfig.h"
 
-#include "engine/math/Random.h"
+#include "framework/core/SeededRandom.h"
 
 namespace Vantreel {
 namespace {
 
 using Entry = AudioCueConfig::Entry;
 using EVariation = AudioCueConfig::EVariation;
+
+SeededRandom random{38};
 
 /// Visits the entry's sound and, if asked, its second one, where they are set.
 template <class Action>
@@ -58,7 +60,6 @@ bool AudioCueConfig::TakesPart(const Entry& entry) const {
 }
 
 int AudioCueConfig::DrawIndex() const {
-    static Random random;
     return random.Next(EntryCount());
 }
 

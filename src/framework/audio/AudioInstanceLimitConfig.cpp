@@ -1,6 +1,7 @@
 #include "framework/audio/AudioInstanceLimitConfig.h"
 
 #include "framework/audio/SoundInstance.h"
+#include "framework/core/SeededRandom.h"
 #include "framework/types/ZSystemRandomExtension.h"
 
 namespace Vantreel {
@@ -8,10 +9,7 @@ namespace {
 
 constexpr int Certain = 100;
 
-Random& Generator() {
-    static Random random;
-    return random;
-}
+SeededRandom random{37};
 
 } // namespace
 
@@ -24,11 +22,11 @@ void AudioInstanceLimitConfig::WhenEnabled() {
 }
 
 void AudioInstanceLimitConfig::DrawDelay() {
-    _CurrentDelay = ZSystemRandomExtension::Range(Generator(), Delay.x, Delay.y);
+    _CurrentDelay = ZSystemRandomExtension::Range(random, Delay.x, Delay.y);
 }
 
 bool AudioInstanceLimitConfig::TryAcquire() {
-    if (Uses(EOverrides::Probability) && Generator().Next(Certain) >= Probability) {
+    if (Uses(EOverrides::Probability) && random.Next(Certain) >= Probability) {
         return false;
     }
     std::erase(_Sounds, nullptr);

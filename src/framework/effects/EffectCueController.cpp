@@ -1,6 +1,6 @@
 #include "framework/effects/EffectCueController.h"
 
-#include "engine/math/Random.h"
+#include "framework/core/SeededRandom.h"
 #include "framework/effects/EffectManager.h"
 
 namespace Vantreel {
@@ -8,8 +8,9 @@ namespace {
 
 constexpr int Certain = 100;
 
+SeededRandom random{2};
+
 int DrawBelow(int limit) {
-    static Random random;
     return random.Next(limit);
 }
 

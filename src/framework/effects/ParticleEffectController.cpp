@@ -1,6 +1,7 @@
 #include "framework/effects/ParticleEffectController.h"
 
 #include "engine/rendering/ParticleSystem.h"
+#include "framework/core/SeededRandom.h"
 #include "framework/effects/EffectRoot.h"
 
 namespace Vantreel {
@@ -12,8 +13,9 @@ constexpr std::string_view IgnoreCurvatureKeyword = "VANT_IGNORE_CURVATURE";
 
 Ref<StopQueue> stopQueue;
 
+SeededRandom random{51};
+
 int NextSeed() {
-    static Random random;
     return random.Next();
 }
 

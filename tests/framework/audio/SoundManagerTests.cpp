@@ -113,6 +113,13 @@ TEST_F(SoundManagerTest, TheVariationsChooseAsAuthored) {
     EXPECT_THAT((std::array{random->Next(), random->Next(), random->Next()}), ElementsAre(true, true, false));
 }
 
+TEST_F(SoundManagerTest, UnderAFixedSeedARandomCueChoosesAlikeInEveryLevel) {
+    const auto choices = [] { return Heard({.Sound = Cue(EVariation::Random, {"X", "Y", "Z"})}, 12); };
+    const std::string first = choices();
+    ChangeLevel();
+    EXPECT_EQ(choices(), first);
+}
+
 TEST_F(SoundManagerTest, ParametersOfTheRequestOrOfTheSceneSelectEntries) {
     const Ref<SoundParameter> first = DataAsset::Create<SoundParameter>();
     const Ref<SoundParameter> second = DataAsset::Create<SoundParameter>();
