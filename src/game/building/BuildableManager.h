@@ -4,6 +4,7 @@
 #include "game/building/EditJobs.h"
 #include "game/session/CameraMove.h"
 #include "game/session/InputController.h"
+#include "metagame/items/GameItemReward.h"
 
 namespace Vantreel {
 
@@ -117,13 +118,14 @@ public:
     // Building and removing (BuildableManagerBuilding.cpp). Each gives the new object, if there is one.
 
     Ref<SceneObject> Build(Ref<SceneObject> prefab, const Shared<CampItem>& gameItem, const BuildSite& site);
-    /// With the model for the item's level.
+    /// With the model for the item's level. Without `OnGrid` it stands exactly at the site's position.
     Ref<SceneObject> Build(const Shared<CampItem>& item, const BuildSite& site);
     /// From the player's design of that configuration, and bought from the server.
     Ref<SceneObject> Build(const GameItemConfigIdentifier& configId, const BuildSite& site, int campItemLevel);
     /// A new build under the finger, selected and being dragged.
     Ref<SceneObject> DraggedFromMenu(Ref<SceneObject> prefab, const Shared<CampItem>& gameItem, Vector3 pos);
-    /// Replaces an object whose item has another level now.
+    /// Replaces an object whose item has another level now. In the player's own camp the new one stays, unresolved,
+    /// where it cannot stand; elsewhere there may be none.
     RebuildResult Rebuild(Ref<BuildableObject> buildableObject);
     /// Buys the selection, with up to `gems` for missing resources. It is deleted if that fails. While another purchase
     /// is under way nothing happens.
@@ -165,6 +167,7 @@ private:
     static void OnRotateJobDone(Ref<Blocker> object);
 
     void OnTrapHaveBeenSold(Ref<Blocker> objectForDelete);
+    Routine PlayCollectEffect(GameItemReward reward, Vector3 from);
     void FinishChange();
 
     static inline int _UniqueBuildId = 0;
