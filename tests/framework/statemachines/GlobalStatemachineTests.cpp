@@ -50,10 +50,12 @@ protected:
         const auto root = SceneObject::Create("Rota");
         root->SetActive(false);
         _Rota = root->AddComponent<Rota>();
-        _Rota->Objects.Pairs = {{ActivityStatePair::BitOf(ToInt(EShift::Night)), _Lamp}};
+        _Rota->Objects.Pairs = {
+            {ActivityStatePair::BitOf(ToInt(EShift::Invalid)) | ActivityStatePair::BitOf(ToInt(EShift::Night)), _Lamp}};
         _Day = AddShift(EShift::Day);
         _Night = AddShift(EShift::Night);
         root->SetActive(true);
+        _LitBeforeFirstStep = _Lamp->ActiveSelf();
         Step();
     }
 
@@ -68,10 +70,13 @@ protected:
     Ref<Rota> _Rota;
     Ref<Shift> _Day;
     Ref<Shift> _Night;
+    bool _LitBeforeFirstStep = true;
 };
 
 TEST_F(GameFlow, APhaseIsEnteredAtTheNextStepAfterTheOldOneLeftAndTheObjectsSwitched) {
-    EXPECT_FALSE(Rota::ActiveState() || _Day->Enabled() || _Lamp->ActiveSelf());
+    EXPECT_FALSE(_LitBeforeFirstStep);
+    EXPECT_TRUE(_Lamp->ActiveSelf());
+    EXPECT_FALSE(Rota::ActiveState() || _Day->Enabled());
     _Rota->SwitchState(EShift::Day);
     Step();
     _Rota->SwitchState(EShift::Night);
