@@ -86,6 +86,8 @@ void SocialPlatformWrapper::OnVerificationDataReceived(const UserDataHolder& use
     if (userData.IsValid()) {
         _State = EState::AuthenticationValid;
         _UserData = userData;
+        // Every resume verifies anew, and each change is to be reported once.
+        Signal<AchievementChangedEvent>::Event -= {this, &SocialPlatformWrapper::OnAchievementChanged};
         Signal<AchievementChangedEvent>::Event +=
             DontUnregisterOnLoad(this, &SocialPlatformWrapper::OnAchievementChanged);
     } else {

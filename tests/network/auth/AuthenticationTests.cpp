@@ -7,6 +7,8 @@
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/KeyChainWrapper.h"
+#include "metagame/achievements/Achievement.h"
+#include "metagame/achievements/AchievementState.h"
 #include "network/auth/StoredLogin.h"
 #include "network/client/HalClient.h"
 #include "support/HttpPeer.h"
@@ -260,6 +262,23 @@ TEST_F(AuthenticationTest, DecliningThePlatformStoresTheOptOutAndAcceptingClears
     Start();
     EXPECT_FALSE(Preferences::HasKey("CanceledAutoLogin"));
     EXPECT_EQ(GameServer.Received("/auth/googlePlay").at(0).Query.at("token"), "token");
+}
+
+TEST_F(AuthenticationTest, AnAchievementIsReportedOnceHoweverOftenTheGameResumes) {
+    SignInAtPlatform("token");
+    Start();
+    for (int resume = 0; resume < 2; ++resume) {
+        SocialPlatformWrapper::Instance().ResetWaitTimer();
+        StepSeconds(1);
+    }
+    const auto slayer = MakeShared<Achievement>();
+    slayer->ConfigId = ContentManager::ToGuid("Assets/GameDesign/Achievements/Slayer.asset");
+    slayer->LinkToConfig();
+    slayer->TrackerCounter = 5;
+
+    Signal<>::Fire(AchievementChangedEvent{slayer});
+    ASSERT_EQ(GameService::Instance().ProgressReports.size(), 1u);
+    EXPECT_EQ(GameService::Instance().ProgressReports[0].AchievementId, "slayer_1");
 }
 
 } // namespace
