@@ -115,7 +115,7 @@ TEST_F(RunningApplication, APauseEndsTheSessionAndSchedulesRemindersThatTheResum
     EXPECT_EQ(NotificationScheduler::Instance().Scheduled.size(), 3u);
     PendingWork::WaitUntilIdle();
     EXPECT_EQ(EventsWith("eventName", "SessionEnded").size(), 1u);
-    EXPECT_EQ(EventsWith("eventName", "ConnectionStats").size(), 1u);
+    EXPECT_EQ(EventsWith("Type", "ConnectionStats").size(), 1u);
 
     const size_t requests = ReceivedPaths().size();
     Clock::Advance(TimeSpan::FromMinutes(3));
