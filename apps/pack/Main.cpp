@@ -35,7 +35,8 @@ int Pack(const std::filesystem::path& contentFolder, const std::filesystem::path
     AddGameDesignPackage(contentFolder, packed.Files);
     packed.WriteTo(outputFolder);
     if (packed.Files.contains(std::string(Vantreel::GameDesignPackage::BundleName))) {
-        Engine::File::WriteAll(outputFolder / "serverdesign.json", Vantreel::ExportServerDesign(outputFolder).ToString());
+        Engine::File::WriteAll(outputFolder / "serverdesign.json",
+                               Vantreel::ExportServerDesign(outputFolder).ToString());
     }
     return Engine::Log::FailureCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

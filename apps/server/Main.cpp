@@ -11,7 +11,8 @@ constexpr const char* Usage = "Usage: harrowfen-server [--state FILE] [--content
 constexpr int UsageExitCode = 2;
 
 std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
-    Server::ServerOptions options{.StateFile = "harrowfen-server.json", .Content = Engine::DataFolders::StreamingAssets()};
+    Server::ServerOptions options{.StateFile = "harrowfen-server.json",
+                                  .Content = Engine::DataFolders::StreamingAssets()};
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         const std::string_view name = arguments[0];
         const std::string_view value = arguments[1];

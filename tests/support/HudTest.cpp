@@ -33,19 +33,23 @@ HudTest::HudTest() {
     SetInventory(20, 3);
     const auto config = ContentManager::Load<HeroConfig>("Assets/GameDesign/Heroes/Config_Hero_Tarvo.asset");
     const Ref<Hero> hero = Instantiate(config->GetPrefab(0).Load<Hero>(), Centre, Quaternion::Identity);
-    hero->SetHeroSpawnArgs({.Role = EHeroRoleType::Player, .WeaponItem = GameItemsLibrary::Instance().GetItem(IdOf("Shotgun"))});
+    hero->SetHeroSpawnArgs(
+        {.Role = EHeroRoleType::Player, .WeaponItem = GameItemsLibrary::Instance().GetItem(IdOf("Shotgun"))});
     hero->Spawn();
 }
 
 void HudTest::SetInventory(int gems, int consumables) {
     const std::string hero = IdOf("Tarvo").Id();
-    const Json setup = Json::Object({{"heroConfigId", hero},
-                                     {"weaponConfigId", IdOf("Shotgun").Id()},
-                                     {"consumableConfigIds", Json::Array({IdOf("Firebomb").Id(), IdOf("Healthpack").Id()})},
-                                     {"heroCompanionConfig", Json::Object({{"companionConfigId", hero}})}});
-    Merge(Json::Object({{"selectedHero", hero},
-                        {"heroConfigs", Json::Array({setup})},
-                        {"inventoryItems", Json::Array({Item("Tarvo", 1), Item("Shotgun", 1), Item("Gems", gems), Item("Firebomb", consumables), Item("Healthpack", consumables)})}}));
+    const Json setup =
+        Json::Object({{"heroConfigId", hero},
+                      {"weaponConfigId", IdOf("Shotgun").Id()},
+                      {"consumableConfigIds", Json::Array({IdOf("Firebomb").Id(), IdOf("Healthpack").Id()})},
+                      {"heroCompanionConfig", Json::Object({{"companionConfigId", hero}})}});
+    Merge(Json::Object(
+        {{"selectedHero", hero},
+         {"heroConfigs", Json::Array({setup})},
+         {"inventoryItems", Json::Array({Item("Tarvo", 1), Item("Shotgun", 1), Item("Gems", gems),
+                                         Item("Firebomb", consumables), Item("Healthpack", consumables)})}}));
 }
 
 Ref<ActionHud> HudTest::ShowHud() {

@@ -24,7 +24,8 @@ std::vector<Companion> CompanionsOf(World& world) {
         }
     }
     for (const Json& heroId : ListOf(world.Rules.Global("defaultHeroCompanionConfigIds"))) {
-        companions.push_back({world.Rules.At("defaultCompanionPrefix").AsString() + heroId.AsString(), heroId.AsString()});
+        companions.push_back(
+            {world.Rules.At("defaultCompanionPrefix").AsString() + heroId.AsString(), heroId.AsString()});
     }
     return companions;
 }
@@ -105,7 +106,8 @@ SERVER_ROUTES(routes) {
     routes.Get("/playerProfiles/getMyCompanions", InWorld(ListCompanions));
     routes.Post("/playerProfiles/useMyCompanion/{companionId}/{timesUsed}", InWorld(Use));
     routes.Post("/playerProfiles/unlockMyCompanion/{companionId}", InWorld(Unlock));
-    routes.Post("/playerProfiles/unlockMyCompanionDuringActionSession/{companionId}/{timesUsed}", InWorld(UnlockInFight));
+    routes.Post("/playerProfiles/unlockMyCompanionDuringActionSession/{companionId}/{timesUsed}",
+                InWorld(UnlockInFight));
 }
 
 } // namespace Server

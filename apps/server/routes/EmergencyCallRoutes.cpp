@@ -33,8 +33,14 @@ std::vector<EmergencyCall> PossibleCalls(World& world) {
             for (const Player& caller : world.Players) {
                 if (mission.At("missionType") == Json("Camp") &&
                     (&caller == &me || (Contains(me.Friends, caller.Id) && HasCampIn(caller, layoutId)))) {
-                    calls.push_back({{}, caller.Id, caller.Name, layoutId, conquest.IslandConfigId,
-                                     mission.At("guid").AsString(), {}, {}});
+                    calls.push_back({{},
+                                     caller.Id,
+                                     caller.Name,
+                                     layoutId,
+                                     conquest.IslandConfigId,
+                                     mission.At("guid").AsString(),
+                                     {},
+                                     {}});
                 }
             }
         }
@@ -52,7 +58,8 @@ bool SpawnCall(World& world) {
     EmergencyCall call = possible[world.NewDice().Next(static_cast<int>(possible.size()))];
     call.Id = world.NewId("call");
     call.SpawnTime = world.Now;
-    call.Prize = DrawPrize(world, world.Rules.Island(call.IslandConfigId), {}, world.Rules.Mission(call.MissionId), HordeLevel);
+    call.Prize =
+        DrawPrize(world, world.Rules.Island(call.IslandConfigId), {}, world.Rules.Mission(call.MissionId), HordeLevel);
     // Survivors belong to the island on which they are rescued.
     std::erase_if(call.Prize, [&](const Reward& reward) { return reward.ConfigId == world.Rules.Survivors(); });
     me.EmergencyCalls.push_back(std::move(call));
@@ -105,7 +112,8 @@ Reply Start(World& world) {
 
 Reply Win(World& world) {
     const EmergencyCall call = TakeFoughtCall(world);
-    return ProfileAndRewards(world, BookWin(world, world.Asked.Body(), world.Rules.Mission(call.MissionId), HordeLevel, call.Prize));
+    return ProfileAndRewards(
+        world, BookWin(world, world.Asked.Body(), world.Rules.Mission(call.MissionId), HordeLevel, call.Prize));
 }
 
 Reply Lose(World& world) {

@@ -40,7 +40,8 @@ Price EntryPrice(World& world, Isle& isle, const Horde& horde) {
     if (!IsHelpingOut(world, isle, horde)) {
         const double factor = world.Rules.Number("foodCostsMultiplierForHordeLevel" + std::to_string(horde.Level));
         for (const Json& requirement : ListOf(RequirementsOf(world, isle, horde))) {
-            price[requirement.At("itemConfigId").AsString()] += Math::RoundToInt(factor * requirement.At("amount").AsInt());
+            price[requirement.At("itemConfigId").AsString()] +=
+                Math::RoundToInt(factor * requirement.At("amount").AsInt());
         }
     }
     return price;
@@ -78,7 +79,8 @@ void SpendRequirements(World& world, Horde& horde) {
 Reply Lure(World& world) {
     Horde& horde = AskedHorde(world);
     Claim(world, horde);
-    Inventory(world).TopUp(EntryPrice(world, world.MyIsle(), horde), world.GemBudget(), ECode::AttackRequirementsNotMet);
+    Inventory(world).TopUp(EntryPrice(world, world.MyIsle(), horde), world.GemBudget(),
+                           ECode::AttackRequirementsNotMet);
     return TransactionDocument(world);
 }
 
@@ -109,7 +111,8 @@ Reply Release(World& world) {
 
 Rewards PrizeOf(World& world, Isle& isle, const Horde& horde) {
     Rewards prize = horde.Prize;
-    if (Reward* const coins = FindBy(prize, &Reward::ConfigId, world.Rules.Coins()); coins && IsHelpingOut(world, isle, horde)) {
+    if (Reward* const coins = FindBy(prize, &Reward::ConfigId, world.Rules.Coins());
+        coins && IsHelpingOut(world, isle, horde)) {
         coins->Amount += Math::RoundToInt(coins->Amount * world.Rules.Number("cashBonusForDefendingOtherPlayersCamp"));
     }
     return prize;
@@ -130,7 +133,8 @@ Reply Lose(World& world) {
     Isle& isle = world.AskedIsle();
     Horde& horde = ClaimedHorde(world);
     BookLoss(world, world.Asked.Body(), horde.Level);
-    world.Announce(isle, "IslandBattleEvent", "Battle", EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Lost"));
+    world.Announce(isle, "IslandBattleEvent", "Battle",
+                   EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Lost"));
     horde.Release();
     StartMutation(world, isle, horde);
     return ProfileIsleAndRewards(world, {});

@@ -108,7 +108,8 @@ Reply RebuyInFight(World& world) {
     const std::string& configId = world.Segment("configId");
     Require(world.Rules.IsOfType(configId, "Consumable"), ECode::NotBuyable);
     Inventory inventory(world);
-    inventory.Pay(PriceIn(Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), world.NumberSegment("timesUsed"))));
+    inventory.Pay(
+        PriceIn(Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), world.NumberSegment("timesUsed"))));
     inventory.Add(configId, 1);
     return TransactionDocument(world);
 }

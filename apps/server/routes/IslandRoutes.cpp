@@ -220,7 +220,8 @@ SERVER_ROUTES(routes) {
 
     routes.Post("/islands/createJoin/v2/{configId}", InWorld(CreateAndJoin));
     routes.Post("/islands/findAndReserve/{configId}", InWorld(FindAndReserve));
-    routes.Post("/islands/{islandId}/findAndReserve", InWorld([](World& world) { return Reserve(world, ForeignIsle(world)); }));
+    routes.Post("/islands/{islandId}/findAndReserve",
+                InWorld([](World& world) { return Reserve(world, ForeignIsle(world)); }));
     routes.Post("/islands/{islandId}/clearReservation", InWorld(ClearReservation));
     routes.Post("/islands/{islandId}/join/v2", InWorld(JoinReserved));
     routes.Post("/islands/leave", InWorld(LeaveIsland));

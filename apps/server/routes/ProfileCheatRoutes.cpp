@@ -128,12 +128,15 @@ SERVER_ROUTES(routes) {
     routes.Post(path("setCounter/{counter}/{value}"), OnOwnProfile(SetCounter));
     routes.Put(path("cheatInactive/{stage}"), InWorld(MakeInactive));
 
-    routes.Post(path("resetEarnedRewardsCounter"), OnOwnProfile([](World&, Player& me) { me.RewardedFightsToday = 0; }));
+    routes.Post(path("resetEarnedRewardsCounter"),
+                OnOwnProfile([](World&, Player& me) { me.RewardedFightsToday = 0; }));
     routes.Put(path("resetLeaveCooldown"), OnOwnProfile([](World&, Player& me) { me.LeftIslandAt = {}; }));
     routes.Put(path("resetBonusBoxCooldown"), OnOwnProfile([](World&, Player& me) { me.BonusBoxes = {}; }));
     routes.Put(path("resetBonusBoxes"), OnOwnProfile([](World&, Player& me) { me.BonusBoxes.TimesOpened = 0; }));
-    routes.Post(path("decreaseShopCardSellingDayOffset"), OnOwnProfile([](World&, Player& me) { --me.ShopCardDayOffset; }));
-    routes.Post(path("increaseShopCardSellingDayOffset"), OnOwnProfile([](World&, Player& me) { ++me.ShopCardDayOffset; }));
+    routes.Post(path("decreaseShopCardSellingDayOffset"),
+                OnOwnProfile([](World&, Player& me) { --me.ShopCardDayOffset; }));
+    routes.Post(path("increaseShopCardSellingDayOffset"),
+                OnOwnProfile([](World&, Player& me) { ++me.ShopCardDayOffset; }));
 }
 
 } // namespace Server

@@ -58,7 +58,8 @@ void CheckLoadout(World& world, const Loadout& loadout) {
     RequireUnlocked(world, loadout.HeroId, "Hero");
     RequireUnlocked(world, loadout.WeaponId, "Weapon");
     const auto heroIdOf = [](const Json::Member& hero) { return hero.Value.At("heroItemId").AsString(); };
-    const Json& hero = RequireBy(world.Rules.At("heroes").Members(), heroIdOf, loadout.HeroId, ECode::UnknownItem).Value;
+    const Json& hero =
+        RequireBy(world.Rules.At("heroes").Members(), heroIdOf, loadout.HeroId, ECode::UnknownItem).Value;
     Require(Contains(hero.At("weaponItemIds").Items(), Json(loadout.WeaponId)), ECode::InvalidWeapon);
 
     Require(loadout.ConsumableIds.size() <= ConsumableSlots, ECode::TooManyConsumables);

@@ -36,7 +36,8 @@ void DealCards(Rewards& contents, const Design& rules, const Json& box, int leve
         const int stacks = dice.Next(rarity.At("minStacks").AsInt(), rarity.At("maxStacks").AsInt() + 1);
         const int share = Math::RoundToInt(total * rarity.At("cardPercentage").AsDouble());
         const int cards = std::min(std::max(share, stacks), cardsLeft);
-        if (const int dealt = Deal(contents, CardsOfRarity(rules, level, rarity.At("rarityType")), cards, stacks, dice)) {
+        if (const int dealt =
+                Deal(contents, CardsOfRarity(rules, level, rarity.At("rarityType")), cards, stacks, dice)) {
             cardsLeft -= cards;
             stacksLeft -= dealt;
         }
@@ -82,8 +83,9 @@ Rewards FillBox(World& world, const std::string& configId, int level) {
     Random dice = world.NewDice();
     Rewards contents;
     for (const Json& resource : ListOf(Clamped(box.At("boxLevelConfigs"), level).At("resourceAmounts"))) {
-        contents.push_back({.ConfigId = resource.At("resourceGuid").AsString(),
-                            .Amount = dice.Next(resource.At("minAmount").AsInt(), resource.At("maxAmount").AsInt() + 1)});
+        contents.push_back(
+            {.ConfigId = resource.At("resourceGuid").AsString(),
+             .Amount = dice.Next(resource.At("minAmount").AsInt(), resource.At("maxAmount").AsInt() + 1)});
     }
 
     // A box with a list of its own holds exactly that in place of drawn cards.

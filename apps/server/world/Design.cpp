@@ -58,7 +58,8 @@ bool Design::IsOfType(std::string_view configId, std::string_view type) const {
 }
 
 int Design::TypeNumber(std::string_view configId) const {
-    return static_cast<int>(std::ranges::find(ItemTypeNames, Item(configId).At("type").AsString()) - ItemTypeNames.begin());
+    return static_cast<int>(std::ranges::find(ItemTypeNames, Item(configId).At("type").AsString()) -
+                            ItemTypeNames.begin());
 }
 
 bool Design::IsUpgradedByCards(std::string_view configId) const {

@@ -50,7 +50,8 @@ Json ProfileDocument(World& world) {
     return document.Set("worker", DescribeBuilders(world, me))
         .Set("counters", DescribeCounters(me))
         .Set("playerPower", PowerOf(me))
-        .Set("campLevelRewardsToCollect", Json::ArrayOf(me.Books.CampLevelRewards | std::views::transform(&Parcel::Id)));
+        .Set("campLevelRewardsToCollect",
+             Json::ArrayOf(me.Books.CampLevelRewards | std::views::transform(&Parcel::Id)));
 }
 
 Json IsleDocument(World& world, const Isle* isle) {
@@ -65,7 +66,8 @@ Json IsleDocument(World& world, const Isle* isle) {
     Json document = ToWire(*isle);
     document.Remove("books");
     return document.Set("locations", locations)
-        .Set("islandEvents", Json::ArrayOf(isle->Books.Events | std::views::reverse | std::views::take(EventsInDocument)));
+        .Set("islandEvents",
+             Json::ArrayOf(isle->Books.Events | std::views::reverse | std::views::take(EventsInDocument)));
 }
 
 Json IsleDocument(World& world) {

@@ -27,7 +27,9 @@ void AddSaturating(int& sum, int amount) {
 /// The client lists the rebuys and uses of consumables whose own requests failed during the fight.
 void SettleFailedRequests(World& world, const Json& result) {
     Inventory inventory(world);
-    const auto countsIn = [&](std::string_view name) { return FromWire<std::map<std::string, Json>>(result.Get(name)); };
+    const auto countsIn = [&](std::string_view name) {
+        return FromWire<std::map<std::string, Json>>(result.Get(name));
+    };
     for (const auto& [configId, count] : countsIn("purchasedItemErrors")) {
         Require(world.Rules.IsOfType(configId, "Consumable"), ECode::NotBuyable);
         const Json& cost = Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), 0);
@@ -80,8 +82,10 @@ void RewardBossKill(World& world, Isle& isle, const Horde& boss) {
     for (const CampSite& camp : isle.Camps) {
         Player& player = world.PlayerOf(camp.PlayerId);
         const Parcel& parcel = player.Parcels.emplace_back(Parcel{world.NewId("reward"), victorId, rewards});
-        world.Announce(player, "BossHordeRewardPlayerEvent", "BossHordeReward",
-                       Json::Object({{"fromProfileId", victorId}, {"rewardId", parcel.Id}, {"hordeId", boss.Id}, {"islandId", isle.Id}}));
+        world.Announce(
+            player, "BossHordeRewardPlayerEvent", "BossHordeReward",
+            Json::Object(
+                {{"fromProfileId", victorId}, {"rewardId", parcel.Id}, {"hordeId", boss.Id}, {"islandId", isle.Id}}));
     }
 }
 
@@ -108,7 +112,8 @@ void BookLoss(World& world, const Json& result, int hordeLevel) {
 }
 
 void BeatHorde(World& world, Isle& isle, Horde& horde) {
-    world.Announce(isle, "IslandBattleEvent", "Battle", EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Won"));
+    world.Announce(isle, "IslandBattleEvent", "Battle",
+                   EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Won"));
     horde.Release();
     if (--horde.Health > 0) {
         horde.Seed = world.NewDice().Next();

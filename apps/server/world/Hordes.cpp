@@ -50,8 +50,8 @@ std::vector<std::string> DrawIds(const Json& pool, int count, Random& dice) {
 
 int HighestLevel(const World& world, const Isle& isle) {
     const Json& design = world.Rules.Island(isle.ConfigId);
-    const bool hasBosses =
-        design.At("bossGuids").Size() > 0 && design.At("index").AsInt() + 1 >= world.Rules.Int("firstIslandToSpawnBossHordes");
+    const bool hasBosses = design.At("bossGuids").Size() > 0 &&
+                           design.At("index").AsInt() + 1 >= world.Rules.Int("firstIslandToSpawnBossHordes");
     return hasBosses ? Horde::BossLevel : Horde::BossLevel - 1;
 }
 
@@ -59,7 +59,8 @@ int DrawLevel(World& world, const Isle& isle) {
     const Json& design = world.Rules.Island(isle.ConfigId);
     std::vector<double> weights;
     for (int level = 1; level <= HighestLevel(world, isle); ++level) {
-        const bool hasRoom = std::ranges::count(isle.Hordes, level, &Horde::Level) < design.At(LimitNames[level - 1]).AsInt();
+        const bool hasRoom =
+            std::ranges::count(isle.Hordes, level, &Horde::Level) < design.At(LimitNames[level - 1]).AsInt();
         const Json& chances = Clamped(design.At("hordeLevelSpawnData"), level - 1);
         weights.push_back(level == 1 || hasRoom ? chances.At("spawnChance").AsDouble() : 0);
     }
@@ -105,7 +106,9 @@ Horde NewHorde(World& world, Isle& isle, const Json& mission, std::string locati
 
 std::optional<std::string> FreeLocation(const World& world, const Isle& isle, std::string_view type) {
     for (const std::string& locationId : LocationsOfType(world.Rules.Island(isle.ConfigId), type)) {
-        const auto standsThere = [&](const Horde& horde) { return horde.LocationId == locationId && !horde.IsWalking(); };
+        const auto standsThere = [&](const Horde& horde) {
+            return horde.LocationId == locationId && !horde.IsWalking();
+        };
         if (std::ranges::none_of(isle.Hordes, standsThere)) {
             return locationId;
         }
@@ -291,7 +294,8 @@ void SpawnDueHordes(World& world, Isle& isle) {
 
 void StartMutation(World& world, Isle& isle, Horde& horde) {
     const Json& mission = world.Rules.Mission(horde.MissionId);
-    const bool canGrow = !KindOf(mission) && mission.At("hordeLevel").AsInt() == 0 && horde.Level < HighestLevel(world, isle);
+    const bool canGrow =
+        !KindOf(mission) && mission.At("hordeLevel").AsInt() == 0 && horde.Level < HighestLevel(world, isle);
     if (canGrow && horde.MutationStartedAt == DateTime::MinValue()) {
         horde.MutationStartedAt = world.Now;
         world.Announce(isle, "HordeRelatedIslandEvent", "HordeMutating", EventAbout(horde));

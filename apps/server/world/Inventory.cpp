@@ -96,7 +96,8 @@ Price Inventory::PriceOf(const Json& requirements, int level, int boostLevel) co
     for (const Json& requirement : ListOf(requirements)) {
         if (const Json& amounts = requirement.Get("amounts"); amounts.Size() > 0) {
             const bool isBoost = TextOf(requirement.Get("$type")).ends_with("BoostItemRequirement");
-            price[requirement.At("itemConfigId").AsString()] += Clamped(amounts, isBoost ? boostLevel : level - 1).AsInt();
+            price[requirement.At("itemConfigId").AsString()] +=
+                Clamped(amounts, isBoost ? boostLevel : level - 1).AsInt();
         }
     }
     return price;
@@ -104,7 +105,8 @@ Price Inventory::PriceOf(const Json& requirements, int level, int boostLevel) co
 
 Price Inventory::PriceUnder(const Json& terms, int level, int boostLevel, bool isInstant) const {
     Json requirements = terms.At("availabilityRequirements");
-    for (const Json& requirement : ListOf(terms.At(isInstant ? "instantPurchaseRequirements" : "purchaseRequirements"))) {
+    for (const Json& requirement :
+         ListOf(terms.At(isInstant ? "instantPurchaseRequirements" : "purchaseRequirements"))) {
         requirements.Add(requirement);
     }
     return PriceOf(requirements, level, boostLevel);

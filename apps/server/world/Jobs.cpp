@@ -67,8 +67,9 @@ DateTime EndOfJob(const World& world, const Stock& stock) {
 DateTime EndOfJob(const World& world, const Player& owner, const CampPiece& piece) {
     // The client times a boost by the terms of buying the trap.
     const Json& terms = world.Rules.BuyTerms(piece.ConfigId);
-    const double minutes = terms.At("finishTimeInMinutes").AsDouble() +
-                           (terms.At("purchaseRequirements").Size() > 0 ? BoostMinutes(world.Rules, piece.ConfigId) : 0);
+    const double minutes =
+        terms.At("finishTimeInMinutes").AsDouble() +
+        (terms.At("purchaseRequirements").Size() > 0 ? BoostMinutes(world.Rules, piece.ConfigId) : 0);
     return piece.RunningJob->StartTime + world.Minutes(owner.IsPremium ? 0 : minutes);
 }
 

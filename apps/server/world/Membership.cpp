@@ -85,7 +85,8 @@ void RaiseCampLevel(World& world, Player& player, const Json& stages, int surviv
 void UpdateProgress(World& world, Isle& isle) {
     const Json& design = world.Rules.Island(isle.ConfigId);
     const auto shareOfGoal = [&](int survivors) {
-        return std::min(1.0f, static_cast<float>(survivors) / std::max(1.0f, design.At("rescueSurvivorsGoal").AsFloat()));
+        return std::min(1.0f,
+                        static_cast<float>(survivors) / std::max(1.0f, design.At("rescueSurvivorsGoal").AsFloat()));
     };
     const bool isShared = design.At("goalType") == Json("Shared");
     isle.Progress = 0;

@@ -9,11 +9,11 @@ ENUM(ECode, NotOwnProfile = 502, PlayerNotFound = 503, IslandNotFound = 504, Inv
      MustLeaveOldIsland = 506, RewardNotFound = 507, PlayerNotInactive = 511, AlreadyBooked = 513, Outdated = 514,
 
      AttackedByOtherPlayer = 1000, NotOnIsland = 1001, HordeNotFound = 1002, HordeNotAvailable = 1003,
-     NotAttacking = 1005, AttackRequirementsNotMet = 1007, AlreadyParticipated = 1050,
-     IslandIsLocked = 1100, NoFreeCampSlot = 1101, MissionNotFound = 1102,
+     NotAttacking = 1005, AttackRequirementsNotMet = 1007, AlreadyParticipated = 1050, IslandIsLocked = 1100,
+     NoFreeCampSlot = 1101, MissionNotFound = 1102,
 
-     NotEnoughResources = 2000, AmountLessThanZero = 2001, UnknownItem = 2002, IllegalAmount = 2003,
-     NotBuyable = 2005, ItemLocked = 2006, BlockedByRunningUpgrade = 2007, NoUpgradeActive = 2008, NotUpgradable = 2009,
+     NotEnoughResources = 2000, AmountLessThanZero = 2001, UnknownItem = 2002, IllegalAmount = 2003, NotBuyable = 2005,
+     ItemLocked = 2006, BlockedByRunningUpgrade = 2007, NoUpgradeActive = 2008, NotUpgradable = 2009,
      RequirementsNotMet = 2010, NotAffordable = 2012, NotEnoughGems = 2013,
 
      NoReservation = 2200, InvalidWeapon = 2401, TooManyConsumables = 2402, CannotUseCompanion = 2403,

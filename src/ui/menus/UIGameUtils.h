@@ -42,21 +42,28 @@ std::string ToStringDD_Localized(int days, GarbageReducedString* gbFree = nullpt
 std::string ToStringHH_Localized(int hours, GarbageReducedString* gbFree = nullptr);
 std::string ToStringMM_Localized(int minutes, GarbageReducedString* gbFree = nullptr);
 std::string ToStringSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr);
-std::string ToStringDHH_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
-std::string ToStringHHMM_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
-std::string ToStringMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+std::string ToStringDHH_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr,
+                                  bool hideLowerNumberIfZero = false);
+std::string ToStringHHMM_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr,
+                                   bool hideLowerNumberIfZero = false);
+std::string ToStringMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr,
+                                   bool hideLowerNumberIfZero = false);
 std::string ToStringHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr);
 /// The largest unit that is not zero, and the one below it.
-std::string ToStringDynamicDHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr, bool hideLowerNumberIfZero = false);
+std::string ToStringDynamicDHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr,
+                                             bool hideLowerNumberIfZero = false);
 
 /// Goes ahead with an operation, paying that many gems for what is missing.
 using SpendCallback = Callback<void(int gems)>;
 
 // These react to a `CheckIfCan...` test: they go ahead at once with 0 gems, offer to make up for what is missing in the
 // spend-gems pop-up, or do nothing.
-void HandlePurchaseResults(const TryPricedResult<PurchaseItemError>& purchaseResult, const BaseGameItem& item, const SpendCallback& purchaseCallback);
-void HandleUpgradeResults(const TryUpgradeResult& tryUpgradeResult, const BaseGameItem& item, const SpendCallback& startUpgradeCallback);
-void HandlePlacingResults(const TryPricedResult<PlaceCampItemError>& placeResult, const BaseGameItem& item, const SpendCallback& startUpgradeCallback);
+void HandlePurchaseResults(const TryPricedResult<PurchaseItemError>& purchaseResult, const BaseGameItem& item,
+                           const SpendCallback& purchaseCallback);
+void HandleUpgradeResults(const TryUpgradeResult& tryUpgradeResult, const BaseGameItem& item,
+                          const SpendCallback& startUpgradeCallback);
+void HandlePlacingResults(const TryPricedResult<PlaceCampItemError>& placeResult, const BaseGameItem& item,
+                          const SpendCallback& startUpgradeCallback);
 
 std::vector<GameItemReward> ConvertSpendableCostToRewardList(const PurchaseCost& cost);
 PurchaseCost ConvertRewardListToSpendableCost(const std::vector<GameItemReward>& rewardList);
@@ -64,8 +71,10 @@ PurchaseCost ConvertRewardListToSpendableCost(const std::vector<GameItemReward>&
 PurchaseCost& ConvertRewardToSpendableCost(PurchaseCost& dummy, const GameItemReward& reward);
 
 /// Adds the badge of the item's damage type, unless it has none to show or the badge is there already.
-void AddOrSkipDamageType(const Shared<BaseGameItem>& item, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas, bool isStrengthness);
+void AddOrSkipDamageType(const Shared<BaseGameItem>& item, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas,
+                         bool isStrengthness);
 /// The same for the local player's item of that configuration.
-void AddOrSkipDamageType(const GameItemConfigIdentifier& itemConfigId, std::vector<HordeItemModel>& damageTypes, Ref<Canvas> canvas, bool isStrengthness);
+void AddOrSkipDamageType(const GameItemConfigIdentifier& itemConfigId, std::vector<HordeItemModel>& damageTypes,
+                         Ref<Canvas> canvas, bool isStrengthness);
 
 } // namespace Vantreel::UIGameUtils

@@ -8,7 +8,8 @@ namespace {
 
 using Texts = GlobalLocalizationConfigs;
 
-std::string Write(Ref<LocalizeTextAsset> Texts::* format, GarbageReducedString* gbFree, std::same_as<int> auto... units) {
+std::string Write(Ref<LocalizeTextAsset> Texts::* format, GarbageReducedString* gbFree,
+                  std::same_as<int> auto... units) {
     const std::string& text = Localize(*Texts::Instance().*format);
     if (!gbFree) {
         return Format(text, units...);

@@ -38,7 +38,10 @@ std::vector<BoxContentModel> BoxContentListElement::RowsOf(const BoxItemConfig& 
     std::vector<Model> rows;
     for (const BoxRarityConfig& rarity : level.RarityConfigs) {
         if (const float expected = rarity.CardPercentage * static_cast<float>(level.TotalCards); expected >= 1) {
-            rows.push_back({.Rarity = rarity.RarityType, .Amount = static_cast<int>(expected), .Chance = expected, .ListIndex = static_cast<int>(rows.size())});
+            rows.push_back({.Rarity = rarity.RarityType,
+                            .Amount = static_cast<int>(expected),
+                            .Chance = expected,
+                            .ListIndex = static_cast<int>(rows.size())});
         }
     }
     return rows;

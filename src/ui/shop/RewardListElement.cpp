@@ -32,7 +32,8 @@ REFLECT(RewardListElement, type) {
 }
 
 RewardListModel RewardListModel::From(const GameItemReward& reward, int maxAmount, std::string tooltipTitle,
-                                      std::string tooltipDesc, Ref<Engine::Canvas> canvas, bool isAchievable, int bonusRewardAmount) {
+                                      std::string tooltipDesc, Ref<Engine::Canvas> canvas, bool isAchievable,
+                                      int bonusRewardAmount) {
     const Ref<BaseGameItemConfig> config = reward.ItemConfig;
     return {.Sprite = config ? config->GetIconOrDefault() : nullptr,
             .ToolTipTitle = std::move(tooltipTitle),

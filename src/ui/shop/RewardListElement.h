@@ -37,10 +37,12 @@ struct RewardListModel {
 
     /// With the icon of the reward's item, and without a background.
     static RewardListModel From(const GameItemReward& reward, int maxAmount = NoMaximum, std::string tooltipTitle = {},
-                                std::string tooltipDesc = {}, Ref<Engine::Canvas> canvas = nullptr, bool isAchievable = true, int bonusRewardAmount = 0);
+                                std::string tooltipDesc = {}, Ref<Engine::Canvas> canvas = nullptr,
+                                bool isAchievable = true, int bonusRewardAmount = 0);
 };
 
-/// The small reward row of many lists: an icon, an amount or a range, a bonus and a tooltip. It is as wide as its parts.
+/// The small reward row of many lists: an icon, an amount or a range, a bonus and a tooltip. It is as wide as its
+/// parts.
 class RewardListElement final : public UIListElement<RewardListModel> {
     REFLECTED(RewardListElement, UIListElement<RewardListModel>);
 

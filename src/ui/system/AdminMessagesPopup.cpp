@@ -49,7 +49,8 @@ void AdminMessagesPopup::ShowNewMessages() {
 
 void AdminMessagesPopup::OnShowing(const Message& message) {
     Super::OnShowing(message);
-    if (const auto shown = std::ranges::find(_MessagesToShow, message.Id, &Message::Id); shown != _MessagesToShow.end()) {
+    if (const auto shown = std::ranges::find(_MessagesToShow, message.Id, &Message::Id);
+        shown != _MessagesToShow.end()) {
         _MessagesToShow.erase(shown);
     }
     Text->SetText(message.Text);

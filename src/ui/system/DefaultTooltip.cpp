@@ -29,7 +29,8 @@ REFLECT(DefaultTooltip, type) {
 
 void DefaultTooltip::Show(TooltipData model) {
     const Ref<DefaultTooltip> tooltip = Instance();
-    if (tooltip && tooltip->GetSceneObject().ActiveSelf() && model.RefObject && tooltip->GetReferencedObject() == model.RefObject) {
+    if (tooltip && tooltip->GetSceneObject().ActiveSelf() && model.RefObject &&
+        tooltip->GetReferencedObject() == model.RefObject) {
         model.RefObject = nullptr;
         tooltip->SetModel(model);
         CloseMenu();
@@ -119,7 +120,8 @@ void DefaultTooltip::SetUI() {
         _TitleState.SetState(ETitleState::BoxItem);
         SetBoxContentData(*_Model.RewardItem);
     } else {
-        _TitleState.SetState(_Model.Hitpoints == TooltipData::NoHitpoints ? ETitleState::Default : ETitleState::Zombies);
+        _TitleState.SetState(_Model.Hitpoints == TooltipData::NoHitpoints ? ETitleState::Default
+                                                                          : ETitleState::Zombies);
     }
 }
 

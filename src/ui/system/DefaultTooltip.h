@@ -11,7 +11,8 @@ namespace Vantreel {
 /// What the tooltip shows, and where.
 struct TooltipData {
     /// The place of the box that lies at the screen point. `Bottom` and `Top` fix only the row.
-    ENUM(EAlignmentState, BottomLeft, BottomCenter, BottomRight, TopLeft, TopCenter, TopRight, CenterLeft, CenterRight, Bottom, Top);
+    ENUM(EAlignmentState, BottomLeft, BottomCenter, BottomRight, TopLeft, TopCenter, TopRight, CenterLeft, CenterRight,
+         Bottom, Top);
 
     static constexpr int NoHitpoints = -1;
 

@@ -35,7 +35,8 @@ void GameCenterPopups::OnShowing() {
     }
 }
 
-void GameCenterPopups::Ask(Ref<LocalizeTextAsset> title, Ref<LocalizeTextAsset> question, std::string_view warning) const {
+void GameCenterPopups::Ask(Ref<LocalizeTextAsset> title, Ref<LocalizeTextAsset> question,
+                           std::string_view warning) const {
     WindowSettings.SetHeader(title);
     Description->SetText(Localize(question));
     Warning->SetText(warning);

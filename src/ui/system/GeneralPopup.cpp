@@ -14,7 +14,8 @@ namespace {
 
 GeneralPopup::Button ButtonsFor(const ErrorResult<BackendErrorCode>& error) {
     using enum GeneralPopup::Button;
-    if (error.ErrorCode() == BackendErrorCode::PlayerAlreadyLoggedIn || error.ErrorCode() == BackendErrorCode::ClientGameConfigOutdated) {
+    if (error.ErrorCode() == BackendErrorCode::PlayerAlreadyLoggedIn ||
+        error.ErrorCode() == BackendErrorCode::ClientGameConfigOutdated) {
         return Restart;
     }
     return error.StatusCodeRange() == StatusCodeRange::ServerError ? Restart | Support : Ok;
@@ -40,7 +41,8 @@ void GeneralPopup::Show(std::string title, std::string message, std::string butt
     Show(Button::None, std::move(title), std::move(message), std::move(button), std::move(buttonCallback));
 }
 
-void GeneralPopup::Show(Button buttonFlags, std::string title, std::string message, std::string button, Callback<void()> buttonCallback) {
+void GeneralPopup::Show(Button buttonFlags, std::string title, std::string message, std::string button,
+                        Callback<void()> buttonCallback) {
     Show(buttonFlags, std::move(title), std::move(message), "", "", std::move(button), std::move(buttonCallback));
 }
 

@@ -25,7 +25,8 @@ NetworkErrorPopupModel NetworkErrorPopupModel::From(const ErrorResult<BackendErr
             .Message = GlobalLocalizationConfigs::BackendErrorToMessage(error.ErrorCode())};
 }
 
-void NetworkErrorPopup::Show(std::string titleText, std::string messageText, std::string buttonText, Callback<void()> buttonCallback) {
+void NetworkErrorPopup::Show(std::string titleText, std::string messageText, std::string buttonText,
+                             Callback<void()> buttonCallback) {
     Show({.DialogType = DialogType::Custom,
           .Title = std::move(titleText),
           .Message = std::move(messageText),
@@ -33,12 +34,15 @@ void NetworkErrorPopup::Show(std::string titleText, std::string messageText, std
           .ButtonAText = std::move(buttonText)});
 }
 
-void NetworkErrorPopup::Show(Ref<LocalizeTextAsset> titleText, Ref<LocalizeTextAsset> messageText, Ref<LocalizeTextAsset> buttonText, Callback<void()> buttonCallback) {
+void NetworkErrorPopup::Show(Ref<LocalizeTextAsset> titleText, Ref<LocalizeTextAsset> messageText,
+                             Ref<LocalizeTextAsset> buttonText, Callback<void()> buttonCallback) {
     Show(Localize(titleText), Localize(messageText), Localize(buttonText), std::move(buttonCallback));
 }
 
-void NetworkErrorPopup::Show(const WeakAssetReference& titleText, const WeakAssetReference& messageText, const WeakAssetReference& buttonText, Callback<void()> buttonCallback) {
-    Show(titleText.Load<LocalizeTextAsset>(), messageText.Load<LocalizeTextAsset>(), buttonText.Load<LocalizeTextAsset>(), std::move(buttonCallback));
+void NetworkErrorPopup::Show(const WeakAssetReference& titleText, const WeakAssetReference& messageText,
+                             const WeakAssetReference& buttonText, Callback<void()> buttonCallback) {
+    Show(titleText.Load<LocalizeTextAsset>(), messageText.Load<LocalizeTextAsset>(),
+         buttonText.Load<LocalizeTextAsset>(), std::move(buttonCallback));
 }
 
 NetworkErrorPopup::DialogType NetworkErrorPopup::GetDialogType(const ErrorResult<BackendErrorCode>& error) {
@@ -67,7 +71,8 @@ void NetworkErrorPopup::OnShowing(const Model& model) {
     SetActive(IgnoreButton, false);
     SetActive(DebugDetailButton, false);
 
-    const bool hasCustomButtons = model.DialogType == DialogType::Custom || model.DialogType == DialogType::ConnectionLost;
+    const bool hasCustomButtons =
+        model.DialogType == DialogType::Custom || model.DialogType == DialogType::ConnectionLost;
     PopupActions::SetUpCustomButton(*CustomButtonA, hasCustomButtons ? model.ButtonAText : "", model.OnButtonA);
     PopupActions::SetUpCustomButton(*CustomButtonB, hasCustomButtons ? model.ButtonBText : "", model.OnButtonB);
     PopupActions::SetTexts(WindowSettings, MsgBodyTxt, model.Title, model.Message);

@@ -50,9 +50,12 @@ public:
 
     using Super::Show;
     // A custom dialog with one button.
-    static void Show(std::string titleText, std::string messageText, std::string buttonText, Callback<void()> buttonCallback);
-    static void Show(Ref<LocalizeTextAsset> titleText, Ref<LocalizeTextAsset> messageText, Ref<LocalizeTextAsset> buttonText, Callback<void()> buttonCallback);
-    static void Show(const WeakAssetReference& titleText, const WeakAssetReference& messageText, const WeakAssetReference& buttonText, Callback<void()> buttonCallback);
+    static void Show(std::string titleText, std::string messageText, std::string buttonText,
+                     Callback<void()> buttonCallback);
+    static void Show(Ref<LocalizeTextAsset> titleText, Ref<LocalizeTextAsset> messageText,
+                     Ref<LocalizeTextAsset> buttonText, Callback<void()> buttonCallback);
+    static void Show(const WeakAssetReference& titleText, const WeakAssetReference& messageText,
+                     const WeakAssetReference& buttonText, Callback<void()> buttonCallback);
 
     static DialogType GetDialogType(const ErrorResult<BackendErrorCode>& error);
     DialogType GetDialogType() const { return _State.State(); }

@@ -20,7 +20,8 @@ PlayerBlockedData::BannedInfo PlayerBlockedData::BannedInfo::CreateFromJSon(std:
     return {std::move(reason), PerceMessage(message, "until", "Reason:")};
 }
 
-std::string PlayerBlockedData::BannedInfo::PerceMessage(std::string_view json, std::string_view startString, std::string_view endString) {
+std::string PlayerBlockedData::BannedInfo::PerceMessage(std::string_view json, std::string_view startString,
+                                                        std::string_view endString) {
     const std::size_t start = json.find(startString);
     if (start == std::string_view::npos) {
         return {};

@@ -20,7 +20,8 @@ struct PlayerBlockedData {
         /// Searches an error's message for the details, as plain text.
         static BannedInfo CreateFromJSon(std::string_view message);
         /// The text between two markers, or from the first to the end; empty without the first.
-        static std::string PerceMessage(std::string_view json, std::string_view startString, std::string_view endString);
+        static std::string PerceMessage(std::string_view json, std::string_view startString,
+                                        std::string_view endString);
     };
 
     EBlockReason BlockedReason = EBlockReason::BlockedByUnknownReason;

@@ -164,8 +164,8 @@ void Hero::OnDespawn(bool fromOnDestroy) {
 }
 
 void Hero::WhenDestroyed() {
-    for (Shared<Skill>* skill : {&_BasicAttackCombo[0], &_BasicAttackCombo[1], &_BasicAttackCombo[2], &_Uppercut, &_Charge,
-                                 &_Roundhouse, &_Faststep, &_Dodge, &_Stomp, &_RangedStomp, &_Revive}) {
+    for (Shared<Skill>* skill : {&_BasicAttackCombo[0], &_BasicAttackCombo[1], &_BasicAttackCombo[2], &_Uppercut,
+                                 &_Charge, &_Roundhouse, &_Faststep, &_Dodge, &_Stomp, &_RangedStomp, &_Revive}) {
         Skill::ActorInterface::OnDestroy(std::exchange(*skill, nullptr));
     }
     Agent::WhenDestroyed();

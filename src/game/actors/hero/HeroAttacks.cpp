@@ -144,7 +144,8 @@ void Hero::UpdateTargetSelectionEffect() {
         return;
     }
     _LastTargetSelectionEffect.Stop(true);
-    if (SkillEffectUtil::Play(_LastTargetSelectionEffect, marker, {.EffectPosition = target->Position(), .Self = target})) {
+    if (SkillEffectUtil::Play(_LastTargetSelectionEffect, marker,
+                              {.EffectPosition = target->Position(), .Self = target})) {
         _LastTargetSelected = target;
         const float diameter = 2.0f * target->Radius();
         _LastTargetSelectionEffect.SetLocalScale({diameter, 1.0f, diameter});

@@ -21,8 +21,8 @@ Ref<LocalizeTextAsset> HeroesCollection::GetFakePlayerName(Ref<const BaseGameIte
 }
 
 void HeroesCollection::WhenCreated() {
-    for (const WeakAssetReference* hero : {&Tarvo, &Belisk, &Quorin, &Feyloth, &Jortan, &Pellix, &Mirvane, &Dravik, &Sulwen,
-                                           &Premium1, &Premium2, &Premium3}) {
+    for (const WeakAssetReference* hero : {&Tarvo, &Belisk, &Quorin, &Feyloth, &Jortan, &Pellix, &Mirvane, &Dravik,
+                                           &Sulwen, &Premium1, &Premium2, &Premium3}) {
         _HeroesConfigsDict[*hero] = hero->Load<GameItemConfig>();
     }
 }

@@ -148,9 +148,9 @@ bool AggroBehaviour::TakeAggroToken() const {
         return true;
     }
     const Ref<Hero> player = Player();
-    return player && player->GetToken(Context(), GlobalHashStrings::AggroHash,
-                                      player->GetHeroConfig()->MaxZombieAggroCount,
-                                      Context().ForcedAggroPeriod.IsOngoing());
+    return player &&
+           player->GetToken(Context(), GlobalHashStrings::AggroHash, player->GetHeroConfig()->MaxZombieAggroCount,
+                            Context().ForcedAggroPeriod.IsOngoing());
 }
 
 } // namespace Vantreel

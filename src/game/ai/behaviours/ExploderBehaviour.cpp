@@ -82,7 +82,8 @@ void ExploderBehaviour::StartCountdown() {
     _ExplodeTime = Time::GameTime() + config.ExplodeCountdown;
     PlayAnimation(AnimationArgs(GlobalHashStrings::Pump_LayerHash));
     if (!config.PumpEffect.IsNullOrEmpty() && config.ExplodeCountdown > 0.0f) {
-        SkillEffectUtil::Play(_PumpEffectRef, config.PumpEffect, {.EffectPosition = Position(), .Originator = Context()});
+        SkillEffectUtil::Play(_PumpEffectRef, config.PumpEffect,
+                              {.EffectPosition = Position(), .Originator = Context()});
     }
 }
 

@@ -66,7 +66,8 @@ void GrabBehaviour::OnPreload() {
     using Self = GrabBehaviour;
     _StateHandler.Add(EState::None);
     _StateHandler.Add(EState::Cast, {this, &Self::EnterCast}, {this, &Self::LeaveCast}, {this, &Self::UpdateCast});
-    _StateHandler.Add(EState::Charge, {this, &Self::EnterCharge}, {this, &Self::LeaveCharge}, {this, &Self::UpdateCharge});
+    _StateHandler.Add(EState::Charge, {this, &Self::EnterCharge}, {this, &Self::LeaveCharge},
+                      {this, &Self::UpdateCharge});
     _StateHandler.Add(EState::Grab, {this, &Self::EnterGrab}, {this, &Self::LeaveGrab}, {this, &Self::UpdateGrab});
     _StateHandler.Add(EState::ShoveOff, {this, &Self::EnterShoveOff}, nullptr, {this, &Self::UpdateShoveOff});
     _StateHandler.Add(EState::Standup, {this, &Self::EnterStandup}, nullptr, {this, &Self::UpdateStandup});

@@ -38,7 +38,8 @@ void SetUnderAttackArrow(Ref<Actor> target, bool isShown) {
     if (!arrows || !(target.Is<Barricade>() || target.Is<Trap>())) {
         return;
     }
-    const auto type = target.Is<Barricade>() ? NotificationType::UnderAttackBarricade : NotificationType::UnderAttackTrap;
+    const auto type =
+        target.Is<Barricade>() ? NotificationType::UnderAttackBarricade : NotificationType::UnderAttackTrap;
     if (isShown) {
         arrows->ShowNotification(target->GetTransform(), type, nullptr, false);
     } else {

@@ -40,8 +40,8 @@ void IntroduceIfNew(Ref<ZombieConfig> zombie) {
     hud->AddIntroModel({.Title = Localize(zombie->NameAsset),
                         .Desc = Localize(zombie->DescriptionAsset),
                         .Hitpoints = static_cast<int>(health),
-.ProCons = zombie->ProsAndCons,
-.Zombie = zombie});
+                        .ProCons = zombie->ProsAndCons,
+                        .Zombie = zombie});
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void LaneZombieInfo::WhenStarted() {
     _Widget->GetSceneObject().SetActive(true);
     _Widget->GetTransform().SetLocalPosition(Vector3::Zero);
     _Widget->GetTransform().SetLocalRotation(Quaternion::Identity);
-    _Widget->WorldPos = GetTransform().Position();
+    _Widget->SetWorldPos(GetTransform().Position());
     _Widget->GetComponent<LaneZombieInfoInstance>()->FillWithZombies(_LaneId - 1);
 }
 

@@ -52,14 +52,16 @@ void UIItemDataSetter::Set(const BaseGameItem& item) {
 }
 
 void UIItemDataSetter::UnloadAssets() {
-    for (const CachedIcon* icon : {&_CachedIcon, &_CachedIconLarge, &_CachedIconBaseLevel, &_CachedIconLargeBaseLevel}) {
+    for (const CachedIcon* icon :
+         {&_CachedIcon, &_CachedIconLarge, &_CachedIconBaseLevel, &_CachedIconLargeBaseLevel}) {
         if (!icon->Reference.IsNullOrEmpty()) {
             ContentManager::Unload(GetCachedAssetPath(icon->Reference, icon->Suffix));
         }
     }
 }
 
-Ref<Sprite> UIItemDataSetter::GetCachedIconOrNew(const BaseGameItem& item, WeakAssetReference& cachedImage, Ref<Sprite>& cachedSprite, std::string_view suffix) {
+Ref<Sprite> UIItemDataSetter::GetCachedIconOrNew(const BaseGameItem& item, WeakAssetReference& cachedImage,
+                                                 Ref<Sprite>& cachedSprite, std::string_view suffix) {
     if (const WeakAssetReference icon = item.Icon(); !cachedSprite || cachedImage != icon) {
         cachedImage = icon;
         cachedSprite = ContentManager::Load<Sprite>(GetCachedAssetPath(icon, suffix));

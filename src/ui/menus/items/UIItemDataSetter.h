@@ -31,7 +31,8 @@ struct UIItemDataSetter {
     void UnloadAssets();
 
     /// The item's icon, or its variant with the suffix if there is one. It is loaded unless the cache still holds it.
-    static Ref<Sprite> GetCachedIconOrNew(const BaseGameItem& item, WeakAssetReference& cachedImage, Ref<Sprite>& cachedSprite, std::string_view suffix = {});
+    static Ref<Sprite> GetCachedIconOrNew(const BaseGameItem& item, WeakAssetReference& cachedImage,
+                                          Ref<Sprite>& cachedSprite, std::string_view suffix = {});
     /// The path of the asset that `GetCachedIconOrNew` loads; empty for an unknown one.
     static std::string GetCachedAssetPath(const WeakAssetReference& asset, std::string_view suffix = {});
 

@@ -8,7 +8,8 @@ namespace Vantreel::UIItemSortingUtils {
 
 using Items = std::vector<Shared<InventoryItem>>;
 
-/// Smaller for what is available sooner, for what is unlocked and for what is fully upgraded; least for an invalid item.
+/// Smaller for what is available sooner, for what is unlocked and for what is fully upgraded; least for an invalid
+/// item.
 int GetSortKey(const BaseGameItem& item);
 
 /// In place, smallest key first.

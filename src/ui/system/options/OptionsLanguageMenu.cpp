@@ -11,7 +11,8 @@ namespace {
 
 LanguageCode LanguageOf(const LocalizeTextAsset& asset) {
     const std::vector<std::string> pieces = Strings::Split(asset.Name(), '_');
-    return pieces.size() < 2 ? LanguageCode::N : LocalizeTextHelper::LanguageNameToCode(ESystemLanguage::Unknown, pieces[1]);
+    return pieces.size() < 2 ? LanguageCode::N
+                             : LocalizeTextHelper::LanguageNameToCode(ESystemLanguage::Unknown, pieces[1]);
 }
 
 } // namespace

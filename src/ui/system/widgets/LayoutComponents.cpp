@@ -95,7 +95,8 @@ void ParallaxEffect::WhenUpdated() {
     }
     const auto limit = static_cast<float>(MaxRotationX);
     const float tilt = Math::Clamp(attitude.y - static_cast<float>(HandRotationX), -limit, limit);
-    Foreground->SetRotation(Quaternion::Slerp(Foreground->Rotation(), Quaternion::Euler(tilt, 0, 0), Time::DeltaTime() * Velocity));
+    Foreground->SetRotation(
+        Quaternion::Slerp(Foreground->Rotation(), Quaternion::Euler(tilt, 0, 0), Time::DeltaTime() * Velocity));
 }
 
 } // namespace Vantreel

@@ -17,7 +17,8 @@ void SimpleProgressBar::SetProgress(float progress) {
         RectTransformOf(*_FillImage)->SetAnchorMax({maximum > 0 ? _ProgressValue / maximum : 0, 1});
     }
     if (_TitleText) {
-        _TitleText->SetText(Format(_ValueText, Utils::ToSeparatedString(static_cast<std::int64_t>(_ProgressValue)), Utils::ToSeparatedString(MaxValue)));
+        _TitleText->SetText(Format(_ValueText, Utils::ToSeparatedString(static_cast<std::int64_t>(_ProgressValue)),
+                                   Utils::ToSeparatedString(MaxValue)));
     }
 }
 

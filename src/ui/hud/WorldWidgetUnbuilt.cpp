@@ -1,7 +1,0 @@
-#include "ui/hud/WorldWidget.h"
-
-namespace Vantreel {
-
-REFLECT(WorldWidget, type) {}
-
-} // namespace Vantreel
