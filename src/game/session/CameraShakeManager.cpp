@@ -1,10 +1,10 @@
 #include "game/session/CameraShakeManager.h"
 
 #include "engine/math/Noise.h"
-#include "engine/math/Random.h"
 #include "engine/rendering/Camera.h"
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/SeededRandom.h"
 #include "game/session/InputController.h"
 
 namespace Vantreel {
@@ -27,8 +27,9 @@ constexpr const char* ConfigGuid = "c4a020433e573744aa07f6dc808a9aea";
 constexpr float SeedRadius = 100.0f;
 
 /// Shakes draw from a generator of their own, so that they do not disturb any other.
+SeededRandom random{15};
+
 Vector3 RandomPointInUnitSphere() {
-    static Random random;
     const auto draw = [] { return static_cast<float>(2.0 * random.NextDouble() - 1.0); };
     Vector3 point;
     do {

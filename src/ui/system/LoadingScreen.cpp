@@ -1,7 +1,6 @@
 #include "ui/system/LoadingScreen.h"
 
 #include "app/ApplicationMain.h"
-#include "engine/math/Random.h"
 #include "engine/rendering/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -12,6 +11,7 @@
 #include "framework/core/Dbg.h"
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/core/Globals.h"
+#include "framework/core/SeededRandom.h"
 #include "game/level/LevelMetaDataLibrary.h"
 #include "game/session/GameMainParameters.h"
 #include "metagame/island/GameModeConfig.h"
@@ -26,6 +26,8 @@ namespace {
 
 constexpr float FirstFadeInSeconds = 3;
 constexpr float FailSafeSeconds = 45;
+
+SeededRandom hintRandom{1};
 
 template <class Predicate>
 Ref<LoadingScreenConfig> FirstOf(std::span<const Ref<LoadingScreenConfig>> configs, Predicate hasIt) {
@@ -199,8 +201,7 @@ bool LoadingScreen::SetupHints(const Configs& configs, const Shared<GameMainPara
     if (_IsFirstStart || !config) {
         return false;
     }
-    static Random random;
-    Hint->SetLoca(config->Hints[random.Next(static_cast<int>(config->Hints.size()))]);
+    Hint->SetLoca(config->Hints[hintRandom.Next(static_cast<int>(config->Hints.size()))]);
     return true;
 }
 
