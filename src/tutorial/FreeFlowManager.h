@@ -13,6 +13,7 @@ public:
     static std::vector<Ref<FreeFlowManager>> GetManagers(SceneObject& object);
     /// Initialises those that are active and enabled.
     static void InitManagers(const std::vector<Ref<FreeFlowManager>>& freeFlowManagers);
+    void Init();
 
     /// Asks for the tutorial of that flag, unless the flag is set.
     static void ForceTutorial(ETutorialFlags flag);

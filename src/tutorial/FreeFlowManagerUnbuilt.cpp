@@ -17,4 +17,8 @@ REFLECT(FreeFlowManager, type) {}
     NotBuiltYet("FreeFlowManager::InitManagers");
 }
 
+[[gnu::weak]] void FreeFlowManager::Init() {
+    NotBuiltYet("FreeFlowManager::Init");
+}
+
 } // namespace Vantreel

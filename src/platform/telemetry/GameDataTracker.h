@@ -15,6 +15,8 @@ public:
 
     static inline float HordePowerLevel = 0.0f;
 
+    /// Begins the record of a new battle.
+    static void ResetData();
     static void AddZombie(const std::string& configName);
     static void AddDamageToCycle(eActivationType type, Ref<Actor> actor, const std::string& skillName, int cycle,
                                  float damage, int actorHash);

@@ -62,4 +62,8 @@ namespace Vantreel {
     NotBuiltYet("GameDataTracker::SendGameData");
 }
 
+[[gnu::weak]] void GameDataTracker::ResetData() {
+    NotBuiltYet("GameDataTracker::ResetData");
+}
+
 } // namespace Vantreel

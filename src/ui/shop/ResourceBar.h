@@ -13,6 +13,8 @@ class ResourceBar final : public UIMenu<ResourceBar> {
 public:
     /// Keeps showing the currency as it was before `amount` was added.
     static void LockItemRefresh(Ref<BaseGameItemConfig> itemConfig, int amount);
+    /// Lets every currency show its amount again.
+    static void UnlockAllItemRefresh();
 
     /// Whichever menu is shown.
     void SetGlobalHidden(bool isHidden);

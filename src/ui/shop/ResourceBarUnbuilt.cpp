@@ -12,4 +12,8 @@ REFLECT(ResourceBar, type) {}
     NotBuiltYet("ResourceBar::SetGlobalHidden");
 }
 
+[[gnu::weak]] void ResourceBar::UnlockAllItemRefresh() {
+    NotBuiltYet("ResourceBar::UnlockAllItemRefresh");
+}
+
 } // namespace Vantreel

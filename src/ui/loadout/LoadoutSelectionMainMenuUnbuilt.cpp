@@ -1,0 +1,7 @@
+#include "ui/loadout/LoadoutSelectionMainMenu.h"
+
+namespace Vantreel {
+
+REFLECT(LoadoutSelectionMainMenu, type) {}
+
+} // namespace Vantreel
