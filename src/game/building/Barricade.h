@@ -97,6 +97,8 @@ private:
     void UpdateHighlight();
     void SetRepairButtonActive(bool active);
     void FadeHeight(float normalizedHealth);
+    /// Moves what lies on one of the two layers of buildables to the other.
+    static void SwitchLayer(SceneObject& object, bool active);
 
     // BarricadeSections.cpp
     ESectionConfigFlags ScanNeighbours();
