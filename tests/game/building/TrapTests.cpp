@@ -1,6 +1,7 @@
 #include "game/building/Trap.h"
 
 #include "framework/effects/AttachmentPoint.h"
+#include "framework/effects/EffectRoot.h"
 #include "game/actors/ActorConfig.h"
 #include "game/skills/Skill.h"
 #include "support/MathMatchers.h"
@@ -138,6 +139,30 @@ TEST_F(TrapTest, ADyingTrapFreesItsCells) {
     Hit(trap, 100);
     EXPECT_FALSE(LevelInstance::Instance()->IsBlocked(Centre, Layer::Default));
     EXPECT_FALSE(trap->IsSpawned());
+}
+
+TEST_F(TrapTest, TheMechanicStandsOnTheFirstFreeCellBesideTheTrapAndFacesIt) {
+    OpenArena();
+    const Ref<Trap> trap = MakeTrap();
+    trap->UpdateMechanic();
+    ASSERT_TRUE(trap->Mechanic);
+    const Transform& mechanic = trap->Mechanic->GetTransform();
+    EXPECT_THAT(mechanic.Position(), IsAt(Centre.x, 0, Centre.z + 2));
+    EXPECT_THAT(mechanic.Forward(), IsAt(0, 0, -1));
+    Step();
+    EXPECT_TRUE(trap->GetComponentInChildren<EffectRoot>()) << "the upgrade's effect plays on the trap";
+
+    for (const Vector3 side : {Vector3(0, 0, 3), Vector3(0, 0, -3), Vector3(3, 0, 0), Vector3(-3, 0, 0),
+                               Vector3(3, 0, 3), Vector3(3, 0, -3), Vector3(-3, 0, 3)}) {
+        TestLevel::PlaceObstacle(Centre + side);
+    }
+    Step();
+    EXPECT_THAT(mechanic.Position(), IsAt(Centre.x - 2, 0, Centre.z - 2)) << "it follows by itself";
+    EXPECT_THAT(mechanic.Forward(), IsWithin(1e-3f, Vector3(1, 0, 1).Normalized()));
+
+    TestLevel::PlaceObstacle(Centre + Vector3(-3, 0, -3));
+    Step(2);
+    EXPECT_FALSE(trap->Mechanic) << "no room left";
 }
 
 } // namespace
