@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/Vantreel.h"
+#include "framework/content/EasyGameObjectsPool.h"
+#include "framework/content/WeakAssetReference.h"
 
 namespace Engine {
 class Sprite;
@@ -8,21 +9,63 @@ class Sprite;
 
 namespace Vantreel {
 
+class NotificationArrow;
+
 ENUM(NotificationType, BarricadeDestroyed, TrapDisabled, NormalZombieSpawned, EliteZombieSpawned, UnderAttackBarricade,
      UnderAttackTrap, DeployZone);
 
-/// Shows the arrows at the screen's edge that point at events out of view.
+/// Shows the arrows at the screen's edge that point at events out of view: at most one for each target and type.
 class NotificationArrowController final : public SceneBehaviour {
     REFLECTED(NotificationArrowController, SceneBehaviour);
 
 public:
+    static constexpr int TypeCount = 7;
+
+    /// The arrow template of each type.
+    WeakAssetReference PrefabBarricadeDestroyed;
+    WeakAssetReference PrefabTrapDisabled;
+    WeakAssetReference PrefabNormalZombieSpawned;
+    WeakAssetReference PrefabEliteZombieSpawned;
+    WeakAssetReference PrefabUnderAttackBarricade;
+    WeakAssetReference PrefabUnderAttackTrap;
+    WeakAssetReference PrefabDeployZone;
+    /// Canvas units beyond an arrow's size before an overlapped arrow fades in again.
+    int OverlappingFadeInDistance = 20;
+
     /// Empty in a scene without one.
     static Ref<NotificationArrowController> Instance();
     /// Shows or hides all arrows.
     static void Toggle(bool visible);
 
+    /// False when nothing is shown: notifications are off (unless `force`), the target has an arrow of that type
+    /// already, or there is none to be had. Without an icon the template's shows.
+    bool ShowNotification(Transform& target, NotificationType type, Ref<Sprite> icon, bool force);
+    /// Lets the target's arrow of that type fade out and go.
     void DisableNotification(Transform& target, NotificationType type);
-    void ShowNotification(Transform& target, NotificationType type, Ref<Sprite> icon, bool force);
+    /// For the rest of the level; a forced arrow still shows.
+    void DisableNotificationArrowController() { _DontShowNotifications = true; }
+
+    EasyGameObjectsPool* GetPool(NotificationType type);
+    static Ref<NotificationArrow> FindNotification(const Transform& target, const EasyGameObjectsPool& pool);
+
+private:
+    void WhenStarted() override;
+    void WhenUpdated() override;
+
+    const WeakAssetReference& PrefabOf(int type) const;
+    Ref<Sprite> TemplateIconOf(NotificationType type) const;
+    void RegisterSpawnerEvents();
+    void OnRealWaveStarted(int waveIndex);
+    Routine DetectOverlappingNotifications();
+    void DetectOverlaps();
+
+    static inline Ref<NotificationArrowController> _Instance;
+
+    std::array<std::unique_ptr<EasyGameObjectsPool>, TypeCount> _Pools;
+    /// Instances that each pool makes up front.
+    int _MaxArrowsInPool = 10;
+    bool _DontShowNotifications = false;
+    std::vector<Ref<SceneObject>> _detectedPool;
 };
 
 } // namespace Vantreel

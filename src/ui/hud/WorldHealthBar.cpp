@@ -151,7 +151,8 @@ void WorldHealthBar::WhenUpdated() {
     }
 
     if (visible || changed) {
-        SetWorldPos(GlobalOffset + (_AttachmentPoint ? _AttachmentPoint->Position() : _Actor->GetTransform().Position()));
+        SetWorldPos(GlobalOffset +
+                    (_AttachmentPoint ? _AttachmentPoint->Position() : _Actor->GetTransform().Position()));
         if (changed) {
             SetHealthSliderValue(value);
         }
