@@ -3,6 +3,8 @@
 #include "engine/time/Clock.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/ItemResponses.h"
+#include "metagame/items/heroes/PlayerHeroLibrary.h"
+#include "metagame/profile/Job.h"
 #include "metagame/profile/PlayerEvents.h"
 #include "network/session/Session.h"
 #include "support/ProfileTest.h"
@@ -283,6 +285,45 @@ TEST_F(PlayerStateTest, CompanionsAreLinkedAndCoolDownByTheStatesRecords) {
     EXPECT_FALSE(list.Companions[1].LastUsedTime);
     EXPECT_TRUE(list.IsUsableCompanion("ANN"));
     EXPECT_FALSE(list.IsUsableCompanion("nobody"));
+}
+
+TEST_F(PlayerStateTest, StandByCompanionsAreOneFreshStrangerPerHero) {
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Tarvo", 1, 3), Item("Shotgun", 1, 2)})}}));
+    AvailableCompanions list;
+    list.InitDefault();
+    const std::string firstStranger = list.Companions.at(0).PlayerProfileId;
+    list.InitDefault();
+
+    ASSERT_EQ(list.Companions.size(), PlayerHeroLibrary::AllConfigs().size());
+    const AvailableCompanion& tarvo = list.Companions.at(0);
+    EXPECT_EQ(tarvo.HeroItemConfigId, IdOf("Tarvo"));
+    EXPECT_EQ(tarvo.PlayerName, "<unknown>");
+    EXPECT_EQ(tarvo.PlayerProfileId.size(), firstStranger.size());
+    EXPECT_NE(tarvo.PlayerProfileId, firstStranger);
+    EXPECT_EQ(tarvo.WeaponConfigId, IdOf("Shotgun"));
+    EXPECT_EQ(tarvo.WeaponConfig->ConfigId, IdOf("Shotgun"));
+    EXPECT_FALSE(tarvo.CompanionPrefab.IsNullOrEmpty());
+    // A default hero takes the levels of the player's own items.
+    EXPECT_EQ(tarvo.HeroLevel, 3);
+    EXPECT_EQ(tarvo.WeaponLevel, 2);
+    EXPECT_TRUE(tarvo.IsValid());
+    EXPECT_TRUE(list.HasUsableCompanion());
+}
+
+TEST_F(PlayerStateTest, AJobIsTimedByTheBuyConfigOfACampItemAndTheUpgradeConfigOfAnyOther) {
+    Merge(Json::Object({{"inventoryItems", Json::Array({WithJob(Item("Shotgun", 1, 1))})},
+                        {"campItems", Json::Array({WithJob(Trap("a"))})}}));
+    const Shared<CampItem> trap = Placed("a");
+    const Shared<InventoryItem> weapon = Owned("Shotgun");
+    EXPECT_EQ(Job::GetConfig(*trap), trap->GetBuyConfig());
+    EXPECT_NE(Job::GetConfig(*trap), trap->GetUpgradeConfig());
+    EXPECT_EQ(Job::GetConfig(*weapon), weapon->GetUpgradeConfig());
+
+    const Job fresh = GameJson::Deserialize<Job>("{}");
+    EXPECT_EQ(fresh.StartTime, DateTime::MinValue());
+    const Job read = GameJson::Deserialize<Job>(R"({"instantFinish":true,"targetLevel":3})");
+    EXPECT_TRUE(read.InstantFinish);
+    EXPECT_EQ(read.TargetLevel, 3);
 }
 
 } // namespace
