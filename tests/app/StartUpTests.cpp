@@ -12,6 +12,7 @@
 #include "framework/core/Hooks.h"
 #include "support/GameTest.h"
 #include "support/PlayScript.h"
+#include "ui/system/AgreementMenu.h"
 #include "ui/system/GeneralPopup.h"
 
 namespace Vantreel {
@@ -77,6 +78,13 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
     AwaitLevel("MainMenu");
     EXPECT_EQ(GameServer.Received(ChunkPath).size(), chunks);
     EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
+}
+
+TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameReachesTheMetaGame) {
+    ApplicationStartMethodAttribute::Invoke();
+    PlayScript(File::ReadAll(SAMPLE_CONTENT "/scripts/first-start.json"));
+    EXPECT_TRUE(AgreementMenu::IsAgreementAccepted());
+    AwaitLevel("MainMenu");
 }
 
 TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {

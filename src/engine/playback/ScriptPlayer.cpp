@@ -19,6 +19,10 @@ std::optional<Vector2> Locate(const Script::Place& place) {
     return std::get<Vector2>(place);
 }
 
+bool IsPoint(const Script::Place& place) {
+    return std::holds_alternative<Vector2>(place);
+}
+
 } // namespace
 
 void ScriptPlayer::Advance(float seconds) {
@@ -82,14 +86,21 @@ bool ScriptPlayer::Perform(const Script::Drag& drag) {
     return false;
 }
 
+// A named object is touched only once it stands still: one that is still moving in, such as a window that grows
+// from nothing, would slip away from under the finger before it is lifted, and the touch would be lost.
 void ScriptPlayer::PutFingerDown(const Script::Drag& drag) {
     const std::optional<Vector2> from = Locate(drag.From);
     const std::optional<Vector2> to = Locate(drag.To);
-    if (from && to) {
+    const bool isFromSteady = IsPoint(drag.From) || from == std::exchange(_Progress.SeenFrom, from);
+    const bool isToSteady = IsPoint(drag.To) || to == std::exchange(_Progress.SeenTo, to);
+    if (from && to && isFromSteady && isToSteady) {
         InputFeed::TouchDown(*from);
         _Progress = {.From = from, .To = *to};
     } else if (HasLasted(Script::DefaultPatience)) {
-        throw Error("'" + std::get<std::string>(from ? drag.To : drag.From) + "' did not appear on the screen.");
+        if (!from || !to) {
+            throw Error("'" + std::get<std::string>(from ? drag.To : drag.From) + "' did not appear on the screen.");
+        }
+        throw Error("'" + std::get<std::string>(isFromSteady ? drag.To : drag.From) + "' did not hold still.");
     }
 }
 

@@ -23,6 +23,9 @@ private:
     struct Progress {
         int Frames = 0;
         double Seconds = 0;
+        /// Where the places were seen in the previous frame, before the finger went down.
+        std::optional<Vector2> SeenFrom;
+        std::optional<Vector2> SeenTo;
         /// Set while a finger is down.
         std::optional<Vector2> From;
         Vector2 To;

@@ -37,6 +37,20 @@ private:
 
 REFLECT(InputDiary, type) {}
 
+/// Moves one unit to the right in each frame until it reaches x = 5, as a window does that slides in.
+class SlidingIn final : public SceneBehaviour {
+    REFLECTED(SlidingIn, SceneBehaviour);
+
+    void WhenUpdated() override {
+        Transform& transform = GetTransform();
+        if (transform.Position().x < 5) {
+            transform.SetPosition(transform.Position() + Vector3(1, 0, 0));
+        }
+    }
+};
+
+REFLECT(SlidingIn, type) {}
+
 using ScriptTest = EngineTest;
 
 TEST_F(ScriptTest, MistakesAreReportedWithTheirLine) {
@@ -71,6 +85,20 @@ TEST_F(ScriptTest, ATapWaitsForItsObjectAndTellsNamesakesApart) {
     diary->CallAfter(2, [camp] { camp->SetActive(true); });
 
     EXPECT_GT(PlayScript("tap \"Old Camp/Cube\""), 60);
+    EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
+}
+
+TEST_F(ScriptTest, ATapWaitsUntilItsObjectHoldsStill) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const Ref<Camera> camera = Make<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->FieldOfView = 90;
+    const Ref<SceneObject> cube = CreatePrimitive(EPrimitive::Cube);
+    cube->SetName("Cube");
+    cube->GetTransform().SetPosition({0, 0, 10});
+    cube->AddComponent<SlidingIn>();
+
+    PlayScript("tap Cube");
     EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
 }
 
