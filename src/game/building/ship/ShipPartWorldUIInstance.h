@@ -3,6 +3,7 @@
 #include "framework/Vantreel.h"
 #include "metagame/items/BaseGameItem.h"
 #include "ui/menus/items/UIItemDataSetter.h"
+#include "ui/system/IntroTrapZombieScreen.h"
 
 namespace Vantreel {
 
@@ -37,6 +38,11 @@ public:
     void Unlock();
     /// Their upgrades have finished unseen. Empty while another one runs.
     const std::vector<Shared<BaseGameItem>>& CurrWaitForCollectItem() const { return _CurrWaitForCollectItem; }
+
+    /// A trap that the player has just got, and has not seen yet.
+    static bool IsIntroduction(const BaseGameItem& item);
+    /// The intro screen of such a trap, from its first level.
+    static IntroTrapZombieScreen::Model Introduction(const Shared<BaseGameItem>& trap);
 
 private:
     void WhenCreated() override;
