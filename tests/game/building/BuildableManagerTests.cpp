@@ -1,0 +1,176 @@
+#include "game/building/BuildableManager.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/rendering/Camera.h"
+#include "framework/content/ContentManager.h"
+#include "game/EngineLayers.h"
+#include "game/building/Blocker.h"
+#include "game/building/BuildableConfig.h"
+#include "game/building/BuildableObject.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/building/Trap.h"
+#include "game/building/TrapConfig.h"
+#include "game/level/LevelInstance.h"
+#include "support/ActionLevelTest.h"
+#include "support/MathMatchers.h"
+#include "support/TestFinger.h"
+#include "ui/campbuilding/TrapEditOverheadUI.h"
+
+namespace Vantreel {
+namespace {
+
+using enum EPlacementFailReason;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// The beach in its build phase, a player who can pay for grinders, and the editor of the build phase.
+///
+/// Cells are placement cells of 3 m, counted from the level's origin.
+class BuildableManagerTest : public ActionLevelTest {
+protected:
+    BuildableManagerTest() {
+        Mode().StartGamestate = EGamestate::TrapPlacing;
+        OpenLevel();
+        Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 500)})}}));
+        Editor = GS_TrapPlacing::Instance()->BuildingManager();
+        EXPECT_TRUE(StepUntil([this] { return Editor->IsActiveAndEnabled(); })) << "the HUD shows the editor";
+        if (!Editor->TrapOverheadUI) {
+            // Whoever edits an object is told so only while the overlay is there.
+            Editor->TrapOverheadUI = Make<TrapEditOverheadUI>("TrapOverhead");
+        }
+    }
+
+    static Vector3 Cell(int x, int z) {
+        return Vector3(x + 0.5f, 0.0f, z + 0.5f) * LevelInstance::PlacementScaleFactor;
+    }
+    static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); }
+    static CellPos LevelCell(Vector3 point) { return LevelInstance::Instance()->GetCell(point); }
+    static bool IsBlocked(Vector3 point) { return LevelInstance::Instance()->IsBlocked(point, ELevelLayer::Default); }
+    /// Quarter turns, from 0 to 3.
+    static int Facing(const Blocker& blocker) {
+        return RotationJob::ClampDir(Math::RoundToInt(blocker.RotationDegree() / RotationJob::QuarterTurn));
+    }
+
+    /// A grinder's footprint of one placement cell, on the layer that taps find.
+    static Ref<SceneObject> MakeTrapTemplate() {
+        const Ref<SceneObject> trap = SceneObject::CreateTemplate("Grinder");
+        trap->SetLayer(EngineLayers::Buildable);
+        trap->AddComponent<BoxCollider>();
+        const Ref<TrapConfig> design = DataAsset::Create<TrapConfig>();
+        design->Type = ContentManager::Load<ActorTypeAsset>("Assets/GameDesign/ActorTypes/Trap.asset");
+        trap->AddComponent<Vantreel::Trap>()->SetConfig(design);
+        const Ref<Blocker> blocker = trap->AddComponent<Blocker>();
+        blocker->Config = DataAsset::Create<BlockerConfig>();
+        for (const int z : {-1, 0, 1}) {
+            for (const int x : {-1, 0, 1}) {
+                blocker->Config->SetBlocker(x, z, true);
+            }
+        }
+        const Ref<BuildableObject> buildable = trap->AddComponent<BuildableObject>();
+        buildable->Config = DataAsset::Create<BuildableConfig>();
+        buildable->Config->Blocker = blocker->Config;
+        return trap;
+    }
+
+    /// As the trap menu does: the finger goes down on a new grinder, which follows it to `to`.
+    Ref<Blocker> DragOutOfMenu(Vector3 from, Vector3 to) {
+        TestFinger::Press(OnScreen(from));
+        Step();
+        const Ref<SceneObject> trap = Editor->DraggedFromMenu(TrapTemplate, CampItem::Create(Owned("Grinder")),
+                                                              InputController::CurrentInput().FloorPoint);
+        TestFinger::SlideTo(OnScreen(to));
+        StepSeconds(1);
+        TestFinger::Lift();
+        StepSeconds(1);
+        return trap->GetComponent<Blocker>();
+    }
+
+    static Json PlacedAt(std::string id, CellPos cell, float rotation) {
+        return Json::Object(
+            {{"changedItems", Json::Array({Trap(std::move(id))
+                                               .Set("placement", Json::Object({{"positionX", int(cell.X)},
+                                                                               {"positionY", int(cell.Z)},
+                                                                               {"itemDirection", rotation}}))})},
+             {"playerProfileVersion", 1}});
+    }
+
+    std::vector<std::string> TakePlacements() {
+        std::vector<std::string> placements;
+        for (const std::string& sent : TakeSent()) {
+            if (sent.find("/place/v3") != std::string::npos) {
+                placements.push_back(sent);
+            }
+        }
+        return placements;
+    }
+
+    Ref<SceneObject> TrapTemplate = MakeTrapTemplate();
+    Ref<BuildableManager> Editor;
+};
+
+TEST_F(BuildableManagerTest, ATrapDraggedFromTheMenuGlidesTurnsToALaneAndIsBoughtWhereItStands) {
+    // A lane runs along the cell to the right of the target, and the cell in between is rock.
+    const Vector3 start = Cell(6, 8);
+    const Vector3 rock = Cell(10, 7);
+    const Vector3 target = Cell(7, 6);
+
+    TestFinger::Press(OnScreen(start));
+    Step();
+    const Ref<SceneObject> trap = Editor->DraggedFromMenu(TrapTemplate, CampItem::Create(Owned("Grinder")),
+                                                          InputController::CurrentInput().FloorPoint);
+    const Ref<Blocker> blocker = trap->GetComponent<Blocker>();
+    EXPECT_TRUE(Editor->RequiresDecision());
+
+    TestFinger::SlideTo(OnScreen(rock), 4);
+    const float distanceBefore = Vector3::Distance(trap->GetTransform().Position(), rock);
+    Step();
+    const float distanceAfter = Vector3::Distance(trap->GetTransform().Position(), rock);
+    EXPECT_LT(distanceAfter, distanceBefore);
+    EXPECT_GT(distanceAfter, 0.5f) << "it glides rather than jumps";
+    StepSeconds(1);
+    EXPECT_THAT(trap->GetTransform().Position(), IsWithin(0.2f, rock));
+    EXPECT_EQ(blocker->LastPlacementFailReason(), PositionBlocked);
+    EXPECT_FALSE(IsBlocked(start)) << "where it stood is free again";
+
+    TestFinger::SlideTo(OnScreen(target));
+    StepSeconds(1);
+    TestFinger::Lift();
+    StepSeconds(1);
+    EXPECT_THAT(trap->GetTransform().Position(), IsAt(target.x, 0, target.z));
+    EXPECT_EQ(blocker->LastPlacementFailReason(), None);
+    EXPECT_EQ(Facing(*blocker), 1) << "towards the lane at +x";
+    EXPECT_NEAR(trap->GetTransform().EulerAngles().y, 90.0f, 0.5f);
+    EXPECT_TRUE(Editor->RequiresDecision()) << "a new build waits for its confirmation";
+
+    const CellPos cell = LevelCell(target);
+    Answer("/playerProfiles/camp", PlacedAt("new", cell, 90));
+    Editor->ConfirmBuild(0);
+    Settle();
+    const auto placements = TakePlacements();
+    ASSERT_THAT(placements, SizeIs(1));
+    EXPECT_THAT(
+        placements[0],
+        HasSubstr(Format(R"("placement":{{"positionX":{0},"positionY":{1},"itemDirection":90.0}})", cell.X, cell.Z)));
+    EXPECT_EQ(trap->GetComponent<BuildableObject>()->GameItem(), Placed("new"));
+    EXPECT_EQ(Placed("new")->ClientPlacement, CampItem::LevelPlacement(90, cell.X, cell.Z));
+    EXPECT_FALSE(Editor->TrapIsSelected());
+    EXPECT_TRUE(IsBlocked(target));
+}
+
+TEST_F(BuildableManagerTest, ARefusedPurchaseRemovesTheNewTrapAndFreesItsCells) {
+    const Vector3 target = Cell(11, 6);
+    const Ref<Blocker> trap = DragOutOfMenu(Cell(10, 8), target);
+    ASSERT_TRUE(IsBlocked(target));
+    Refuse("/playerProfiles/camp", ToInt(PlaceCampItemError::NotEnoughResources));
+    int failures = 0;
+    Editor->ConfirmBuild(0, {this, [&failures] { ++failures; }});
+    Settle();
+    EXPECT_THAT(TakePlacements(), SizeIs(1));
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(trap);
+    EXPECT_FALSE(IsBlocked(target));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+}
+
+} // namespace
+} // namespace Vantreel
