@@ -1,8 +1,10 @@
 #include "game/building/Trap.h"
 
+#include "framework/content/ContentManager.h"
 #include "framework/effects/AttachmentPoint.h"
 #include "framework/effects/EffectRoot.h"
 #include "game/actors/ActorConfig.h"
+#include "game/actors/BuffCategoryConfig.h"
 #include "game/skills/Skill.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
@@ -163,6 +165,22 @@ TEST_F(TrapTest, TheMechanicStandsOnTheFirstFreeCellBesideTheTrapAndFacesIt) {
     TestLevel::PlaceObstacle(Centre + Vector3(-3, 0, -3));
     Step(2);
     EXPECT_FALSE(trap->Mechanic) << "no room left";
+}
+
+TEST_F(TrapTest, TheSampleTrapsHurtAZombieBesideThem) {
+    OpenArena();
+    const auto slowed = ContentManager::Load<BuffCategoryConfig>("Assets/GameDesign/BuffCategories/Slowed.asset");
+    for (const std::string_view name : {"Turret", "Grinder", "FrostCoil"}) {
+        const auto trap =
+            ContentManager::Instantiate<SceneObject>(Format("Assets/Prefabs/Buildables/{0}.prefab", name));
+        trap->GetTransform().SetPosition(Centre);
+        const Ref<Actor> zombie = Dummy({2, 0, 0});
+        EXPECT_TRUE(StepUntil([&] { return zombie->Health() < zombie->MaxHealth(); }, 3.0f)) << name;
+        EXPECT_EQ(static_cast<bool>(zombie->FindBuff(slowed)), name == "FrostCoil") << name;
+        Destroy(trap);
+        Destroy(zombie->GetSceneObject());
+        Step();
+    }
 }
 
 } // namespace
