@@ -74,7 +74,7 @@ void ActionLevelTest::KillHorde() {
     Reach("the last kill", [] {
         for (const Ref<Zombie> zombie : Game().Spawner->GetLivingZombiesCopy()) {
             if (zombie && !zombie->IsDead()) {
-                zombie->InstantDie({});
+                zombie->InstantDie({.OpContext = OperationContext(zombie)});
             }
         }
         return Fight().IsFinished();

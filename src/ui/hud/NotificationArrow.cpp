@@ -81,10 +81,10 @@ void NotificationArrow::WhenEnabled() {
 
     const Vector2 canvas = _CanvasRect ? CanvasSize(*_CanvasRect) : Vector2();
     // The margins are worked out in pixels and used as canvas units.
-    const auto marginX = static_cast<float>(static_cast<int>(static_cast<float>(Screen::Width()) *
-                                                             (static_cast<float>(OffsetLeftRightPercent) * PercentScale)));
-    const auto marginY = static_cast<float>(static_cast<int>(static_cast<float>(Screen::Height()) *
-                                                             (static_cast<float>(OffsetTopBottomPercent) * PercentScale)));
+    const auto marginX = static_cast<float>(static_cast<int>(
+        static_cast<float>(Screen::Width()) * (static_cast<float>(OffsetLeftRightPercent) * PercentScale)));
+    const auto marginY = static_cast<float>(static_cast<int>(
+        static_cast<float>(Screen::Height()) * (static_cast<float>(OffsetTopBottomPercent) * PercentScale)));
     _MinLeftRight = {marginX - canvas.x / 2, canvas.x / 2 - marginX};
     _MinTopBottom = {marginY - canvas.y / 2, canvas.y / 2 - marginY};
 

@@ -52,7 +52,7 @@ void NotificationArrowController::Toggle(bool visible) {
 
 const WeakAssetReference& NotificationArrowController::PrefabOf(int type) const {
     const std::array<const WeakAssetReference*, TypeCount> prefabs{
-        &PrefabBarricadeDestroyed, &PrefabTrapDisabled,    &PrefabNormalZombieSpawned, &PrefabEliteZombieSpawned,
+        &PrefabBarricadeDestroyed,   &PrefabTrapDisabled,    &PrefabNormalZombieSpawned, &PrefabEliteZombieSpawned,
         &PrefabUnderAttackBarricade, &PrefabUnderAttackTrap, &PrefabDeployZone};
     return *prefabs.at(static_cast<std::size_t>(type));
 }
@@ -106,7 +106,7 @@ EasyGameObjectsPool* NotificationArrowController::GetPool(NotificationType type)
 }
 
 Ref<NotificationArrow> NotificationArrowController::FindNotification(const Transform& target,
-                                                                      const EasyGameObjectsPool& pool) {
+                                                                     const EasyGameObjectsPool& pool) {
     for (const Ref<SceneObject>& object : pool.GetAcquiredObjects()) {
         if (const Ref<NotificationArrow> arrow = object ? object->GetComponent<NotificationArrow>() : nullptr;
             arrow && arrow->Target.Get() == &target) {
