@@ -21,6 +21,7 @@ namespace {
 
 using enum EPlacementFailReason;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 /// The beach in its build phase, a player who can pay for grinders, and the editor of the build phase.
@@ -170,6 +171,77 @@ TEST_F(BuildableManagerTest, ARefusedPurchaseRemovesTheNewTrapAndFreesItsCells) 
     EXPECT_FALSE(trap);
     EXPECT_FALSE(IsBlocked(target));
     EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+}
+
+TEST_F(BuildableManagerTest, ABuildThatCannotBeBoughtIsRemovedAndReportedWithoutARequest) {
+    struct Case {
+        std::string_view Why;
+        Vector3 Target;
+        int Metal;
+    };
+    const Case cases[] = {{"it stands on rock", Cell(10, 7), 500}, {"the player cannot pay", Cell(7, 6), 0}};
+    for (const Case& test : cases) {
+        const Vector3 start = Cell(6, 8);
+        const Ref<Blocker> trap = DragOutOfMenu(start, test.Target);
+        Merge(Json::Object({{"inventoryItems", Json::Array({Item("Metal", test.Metal)})}}));
+        int failures = 0;
+        Editor->ConfirmBuild(0, {this, [&failures] { ++failures; }});
+        Settle();
+        EXPECT_THAT(TakePlacements(), IsEmpty()) << test.Why;
+        EXPECT_EQ(failures, 1) << test.Why;
+        EXPECT_FALSE(trap) << test.Why;
+        EXPECT_FALSE(IsBlocked(start)) << test.Why;
+        EXPECT_FALSE(Editor->TrapIsSelected()) << test.Why;
+    }
+}
+
+TEST_F(BuildableManagerTest, TheAnswerIsMatchedToThePlacementThatWasSent) {
+    const Vector3 target = Cell(7, 6);
+    const Ref<Blocker> trap = DragOutOfMenu(Cell(6, 8), target);
+    const CellPos cell = LevelCell(target);
+    Answer("/playerProfiles/camp", PlacedAt("new", cell, 90));
+    Editor->ConfirmBuild(0);
+    const Shared<CampItem> local = trap->GetComponent<BuildableObject>()->GameItem();
+    const CampItem::LevelPlacement moved(0, cell.X + LevelInstance::PlacementScaleFactor, cell.Z);
+    local->ClientPlacement = moved;
+    Settle();
+    EXPECT_EQ(trap->GetComponent<BuildableObject>()->GameItem(), Placed("new"));
+    EXPECT_EQ(Placed("new")->ClientPlacement, moved) << "the later move is kept";
+}
+
+TEST_F(BuildableManagerTest, AnObjectBuiltWhereItCannotStandIsUnresolvedUntilItIsDeleted) {
+    // The lane's narrow way in from the north.
+    const Vector3 gap = Cell(9, 13);
+    const Ref<SceneObject> trap = Editor->Build(TrapTemplate, CampItem::Create(Owned("Grinder")), {.Position = gap});
+    ASSERT_TRUE(trap);
+    EXPECT_NE(trap->GetComponent<Blocker>()->LastPlacementFailReason(), None);
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 1);
+    EXPECT_FALSE(IsBlocked(gap));
+
+    EXPECT_FALSE(Editor->Build(TrapTemplate, CampItem::Create(Owned("Grinder")),
+                               {.Position = gap, .DeleteIfCannotPlace = true}));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 1);
+
+    Editor->DeleteBuidlable(trap);
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+    Step();
+    EXPECT_FALSE(trap);
+}
+
+TEST_F(BuildableManagerTest, InAnotherPlayersCampAnObjectCanBeSelectedButNeitherMovedNorTurned) {
+    const Vector3 place = Cell(7, 6);
+    const Ref<SceneObject> trap = Editor->Build(TrapTemplate, CampItem::Create(Owned("Grinder")), {.Position = place});
+    GameMain::Parameters->CampPlayerId = "neighbour";
+    ASSERT_TRUE(BuildableManager::IsLocked());
+
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Editor->CurrentObject().Object, trap);
+    TestFinger::Tap(OnScreen(place));
+    TestFinger::Drag(OnScreen(place), OnScreen(Cell(10, 6)));
+    StepSeconds(1);
+    EXPECT_THAT(trap->GetTransform().Position(), IsAt(place.x, 0, place.z));
+    EXPECT_EQ(trap->GetComponent<Blocker>()->RotationDegree(), 0);
 }
 
 } // namespace
