@@ -83,7 +83,7 @@ void Trap::OnSpawn() {
         _TurningTrapPart = turningPoint->GetTransform().Parent();
     }
     _UpdateFrameId = _NextUpdateFrameId++;
-    PlayEffect(_IdleVfx, GetTrapConfig()->IdleVFX);
+    PlayEffect(_IdleVfx, &TrapConfig::IdleVFX);
 }
 
 void Trap::OnDespawned(bool fromOnDestroy) {
@@ -153,13 +153,14 @@ bool Trap::NotifiesOnDisabled() const {
     return config && config->BuildConfig && config->BuildConfig->NotifyOnDisabled;
 }
 
-void Trap::PlayEffect(EffectHandle& handle, const WeakAssetReference& effect) {
-    if (handle.IsValid()) {
+void Trap::PlayEffect(EffectHandle& handle, WeakAssetReference TrapConfig::* effect) {
+    const Ref<TrapConfig> config = GetTrapConfig();
+    if (handle.IsValid() || !config) {
         return;
     }
     SkillEffectPlayArgs args{
         .EffectPosition = Position(), .Originator = this, .LastSelf = this, .Self = this, .Target = this};
-    SkillEffectUtil::Play(handle, effect, args);
+    SkillEffectUtil::Play(handle, (*config).*effect, args);
 }
 
 bool Trap::IsBoosted() const {
@@ -182,7 +183,7 @@ void Trap::OnComa() {
     reload.CrossfadeLength = ComaCrossFade;
     PlayAnimation(reload);
     _IdleVfx.StopLooping(true);
-    PlayEffect(_DestroyedVFX, GetTrapConfig()->DestroyedVFX);
+    PlayEffect(_DestroyedVFX, &TrapConfig::DestroyedVFX);
     if (NotifiesOnDisabled() && GameMain::IsActive<GS_Action>()) {
         if (const Ref<NotificationArrowController> arrows = NotificationArrowController::Instance()) {
             arrows->ShowNotification(GetTransform(), NotificationType::TrapDisabled, nullptr, false);

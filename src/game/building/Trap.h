@@ -78,7 +78,8 @@ private:
     void Initialize();
     bool IsWorking() const { return IsTrapActive && !IsComa(); }
     bool NotifiesOnDisabled() const;
-    void PlayEffect(EffectHandle& handle, const WeakAssetReference& effect);
+    /// One of the config's effects, unless the handle holds one already.
+    void PlayEffect(EffectHandle& handle, WeakAssetReference TrapConfig::* effect);
     void CreateRechargeBar();
     void ShowRechargeBar(bool show);
     void UpdateRechargeBar();

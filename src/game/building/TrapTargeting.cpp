@@ -42,7 +42,7 @@ void Trap::Tick() {
         }
     }
     if (_Skill->IsIdle() && IsWorking()) {
-        PlayEffect(_IdleVfx, GetTrapConfig()->IdleVFX);
+        PlayEffect(_IdleVfx, &TrapConfig::IdleVFX);
         if (CanBlendIntoAnimation(GlobalHashStrings::IdleHash, 0)) {
             AnimationArgs idle(GlobalHashStrings::IdleHash);
             idle.CrossfadeLength = IdleCrossFade;
@@ -111,7 +111,8 @@ bool Trap::Execute() {
     if (!target) {
         return false;
     }
-    if (GetTrapConfig()->KeepTarget && _Skill->TurnToTarget() && !_IsTurnedToSelectedTarget) {
+    const Ref<TrapConfig> config = GetTrapConfig();
+    if (config && config->KeepTarget && _Skill->TurnToTarget() && !_IsTurnedToSelectedTarget) {
         return false;
     }
     return _Skill->Execute(SkillExecuteArgs(target, IgnoredByTraps)) == ESkillRequirements::None;
