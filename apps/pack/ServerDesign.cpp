@@ -16,6 +16,7 @@
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "metagame/items/economy/MonetizationConfig.h"
 #include "metagame/items/heroes/PlayerHeroConfig.h"
+#include "metagame/shop/ShopItemConfig.h"
 #include "network/json/GameJson.h"
 
 namespace Vantreel {
@@ -118,6 +119,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"heroes", ExportAll<PlayerHeroConfig>(assets)},
         {"islands", ExportIslands(assets)},
         {"missions", ExportAll<IslandMissionConfig>(assets)},
+        {"shopItems", ExportAll<ShopItemConfig>(assets)},
     });
 }
 

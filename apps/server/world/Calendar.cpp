@@ -17,6 +17,7 @@ void ResetDailyCounts(const World& world, Player& player) {
     const DateTime rewardDay = world.Now.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
     if (std::exchange(player.Books.RewardDay, rewardDay) != rewardDay) {
         player.RewardedFightsToday = 0;
+        player.Extras.Remove("purchasedDailyShopItems");
     }
     if (player.BonusBoxes.LastOpened.Date() != world.Now.Date()) {
         player.BonusBoxes.TimesOpened = 0;
