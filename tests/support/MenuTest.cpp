@@ -44,7 +44,11 @@ Ref<SceneObject> MenuTest::Author(const std::string& json) {
     builder.CreateObjects();
     builder.FillFields(links);
     builder.RunHooks();
-    return Instantiate(builder.Root().Cast<SceneObject>());
+    // Nothing owns a template built outside a bundle, so it goes once it has served.
+    const Ref<SceneObject> authored = builder.Root().Cast<SceneObject>();
+    const Ref<SceneObject> copy = Instantiate(authored);
+    Destroy(authored);
+    return copy;
 }
 
 SceneObject& MenuTest::Part(const Ref<SceneObject>& root, std::string_view name) {

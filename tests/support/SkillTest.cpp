@@ -25,7 +25,11 @@ std::string SkillTest::GuidOf(const std::string& assetPath) {
 }
 
 Ref<SceneObject> SkillTest::Place(std::string_view description) {
-    return Instantiate(BuildAsset("Assets/Test.prefab", description).Cast<SceneObject>());
+    // Nothing owns a template built outside a bundle, so it goes once it has served.
+    const Ref<SceneObject> authored = BuildAsset("Assets/Test.prefab", description).Cast<SceneObject>();
+    const Ref<SceneObject> copy = Instantiate(authored);
+    Destroy(authored);
+    return copy;
 }
 
 ProbeOperation& SkillTest::Probe(const std::string& name) {
