@@ -9,8 +9,10 @@ class ColliderButton final : public SceneBehaviour {
     REFLECTED(ColliderButton, SceneBehaviour);
 
 public:
+    /// Set by the object's owner.
     Callback<void()> ButtonAction;
 
+    /// Called by the input controller when a tap hits the object.
     void Action();
 };
 

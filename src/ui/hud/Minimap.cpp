@@ -125,8 +125,8 @@ void Minimap::SetupSizes() {
     _MinCellY = minY;
     _MapWidth = maxX - minX + 3;
     _MapHeight = maxY - minY + 3;
-    _DotSize = PixelToScreen(
-        std::min(_MapPixelWidth / std::max(_MapWidth, MinMapCells), _MapPixelHeight / std::max(_MapHeight, MinMapCells)));
+    _DotSize = PixelToScreen(std::min(_MapPixelWidth / std::max(_MapWidth, MinMapCells),
+                                      _MapPixelHeight / std::max(_MapHeight, MinMapCells)));
     _DotSqrt = std::sqrt(_DotSize * 2.0f * _DotSize) * 0.5f;
 
     const float heightToWidth = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());

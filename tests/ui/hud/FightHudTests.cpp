@@ -2,10 +2,10 @@
 #include "engine/rendering/Immediate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/zombie/Zombie.h"
-#include "game/operations/DamageConfig.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/ZombieLane.h"
 #include "game/level/hordes/Spawner.h"
+#include "game/operations/DamageConfig.h"
 #include "support/ActionLevelTest.h"
 #include "support/MathMatchers.h"
 #include "ui/hud/ActionHud.h"
@@ -48,7 +48,8 @@ protected:
     static bool MinimapShows(Color32 color) {
         for (const ImmediateBatch& batch : Immediate::Batches()) {
             if (batch.Kind == EBatchKind::Quads &&
-                std::ranges::any_of(batch.Vertices, [&](const ImmediateVertex& vertex) { return vertex.Tint == Color(color); })) {
+                std::ranges::any_of(batch.Vertices,
+                                    [&](const ImmediateVertex& vertex) { return vertex.Tint == Color(color); })) {
                 return true;
             }
         }

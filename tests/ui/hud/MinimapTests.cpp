@@ -11,11 +11,7 @@ using MinimapTest = HeroTest;
 
 TEST_F(MinimapTest, ALaneWithoutCellsLeavesTheOthersTheirGatesAndSpawnPoints) {
     // The middle lane is walled in; the outer two share the camp's cell.
-    const TestLevel level({"#######",
-                           "#1#2#3#",
-                           "#.###.#",
-                           "#..G..#",
-                           "#######"});
+    const TestLevel level({"#######", "#1#2#3#", "#.###.#", "#..G..#", "#######"});
     ExpectError("Invalid Zombie Lane", 3);
     ASSERT_TRUE(level->GetPlacement().GetLaneCells(ELevelLayer::Default, 1).empty());
     const Ref<Minimap> minimap = Camera::Main()->GetSceneObject().AddComponent<Minimap>();

@@ -4,8 +4,10 @@ namespace Vantreel {
 
 REFLECT(ColliderButton, type) {}
 
-[[gnu::weak]] void ColliderButton::Action() {
-    NotBuiltYet("ColliderButton::Action");
+void ColliderButton::Action() {
+    if (ButtonAction) {
+        ButtonAction();
+    }
 }
 
 } // namespace Vantreel
