@@ -17,6 +17,17 @@ void AddOnce(Delegate<Signature>& listeners, const Callback<Signature>& listener
     }
 }
 
+/// Walks the listeners as they were when the tick began, since a listener may change them.
+template <class... Args>
+void Tick(const Delegate<void(Args...)>& listeners, Args... arguments) {
+    const Delegate<void(Args...)> snapshot = listeners;
+    for (const Callback<void(Args...)>& listener : snapshot.Listeners()) {
+        if (listeners.Contains(listener)) {
+            listener(arguments...);
+        }
+    }
+}
+
 } // namespace
 
 REFLECT(TimeDomain, type) {}
@@ -44,11 +55,11 @@ void TimeDomain::DeRegisterFromTick500ms(Callback<void()> action) {
 }
 
 void TimeDomain::WhenUpdated() {
-    _TickList(Time::DeltaTime());
+    Tick(_TickList, Time::DeltaTime());
 
     _Tick500msAccumulator += Time::DeltaTime() * MillisecondsPerSecond;
     while (_Tick500msAccumulator >= SlowTickMilliseconds) {
-        _Tick500msList();
+        Tick(_Tick500msList);
         _Tick500msAccumulator -= SlowTickMilliseconds;
     }
 }

@@ -7,8 +7,9 @@ namespace Vantreel {
 
 /// Calls listeners every frame, or every half second of game time.
 ///
-/// A listener is held at most once. Registration goes through `DoOnMainThread`, so any thread may do it; a change made
-/// during a tick counts from the next one. A listener that throws ends the frame's ticks.
+/// A listener is held at most once. Registration goes through `DoOnMainThread`, so any thread may do it. A listener
+/// added during a tick is first called in the next one, and one removed during a tick is not called again. A listener
+/// that throws ends the frame's ticks.
 class TimeDomain final : public SceneBehaviour {
     REFLECTED(TimeDomain, SceneBehaviour);
 

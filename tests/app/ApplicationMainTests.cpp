@@ -99,6 +99,24 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(GameTest, AServerIsChosenAndStoredBeforeTheSessionStarts) {
+    using NetworkUtils::Server;
+    ApplicationMain::Instance();
+    ApplicationMain::SelectServer(Server::DevMachine1);
+    EXPECT_EQ(NetworkUtils::ServerUrl(), NetworkUtils::ServerList().at(Server::DevMachine1));
+    EXPECT_EQ(NetworkUtils::LoadSavedServerUrl(), NetworkUtils::ServerList().at(Server::DevMachine1));
+}
+
+TEST_F(RunningApplication, NoServerIsNotStoredButStartsTheSessionAgain) {
+    const std::string stored = NetworkUtils::LoadSavedServerUrl();
+    const size_t requests = ReceivedPaths().size();
+    ApplicationMain::SelectServer(NetworkUtils::Server::None);
+    EXPECT_FALSE(Session::Instance().IsInitialized());
+    AwaitLevel("MainMenu");
+    EXPECT_GT(ReceivedPaths().size(), requests);
+    EXPECT_EQ(NetworkUtils::LoadSavedServerUrl(), stored);
+}
+
 TEST_F(RunningApplication, APollFollowsTwoMinutesAfterTheLastRequestOfAnyKind) {
     StepSeconds(100.0f, 1.0f);
     Request::Get("/version").Send(nullptr, nullptr, false);

@@ -93,5 +93,24 @@ TEST_F(DoOnMainThreadTest, TheTimeDomainTicksEachListenerOnceAndCarriesTheRemain
     EXPECT_EQ(slowTicks, 3);
 }
 
+TEST_F(DoOnMainThreadTest, ATickThatChangesTheListenersSkipsTheRemovedAndDefersTheAdded) {
+    TimeDomain& domain = TimeDomain::Instance();
+    Step();
+    std::vector<std::string> calls;
+    const Callback<void(float)> removed = [&](float) { calls.emplace_back("removed"); };
+    const Callback<void(float)> added = [&](float) { calls.emplace_back("added"); };
+    domain.RegisterToTick([&](float) {
+        calls.emplace_back("changer");
+        domain.DeRegisterFromTick(removed);
+        domain.RegisterToTick(added);
+    });
+    domain.RegisterToTick(removed);
+
+    Step();
+    EXPECT_THAT(calls, ElementsAre("changer"));
+    Step();
+    EXPECT_THAT(calls, ElementsAre("changer", "changer", "added"));
+}
+
 } // namespace
 } // namespace Vantreel
