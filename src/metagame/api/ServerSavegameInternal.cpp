@@ -121,6 +121,11 @@ void ServerSavegameInternal::OnServerCopyReceived(Savegame serverCopy) {
         _SaveGame = std::move(serverCopy);
         ClearCaches();
         WriteLocalCopy();
+        return;
+    }
+    // Writes made while the server could not be reached are still to be uploaded.
+    if (_SaveGame.Version() > serverCopy.Version()) {
+        _SaveGame.IsDirty = true;
     }
 }
 
