@@ -99,7 +99,10 @@ bool Barricade::TellChangedNeighbours(const Neighbours& before) {
             former->SetNeighbourAt(OppositeSlot(slot), nullptr);
             changed = true;
         }
-        if (current && current != former) {
+        // A neighbour that has lost sight of this one, as while it was dragged, is told again.
+        const bool knowsThis =
+            current && current->_CurrentNeighbours.at(static_cast<std::size_t>(OppositeSlot(slot))) == this;
+        if (current && (current != former || !knowsThis)) {
             current->SetNeighbourAt(OppositeSlot(slot), this);
             changed = true;
         }

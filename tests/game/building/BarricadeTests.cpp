@@ -3,6 +3,7 @@
 #include "framework/content/ContentManager.h"
 #include "game/building/Blocker.h"
 #include "game/building/BlockerConfig.h"
+#include "game/building/Trap.h"
 #include "support/SkillTest.h"
 #include "support/TestLevel.h"
 
@@ -180,6 +181,41 @@ TEST_F(BarricadeTest, OnLaneIsTrueOnlyForOneThatBlocksALane) {
     const OperationContext context(onLane);
     EXPECT_TRUE(onLane->FilterFlagPasses("OnLane", context));
     EXPECT_FALSE(aside->FilterFlagPasses("OnLane", context));
+}
+
+TEST_F(BarricadeTest, ATrapJoinsTheBarricadesBesideItAndLetsGoWhenItLeaves) {
+    const Ref<Barricade> barricade = Build(4);
+    const auto turret = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Buildables/Turret.prefab");
+    const Ref<Blocker> footprint = turret->GetComponent<Blocker>();
+    footprint->GetTransform().SetPosition(At(5, 3));
+    Step();
+    footprint->UpdatePlacedBlocker();
+    turret->GetComponent<Trap>()->UpdateBarricades();
+    EXPECT_EQ(barricade->ActiveSections(), Flags::Center | Flags::Right);
+
+    footprint->GetTransform().SetPosition(At(6, 2));
+    footprint->UpdatePlacedBlocker();
+    turret->GetComponent<Trap>()->UpdateBarricades();
+    EXPECT_EQ(barricade->ActiveSections(), Flags::Center);
+}
+
+TEST_F(BarricadeTest, ADraggedBarricadeStandsAloneBetweenCellsAndJoinsAgainWhenLetGo) {
+    const Ref<Barricade> neighbour = Build(3);
+    const Ref<Barricade> dragged = Build(4);
+    dragged->GetSceneObject().SendMessage("OnStartEdit");
+    ASSERT_TRUE(dragged->IsEditing());
+    dragged->GetComponent<Blocker>()->Move(At(4, 3) + Vector3(1.4f, 0, 0));
+    Step(2);
+    EXPECT_EQ(dragged->ActiveSections(), Flags::Center);
+    EXPECT_EQ(neighbour->ActiveSections(), Flags::Center);
+    EXPECT_THAT(ModelsOf(*dragged), ElementsAre("Barricade_Pole"));
+
+    dragged->GetComponent<Blocker>()->Move(At(4, 3));
+    dragged->GetSceneObject().SendMessage("OnEndEdit");
+    EXPECT_FALSE(dragged->IsEditing());
+    EXPECT_EQ(dragged->ActiveSections(), Flags::Center | Flags::Left);
+    EXPECT_EQ(neighbour->ActiveSections(), Flags::Center | Flags::Right);
+    EXPECT_EQ(WallRow(), "......####.........") << "closed again";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/content/AssetBuilder.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/Zombie.h"
+#include "game/building/Barricade.h"
 #include "game/building/Blocker.h"
 #include "game/building/Trap.h"
 #include "game/level/LevelInstance.h"
@@ -12,8 +13,8 @@ namespace {
 
 using Layer = LevelInstance::Layer;
 
-/// Traps in the fight of the sample level.
-class TrapInFightTest : public ActionLevelTest, private IAssetLinks {
+/// Traps and barricades in the sample level.
+class BuildableInLevelTest : public ActionLevelTest, private IAssetLinks {
 protected:
     /// A copy, in the scene, of the template that the text describes. It may name the sample content.
     Ref<SceneObject> Place(std::string_view description) {
@@ -46,7 +47,7 @@ private:
     std::string GuidOf(const std::string& assetPath) override { return ContentManager::ToGuid(assetPath); }
 };
 
-TEST_F(TrapInFightTest, ADyingTrapFreesItsCellsAndReleasesItsSpawnPointsZombie) {
+TEST_F(BuildableInLevelTest, ADyingTrapFreesItsCellsAndReleasesItsSpawnPointsZombie) {
     StartFight();
     const Ref<SceneObject> cage = Place(R"({
         "Trap": {"ConfigReference": "Assets/GameDesign/Buildables/Config_Grinder.asset"},
@@ -64,6 +65,26 @@ TEST_F(TrapInFightTest, ADyingTrapFreesItsCellsAndReleasesItsSpawnPointsZombie) 
     const auto released = Game().Spawner->GetLivingZombiesCopy();
     ASSERT_EQ(std::ranges::count_if(released, isCaged), 1);
     EXPECT_TRUE(std::ranges::find_if(released, isCaged)->Get()->GetSceneObject().ActiveInHierarchy());
+}
+
+TEST_F(BuildableInLevelTest, ThoseAuthoredBrokenBeginTheBuildPhaseBroken) {
+    OpenLevel();
+    const Ref<SceneObject> trapObject = Place(R"({
+        "Trap": {"ConfigReference": "Assets/GameDesign/Buildables/Config_Grinder.asset", "IsTrapActive": false},
+        "Blocker": {"Config": "Assets/GameDesign/Buildables/Footprints/Trap.asset"}})");
+    const Ref<SceneObject> barricadeObject = Place(R"({
+        "Barricade": {"ConfigReference": "Assets/GameDesign/Buildables/Config_Barricade.asset",
+                      "IsBarricadeActive": false},
+        "Blocker": {}})");
+    const Vector3 barricadePlace = PutOnFreeCell(*barricadeObject->GetComponent<Blocker>());
+    PutOnFreeCell(*trapObject->GetComponent<Blocker>());
+    Step(2);
+
+    const Ref<Vantreel::Trap> trap = trapObject->GetComponent<Vantreel::Trap>();
+    EXPECT_TRUE(trap->IsComa());
+    EXPECT_FALSE(trap->IsTrapActive);
+    EXPECT_TRUE(barricadeObject->GetComponent<Barricade>()->IsDestroyed());
+    EXPECT_FALSE(LevelInstance::Instance()->IsBlocked(barricadePlace, Layer::Default));
 }
 
 } // namespace
