@@ -95,6 +95,36 @@ protected:
              {"playerProfileVersion", 1}});
     }
 
+    /// A stored camp item of this level, on a placement cell.
+    static Json Stored(std::string id, Vector3 cell, float rotation) {
+        const CellPos at = LevelCell(cell);
+        return Trap(std::move(id))
+            .Set("placement",
+                 Json::Object({{"positionX", int(at.X)}, {"positionY", int(at.Z)}, {"itemDirection", rotation}}));
+    }
+
+    static Ref<BuildableObject> BuildableOf(std::string_view itemId) {
+        for (const Ref<BuildableObject> buildable : FindObjectsOfType<BuildableObject>()) {
+            if (buildable->GameItem() && buildable->GameItem()->ItemId().Id == itemId) {
+                return buildable;
+            }
+        }
+        return nullptr;
+    }
+
+    static Vector3 PositionOf(std::string_view itemId) { return BuildableOf(itemId)->GetTransform().Position(); }
+    static int FacingOf(std::string_view itemId) { return Facing(*BuildableOf(itemId)->GetComponent<Blocker>()); }
+
+    std::vector<std::string> TakeSentTo(std::string_view pathPart) {
+        std::vector<std::string> sent;
+        for (std::string& request : TakeSent()) {
+            if (request.find(pathPart) != std::string::npos) {
+                sent.push_back(std::move(request));
+            }
+        }
+        return sent;
+    }
+
     std::vector<std::string> TakePlacements() {
         std::vector<std::string> placements;
         for (const std::string& sent : TakeSent()) {
@@ -242,6 +272,84 @@ TEST_F(BuildableManagerTest, InAnotherPlayersCampAnObjectCanBeSelectedButNeither
     StepSeconds(1);
     EXPECT_THAT(trap->GetTransform().Position(), IsAt(place.x, 0, place.z));
     EXPECT_EQ(trap->GetComponent<Blocker>()->RotationDegree(), 0);
+}
+
+TEST_F(BuildableManagerTest, AnEditedLayoutIsSavedAndComesBackInAFreshLevelAtTheSameCellsAndRotations) {
+    const Vector3 first = Cell(7, 6);
+    const Vector3 second = Cell(11, 6);
+    const Vector3 moved = Cell(11, 8);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("a", first, 0), Stored("b", second, 90)})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    EXPECT_THAT(PositionOf("a"), IsAt(first.x, 0, first.z));
+    EXPECT_THAT(PositionOf("b"), IsAt(second.x, 0, second.z));
+    EXPECT_EQ(FacingOf("b"), 1);
+
+    TestFinger::Tap(OnScreen(first));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("a"));
+    TestFinger::Tap(OnScreen(first));
+    StepSeconds(0.5f);
+    EXPECT_EQ(FacingOf("a"), 1) << "a tap on the selection turns it";
+    TestFinger::Drag(OnScreen(first), OnScreen(moved), 20);
+    StepSeconds(1);
+    const int facing = FacingOf("a");
+    const float rotation = BuildableOf("a")->GetComponent<Blocker>()->RotationDegree();
+    TestFinger::Tap(OnScreen(Cell(6, 5)));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Editor->TrapIsSelected());
+    const CellPos movedCell = LevelCell(moved);
+    const CampItem::LevelPlacement edited(rotation, movedCell.X, movedCell.Z);
+    EXPECT_EQ(Placed("a")->ClientPlacement, edited);
+    EXPECT_TRUE(IsBlocked(moved));
+    EXPECT_FALSE(IsBlocked(first));
+
+    Answer("/playerProfiles/camp", Json::Object({{"removedItems", Json::Array({"b"})}, {"playerProfileVersion", 2}}));
+    TestFinger::Tap(OnScreen(second));
+    StepSeconds(0.5f);
+    Editor->SellSelectedTrap();
+    Settle();
+    EXPECT_THAT(TakeSentTo("/sell"), SizeIs(1));
+    EXPECT_FALSE(BuildableOf("b"));
+    EXPECT_FALSE(IsBlocked(second));
+
+    Answer("/playerProfiles/camp",
+           Json::Object({{"changedItems", Json::Array({Stored("a", moved, rotation)})}, {"playerProfileVersion", 3}}));
+    Profile().RequestUpdateCampLayout();
+    Settle();
+    const auto saves = TakeSentTo("/updateLayout");
+    ASSERT_THAT(saves, SizeIs(1));
+    EXPECT_THAT(saves[0], HasSubstr(Format(
+                              R"({{"itemId":"a","placement":{{"positionX":{0},"positionY":{1},"itemDirection":{2}.0}})",
+                              movedCell.X, movedCell.Z, int(rotation))));
+
+    OpenLevel();
+    Editor = GS_TrapPlacing::Instance()->BuildingManager();
+    EXPECT_THAT(PositionOf("a"), IsAt(moved.x, 0, moved.z));
+    EXPECT_EQ(FacingOf("a"), facing);
+    EXPECT_FALSE(BuildableOf("b"));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+}
+
+TEST_F(BuildableManagerTest, AStoredItemThatCannotStandIsUnresolvedInTheOwnCampAndDroppedInAVisitedOne) {
+    const Vector3 gap = Cell(9, 13);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("stuck", gap, 0)})}}));
+    const auto items = Profile().GetCampItems(LevelInstance::GetCurrentLevelGUID());
+    EXPECT_EQ(GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable(items, true), 0);
+    EXPECT_FALSE(BuildableOf("stuck"));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+
+    EXPECT_EQ(GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable(items, false), 1);
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 1);
+    GS_TrapPlacing::Instance()->OnInvalidTrapsButton();
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("stuck"));
+
+    // Its level changes: it is rebuilt, still unresolved and still selected.
+    Placed("stuck")->Level = 2;
+    StepSeconds(0.5f);
+    ASSERT_TRUE(BuildableOf("stuck"));
+    EXPECT_EQ(BuildableOf("stuck")->VisualizedLevel, 2);
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 1);
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("stuck"));
 }
 
 } // namespace
