@@ -19,8 +19,8 @@ constexpr int LockedFrames = 2;
 constexpr int IgnoredHeroInputFrames = 15;
 /// What a test of the button's skill leaves to the hero's own approach.
 constexpr ESkillRequirements WaivedRequirements = ESkillRequirements::OutOfRange | ESkillRequirements::NotTurnedTo |
-                                                   ESkillRequirements::ActorNotReady |
-                                                   ESkillRequirements::AlreadyExecutingSkill;
+                                                  ESkillRequirements::ActorNotReady |
+                                                  ESkillRequirements::AlreadyExecutingSkill;
 
 } // namespace
 
@@ -47,9 +47,8 @@ Shared<Skill> ActorButton::Skill() {
     if (_CachedSkill || !_ButtonConfig) {
         return _CachedSkill;
     }
-    const Ref<Actor> executor = _ButtonConfig->SkillExecutedBy == ActorButtonConfig::EExecutor::ThisActor
-                                    ? _Actor
-                                    : Ref<Actor>(Hero::Player());
+    const Ref<Actor> executor =
+        _ButtonConfig->SkillExecutedBy == ActorButtonConfig::EExecutor::ThisActor ? _Actor : Ref<Actor>(Hero::Player());
     if (executor) {
         _CachedSkill = executor->FindSkill(_ButtonConfig->SkillTag);
     }

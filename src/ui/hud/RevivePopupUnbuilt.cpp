@@ -1,7 +1,0 @@
-#include "ui/hud/RevivePopup.h"
-
-namespace Vantreel {
-
-REFLECT(RevivePopup, type) {}
-
-} // namespace Vantreel

@@ -1,0 +1,14 @@
+#include "ui/shop/ShopUi.h"
+
+namespace Vantreel {
+
+[[gnu::weak]] void ShopUi::Show(ShopCategory, bool) {
+    NotBuiltYet("ShopUi::Show");
+}
+
+[[gnu::weak]] auto ShopUi::IsShown() -> bool {
+    NotBuiltYet("ShopUi::IsShown");
+    return {};
+}
+
+} // namespace Vantreel

@@ -1,0 +1,65 @@
+#include "engine/ui/TextLabel.h"
+#include "framework/core/ApplicationUtils.h"
+#include "framework/signals/Signal.h"
+#include "game/actors/hero/Hero.h"
+#include "game/operations/DamageConfig.h"
+#include "game/session/GS_Result.h"
+#include "support/ActionLevelTest.h"
+#include "ui/hud/RevivePopup.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+class RevivePopupTest : public ActionLevelTest {
+protected:
+    /// Fells the hero in a running fight and waits for the offer.
+    void FellHero() {
+        StartFight();
+        for (const std::string& line : TakeErrors()) {
+            EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
+        }
+        const Ref<DamageConfig> blow = DataAsset::Create<DamageConfig>();
+        blow->Amount.Set(Hero::Player()->MaxHealth() * 2.0f);
+        Hero::Player()->TakeDamage(*blow, OperationContext(Hero::Player()));
+        ASSERT_TRUE(StepUntil([] { return RevivePopup::Instance()->Visibility() == EMenuVisibility::Showing; }));
+    }
+
+    static bool LostByDeath() {
+        const Ref<GS_Result> result = GS_Result::Instance();
+        return Fight().IsFinished() && result && result->FinishReason() == GS_Result::EFinishReason::Killed;
+    }
+};
+
+TEST_F(RevivePopupTest, TheOfferFreezesTheFightAndEndsItAsLostAfterFifteenRealSeconds) {
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    StepSeconds(14.0f);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_NEAR(popup->TimeLeft(), 1.0f, 0.1f);
+    EXPECT_EQ(popup->TimerText->Text(), "1");
+    EXPECT_FALSE(Fight().IsFinished());
+
+    EXPECT_TRUE(StepUntil(LostByDeath, 2.0f));
+}
+
+TEST_F(RevivePopupTest, TheBackKeyDeclines) {
+    FellHero();
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    EXPECT_TRUE(StepUntil(LostByDeath, 2.0f));
+}
+
+TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    popup->OnYesClick();
+    popup->OnReviveRejected();
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    Step();
+    EXPECT_TRUE(popup->ShowingOrShown());
+    EXPECT_FALSE(Fight().IsFinished());
+}
+
+} // namespace
+} // namespace Vantreel
