@@ -352,5 +352,42 @@ TEST_F(BuildableManagerTest, AStoredItemThatCannotStandIsUnresolvedInTheOwnCampA
     EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("stuck"));
 }
 
+TEST_F(BuildableManagerTest, ADesignBuiltFromCodeIsBoughtWithItsCellOrRemovedWhenRefused) {
+    const Vector3 bought = Cell(7, 6);
+    const CellPos cell = LevelCell(bought);
+    Answer("/playerProfiles/camp", PlacedAt("new", cell, 0));
+    const Ref<SceneObject> trap = Editor->Build(IdOf("Grinder"), {.Position = bought}, 1);
+    ASSERT_TRUE(trap);
+    Settle();
+    const auto placements = TakePlacements();
+    ASSERT_THAT(placements, SizeIs(1));
+    EXPECT_THAT(placements[0], HasSubstr(Format(R"("placement":{{"positionX":{0},"positionY":{1},)", cell.X, cell.Z)));
+    EXPECT_EQ(trap->GetComponent<BuildableObject>()->GameItem(), Placed("new"));
+
+    const Vector3 refused = Cell(11, 6);
+    Refuse("/playerProfiles/camp", ToInt(PlaceCampItemError::NotEnoughResources));
+    const Ref<SceneObject> other = Editor->Build(IdOf("Grinder"), {.Position = refused}, 1);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(IsBlocked(refused));
+    Settle();
+    EXPECT_THAT(TakePlacements(), SizeIs(1));
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(IsBlocked(refused));
+    EXPECT_TRUE(IsBlocked(bought));
+}
+
+TEST_F(BuildableManagerTest, AnUpgradingTrapIsSwitchedOffUntilItsUpgradeHasEnded) {
+    Merge(Json::Object({{"campItems", Json::Array({WithJob(Stored("t", Cell(7, 6), 0))})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    Step();
+    const Ref<Vantreel::Trap> trap = BuildableOf("t")->GetComponent<Vantreel::Trap>();
+    EXPECT_FALSE(trap->Enabled());
+
+    Merge(Json::Object({{"campItems", Json::Array({Stored("t", Cell(7, 6), 0)})}}));
+    Step();
+    EXPECT_TRUE(trap->Enabled());
+    EXPECT_EQ(BuildableOf("t")->GetComponent<Vantreel::Trap>(), trap) << "the same level needs no new model";
+}
+
 } // namespace
 } // namespace Vantreel
