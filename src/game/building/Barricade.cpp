@@ -164,17 +164,23 @@ void Barricade::UpdateLayer(bool active) {
         return;
     }
     _LastActive = active && _Blocker->LastPlacementFailReason() == EPlacementFailReason::None;
-    SwitchLayer(GetSceneObject(), _LastActive);
+    SwitchBuildableLayer(GetSceneObject(), _LastActive);
 }
 
-void Barricade::SwitchLayer(SceneObject& object, bool active) {
-    const int from = active ? EngineLayers::BuildableOverlay : EngineLayers::Buildable;
-    const int to = active ? EngineLayers::Buildable : EngineLayers::BuildableOverlay;
-    if (object.Layer() == from) {
-        object.SetLayer(to);
+void Barricade::SwitchBuildableLayer(SceneObject& object, bool active) {
+    if (active) {
+        SwitchLayerRecursively(object, EngineLayers::BuildableOverlay, EngineLayers::Buildable);
+    } else {
+        SwitchLayerRecursively(object, EngineLayers::Buildable, EngineLayers::BuildableOverlay);
+    }
+}
+
+void Barricade::SwitchLayerRecursively(SceneObject& object, int fromLayer, int toLayer) {
+    if (object.Layer() == fromLayer) {
+        object.SetLayer(toLayer);
     }
     for (const Ref<Transform>& child : object.GetTransform().Children()) {
-        SwitchLayer(child->GetSceneObject(), active);
+        SwitchLayerRecursively(child->GetSceneObject(), fromLayer, toLayer);
     }
 }
 

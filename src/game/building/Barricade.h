@@ -97,8 +97,10 @@ private:
     void UpdateHighlight();
     void SetRepairButtonActive(bool active);
     void FadeHeight(float normalizedHealth);
-    /// Moves what lies on one of the two layers of buildables to the other.
-    static void SwitchLayer(SceneObject& object, bool active);
+    /// Moves the object and its descendants that lie on `fromLayer` to `toLayer`.
+    static void SwitchLayerRecursively(SceneObject& object, int fromLayer, int toLayer);
+    /// To the layer of placed objects when active, else to that of moving ones.
+    static void SwitchBuildableLayer(SceneObject& object, bool active);
 
     // BarricadeSections.cpp
     ESectionConfigFlags ScanNeighbours();

@@ -202,7 +202,7 @@ void Barricade::ApplySectionsToModel() {
             part = InitModel(static_cast<int>(section));
         } else {
             part->SetActive(true);
-            SwitchLayer(*part, _LastActive);
+            SwitchBuildableLayer(*part, _LastActive);
         }
     }
     InitMaterials();

@@ -1,8 +1,12 @@
 #include "game/building/Trap.h"
 
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "framework/content/ContentManager.h"
+#include "framework/content/NestedPrefab.h"
 #include "framework/effects/AttachmentPoint.h"
 #include "framework/effects/EffectRoot.h"
+#include "game/EngineLayers.h"
 #include "game/actors/ActorConfig.h"
 #include "game/actors/BuffCategoryConfig.h"
 #include "game/skills/Skill.h"
@@ -181,6 +185,42 @@ TEST_F(TrapTest, TheSampleTrapsHurtAZombieBesideThem) {
         Destroy(zombie->GetSceneObject());
         Step();
     }
+}
+
+TEST_F(TrapTest, ATrapBeingPlacedShowsWhereItCouldStand) {
+    using enum EPlacementFailReason;
+    OpenArena();
+    const auto object = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Buildables/Turret.prefab");
+    object->GetTransform().SetPosition(Centre);
+    Step();
+    const Ref<Trap> trap = object->GetComponent<Trap>();
+    const Ref<NestedPrefab> marker = object->GetTransform().Find("BuildHelpers")->GetComponent<NestedPrefab>();
+    EXPECT_FALSE(marker->GetSceneObject().ActiveSelf()) << "until it is moved";
+
+    const std::tuple<EPlacementFailReason, bool, Color> feedback[] = {
+        {None, true, Color(1, 235 / 255.0f, 4 / 255.0f, 1)},
+        {OperationAreaBlocked, true, Color(1, 0, 0, 1)},
+        {PositionBlocked, false, {}},
+        {InvalidatesZombiePath, false, {}}};
+    for (const auto& [reason, shown, colour] : feedback) {
+        trap->SetBuildHelperFeedback(reason);
+        EXPECT_EQ(marker->GetSceneObject().ActiveSelf(), shown) << EnumName(reason);
+        if (shown) {
+            EXPECT_EQ(marker->Renderers().at(0)->GetMaterials().at(0)->MainColor(), colour) << EnumName(reason);
+        }
+    }
+
+    const Ref<Blocker> blocker = object->GetComponent<Blocker>();
+    const auto modelLayer = [&] { return object->GetTransform().Find("Trap_Model")->GetSceneObject().Layer(); };
+    const auto baseShown = [&] { return object->GetTransform().Find("Trap_Base")->GetSceneObject().ActiveSelf(); };
+    blocker->UpdatePlacedBlocker();
+    trap->ActivateBaseAndUpdateLayer(true);
+    EXPECT_TRUE(baseShown());
+    EXPECT_EQ(modelLayer(), EngineLayers::Buildable);
+    blocker->Move(Centre + Vector3(0, 0, -15));
+    trap->ActivateBaseAndUpdateLayer(true);
+    EXPECT_FALSE(baseShown()) << "on the outermost row";
+    EXPECT_EQ(modelLayer(), EngineLayers::BuildableOverlay);
 }
 
 } // namespace
