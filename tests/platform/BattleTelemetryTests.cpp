@@ -7,6 +7,7 @@
 #include "game/level/hordes/Spawner.h"
 #include "platform/telemetry/ActionSessionEventTracker.h"
 #include "platform/telemetry/GameDataTracker.h"
+#include "platform/telemetry/GameEventsTracker.h"
 #include "support/ActionLevelTest.h"
 #include "ui/hud/PlaceButtonSignals.h"
 #include "ui/hud/VictoryDefeatSplashScreen.h"
@@ -141,6 +142,26 @@ TEST_F(BattleTelemetry, TheSessionTrackerCountsUntilItIsDisposed) {
     EXPECT_EQ(data.ConsumedItems.size(), 1u);
     EXPECT_EQ(data.UnlockCompanionErrors.size(), 1u);
     EXPECT_FALSE(data.CompanionUsed);
+}
+
+TEST_F(BattleTelemetry, TheLevelsKillCounterCountsOnlyZombiesAndTheirKillers) {
+    StartFight();
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
+    ASSERT_TRUE(StepUntil([] { return !Game().Spawner->GetLivingZombiesCopy().empty(); }, 30));
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    const Ref<Hero> hero = FindObjectOfType<Hero>();
+    ASSERT_TRUE(hero);
+
+    const Ref<GameEventsTracker> tracker = GameEventsTracker::Instance();
+    EXPECT_EQ(tracker->GetSceneObject().Name(), "zzz_GameEventsTraker");
+    EXPECT_EQ(GameEventsTracker::Instance(), tracker);
+    tracker->OnKill(hero, nullptr);
+    tracker->OnKill(zombie, hero);
+    tracker->OnKill(nullptr, zombie);
+    tracker->OnKill(hero, zombie);
+    EXPECT_EQ(tracker->AllKilledZombies(), 2);
+    EXPECT_EQ(tracker->AllKilledZombiesByPlayer(), 1);
+    EXPECT_EQ(tracker->AllKilledZombiesByTrap(), 0);
 }
 
 } // namespace
