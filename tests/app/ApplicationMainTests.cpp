@@ -1,17 +1,22 @@
 #include "app/ApplicationMain.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/content/AssetBundle.h"
+#include "engine/content/Resources.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/threading/PendingWork.h"
 #include "engine/time/Clock.h"
 #include "framework/core/ApplicationUtils.h"
+#include "framework/core/Hooks.h"
 #include "framework/signals/Signal.h"
+#include "metagame/island/Island.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Request.h"
 #include "network/session/Session.h"
 #include "platform/telemetry/MemoryTracker.h"
 #include "support/GameTest.h"
+#include "ui/system/LoadingScreen.h"
 
 namespace Vantreel {
 namespace {
@@ -29,6 +34,46 @@ protected:
     }
 };
 
+/// Writes down the hooks of a level change, and the bundles that are open though not kept, while a test listens.
+class HookDiary {
+public:
+    static inline std::vector<std::string>* Entries = nullptr;
+
+private:
+    static void Note(std::string entry) {
+        if (Entries) {
+            Entries->push_back(std::move(entry));
+        }
+    }
+
+    static void OnSceneUnloading() {
+        if (Entries) {
+            Note(LoadingScreen::Instance()->IsFadedOut() ? "SceneUnloading in view" : "SceneUnloading");
+        }
+    }
+
+    static void OnSceneUnloaded() {
+        if (!Entries) {
+            return;
+        }
+        Note("SceneUnloaded");
+        for (const Shared<AssetBundle>& bundle : AssetBundle::AllOpen()) {
+            const std::string name = bundle->File().filename().string();
+            // The engine's own stays open for the whole run.
+            if (std::ranges::count(ApplicationMain::AssetBundlesKeptInMemory, name) == 0 &&
+                name != LoadingScreen::BackgroundAssetBundle() && name != Resources::BundleName) {
+                Note("open " + name);
+            }
+        }
+    }
+
+    static void OnSceneLoaded() { Note("SceneLoaded"); }
+};
+
+HOOK(SceneUnloading, HookDiary::OnSceneUnloading);
+HOOK(SceneUnloaded, HookDiary::OnSceneUnloaded);
+HOOK(SceneLoaded, HookDiary::OnSceneLoaded);
+
 class LevelChange : public RunningApplication, public testing::WithParamInterface<bool> {};
 
 TEST_P(LevelChange, ToAFightAndBackKeepsItsOrderAndOnlyTheKeptBundles) {
@@ -36,10 +81,11 @@ TEST_P(LevelChange, ToAFightAndBackKeepsItsOrderAndOnlyTheKeptBundles) {
     GlobalFeatureToggleConfig::Instance()->SendLevelLoadingTimesToDataToSplunk = true;
     std::vector<std::string> trace;
     Signal<LevelWillUnloadSignal>::Event +=
-        DontUnregisterOnLoad([&](const LevelWillUnloadSignal&) { trace.push_back("unloading"); });
+        DontUnregisterOnLoad([&](const LevelWillUnloadSignal&) { trace.push_back("LevelWillUnload"); });
     Signal<LevelLoadedSignal>::Event +=
         DontUnregisterOnLoad([&](const LevelLoadedSignal& loaded) { trace.push_back(loaded.From + ">" + loaded.To); });
     Scene::Opened() += [&](Scene& scene, ELoadMode) { trace.push_back(scene.Name()); };
+    HookDiary::Entries = &trace;
     const Ref<DataAsset> designAsset = GlobalFeatureToggleConfig::Instance();
 
     ApplicationMain::LoadActionGame("Level_Beach");
@@ -50,10 +96,13 @@ TEST_P(LevelChange, ToAFightAndBackKeepsItsOrderAndOnlyTheKeptBundles) {
     AwaitLevel("MainMenu");
     Step(10);
     Scene::Opened().Clear();
+    HookDiary::Entries = nullptr;
 
-    EXPECT_THAT(trace,
-                ElementsAre("unloading", "Empty", "Level_Beach", "Level_Common", "ActionUI", "MainMenu>Level_Beach",
-                            "unloading", "Empty", "MainMenu", "MetaUI", "Level_Beach>MainMenu"));
+    EXPECT_THAT(trace, ElementsAre("LevelWillUnload", "Empty", "SceneUnloading", "SceneUnloaded", "Level_Beach",
+                                   "Level_Common", "ActionUI", "MainMenu>Level_Beach", "SceneLoaded", "LevelWillUnload",
+                                   "Empty", "SceneUnloading", "SceneUnloaded", "MainMenu", "MetaUI",
+                                   "Level_Beach>MainMenu", "SceneLoaded"));
+    EXPECT_TRUE(LoadingScreen::Instance()->IsFadedOut());
     EXPECT_TRUE(designAsset);
     EXPECT_EQ(EventsWith("Type", "LoadingTime").back().At("loadingPaused"), Json(false));
 }
@@ -73,6 +122,9 @@ TEST_F(RunningApplication, TheWatchdogFiresAfterNinetySecondsWithoutAPause) {
 }
 
 TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameOnce) {
+    // They test as missing once their object is gone.
+    const Callback<void()> oldProfile(&PlayerProfile::Client(), [] {});
+    const Callback<void()> oldIsland(&Island::Client(), [] {});
     for (const int frames : {1, 20}) {
         ApplicationMain::LoadMetaGame(false);
         Step(frames);
@@ -87,6 +139,8 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     Step(10);
     AwaitLevel("MainMenu");
 
+    EXPECT_FALSE(oldProfile);
+    EXPECT_FALSE(oldIsland);
     for (const char* name : {"PersistentUI", "CommonUI"}) {
         EXPECT_EQ(std::ranges::count(FindObjectsWithTag("SceneRoot"), name, &SceneObject::Name), 1) << name;
     }

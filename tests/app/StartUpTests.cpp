@@ -97,8 +97,14 @@ TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
         {"outside its folder", [&] { Publish(PackageWith({"../escaped", "x"})); }},
         {"LZMA", [&] { Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"})); }},
         {"couldn't be uncompressed", [&] { Publish(PackageWith({"gamedesign.bundle.7z", Lzma::Compress("")})); }},
-        {"failed because of invalid response",
-         [&] { GameServer.AddScript({.Path = ChunkPath, .Times = Server::Script::Always, .Status = 404}); }},
+        // A failed chunk's server text, which is never taken for a pattern.
+        {"Message: {1} is gone",
+         [&] {
+             GameServer.AddScript({.Path = ChunkPath,
+                                   .Times = Server::Script::Always,
+                                   .Status = 404,
+                                   .Body = R"({"message": "{1} is gone"})"});
+         }},
     };
     for (const auto& [message, cause] : faults) {
         SCOPED_TRACE(message);
