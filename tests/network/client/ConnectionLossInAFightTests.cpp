@@ -16,6 +16,8 @@ protected:
         StartFight();
         // The sample's consumables have no prefab to show on the HUD yet.
         EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
+        // Without zombies none reaches the gates, and a held horde cannot be beaten: the fight lasts.
+        Game().StopSpawning();
     }
 
     /// Loses a request to a server that has stopped.
