@@ -8,6 +8,7 @@
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/operations/BuffConfig.h"
+#include "metagame/achievements/AchievementConfig.h"
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
@@ -120,6 +121,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"islands", ExportIslands(assets)},
         {"missions", ExportAll<IslandMissionConfig>(assets)},
         {"shopItems", ExportAll<ShopItemConfig>(assets)},
+        {"achievements", ExportAll<AchievementConfig>(assets)},
     });
 }
 

@@ -105,6 +105,14 @@ JSON_MEMBERS(Notice, json) {
     json.MEMBER(CreatedAt, "createdAt");
 }
 
+JSON_MEMBERS(Feat, json) {
+    json.MEMBER(ConfigId, "achievementConfigId");
+    json.MEMBER(Count, "trackerCounter");
+    json.MEMBER(TiersFulfilled, "tierFulfilledCounter");
+    json.MEMBER(TiersCollected, "tierCollectedCounter");
+    json.MEMBER(LastFulfilledAt, "lastFulfilledAt");
+}
+
 JSON_MEMBERS(PlayerBooks, json) {
     json.MEMBER(IslandId, "islandId");
     json.MEMBER(LastSeen, "lastSeen");
@@ -144,6 +152,7 @@ JSON_MEMBERS(Player, json) {
     json.MEMBER(Friends, "friends");
     json.MEMBER(FriendRequests, "friendRequests");
     json.MEMBER(Events, "playerEvents");
+    json.MEMBER(Achievements, "achievements");
     json.MEMBER(ShopCardDayOffset, "cheatShopCardSellingDayOffset");
     json.MEMBER(Extras, "extras");
     json.MEMBER(Books, "books");

@@ -159,6 +159,17 @@ struct Notice {
     DateTime CreatedAt;
 };
 
+/// A player's progress on one designed achievement.
+struct Feat {
+    JSON_RECORD(Feat);
+
+    std::string ConfigId;
+    int Count = 0;
+    int TiersFulfilled = 0;
+    int TiersCollected = 0;
+    std::optional<DateTime> LastFulfilledAt{};
+};
+
 /// The statistics, by the names that the client knows.
 ENUM(ECounter, HORDE_WINS, HORDE_LOSES, LOG_INS, ZOMBIES_KILLED, TRAP_BOOSTS_QUICK_FINISHED, HORDE_ZOMBIE_LOSSES,
      HORDE_MUTATED_LOSSES, HORDE_ELITE_LOSSES, HORDE_BOSS_LOSSES, HORDE_REVIVE_COUNT_CURRENT_HORDE,
@@ -220,6 +231,7 @@ struct Player {
     std::vector<std::string> FriendRequests;
     /// Oldest first.
     std::vector<Json> Events;
+    std::vector<Feat> Achievements;
 
     int ShopCardDayOffset = 0;
     /// Further members of the client's document, such as the shop's.

@@ -21,7 +21,7 @@ ENUM(ECode, NotOwnProfile = 502, PlayerNotFound = 503, IslandNotFound = 504, Inv
 
      MaxBoostReached = 2501, TooManyCampItems = 2503, UnknownCampItem = 2504, PlaceOccupied = 2505, NameTooLong = 2600,
 
-     UnknownProduct = 2702,
+     AchievementNotFound = 2100, AchievementNotCollectible = 2101, UnknownProduct = 2702,
 
      FriendNotInvited = 2800, NotAFriend = 2801, TooManyFriends = 2802, TooManyFriendRequests = 2803,
      NoFriendInvite = 2804, FriendOfOneself = 2805, AlreadyAFriend = 2806, NoEmergencyCall = 2900,
