@@ -10,9 +10,11 @@
 #include "game/actors/ActorConfig.h"
 #include "game/actors/BuffCategoryConfig.h"
 #include "game/skills/Skill.h"
+#include "game/skills/SkillEffectUtil.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
 #include "support/TestLevel.h"
+#include "ui/hud/WorldHealthBar.h"
 
 namespace Vantreel {
 namespace {
@@ -221,6 +223,30 @@ TEST_F(TrapTest, ATrapBeingPlacedShowsWhereItCouldStand) {
     trap->ActivateBaseAndUpdateLayer(true);
     EXPECT_FALSE(baseShown()) << "on the outermost row";
     EXPECT_EQ(modelLayer(), EngineLayers::BuildableOverlay);
+}
+
+TEST_F(TrapTest, AnEffectOnATrapShowsItsRechargeBarForAsLongAsItLasts) {
+    const Ref<Trap> trap = MakeTrap(R"(, "HasHealthBar": true)");
+    Step();
+    const auto rechargeBar = [] {
+        for (const Ref<WorldHealthBar>& bar : FindObjectsOfType<WorldHealthBar>(EInactive::Include)) {
+            if (bar->GetSceneObject().Name().starts_with("TrapRechargeBar")) {
+                return bar;
+            }
+        }
+        return Ref<WorldHealthBar>();
+    };
+    ASSERT_TRUE(rechargeBar());
+    EXPECT_FALSE(rechargeBar()->GetSceneObject().ActiveSelf());
+
+    const auto effect = Place(R"({"EffectRoot": {"Duration": 2}, "TrapStateEffectController": {}})");
+    EffectParameterCollection parameters;
+    parameters.SetObject(EffectParameterNames::TargetActor, trap);
+    effect->GetComponent<EffectRoot>()->Play(parameters);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(rechargeBar()->GetSceneObject().ActiveSelf());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(rechargeBar()->GetSceneObject().ActiveSelf());
 }
 
 } // namespace
