@@ -10,6 +10,9 @@
 #include "framework/core/ApplicationUtils.h"
 #include "framework/core/Hooks.h"
 #include "framework/signals/Signal.h"
+#include "framework/util/TimeScaleManager.h"
+#include "game/session/GS_Action.h"
+#include "game/session/GameMain.h"
 #include "metagame/island/Island.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Request.h"
@@ -180,6 +183,38 @@ TEST_F(RunningApplication, APollFollowsTwoMinutesAfterTheLastRequestOfAnyKind) {
     StepSeconds(15.0f, 1.0f);
     EXPECT_GT(ReceivedPaths().size(), before);
 }
+
+class Polling : public RunningApplication, public testing::WithParamInterface<bool> {
+protected:
+    std::vector<std::string> Polls(size_t since) const {
+        const std::string form = GetParam() ? "/lastUpdate" : "/islands/updateMyIslandAndMyProfile";
+        std::vector<std::string> polls;
+        const std::vector<std::string> paths = ReceivedPaths();
+        std::copy_if(paths.begin() + static_cast<std::ptrdiff_t>(since), paths.end(), std::back_inserter(polls),
+                     [&](const std::string& path) { return path.ends_with(form); });
+        return polls;
+    }
+};
+
+TEST_P(Polling, ComesInTheFormThatTheToggleSelectsAndNeverInAFight) {
+    GlobalFeatureToggleConfig::Instance()->UseOldPolling = GetParam();
+    size_t before = ReceivedPaths().size();
+    StepSeconds(130.0f, 1.0f);
+    EXPECT_EQ(Polls(before).size(), GetParam() ? 2u : 1u);
+
+    ApplicationMain::LoadActionGame("Level_Beach");
+    AwaitLevel("Level_Beach");
+    GameMain::Instance()->SwitchState(GameMain::EState::Action);
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
+    // The fight stands still while the server's clock runs on.
+    TimeScaleManager::SetPermanentTimeScale(0.0f);
+    before = ReceivedPaths().size();
+    StepSeconds(150.0f, 1.0f);
+    ASSERT_TRUE(GameMain::IsActive<GS_Action>());
+    EXPECT_THAT(Polls(before), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(UseOldPolling, Polling, testing::Bool());
 
 TEST_F(RunningApplication, APauseEndsTheSessionAndSchedulesRemindersThatTheResumeCancels) {
     const size_t signIns = GameServer.Received("/auth").size();
