@@ -154,10 +154,21 @@ private:
 
     void StoreError(const HttpRequest& request) {
         const int status = request.Response() ? request.Response()->StatusCode : HttpStatus::RequestTimeout;
-        const std::string message = Format("{0}: {1} Splunk Send Event errors, Last: {2} {3}", Session::ServerTime(),
-                                           ++ErrorCounter, request.State(), HttpStatus::Name(status));
-        LastError = Enriched(SplunkLogProxy::SplunkEventFromMessage(message, ELogType::Error, ""));
-        Preferences::SetString(SplunkConnector::LastErrorKey, LastError);
+        const int errors = ++ErrorCounter;
+        std::string message;
+        try {
+            message = Format("{0}: {1} Splunk Send Event errors, Last: {2} {3}", Session::ServerTime(), errors,
+                             request.State(), HttpStatus::Name(status));
+        } catch (const std::exception& exception) {
+            message = Format("Splunk Send Event error with exception while reporting {0} for {1} with {2}",
+                             exception.what(), request.CurrentUri().AbsolutePath(), status);
+        }
+        // Telemetry is best effort: a report that cannot be kept is no reason to fail.
+        try {
+            LastError = Enriched(SplunkLogProxy::SplunkEventFromMessage(message, ELogType::Error, ""));
+            Preferences::SetString(SplunkConnector::LastErrorKey, LastError);
+        } catch (const std::exception&) {
+        }
     }
 
     FixedSizedQueue _Queue;
