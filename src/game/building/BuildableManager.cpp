@@ -101,6 +101,10 @@ void BuildableManager::WhenUpdated() {
 }
 
 void BuildableManager::WhenDisabled() {
+    // While the level goes, there is nothing left to settle the selection on.
+    if (!LevelInstance::Instance()) {
+        return;
+    }
     const Ref<Blocker> selection = CurrentBlocker();
     if (selection && StopEditAnyObject(false) == EEditResult::CannotPlace && selection->IsBuilding) {
         DeleteBuidlable(&selection->GetSceneObject());
@@ -108,7 +112,9 @@ void BuildableManager::WhenDisabled() {
 }
 
 void BuildableManager::WhenQuitting() {
-    StopEditCurrentObject();
+    if (LevelInstance::Instance()) {
+        StopEditCurrentObject();
+    }
 }
 
 void BuildableManager::SetCurrentBlocker(Ref<Blocker> blocker) {

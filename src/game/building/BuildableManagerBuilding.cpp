@@ -168,6 +168,9 @@ Ref<SceneObject> BuildableManager::DraggedFromMenu(Ref<SceneObject> prefab, cons
     }
     ExitCurrentEditMode();
     const Ref<Blocker> blocker = object->GetComponent<Blocker>();
+    if (!blocker) {
+        return object;
+    }
     blocker->IsBuilding = true;
     EditObject(blocker);
     DragStart();
@@ -178,7 +181,7 @@ Ref<SceneObject> BuildableManager::DraggedFromMenu(Ref<SceneObject> prefab, cons
 
 BuildableManager::RebuildResult BuildableManager::Rebuild(Ref<BuildableObject> buildableObject) {
     RebuildResult result;
-    if (!buildableObject) {
+    if (!buildableObject || !buildableObject->GameItem()) {
         return result;
     }
     result.IsSelected = _CurrentObject.BuildableObject == buildableObject;
@@ -236,8 +239,7 @@ void BuildableManager::ConfirmBuild(int gems, Callback<void()> onError) {
     }
     blocker->IsBuilding = false;
     ExitCurrentEditMode();
-    _SkipNextUpdate = FramesSkippedAfterChange;
-    GameMain::Instance()->UpdateBuildable();
+    FinishChange();
     if (!sent) {
         // A build that the server will never hear of is not left standing for free.
         CompleteDeleteTrap(blocker);
@@ -321,7 +323,9 @@ Routine BuildableManager::PlayCollectEffect(GameItemReward reward, Vector3 from)
 }
 
 void BuildableManager::FinishChange() {
-    GameMain::Instance()->UpdateBuildable();
+    if (const Ref<GameMain> game = GameMain::Instance()) {
+        game->UpdateBuildable();
+    }
     _SkipNextUpdate = FramesSkippedAfterChange;
 }
 

@@ -151,6 +151,7 @@ TEST_F(BuildableManagerTest, ATrapDraggedFromTheMenuGlidesTurnsToALaneAndIsBough
                                                           InputController::CurrentInput().FloorPoint);
     const Ref<Blocker> blocker = trap->GetComponent<Blocker>();
     EXPECT_TRUE(Editor->RequiresDecision());
+    EXPECT_EQ(trap->Name(), "Grinder [UBID=0]") << "the run's first build";
 
     TestFinger::SlideTo(OnScreen(rock), 4);
     const float distanceBefore = Vector3::Distance(trap->GetTransform().Position(), rock);
