@@ -1,9 +1,11 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/time/Clock.h"
 #include "framework/signals/Signal.h"
 #include "game/level/LevelInstance.h"
 #include "game/session/GameMainParameters.h"
 #include "metagame/api/PublicPlayerProfiles.h"
 #include "metagame/api/Responses.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/api/ShallowPlayerProfile.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "network/session/Session.h"
@@ -214,6 +216,25 @@ TEST_F(PlayerProfileTest, ANameIsCleanedCutAndEscaped) {
     Await(Profile().RequestChangePlayerName("Marta"));
     EXPECT_EQ(Profile().Name(), "Marta");
     EXPECT_EQ(PlayerProfile::TryGetPlayerNameIfAlreadyRequested(Profile().Id()), "Marta");
+}
+
+TEST_F(PlayerProfileTest, FirstOwnedItemsCountAsSeenAndAConfirmedUpgradeStaysConfirmedAfterARestart) {
+    GlobalFeatureToggleConfig::Instance()->UseAutomaticSavegameSync = false;
+    const Shared<InventoryItem> hero = Owned("Tarvo");
+    EXPECT_FALSE(hero->HasUnconfirmedUpgrade() || hero->IsUnconfirmedItem());
+
+    Profile().CheatInceraseItemLevel(IdOf("Tarvo"), {}, 1);
+    Settle();
+    EXPECT_TRUE(Owned("Tarvo")->HasUnconfirmedUpgrade());
+    Owned("Tarvo")->ConfirmUpgrade(true);
+    ServerSavegame::Save();
+    Settle();
+
+    RestartApplication();
+    StartSession();
+    Settle();
+    EXPECT_GT(Owned("Tarvo")->Level, 1);
+    EXPECT_FALSE(Owned("Tarvo")->HasUnconfirmedUpgrade());
 }
 
 } // namespace
