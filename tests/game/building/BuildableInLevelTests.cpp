@@ -3,6 +3,7 @@
 #include "game/actors/zombie/Zombie.h"
 #include "game/building/Barricade.h"
 #include "game/building/Blocker.h"
+#include "game/building/BuildableObject.h"
 #include "game/building/Trap.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/hordes/Spawner.h"
@@ -85,6 +86,33 @@ TEST_F(BuildableInLevelTest, ThoseAuthoredBrokenBeginTheBuildPhaseBroken) {
     EXPECT_FALSE(trap->IsTrapActive);
     EXPECT_TRUE(barricadeObject->GetComponent<Barricade>()->IsDestroyed());
     EXPECT_FALSE(LevelInstance::Instance()->IsBlocked(barricadePlace, Layer::Default));
+}
+
+TEST_F(BuildableInLevelTest, ASideMissionRebuildsItsTrapsAtTheMissionsLevel) {
+    Level.Mission->GameModeCfg->GameMode = MissionGameMode::Loot;
+    const GameItemConfigIdentifier grinder(ContentManager::ToGuid("Assets/GameDesign/GameItems/Traps/Grinder.asset"));
+    Level.Mission->SideMissionTrapDatas.Datas = {{.ConfigId = grinder, .Level = 2}};
+    OpenLevel();
+    const Ref<SceneObject> object = Place(R"({
+        "Trap": {"ConfigReference": "Assets/GameDesign/Buildables/Config_Grinder.asset"},
+        "Blocker": {"Config": "Assets/GameDesign/Buildables/Footprints/Trap.asset"},
+        "BuildableObject": {"Config": "Assets/GameDesign/Buildables/Build_Trap.asset"}})");
+    const Vector3 place = PutOnFreeCell(*object->GetComponent<Blocker>());
+    Step();
+
+    object->GetComponent<Vantreel::Trap>()->UpdatedPreplacedTrap();
+    Step();
+    EXPECT_FALSE(object) << "replaced";
+    const auto standsThere = [&](const Ref<Vantreel::Trap>& trap) {
+        return Vector3::Distance(trap->Position(), place) < 0.1f;
+    };
+    const auto traps = FindObjectsOfType<Vantreel::Trap>();
+    const auto rebuilt = std::ranges::find_if(traps, standsThere);
+    ASSERT_NE(rebuilt, traps.end());
+    const Shared<CampItem> item = (*rebuilt)->GetComponent<BuildableObject>()->GameItem();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ConfigId, grinder);
+    EXPECT_EQ(item->Level, 3) << "the mission's level, counted from 1";
 }
 
 } // namespace
