@@ -86,5 +86,18 @@ TEST_F(ShopPurchaseTest, ABoxIsPricedByItsLevelAndBusyUnaffordableOrUnknownOffer
     EXPECT_THAT(TakeRequests(), SizeIs(1));
 }
 
+TEST_F(ShopPurchaseTest, AnOfferWithoutRequirementsOrRewardsShowsNoPriceRatherThanFailing) {
+    const Shared<ShopItem> bag = IapController::Instance().GetShopItem("coins_bag");
+    EXPECT_EQ(bag->PriceText(), "20");
+    EXPECT_FALSE(bag->PriceIcon().IsNullOrEmpty());
+
+    // A card offer is priced by its rarity, not by a requirement of its own.
+    const Shared<ShopItem> cards = IapController::Instance().GetShopItem("cards_frostcoil");
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->PriceText(), "");
+    EXPECT_TRUE(cards->PriceIcon().IsNullOrEmpty());
+    EXPECT_EQ(cards->GetTitleAddition(), 0);
+}
+
 } // namespace
 } // namespace Vantreel
