@@ -87,7 +87,7 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
 Options with a single dash go to the game's own command line. Without -ServerUrl a local server is started.
 
 A script has one action a line, or is a JSON array of them.
-A PLACE is an object's name (Menu/Play) or X,Y in pixels from the bottom left.
+A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in pixels from the bottom left.
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
 
