@@ -1,8 +1,16 @@
+#include "app/config/GlobalConfig.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/time/Time.h"
 #include "framework/content/ContentManager.h"
+#include "framework/signals/Signal.h"
+#include "game/EngineLayers.h"
 #include "game/actors/zombie/Zombie.h"
 #include "game/building/Camp.h"
 #include "game/building/CampsManager.h"
 #include "game/building/GS_TrapPlacing.h"
+#include "game/building/ship/ShipController.h"
+#include "game/building/ship/ShipItem.h"
+#include "game/building/ship/ShipPartWorldUIInstance.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/operations/DamageConfig.h"
@@ -10,6 +18,8 @@
 #include "metagame/island/IslandConfig.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
+#include "ui/campbuilding/ShipPartWorldUI.h"
+#include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +49,27 @@ protected:
     static void PlaceTrap() {
         Json state = Json::Parse(GameJson::Serialize(Profile().ClientState));
         state["campItems"] = Json::Array({Trap("t")});
+        auto merged = GameJson::Deserialize<PlayerState>(state.ToString());
+        Profile().UpdateFrom(merged);
+    }
+
+    /// Gives the player the workbench, and a grinder whose upgrade to level 2 has finished unseen.
+    static void AwaitCollection() {
+        Json state = Json::Parse(GameJson::Serialize(Profile().ClientState));
+        // The shared settings write a list with its type.
+        Json::ItemList& items = state["inventoryItems"]["$values"].Items();
+        std::erase_if(items, [](const Json& item) {
+            return item.Get("configId") == Json(IdOf("Workbench").Id()) ||
+                   item.Get("configId") == Json(IdOf("Grinder").Id());
+        });
+        // An inventory item is known by its configuration.
+        items.push_back(Item("Workbench", 1).Set("itemId", IdOf("Workbench").Id()));
+        items.push_back(Item("Grinder", 1, 2).Set("itemId", IdOf("Grinder").Id()));
+        Profile().ConfirmedInventoryItemLevels.emplace();
+        for (const Json& item : items) {
+            const int level = item.Get("configId") == Json(IdOf("Grinder").Id()) ? 1 : item.Get("level").AsInt();
+            (*Profile().ConfirmedInventoryItemLevels)[item.Get("itemId").AsString()] = level;
+        }
         auto merged = GameJson::Deserialize<PlayerState>(state.ToString());
         Profile().UpdateFrom(merged);
     }
@@ -125,6 +156,60 @@ TEST_F(BuildPhase, ZombiesKilledAtEitherGateDrainOneHealthUntilTheCampIsCaptured
     }
     ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
     EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::CampCaptured);
+}
+
+TEST_F(BuildPhase, ALevelRunsFromTheBuildPhaseThroughCountdownAndFightToOneResult) {
+    Level.IslandHordeId.clear();
+    OpenLevel();
+    int finishes = 0;
+    Signal<GS_ActionFinishedSignal>::Event += [&finishes](const GS_ActionFinishedSignal&) { ++finishes; };
+    EXPECT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->ShowingOrShown(); }));
+
+    Phase().StartAction();
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>)) << "without a horde there is nothing to request";
+    // The fight is judged only once the countdown is over.
+    ASSERT_TRUE(StepUntil([] {
+        EXPECT_FALSE(Fight().IsFinished());
+        return Fight().SessionHasStarted();
+    }));
+    KillHorde();
+    const float finishedAt = Time::GameTime();
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
+    EXPECT_GE(Time::GameTime() - finishedAt, GlobalConfig::Instance()->ResultScreenDelay);
+    Step(5);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::KillAllZombies);
+    EXPECT_THAT(FindObjectsOfType<Actor>(), testing::IsEmpty()) << "only the pools' sleeping copies are left";
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Unable to load consumable")));
+}
+
+TEST_F(BuildPhase, ShipWidgetsShowWaitingItemsAndGoAtFightStart) {
+    Level.LevelMode = ELevelMode::VisitCamp;
+    AwaitCollection();
+    OpenLevel();
+    const Ref<ShipController> ship = Game().ShipController;
+    ASSERT_TRUE(ship);
+    ASSERT_THAT(ship->ShipParts(), SizeIs(1));
+    SceneObject& bench = ship->ShipParts().front().Transform->GetSceneObject();
+    EXPECT_EQ(bench.Layer(), EngineLayers::Buildable);
+    ASSERT_TRUE(StepUntil([&bench] { return bench.GetComponent<ShipItem>()->IsInteractable(); }));
+
+    // The part's wrapper builds its widget; here the widget is put beside it by hand.
+    const Ref<SceneObject> widgetObject = ContentManager::Instantiate<SceneObject>("Assets/GUI/Common/Menu.prefab");
+    const Ref<SceneObject> waitingMarker = SceneObject::Create("Waiting");
+    waitingMarker->SetActive(false);
+    const Ref<ShipPartWorldUIInstance> widget = widgetObject->AddComponent<ShipPartWorldUIInstance>();
+    widget->UnlockItemsCountainer = waitingMarker;
+    widget->Init(Owned("Workbench"));
+    ASSERT_THAT(widget->CurrWaitForCollectItem(), SizeIs(1));
+    EXPECT_EQ(widget->CurrWaitForCollectItem().front()->ConfigId, IdOf("Grinder"));
+    EXPECT_TRUE(waitingMarker->ActiveSelf());
+
+    EnterFight();
+    Step(2);
+    EXPECT_FALSE(bench.GetComponent<ShipItem>());
+    EXPECT_FALSE(bench.GetComponent<ShipPartWorldUI>());
+    EXPECT_TRUE(bench.GetComponent<MeshRenderer>()) << "the model stays";
 }
 
 } // namespace

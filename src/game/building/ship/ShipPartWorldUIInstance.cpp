@@ -139,7 +139,9 @@ void ShipPartWorldUIInstance::Refresh() {
             parts.IsEqualToShipPart(item->Config(), parts.Cabin)) {
             continue;
         }
-        upgradable = upgradable || item->IsAvailable(InventoryItem::PurchaseAction::UpgradeItemOverTime);
+        // Items that rise by cards have no upgrade over time to ask about.
+        upgradable = upgradable || (item->Config()->UpgradeType == EUpgradeType::OVER_TIME &&
+                                    item->IsAvailable(InventoryItem::PurchaseAction::UpgradeItemOverTime));
     }
     if (UpgradesAvailable) {
         UpgradesAvailable->SetActive(upgradable);
