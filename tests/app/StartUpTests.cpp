@@ -92,8 +92,12 @@ TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
     const std::string installed = GameDesignPackage::GetCurrentClientVersion();
     const std::string wrongVersion = R"({"client_android/gamedesign.zip": "{0}"})";
     const std::vector<std::pair<const char*, std::function<void()>>> faults = {
+        // The hash is compared first, so a damaged archive of the wrong version is never unpacked.
         {"GameData version mismatch {0} vs",
-         [&] { GameServer.AddScript({.Path = VersionPath, .Status = 200, .Body = wrongVersion}); }},
+         [&] {
+             GameServer.AddScript({.Path = VersionPath, .Status = 200, .Body = wrongVersion});
+             Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"}));
+         }},
         {"outside its folder", [&] { Publish(PackageWith({"../escaped", "x"})); }},
         {"LZMA", [&] { Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"})); }},
         {"couldn't be uncompressed", [&] { Publish(PackageWith({"gamedesign.bundle.7z", Lzma::Compress("")})); }},
