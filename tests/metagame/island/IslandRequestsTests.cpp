@@ -4,6 +4,8 @@
 #include "metagame/api/Responses.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/map/MetaGameMain.h"
+#include "metagame/shop/IapController.h"
+#include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
 #include "platform/telemetry/SessionTrackingData.h"
 #include "support/IslandTest.h"
@@ -276,6 +278,22 @@ TEST_F(IslandRequestsTest, AnEventHordeCanBeFoughtOnce) {
     EXPECT_EQ(Client().RequestEventHordeLure("e", Notes("lured")).Result, EmergencyCallError::AreadyParticipated);
     EXPECT_TRUE(Client().CheckIfCanEventHordeWin("e").IsAllowed());
     EXPECT_THAT(Outcomes, IsEmpty());
+}
+
+TEST_F(IslandRequestsTest, APremiumPassBoughtAfterALevelChangeRefreshesTheIsland) {
+    MergeIsland(IslandRecord());
+    TakeSent();
+    ChangeLevel("Empty", {"gamedesign"});
+    const auto offer = [](std::string_view path) {
+        return MakeShared<ShopItem>(
+            ContentManager::Load<ShopItemConfig>("Assets/GameDesign/ShopItems/" + std::string(path)));
+    };
+    Signal<>::Fire(IapPurchaseProductSuccessfulSignal{{}, offer("Coins_Bag.asset")});
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    Answer("/islands/my", IslandRecord());
+    Signal<>::Fire(IapPurchaseProductSuccessfulSignal{{}, offer("Premium_Pass.asset")});
+    EXPECT_THAT(Sent(), ElementsAre("GET /islands/my"));
 }
 
 } // namespace
