@@ -98,7 +98,8 @@ TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
              GameServer.AddScript({.Path = VersionPath, .Status = 200, .Body = wrongVersion});
              Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"}));
          }},
-        {"outside its folder", [&] { Publish(PackageWith({"../escaped", "x"})); }},
+        {"outside its folder: ../escaped", [&] { Publish(PackageWith({"../escaped", "x"})); }},
+        {"outside its folder: /escaped", [&] { Publish(PackageWith({"/escaped", "x"})); }},
         {"LZMA", [&] { Publish(PackageWith({"gamedesign.bundle.7z", "not compressed at all"})); }},
         {"couldn't be uncompressed", [&] { Publish(PackageWith({"gamedesign.bundle.7z", Lzma::Compress("")})); }},
         // A failed chunk's server text, which is never taken for a pattern.

@@ -18,6 +18,23 @@ std::string Numbers(int count) {
     return text;
 }
 
+/// Marks every entry as a symbolic link, the way an archiver that keeps links records one.
+std::string AsLinks(std::string archive) {
+    constexpr std::string_view CentralHeader = "PK\x01\x02";
+    constexpr std::size_t MadeByOffset = 4;
+    constexpr std::size_t AttributesOffset = 38;
+    constexpr char UnixSystem = 3;
+    constexpr std::uint32_t LinkAttributes = 0120777u << 16;
+    for (std::size_t at = archive.find(CentralHeader); at != std::string::npos;
+         at = archive.find(CentralHeader, at + 1)) {
+        archive[at + MadeByOffset + 1] = UnixSystem;
+        for (std::size_t byte = 0; byte < sizeof(LinkAttributes); ++byte) {
+            archive[at + AttributesOffset + byte] = static_cast<char>((LinkAttributes >> (8 * byte)) & 0xFF);
+        }
+    }
+    return archive;
+}
+
 TEST(Zip, ExtractsWhatWasWritten) {
     const std::vector<ArchiveEntry> entries{{"data/bündel", Numbers(30'000)}, {"empty", ""}};
     const ScratchFolder folder;
@@ -38,6 +55,12 @@ TEST(Zip, AnEntryThatLeavesTheFolderStopsEverything) {
     EXPECT_THROW(Zip::Extract(folder / "a.zip", folder / "out"), FormatError);
     EXPECT_THAT(Directory::GetFiles(folder.Path(), "*", ESearchOption::AllDirectories),
                 testing::ElementsAre(folder / "a.zip"));
+}
+
+TEST(Zip, ALinkIsRefused) {
+    const std::vector<ArchiveEntry> entries{{"gamedesign", "/etc/passwd"}};
+    EXPECT_THAT([&] { Zip::Read(AsLinks(Zip::Write(entries))); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("'gamedesign' is a link")));
 }
 
 TEST(Zip, DamageIsNoticed) {
