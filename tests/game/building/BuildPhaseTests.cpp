@@ -1,11 +1,13 @@
 #include "app/config/GlobalConfig.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "game/EngineLayers.h"
 #include "game/actors/zombie/Zombie.h"
 #include "game/building/Camp.h"
+#include "game/building/CampHealthCounter.h"
 #include "game/building/CampsManager.h"
 #include "game/building/GS_TrapPlacing.h"
 #include "game/building/ship/ShipController.h"
@@ -21,6 +23,7 @@
 #include "ui/campbuilding/ShipPartWorldUI.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
+#include "ui/system/TextNotification.h"
 
 #include <gmock/gmock.h>
 
@@ -143,8 +146,13 @@ TEST_F(BuildPhase, ZombiesKilledAtEitherGateDrainOneHealthUntilTheCampIsCaptured
 
     ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() > 0; }));
     const Ref<Zombie> first = Game().Spawner->GetLivingZombiesCopy().front();
+    const Ref<CampHealthCounter> counter = camps.HealthCounterUI;
+    ASSERT_TRUE(counter) << "the fight's HUD shows the health";
+    EXPECT_EQ(counter->Text->Text(), "2");
     KillAt(*gates[1], *first);
     EXPECT_THAT(losses, ElementsAre(1));
+    EXPECT_EQ(counter->Text->Text(), "1");
+    EXPECT_TRUE(StepUntil([] { return TextNotification::Instance()->ShowingOrShown(); })) << "the gate runs low";
     EXPECT_FALSE(Fight().IsFinished());
 
     // The other walks down its lane into the gates, which kill it themselves.
