@@ -96,9 +96,9 @@ protected:
     }
 
     /// A stored camp item of this level, on a placement cell.
-    static Json Stored(std::string id, Vector3 cell, float rotation) {
+    static Json Stored(std::string id, Vector3 cell, float rotation, std::string_view name = "Grinder") {
         const CellPos at = LevelCell(cell);
-        return Trap(std::move(id))
+        return Trap(std::move(id), 0, name)
             .Set("placement",
                  Json::Object({{"positionX", int(at.X)}, {"positionY", int(at.Z)}, {"itemDirection", rotation}}));
     }
@@ -388,6 +388,25 @@ TEST_F(BuildableManagerTest, AnUpgradingTrapIsSwitchedOffUntilItsUpgradeHasEnded
     Step();
     EXPECT_TRUE(trap->Enabled());
     EXPECT_EQ(BuildableOf("t")->GetComponent<Vantreel::Trap>(), trap) << "the same level needs no new model";
+}
+
+TEST_F(BuildableManagerTest, ATappedBarricadeIsSelectedAndMovedButNeverTurned) {
+    const Vector3 place = Cell(7, 6);
+    const Vector3 moved = Cell(11, 8);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("wall", place, 0, "Barricade")})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("wall"));
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    EXPECT_EQ(BuildableOf("wall")->GetComponent<Blocker>()->RotationDegree(), 0);
+
+    TestFinger::Drag(OnScreen(place), OnScreen(moved), 20);
+    StepSeconds(1);
+    EXPECT_THAT(PositionOf("wall"), IsAt(moved.x, 0, moved.z));
+    EXPECT_EQ(BuildableOf("wall")->GetComponent<Blocker>()->RotationDegree(), 0);
+    EXPECT_TRUE(IsBlocked(moved));
 }
 
 } // namespace
