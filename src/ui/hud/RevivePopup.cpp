@@ -27,8 +27,8 @@ namespace {
 constexpr Color Unaffordable{1.0f, 0.0f, 0.0f};
 
 ReviveCostItem RevivePrice() {
-    const int revives =
-        PlayerProfile::Client().ClientState.GetCounterValue(CounterHolder::CounterType::HORDE_REVIVE_COUNT_CURRENT_HORDE);
+    const int revives = PlayerProfile::Client().ClientState.GetCounterValue(
+        CounterHolder::CounterType::HORDE_REVIVE_COUNT_CURRENT_HORDE);
     return MonetizationConfig::Instance()->GetRevivePurchaseGemCost(revives);
 }
 
@@ -161,7 +161,7 @@ void RevivePopup::OnYesClick() {
     _IsCountdownPause = true;
     if (HeldAmountOf(price) < price.Amount) {
         _WaitingForShop = true;
-        ShopUi::Show(ShopCategory::IapProducts, false);
+        ShopUi::Show({.StartCategory = ShopCategory::IapProducts, .ShowInfoText = false});
         return;
     }
     PlayerProfile::Client().RequestRevivePlayer({this, &RevivePopup::OnReviveSuccess},

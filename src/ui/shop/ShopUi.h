@@ -4,13 +4,18 @@
 
 namespace Vantreel {
 
+/// Where the shop opens.
+struct ShopUiModel {
+    ShopCategory StartCategory = ShopCategory::None;
+    bool ShowInfoText = false;
+};
+
 /// The shop of in-game currencies and offers.
 class ShopUi final {
 public:
     ShopUi() = delete;
 
-    /// Opens the shop at a category, with or without its line of explanation.
-    static void Show(ShopCategory category, bool showInfoText);
+    static void Show(ShopUiModel model);
     /// The shop is on screen.
     static bool IsShown();
 };

@@ -2,7 +2,7 @@
 
 namespace Vantreel {
 
-[[gnu::weak]] void ShopUi::Show(ShopCategory, bool) {
+[[gnu::weak]] void ShopUi::Show(ShopUiModel) {
     NotBuiltYet("ShopUi::Show");
 }
 

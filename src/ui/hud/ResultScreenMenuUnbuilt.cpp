@@ -1,7 +1,0 @@
-#include "ui/hud/ResultScreenMenu.h"
-
-namespace Vantreel {
-
-REFLECT(ResultScreenMenu, type) {}
-
-} // namespace Vantreel

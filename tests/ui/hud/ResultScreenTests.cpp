@@ -1,0 +1,100 @@
+#include "app/config/MetaGameGlobalConfig.h"
+#include "engine/ui/CanvasGroup.h"
+#include "metagame/map/MetaGameMain.h"
+#include "support/ActionLevelTest.h"
+#include "ui/hud/RateOurGamePopup.h"
+#include "ui/hud/ResultScreenMenu.h"
+#include "ui/hud/RewardScreenElement.h"
+#include "ui/hud/VictoryDefeatSplashScreen.h"
+#include "ui/menus/UIList.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+class ResultScreenTest : public ActionLevelTest {
+protected:
+    void ForgiveMissingConsumables() {
+        for (const std::string& line : TakeErrors()) {
+            EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
+        }
+    }
+
+    static bool Shown(const UIMenuBase& menu) { return menu.Visibility() == EMenuVisibility::Shown; }
+
+    static std::vector<int> ShownAmounts() {
+        std::vector<int> amounts;
+        for (const Ref<UIListElementBase>& element : ResultScreenMenu::Instance()->RewardsList->Elements()) {
+            amounts.push_back(static_cast<int>(element.As<RewardScreenElement>()->AnimatedAmount()));
+        }
+        return amounts;
+    }
+
+    int IslandVisits() const { return static_cast<int>(LinesWith("GS_IslandMenu::LoadIslandMenu").size()); }
+};
+
+TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTapLeadsToTheIslandOnce) {
+    StartFight();
+    ForgiveMissingConsumables();
+    KillHorde();
+    const Ref<VictoryDefeatSplashScreen> splash = VictoryDefeatSplashScreen::Instance();
+    ASSERT_TRUE(StepUntil([splash] { return Shown(*splash); }));
+    EXPECT_EQ(splash->Look(), VictoryDefeatSplashScreen::EUIStates::Win);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(splash->HasHandedOver());
+
+    const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
+    ASSERT_TRUE(StepUntil([result] { return Shown(*result); }));
+    EXPECT_TRUE(splash->HasHandedOver());
+    Step(3);
+    if (result->IsStillAnimating()) {
+        result->EXTERN_OnContinueClicked();
+        EXPECT_FALSE(result->IsStillAnimating());
+        EXPECT_EQ(IslandVisits(), 0);
+    }
+    result->EXTERN_OnContinueClicked();
+    result->EXTERN_OnContinueClicked();
+    Step();
+    EXPECT_EQ(IslandVisits(), 1);
+}
+
+TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
+    OpenLevel();
+    ForgiveMissingConsumables();
+    MetaGameGlobalConfig::Instance()->CashBonusForDefendingOtherPlayersCamp = 0.5f;
+    MetaGameMain::SessionData = MakeShared<SessionData>();
+    MetaGameMain::SessionData->IsCampDefenseMission = true;
+    GameItemReward coins;
+    coins.Amount = 3000;
+    coins.SetItemConfigId(MetaGameGlobalConfig::Instance()->Currencies.Coins_->ConfigId);
+    const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
+
+    // The second showing must play its own bonus, although the first one had a sequence.
+    for (const bool skip : {true, false}) {
+        ResultScreenMenu::Show({.ResultState = EResultState::Win, .RewardEarned = {coins}});
+        ASSERT_TRUE(StepUntil([result] { return Shown(*result); }));
+        EXPECT_EQ(result->DefenseBonus(), 1000);
+        if (skip) {
+            result->EXTERN_OnContinueClicked();
+            EXPECT_TRUE(result->IsBonusRunning());
+            StepSeconds(1.5f);
+        } else {
+            StepSeconds(2.0f);
+            EXPECT_THAT(ShownAmounts(), testing::ElementsAre(2000));
+            EXPECT_FALSE(result->IsBonusRunning());
+            StepSeconds(2.5f);
+            EXPECT_TRUE(result->BonusCanvas->GetSceneObject().ActiveSelf());
+            StepSeconds(3.5f);
+        }
+        EXPECT_FALSE(result->IsBonusRunning());
+        EXPECT_FALSE(result->BonusCanvas->GetSceneObject().ActiveSelf());
+        StepSeconds(1.5f);
+        EXPECT_THAT(ShownAmounts(), testing::ElementsAre(3000));
+        ResultScreenMenu::CloseMenu();
+        Step(10);
+    }
+}
+
+} // namespace
+} // namespace Vantreel
