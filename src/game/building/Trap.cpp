@@ -99,6 +99,10 @@ void Trap::OnDespawned(bool fromOnDestroy) {
 
 void Trap::WhenUpdated() {
     Super::WhenUpdated();
+    // A trap that has gone does nothing while it waits to be given back or destroyed.
+    if (IsDespawned() || IsExpired()) {
+        return;
+    }
     const bool inFight = GameMain::IsActive<GS_Action>();
     if (!_Initialize && (inFight || GameMain::IsActive<GS_TrapPlacing>())) {
         Initialize();
