@@ -6,6 +6,8 @@
 #include "framework/signals/Signal.h"
 #include "game/EngineLayers.h"
 #include "game/actors/zombie/Zombie.h"
+#include "game/building/Blocker.h"
+#include "game/building/BuildableManager.h"
 #include "game/building/Camp.h"
 #include "game/building/CampHealthCounter.h"
 #include "game/building/CampsManager.h"
@@ -130,6 +132,33 @@ TEST_F(BuildPhase, TheActionButtonSavesOpensTheLoadoutRequestsTheAttackAndSwitch
     ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
     EXPECT_THAT(outcomes, ElementsAre("refused", "started"));
     EXPECT_THAT(ReceivedPaths(Attack), SizeIs(2));
+}
+
+TEST_F(BuildPhase, AModeThatStartsWithTheFightSkipsTheHudAndTheTrapMenuButton) {
+    for (const EGamestate start : {EGamestate::TrapPlacing, EGamestate::Action}) {
+        Mode().StartGamestate = start;
+        OpenLevel();
+        const Ref<LoadoutSelectionMainMenu> loadout = ProvideLoadout();
+        const bool builds = start == EGamestate::TrapPlacing;
+        Step(5);
+        EXPECT_EQ(TrapPlacingHUD::Instance()->ShowingOrShown(), builds) << EnumName(start);
+        EXPECT_EQ(TrapPlacingHUD::Instance()->OpenTrapMenuButtonRoot->ActiveSelf(), builds) << EnumName(start);
+        if (!builds) {
+            // Its show was asked for before this canvas stood in for the loadout.
+            Phase().SwitchToActionPhase();
+            EXPECT_TRUE(StepUntil([&loadout] { return loadout->ShowingOrShown(); }));
+        }
+    }
+}
+
+TEST_F(BuildPhase, TheGridShowsWhileSomethingIsSelected) {
+    OpenLevel();
+    LevelInstance& level = *LevelInstance::Instance();
+    const Ref<Blocker> selected = Make<Blocker>("Selected");
+    Signal<>::Fire(TrapSelectionChangedSignal{selected});
+    EXPECT_TRUE(level.ShowGrid());
+    Signal<>::Fire(TrapSelectionChangedSignal{});
+    EXPECT_FALSE(level.ShowGrid());
 }
 
 TEST_F(BuildPhase, ZombiesKilledAtEitherGateDrainOneHealthUntilTheCampIsCaptured) {
