@@ -85,7 +85,8 @@ void ResultScreenMenu::OnShowing(const DataModel& model) {
         KilledZombiesCount->SetText(std::to_string(result ? result->TrackingData().KilledZombies : 0));
     }
     const Ref<GameModeConfig> gameMode = GameMain::GameModeCfg();
-    const int goal = model.MissionType == MissionGameMode::Survivor && gameMode ? gameMode->MaxSurvivors : model.MaxValue;
+    const int goal =
+        model.MissionType == MissionGameMode::Survivor && gameMode ? gameMode->MaxSurvivors : model.MaxValue;
     UIExtensions::SetFormatEx(GoalText, model.AbsoluteCompletionProgress, goal);
     _MissionType.SetState(model.MissionType);
     _ResultState.SetState(model.ResultState);

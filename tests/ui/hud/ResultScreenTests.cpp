@@ -1,4 +1,6 @@
+#include "app/config/GlobalConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/ActionLevelTest.h"
@@ -94,6 +96,53 @@ TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
         ResultScreenMenu::CloseMenu();
         Step(10);
     }
+}
+
+TEST_F(ResultScreenTest, TheIslandIsReachedWhenAnInstantBoxCannotBeOpened) {
+    OpenLevel();
+    ForgiveMissingConsumables();
+    // The server knows no such box, so it refuses to open it.
+    Merge(Json::Object({{"gachaBoxItems", Json::Array({Box("unknown", "BonusBox")})}}));
+    const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
+    ResultScreenMenu::Show({.ResultState = EResultState::Win});
+    ASSERT_TRUE(StepUntil([result] { return Shown(*result); }));
+    StepSeconds(2.0f);
+
+    result->EXTERN_OnContinueClicked();
+    EXPECT_TRUE(StepUntil([this] { return IslandVisits() == 1; }));
+    TakeErrors();
+    StepSeconds(1.0f);
+    EXPECT_EQ(IslandVisits(), 1);
+}
+
+TEST_F(ResultScreenTest, TheRatingIsOfferedAtTheConfiguredWinsUntilThePlayerRates) {
+    OpenLevel();
+    ForgiveMissingConsumables();
+    GlobalConfig::Instance()->RatingPromtCount = {3, 10};
+    const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
+    const Ref<RateOurGamePopup> popup = RateOurGamePopup::Instance();
+    std::vector<int> offeredAt;
+    for (int win = 1; win <= 11; ++win) {
+        RateOurGamePopup::Increment3StarsCounter();
+        if (RateOurGamePopup::IsShowRateOurGamePopup()) {
+            offeredAt.push_back(win);
+        }
+    }
+    EXPECT_THAT(offeredAt, testing::ElementsAre(3, 10));
+
+    Preferences::SetInt("ResultScreen.3StarsCounter", 10);
+    ResultScreenMenu::Show({.ResultState = EResultState::Win});
+    ASSERT_TRUE(StepUntil([result] { return Shown(*result); }));
+    StepSeconds(2.0f);
+    result->EXTERN_OnContinueClicked();
+    ASSERT_TRUE(StepUntil([popup] { return Shown(*popup); }));
+    EXPECT_EQ(IslandVisits(), 0);
+
+    popup->EXTERN_OnRedirectToStoreClick();
+    EXPECT_EQ(popup->CurrentState(), RateOurGamePopup::EState::ThankYou);
+    popup->EXTERN_OnCloseClick();
+    EXPECT_TRUE(StepUntil([this] { return IslandVisits() == 1; }));
+    EXPECT_FALSE(RateOurGamePopup::IsShowRateOurGamePopup());
 }
 
 } // namespace
