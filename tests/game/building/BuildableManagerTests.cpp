@@ -409,5 +409,21 @@ TEST_F(BuildableManagerTest, ATappedBarricadeIsSelectedAndMovedButNeverTurned) {
     EXPECT_TRUE(IsBlocked(moved));
 }
 
+TEST_F(BuildableManagerTest, ANewTrapLetGoOffTheScreenIsCancelledWithoutARequest) {
+    const Vector3 start = Cell(7, 6);
+    TestFinger::Press(OnScreen(start));
+    Step();
+    const Ref<SceneObject> trap = Editor->DraggedFromMenu(TrapTemplate, CampItem::Create(Owned("Grinder")),
+                                                          InputController::CurrentInput().FloorPoint);
+    TestFinger::SlideTo({-20, OnScreen(start).y});
+    TestFinger::Lift();
+    Settle();
+    EXPECT_FALSE(trap);
+    EXPECT_FALSE(IsBlocked(start));
+    EXPECT_FALSE(Editor->TrapIsSelected());
+    EXPECT_THAT(TakePlacements(), IsEmpty());
+    EXPECT_THAT(TakeSentTo("/sell"), IsEmpty());
+}
+
 } // namespace
 } // namespace Vantreel
