@@ -218,5 +218,21 @@ TEST_F(BarricadeTest, ADraggedBarricadeStandsAloneBetweenCellsAndJoinsAgainWhenL
     EXPECT_EQ(WallRow(), "......####.........") << "closed again";
 }
 
+TEST_F(BarricadeTest, TheSampleBarricadesJoinUp) {
+    std::vector<Ref<Barricade>> pair;
+    for (const int column : {3, 4}) {
+        const auto object = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Buildables/Barricade.prefab");
+        object->GetTransform().SetPosition(At(column, 3));
+        Step();
+        object->GetComponent<Blocker>()->UpdatePlacedBlocker();
+        pair.push_back(object->GetComponent<Barricade>());
+        pair.back()->UpdateVisibleBarricadeSections(true, false);
+    }
+    EXPECT_EQ(pair[0]->ActiveSections(), Flags::Center | Flags::Right);
+    EXPECT_THAT(ModelsOf(*pair[1]), ElementsAre("Barricade_Pole", "Barricade_Straight"));
+    EXPECT_EQ(WallRow(), "......####.........");
+    EXPECT_EQ(Route(Layer::WithoutBarricades), Straight);
+}
+
 } // namespace
 } // namespace Vantreel
