@@ -13,7 +13,8 @@ TEST_F(GameItemMenuTest, AnItemTypeShowsItsOwnObjectsOrThoseOfTheFirstCondition)
         "GameItemTypeConditionUI": {"ConditionList": [{"Type": "Weapon", "ActivateList": ["Sword"]},
                                                       {"Type": "Trap", "ActivateList": ["Spikes", "Saw"]}]},
         "/Sword": {}, "/Spikes": {}, "/Saw": {}
-    })")->GetComponent<GameItemTypeConditionUI>();
+    })")
+                                ->GetComponent<GameItemTypeConditionUI>();
     const auto shown = [&] {
         std::string names;
         for (int child = 0; child < conditions->GetTransform().ChildCount(); ++child) {

@@ -1,8 +1,10 @@
 #include "engine/rendering/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "framework/content/ContentManager.h"
+#include "framework/util/VideoReplay.h"
 #include "game/actors/zombie/Zombie.h"
 #include "support/HeroTest.h"
 #include "support/MathMatchers.h"
@@ -13,10 +15,12 @@
 #include "ui/hud/DbgMenu.h"
 #include "ui/hud/ResistProgressWidget.h"
 #include "ui/hud/TutorialHud.h"
+#include "ui/hud/VideoReplayButton.h"
 #include "ui/hud/controls/VirtualJoystick.h"
 #include "ui/hud/meters/HudDamageOverlay.h"
 #include "ui/hud/meters/StaminaBarController.h"
 #include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>
 
@@ -128,6 +132,22 @@ TEST_F(HudWidgetTest, ThePadGivesADirectionOfAtMostOneWhileItIsHeld) {
     EXPECT_THAT(pad->InputDirection, IsWithin(0.01f, Vector3(0.707f, 0.0f, 0.707f)));
     TestFinger::Lift();
     EXPECT_EQ(pad->InputDirection, Vector3::Zero);
+}
+
+TEST_F(HudWidgetTest, TheReplayButtonHidesWithoutARecorderAndStaysLockedOncePressed) {
+    const auto replay = Author(R"({"$extends": "Assets/GUI/Common/IconButton.prefab", "CanvasGroup": {},
+                                   "VideoReplayButton": {}})")
+                            ->GetComponent<VideoReplayButton>();
+    Step();
+    EXPECT_EQ(replay->GetComponent<CanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_FALSE(replay->GetComponent<UIButton>()->Interactable());
+
+    replay->GetComponent<CanvasGroup>()->SetAlpha(1.0f);
+    VideoReplay::WasClicked = true;
+    Step();
+    EXPECT_EQ(replay->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_FALSE(replay->GetComponent<UIButton>()->Interactable());
+    VideoReplay::WasClicked = false;
 }
 
 using HeroWidgetTest = HeroTest;
