@@ -6,6 +6,7 @@
 #include "game/ai/behaviours/GuardBehaviours.h"
 #include "game/ai/behaviours/Jumpable.h"
 #include "game/ai/behaviours/TriggerBehaviours.h"
+#include "game/building/Barricade.h"
 #include "game/operations/FindTargetsConfig.h"
 #include "support/HeroTest.h"
 #include "support/MathMatchers.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     /// A wall 3 m wide that runs from east to west.
-    static void PlaceJumpable(Vector3 position) {
+    static Ref<Jumpable> PlaceJumpable(Vector3 position) {
         const auto jumpable = Make<Jumpable>("Fence");
         jumpable->Config = NewAsset<JumpableConfig>();
         jumpable->Config->ObstacleJumpDimensions.y = 1;
@@ -41,6 +42,7 @@ protected:
         jumpable->GetTransform().SetPosition(position);
         jumpable->GetTransform().SetLocalScale({3, 1, 0.4f});
         jumpable->GetSceneObject().AddComponent<BoxCollider>();
+        return jumpable;
     }
 
     /// The greatest height that the hero reaches.
@@ -141,6 +143,25 @@ TEST_F(AgentBehaviourTest, TheSteeredHeroJumpsAnObstacleButNotOntoABlockedCell) 
 
     hero->SetPosition(Ahead(-6, 9));
     EXPECT_EQ(Steer(hero, Ahead(8, 9), 1.5f), 0);
+}
+
+TEST_F(AgentBehaviourTest, TheSteeredHeroJumpsAStandingBarricadeButNotAFallenOne) {
+    OpenArena();
+    const auto barricade = Spawn<Barricade>(NewConfig<BarricadeConfig>("Wall", "Barricade"), Ahead(-1.5f));
+    const auto fence = PlaceJumpable(Ahead(-2.5f));
+    fence->GetTransform().SetParent(barricade->GetTransform());
+    const auto hero = SpawnPlayer(Ahead(-6));
+
+    EXPECT_TRUE(fence->IsBarricadeJumpable());
+    EXPECT_NEAR(Steer(hero, Ahead(8), 2.5f), 1, 0.1f);
+    EXPECT_GT(hero->Position().z, Ahead(-1.5f).z);
+
+    Hit(barricade, 1000);
+    ASSERT_TRUE(barricade->IsDead());
+    EXPECT_FALSE(fence->IsBarricadeJumpable());
+    hero->SetPosition(Ahead(-6));
+    EXPECT_EQ(Steer(hero, Ahead(8), 2.5f), 0);
+    EXPECT_GT(hero->Position().z, Ahead(-1.5f).z) << "it walks across the ruin";
 }
 
 } // namespace

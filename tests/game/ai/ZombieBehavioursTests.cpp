@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "game/ai/behaviours/AggroBehaviour.h"
 #include "game/ai/behaviours/ExploderBehaviour.h"
@@ -8,6 +9,8 @@
 #include "support/HeroTest.h"
 #include "support/MathMatchers.h"
 #include "support/TestLevel.h"
+#include "ui/hud/NotificationArrow.h"
+#include "ui/hud/NotificationArrowController.h"
 
 namespace Vantreel {
 namespace {
@@ -83,18 +86,45 @@ TEST_F(ZombieBehaviourTest, AZombieLuredTooFarFromItsLaneGivesUpAndWalksOnToTheG
     EXPECT_TRUE(StepUntil([&] { return zombie->IsInRange(Lane()->EndPoint, 1.0f, false); }, 40.0f));
 }
 
-TEST_F(ZombieBehaviourTest, NoMoreZombiesBatterABarricadeThanItHasTokens) {
+TEST_F(ZombieBehaviourTest, NoMoreZombiesBatterABarricadeThanItHasTokensAndItsArrowShowsWhileTheyDo) {
+    ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Arrows/NotificationArrows.prefab");
+    Step();
+    ASSERT_TRUE(NotificationArrowController::Instance());
     const auto config = NewConfig<BarricadeConfig>("Wall", "Barricade");
     config->Health.Set(10000.0f);
-    const auto barricade = Spawn(config);
+    const auto barricade = Spawn<Barricade>(config);
+    const auto arrow = [&] {
+        const auto arrows = NotificationArrowController::Instance();
+        const auto shown = NotificationArrowController::FindNotification(
+            barricade->GetTransform(), *arrows->GetPool(NotificationType::UnderAttackBarricade));
+        return shown && shown->State() != NotificationArrow::NotificationState::Deactivated;
+    };
     std::set<int> attackers;
-    barricade->DamagedCBs += [&](const DamagedArgs& hit) { attackers.insert(hit.GetOriginatorActor()->InstanceId()); };
+    barricade->DamagedCBs += [&](const DamagedArgs& hit) {
+        const Ref<Actor> attacker = hit.GetOriginatorActor();
+        if (attackers.insert(attacker->InstanceId()).second) {
+            // Each has walked into the skill's range and turned to face the wall before its first blow.
+            const Vector3 towards = (barricade->Position() - attacker->Position()).Normalized();
+            EXPECT_LE(attacker->Distance(barricade, true), 1.3f);
+            EXPECT_GT(Vector3::Dot(attacker->GetTransform().Forward(), towards), 0.9f);
+        }
+    };
+    std::vector<Ref<Zombie>> zombies;
     for (int index = 0; index < 5; ++index) {
-        SpawnZombie("Walker", Centre + Quaternion::Euler(0, 72.0f * index, 0) * Vector3::Forward * 2.4f);
+        zombies.push_back(
+            SpawnZombie("Walker", Centre + Quaternion::Euler(0, 72.0f * index, 0) * Vector3::Forward * 2.4f));
     }
+    EXPECT_FALSE(arrow());
 
     StepSeconds(6);
     EXPECT_EQ(attackers.size(), 3u);
+    EXPECT_TRUE(arrow());
+
+    for (const Ref<Zombie>& zombie : zombies) {
+        Hit(zombie, 1000);
+    }
+    StepSeconds(3);
+    EXPECT_FALSE(arrow());
 }
 
 TEST_F(ZombieBehaviourTest, ACorpseSinksAndGoesButOneThatWasBlownUpGoesWhenItHasFallen) {
