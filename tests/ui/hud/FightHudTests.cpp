@@ -1,6 +1,9 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Immediate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/Zombie.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/ZombieLane.h"
@@ -12,6 +15,7 @@
 #include "ui/hud/Minimap.h"
 #include "ui/hud/NotificationArrow.h"
 #include "ui/hud/NotificationArrowController.h"
+#include "ui/hud/WorldAggroBar.h"
 #include "ui/hud/WorldHealthBar.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/GlobalUIConfig.h"
@@ -115,6 +119,37 @@ TEST_F(FightHudTest, ZombieBarsStandAtTheirZombiesInTheFightAndLeaveWithThem) {
     EXPECT_TRUE(std::ranges::none_of(canvas->Widgets(), [](const Ref<WorldWidget>& widget) {
         return widget.As<WorldHealthBar>() && widget->IsActiveAndEnabled();
     }));
+}
+
+TEST_F(FightHudTest, AZombiesAggroBarFillsAsTheHeroComesNearAndStandsOverIt) {
+    Mode().ShowZombieAggroUI = true;
+    StartFightWithoutConsumables();
+    ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
+    const Ref<WorldWidgetCanvas> canvas = WorldWidgetCanvas::Instance();
+    std::vector<Ref<WorldAggroBar>> bars;
+    for (const Ref<WorldWidget>& widget : canvas->Widgets()) {
+        if (const Ref<WorldAggroBar> bar = widget.As<WorldAggroBar>()) {
+            bars.push_back(bar);
+        }
+    }
+    ASSERT_EQ(bars.size(), 3u);
+
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    Hero::Player()->SetPosition(zombie->Position() + Vector3(0.0f, 0.0f, 6.0f));
+    const auto shown = [&bars] {
+        const auto found = std::ranges::find_if(
+            bars, [](const Ref<WorldAggroBar>& each) { return each->GetComponent<CanvasGroup>()->Alpha() > 0.0f; });
+        return found != bars.end() ? *found : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&shown] { return static_cast<bool>(shown()); }, 3.0f));
+    const Ref<WorldAggroBar> bar = shown();
+    EXPECT_GT(bar->AggroBar->FillAmount(), 0.0f);
+    EXPECT_LT(Vector3::Distance(bar->WorldPos().WithY(0.0f), zombie->Position().WithY(0.0f)), 1.0f);
+    Step();
+    const Rect area = canvas->GetComponent<RectTransform>()->GetRect();
+    const Vector3 viewport = Camera::Main()->WorldToViewportPoint(bar->WorldPos());
+    const Vector2 expected(viewport.x * area.width - area.width / 2, viewport.y * area.height - area.height / 2);
+    EXPECT_LT(Vector2::Distance(bar->Rect()->AnchoredPosition(), expected), 0.5f);
 }
 
 } // namespace
