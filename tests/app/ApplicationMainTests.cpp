@@ -176,8 +176,12 @@ TEST_F(RunningApplication, NoServerIsNotStoredButStartsTheSessionAgain) {
 
 TEST_F(RunningApplication, APollFollowsTwoMinutesAfterTheLastRequestOfAnyKind) {
     StepSeconds(100.0f, 1.0f);
+    const size_t versionChecks = GameServer.Received("/version").size();
     Request::Get("/version").Send(nullptr, nullptr, false);
-    const size_t before = ReceivedPaths().size() + 1;
+    // The request may reach the server at once, or behind one in flight: count the paths once it is there.
+    ASSERT_TRUE(StepUntil(
+        [&] { return PendingWork::WaitUntilIdle() && GameServer.Received("/version").size() > versionChecks; }));
+    const size_t before = ReceivedPaths().size();
     StepSeconds(115.0f, 1.0f);
     EXPECT_EQ(ReceivedPaths().size(), before);
     StepSeconds(15.0f, 1.0f);
