@@ -41,6 +41,9 @@ protected:
         InputController::Instance()->SetDragMinimumDistance(50);
     }
 
+    // The scheme is a process-wide switch, which the feature toggles set in the game.
+    ~InputControllerTest() override { InputController::UseNewControls = false; }
+
     static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); }
 
     static Ref<Transform> PlaceBox(int layer, Vector3 position) {
