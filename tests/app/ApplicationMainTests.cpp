@@ -13,6 +13,7 @@
 #include "framework/util/TimeScaleManager.h"
 #include "game/session/GS_Action.h"
 #include "game/session/GameMain.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Request.h"
@@ -220,13 +221,16 @@ TEST_P(Polling, ComesInTheFormThatTheToggleSelectsAndNeverInAFight) {
 
 INSTANTIATE_TEST_SUITE_P(UseOldPolling, Polling, testing::Bool());
 
-TEST_F(RunningApplication, APauseEndsTheSessionAndSchedulesRemindersThatTheResumeCancels) {
+TEST_F(RunningApplication, APauseEndsTheSessionSavesAndSchedulesRemindersThatTheResumeCancels) {
     const size_t signIns = GameServer.Received("/auth").size();
+    ServerSavegame::SetInt("FreeBoostsUsed", 2);
     Application::SetPaused(true);
     EXPECT_EQ(NotificationScheduler::Instance().Scheduled.size(), 3u);
     PendingWork::WaitUntilIdle();
     EXPECT_EQ(EventsWith("eventName", "SessionEnded").size(), 1u);
     EXPECT_EQ(EventsWith("Type", "ConnectionStats").size(), 1u);
+    const Json savegames = GameServer.State().At("savegames");
+    EXPECT_EQ(savegames.At(PlayerProfile::Client().Id()).At("data").At("FreeBoostsUsed"), Json("2"));
 
     const size_t requests = ReceivedPaths().size();
     Clock::Advance(TimeSpan::FromMinutes(3));
