@@ -71,6 +71,7 @@ void RevivePopup::OnShowing() {
     SetButtonsLive(true);
     _Timer = static_cast<float>(TimeToRevive);
     _IsCountdownPause = false;
+    _CloseWhenShown = false;
     _WaitingForShop = false;
     NotificationArrowController::Toggle(false);
 }
@@ -102,8 +103,20 @@ void RevivePopup::SetButtonsLive(bool live) const {
     }
 }
 
+void RevivePopup::CloseOnceShown() {
+    if (Visibility() == EMenuVisibility::Showing) {
+        _CloseWhenShown = true;
+        return;
+    }
+    Close();
+}
+
 void RevivePopup::OnShown() {
     Super::OnShown();
+    if (std::exchange(_CloseWhenShown, false)) {
+        Close();
+        return;
+    }
     ShowSeconds(TimeToRevive);
     if (TimerText) {
         TimerText->GetSceneObject().SetActive(true);
@@ -118,7 +131,7 @@ void RevivePopup::ShowSeconds(int seconds) {
 }
 
 void RevivePopup::WhenUpdated() {
-    if (!ShowingOrShown()) {
+    if (!ShowingOrShown() || _CloseWhenShown) {
         return;
     }
     TimeScaleManager::AddScale(0.0f);
@@ -171,7 +184,7 @@ void RevivePopup::OnYesClick() {
 
 void RevivePopup::OnReviveSuccess() {
     _IsCountdownPause = false;
-    Close();
+    CloseOnceShown();
     // A level that was left meanwhile has no hero to revive.
     if (const Ref<Hero> hero = Hero::Player()) {
         hero->OnReviveDialogueYes();
@@ -189,7 +202,7 @@ void RevivePopup::OnReviveRejected() {
     if (_IsCountdownPause && !_WaitingForShop) {
         return;
     }
-    Close();
+    CloseOnceShown();
     if (const Ref<Hero> hero = Hero::Player()) {
         hero->OnReviveDialogueNo();
     }

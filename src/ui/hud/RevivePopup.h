@@ -47,6 +47,8 @@ private:
     void SetUpPrice();
     void SetButtonsLive(bool live) const;
     void ShowSeconds(int seconds);
+    /// A menu that is still coming in ignores a close, so the decision waits until it is in.
+    void CloseOnceShown();
 
     float _Timer = 0.0f;
     /// The whole second last shown.
@@ -55,6 +57,7 @@ private:
     bool _IsCountdownPause = false;
     bool _WaitingForShop = false;
     bool _FreeRevive = false;
+    bool _CloseWhenShown = false;
 };
 
 } // namespace Vantreel

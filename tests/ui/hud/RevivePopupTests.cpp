@@ -48,6 +48,7 @@ TEST_F(RevivePopupTest, TheBackKeyDeclines) {
     FellHero();
     Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
     EXPECT_TRUE(StepUntil(LostByDeath, 2.0f));
+    EXPECT_TRUE(StepUntil([] { return !RevivePopup::Instance()->ShowingOrShown(); }, 2.0f));
 }
 
 TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
