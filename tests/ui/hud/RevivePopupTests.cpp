@@ -62,5 +62,15 @@ TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
     EXPECT_FALSE(Fight().IsFinished());
 }
 
+TEST_F(RevivePopupTest, PayingRevivesTheHero) {
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    popup->OnYesClick();
+    ASSERT_TRUE(StepUntil([popup] { return !popup->ShowingOrShown(); }));
+    EXPECT_TRUE(StepUntil([] { return !Hero::Player()->IsComa(); }));
+    EXPECT_FALSE(Fight().IsFinished());
+}
+
 } // namespace
 } // namespace Vantreel
