@@ -2,6 +2,8 @@
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/ApplicationUtils.h"
+#include "framework/signals/Signal.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/ActionLevelTest.h"
 #include "ui/hud/RateOurGamePopup.h"
@@ -59,6 +61,26 @@ TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTap
     result->EXTERN_OnContinueClicked();
     Step();
     EXPECT_EQ(IslandVisits(), 1);
+}
+
+TEST_F(ResultScreenTest, ABackPressHandsTheSplashOverAtOnceAndOnlyOnce) {
+    OpenLevel();
+    ForgiveMissingConsumables();
+    int handOvers = 0;
+    struct Owner : Trackable {
+    } owner;
+    const Ref<VictoryDefeatSplashScreen> splash = VictoryDefeatSplashScreen::Instance();
+    VictoryDefeatSplashScreen::Show(
+        {.State = EFinishReason::Killed, .CloseCallback = {&owner, [&handOvers] { ++handOvers; }}});
+    ASSERT_TRUE(StepUntil([splash] { return Shown(*splash); }));
+    EXPECT_EQ(splash->Look(), VictoryDefeatSplashScreen::EUIStates::Fail);
+
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    EXPECT_EQ(handOvers, 1);
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    StepSeconds(3.0f);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_TRUE(splash->ShowingOrShown());
 }
 
 TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
