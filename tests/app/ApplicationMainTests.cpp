@@ -15,6 +15,7 @@
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
+#include "metagame/items/GameItemsLibrary.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Request.h"
 #include "network/session/Session.h"
@@ -129,6 +130,9 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     // They test as missing once their object is gone.
     const Callback<void()> oldProfile(&PlayerProfile::Client(), [] {});
     const Callback<void()> oldIsland(&Island::Client(), [] {});
+    // The configurations close with their bundle, so a library that outlived the restart would hold missing ones.
+    const Ref<BaseGameItemConfig> oldItem = GameItemsLibrary::AllItems().at(0);
+    const int itemCount = GameItemsLibrary::Instance().Count();
     for (const int frames : {1, 20}) {
         ApplicationMain::LoadMetaGame(false);
         Step(frames);
@@ -145,6 +149,10 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
 
     EXPECT_FALSE(oldProfile);
     EXPECT_FALSE(oldIsland);
+    EXPECT_FALSE(oldItem);
+    EXPECT_EQ(
+        std::ranges::count_if(GameItemsLibrary::AllItems(), [](const auto& item) { return static_cast<bool>(item); }),
+        itemCount);
     for (const char* name : {"PersistentUI", "CommonUI"}) {
         EXPECT_EQ(std::ranges::count(FindObjectsWithTag("SceneRoot"), name, &SceneObject::Name), 1) << name;
     }
