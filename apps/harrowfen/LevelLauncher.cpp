@@ -1,6 +1,9 @@
 #include "harrowfen/LevelLauncher.h"
 
 #include "app/ApplicationMain.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/session/GS_Result.h"
+#include "game/session/GameMain.h"
 #include "network/session/Session.h"
 
 namespace Host {
@@ -14,7 +17,41 @@ void LevelLauncher::Advance() {
     if (_Stage == EStage::Starting && isReady) {
         _Stage = EStage::Loading;
         ApplicationMain::LoadActionGame(_Level);
+    } else if (_Stage == EStage::Loading && isReady && GameMain::Instance()) {
+        // A game mode may skip the build phase by itself.
+        if (GameMain::IsActive<GS_TrapPlacing>()) {
+            _Stage = EStage::Fighting;
+            GS_TrapPlacing::Instance()->StartAction();
+        } else if (GameMain::ActiveStateId() == GameMain::EState::Action) {
+            _Stage = EStage::Fighting;
+        }
     }
+}
+
+void LevelLauncher::Observe() {
+    if (_Stage < EStage::Fighting || _Stage == EStage::Left) {
+        return;
+    }
+    const bool isInLevel = GameMain::Instance() && !ApplicationMain::IsLoadingLevel();
+    const GameMain::EState state = isInLevel ? GameMain::ActiveStateId() : GameMain::EState::Invalid;
+    if (_Stage == EStage::Fighting && state == GameMain::EState::Action) {
+        _Record.AddFrame();
+    } else if (_Stage == EStage::Fighting && state == GameMain::EState::Result) {
+        _Stage = EStage::Judged;
+        const EFinishReason reason = GS_Result::Instance()->FinishReason();
+        _Reason = EnumName(reason);
+        _IsWon = GS_Result::IsWin(reason);
+    } else if (state != GameMain::EState::Result && (_Stage == EStage::Judged || !isInLevel)) {
+        _Stage = EStage::Left;
+    }
+}
+
+void LevelLauncher::Summarise(Json& summary) const {
+    const char* const result = !HasResult() ? "Unfinished" : _IsWon ? "Won" : "Lost";
+    summary.Set("result", result);
+    summary.Set("reason", _Reason);
+    summary.Set("kills", _Record.Kills());
+    summary.Set("digest", _Record.Digest());
 }
 
 } // namespace Host

@@ -73,7 +73,8 @@ std::string_view Options::Usage() {
 
 Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape the back key.
 
-  --level NAME       Start as usual, then fight in that level.
+  --level NAME       Start as usual, then fight in that level. The run ends when its result screen is left,
+                     or headless as the result is shown.
   --offline          Be a new player who has accepted the terms, at a fixed date. Nothing is kept.
   --headless         No window: steps of 1/30 s, as fast as they go.
   --frames N         Stop after N frames.
@@ -91,7 +92,9 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
 
-A headless or scripted run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged.
+A headless or scripted run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged. With
+--level it also has the fight's "result" (Won, Lost or Unfinished), the "reason" it ended, the zombies' "kills" and
+a "digest" of every actor's position and health in every frame of the fight.
 The exit code is 1 when such a run logged an error, and 2 when the game could not start.
 )";
 }

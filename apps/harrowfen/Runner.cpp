@@ -162,7 +162,11 @@ bool Runner::Run() {
         return hasScreenshot;
     }
     const int errors = Log::FailureCount();
-    std::cout << Json::Object({{"frames", _FrameCount}, {"scene", scene}, {"errors", errors}}).ToString() << std::endl;
+    Json summary = Json::Object({{"frames", _FrameCount}, {"scene", scene}, {"errors", errors}});
+    if (_Launcher) {
+        _Launcher->Summarise(summary);
+    }
+    std::cout << summary.ToString() << std::endl;
     return errors == 0;
 }
 
@@ -221,6 +225,9 @@ void Runner::PlayFrame(float seconds, bool isShown) {
     }
     Frame::Step(seconds);
     ++_FrameCount;
+    if (_Launcher) {
+        _Launcher->Observe();
+    }
     if (_Device) {
         _Device->EndFrame();
     }
@@ -237,7 +244,13 @@ bool Runner::IsLastFrame() const {
 }
 
 bool Runner::IsOver() const {
-    return _Options.FrameLimit == _FrameCount || (_Script && _Script->IsDone()) || Application::IsQuitRequested();
+    return _Options.FrameLimit == _FrameCount || (_Script && _Script->IsDone()) || Application::IsQuitRequested() ||
+           IsFightOver();
+}
+
+/// Without a window nobody reads the result screen, so the run ends as it appears.
+bool Runner::IsFightOver() const {
+    return _Launcher && (_Launcher->IsLeft() || (_Options.IsHeadless && _Launcher->HasResult()));
 }
 
 bool Runner::SaveScreenshot() {

@@ -34,6 +34,7 @@ private:
     void PlayFrame(float seconds, bool isShown);
     bool IsLastFrame() const;
     bool IsOver() const;
+    bool IsFightOver() const;
     bool SaveScreenshot();
 
     Options _Options;
