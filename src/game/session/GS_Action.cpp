@@ -132,7 +132,8 @@ void GS_Action::OnInit() {
 
 void GS_Action::OnActivate() {
     Super::OnActivate();
-    if (const Ref<ShipController> ship = GameMain::Instance()->ShipController) {
+    const Ref<GameMain> game = GameMain::Instance();
+    if (const Ref<ShipController> ship = game ? game->ShipController : nullptr) {
         ship->DestroyShipPart({});
     }
     InputController& input = *InputController::Instance();
@@ -141,6 +142,9 @@ void GS_Action::OnActivate() {
     ActionHud::Show();
     if (const Ref<ActionHud> hud = ActionHud::Instance()) {
         hud->HideSkillBars();
+    }
+    if (!game) {
+        Dbg::Error("Game.GameMain.Instance must not be null.");
     }
     ResourceBar::CloseMenu();
     ActivateWorldWidgets(true);

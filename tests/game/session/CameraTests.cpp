@@ -1,6 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "framework/content/ContentManager.h"
+#include "game/actors/Actor.h"
+#include "game/actors/ActorConfig.h"
+#include "game/session/CameraCenterAndZoom.h"
 #include "game/session/CameraMove.h"
 #include "game/session/CameraPinch.h"
 #include "game/session/CameraShakeManager.h"
@@ -141,6 +144,28 @@ TEST_F(GameCameraTest, ACurvePinchStaysOnItsCurveAndHandsTheCameraBack) {
     ASSERT_TRUE(StepUntil([&] { return Mover->Enabled(); }));
     Step();
     EXPECT_NEAR(Position().y, 24, 0.2f) << "the close-up beside it must not take the camera";
+}
+
+TEST_F(GameCameraTest, ACloseUpGoesOnToThePlayersLastPlaceWhenItIsGoneAndThenReturns) {
+    const Vector3 start = Position();
+    // Kept inactive, as only its place and height matter here.
+    const Ref<SceneObject> body = SceneObject::Create("Player");
+    body->SetActive(false);
+    const Ref<Actor> player = body->AddComponent<Actor>();
+    player->SetConfig(DataAsset::Create<ActorConfig>());
+    player->Config()->Height = 0;
+    player->GetTransform().SetPosition({6, 0, 4});
+    Actor::Player = player;
+    CameraCenterAndZoom::Instance->Activate(true, 0.5f);
+    Step(5);
+    Destroy(body);
+    StepSeconds(1);
+    EXPECT_THAT(LookAt(), IsWithin(0.01f, Vector3(6, 0, 4)));
+    EXPECT_FALSE(Mover->Enabled());
+
+    CameraCenterAndZoom::Instance->Deactivate();
+    ASSERT_TRUE(StepUntil([&] { return Mover->Enabled(); }));
+    EXPECT_THAT(Position(), IsWithin(0.01f, start));
 }
 
 TEST_F(GameCameraTest, AShakeMovesTheRigForItsDurationInGameTime) {
