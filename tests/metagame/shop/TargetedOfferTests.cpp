@@ -1,11 +1,14 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "metagame/shop/TargetConfig.h"
 #include "metagame/shop/TargetedOfferSystem.h"
+#include "support/MenuParts.h"
 #include "support/ProfileTest.h"
+#include "ui/shop/RewardsMenu.h"
 
 namespace Vantreel {
 namespace {
@@ -88,6 +91,27 @@ TEST_F(TargetedOfferTest, TheLogInRhythmAnUnreadableDateAndPremiumModeHoldOffers
     StepSeconds(61 * 60, 10);
     Open(2, true);
     EXPECT_THAT(TriggerLosses(1), IsEmpty());
+}
+
+TEST_F(TargetedOfferTest, AnOfferWaitsWhileAMenuIsOpenAndShowsOnceItHasClosed) {
+    Make<EventSystem>("EventSystem");
+    MenuParts::LoadSharedMenus();
+    Make<RewardsMenu>("RewardsMenu");
+    RewardsMenu::Show({});
+    ASSERT_TRUE(StepUntil(MenuParts::IsShown<RewardsMenu>));
+
+    const std::vector<std::string> before = Savegame();
+    ASSERT_TRUE(TargetedOfferSystem::Trigger(ETriggerType::ActionSessionLoss, Notes("done")));
+    StepSeconds(5);
+    EXPECT_EQ(Difference(before), "nothing");
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+
+    // Without a hide tween the menu is gone at once, and the offer follows at the end of the next frame.
+    RewardsMenu::CloseMenu();
+    ASSERT_FALSE(RewardsMenu::Instance()->ShowingOrShown());
+    Step();
+    EXPECT_EQ(Difference(before), "offer_starter");
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("done"));
 }
 
 } // namespace
