@@ -150,12 +150,27 @@ TEST_F(OnlinePopupTest, ALanguageIsSwitchedOnlyOnceConfirmed) {
     EXPECT_FALSE(Preferences::HasKey(LocalizeTextHelper::PreferredLanguageKey));
     PauseConfirmLeaveMenu::Show();
     StepSeconds(1);
-    Press<PauseConfirmLeaveMenu>("No"); // SHOT
+    Press<PauseConfirmLeaveMenu>("No");
 
     chooseGerman();
     OptionsLanguageChangeMenu::Instance()->OnYesClick();
     EXPECT_EQ(Preferences::GetInt(LocalizeTextHelper::PreferredLanguageKey), ToInt(LanguageCode::DE));
     EXPECT_THAT(Texts(*menu), Contains("Optionen"));
+}
+
+TEST_F(OnlinePopupTest, ALanguageTextWithoutACodeInItsNameStandsForNoLanguage) {
+    const auto named = [](std::string name) {
+        const auto asset = DataAsset::Create<LocalizeTextAsset>();
+        asset->SetName(std::move(name));
+        return asset;
+    };
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->SetActive(false);
+    const auto menu = Make<OptionsLanguageMenu>("Languages", &holder->GetTransform());
+    menu->LanguageTextAssets = {named("Language_German"), named("Klingon")};
+    holder->SetActive(true);
+    EXPECT_EQ(OptionsLanguageMenu::NameOf(LanguageCode::DE), menu->LanguageTextAssets[0]);
+    EXPECT_EQ(OptionsLanguageMenu::NameOf(LanguageCode::N), menu->LanguageTextAssets[1]);
 }
 
 } // namespace
