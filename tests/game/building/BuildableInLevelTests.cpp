@@ -23,7 +23,11 @@ protected:
         builder.CreateObjects();
         builder.FillFields(*this);
         builder.RunHooks();
-        return Instantiate(builder.Root().Cast<SceneObject>());
+        // Nothing owns a template built outside a bundle, so it goes once it has served.
+        const Ref<SceneObject> authored = builder.Root().Cast<SceneObject>();
+        const Ref<SceneObject> copy = Instantiate(authored);
+        Destroy(authored);
+        return copy;
     }
 
     /// Tries the placement cells from the level's corner until the obstacle stands on one.

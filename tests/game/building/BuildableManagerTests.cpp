@@ -135,6 +135,9 @@ protected:
         return placements;
     }
 
+    // Nothing owns a template built outside a bundle, so the fixture frees it.
+    ~BuildableManagerTest() override { DestroyImmediate(TrapTemplate); }
+
     Ref<SceneObject> TrapTemplate = MakeTrapTemplate();
     Ref<BuildableManager> Editor;
 };
