@@ -1,0 +1,11 @@
+#include "ui/island/IslandMessages.h"
+
+namespace Vantreel {
+
+REFLECT(IslandMessages, type) {}
+
+[[gnu::weak]] void IslandMessages::Hide() {
+    NotBuiltYet("IslandMessages::Hide");
+}
+
+} // namespace Vantreel
