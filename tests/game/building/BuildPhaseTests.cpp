@@ -12,6 +12,7 @@
 #include "game/building/CampHealthCounter.h"
 #include "game/building/CampsManager.h"
 #include "game/building/GS_TrapPlacing.h"
+#include "game/building/Trap.h"
 #include "game/building/ship/ShipController.h"
 #include "game/building/ship/ShipItem.h"
 #include "game/building/ship/ShipPartWorldUIInstance.h"
@@ -50,10 +51,10 @@ protected:
         Island::Client().UpdateFrom(state);
     }
 
-    /// Adds a trap to the stored camp, so that saving the layout has something to send.
-    static void PlaceTrap() {
+    /// Puts a trap into the stored camp, so that saving the layout has something to send; or takes it out.
+    static void PlaceTrap(bool placed = true) {
         Json state = Json::Parse(GameJson::Serialize(Profile().ClientState));
-        state["campItems"] = Json::Array({Trap("t")});
+        state["campItems"] = placed ? Json::Array({Trap("t")}) : Json::Array();
         auto merged = GameJson::Deserialize<PlayerState>(state.ToString());
         Profile().UpdateFrom(merged);
     }
@@ -149,6 +150,22 @@ TEST_F(BuildPhase, AModeThatStartsWithTheFightSkipsTheHudAndTheTrapMenuButton) {
             EXPECT_TRUE(StepUntil([&loadout] { return loadout->ShowingOrShown(); }));
         }
     }
+}
+
+TEST_F(BuildPhase, ATrapThatTheServerDoesNotKnowIsRemovedBeforeTheFight) {
+    Level.IslandHordeId.clear();
+    OpenLevel();
+    PlaceTrap();
+    Phase().PlacePlayerSavedBuildable();
+    ASSERT_THAT(FindObjectsOfType<Vantreel::Trap>(), SizeIs(1));
+    PlaceTrap(false);
+
+    Phase().StartAction();
+    ExpectError("RemoveAllUnconfirmedTraps: #1#");
+    Step(2);
+    EXPECT_THAT(FindObjectsOfType<Vantreel::Trap>(), testing::IsEmpty());
+    EXPECT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Unable to load consumable")));
 }
 
 TEST_F(BuildPhase, TheGridShowsWhileSomethingIsSelected) {

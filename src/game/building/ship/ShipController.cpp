@@ -101,7 +101,8 @@ void ShipController::LinkPart(SceneObject& part) {
         part.AddComponent<BoxCollider>();
     }
     // The tap ray finds colliders with a body.
-    part.AddComponent<Rigidbody>()->IsKinematic = true;
+    const Ref<Rigidbody> body = part.GetComponent<Rigidbody>();
+    (body ? body : part.AddComponent<Rigidbody>())->IsKinematic = true;
     if (!config->ConfigId.IsValid()) {
         Dbg::Error(config, "Ship item config not valid!?");
         return;
