@@ -3,6 +3,8 @@
 #include "framework/content/ContentManager.h"
 #include "game/actors/Actor.h"
 #include "game/actors/ActorConfig.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelInstance.h"
 #include "game/session/CameraCenterAndZoom.h"
 #include "game/session/CameraMove.h"
 #include "game/session/CameraPinch.h"
@@ -12,6 +14,7 @@
 #include "support/MathMatchers.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
+#include "support/TestLevel.h"
 
 namespace Vantreel {
 namespace {
@@ -42,6 +45,21 @@ TEST_F(GameCameraTest, FollowsOnlyOnceTheTargetLeavesTheDeadZoneAndThenAllTheWay
     EXPECT_LT(LookAt().x, 0.1f) << "it eases in";
     StepSeconds(3);
     EXPECT_THAT(LookAt(), IsWithin(0.1f, Target->Position()));
+}
+
+TEST_F(GameCameraTest, TheLookAtPointStaysInsideTheLevelsCameraAreaWidenedOnAPhone) {
+    const TestLevel level({"#####", "#1.G#", "#####"});
+    level->LvlData->CameraBoundsStarts.at(0) = {0, 0, 0};
+    level->LvlData->CameraBoundsEnds.at(0) = {20, 0, 20};
+    Mover->SetCameraMoveMode(Mode::FollowTarget, Target);
+    Target->SetPosition({8, 0, 12});
+    StepSeconds(4);
+    EXPECT_THAT(LookAt(), IsWithin(0.1f, Target->Position()));
+
+    Target->SetPosition({100, 0, -100});
+    StepSeconds(4);
+    const float phoneHalfSize = 10 * (1 / 0.75f - 0.1f);
+    EXPECT_THAT(LookAt(), IsWithin(0.1f, Vector3(10 + phoneHalfSize, 0, 10 - phoneHalfSize)));
 }
 
 TEST_F(GameCameraTest, AJumpOntoTheTargetKeepsTheHeight) {
