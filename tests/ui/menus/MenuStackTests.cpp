@@ -226,6 +226,27 @@ TEST_F(MenuStackTest, APressBesideAPopupClosesItAndReachesNothingElseWhileTheBac
     EXPECT_TRUE(StandardCanvasSettings::UiCamera()->Orthographic);
 }
 
+TEST_F(MenuStackTest, TheBlurGetsByWithoutAMainCameraAndAfterItsCameraHasGone) {
+    const auto popup = Add<FirstMenu>(EMenuKind::Popup);
+    FirstMenu::Show("without a camera");
+    Settle();
+    EXPECT_TRUE(UIBlurredBackground::Instance->GetSceneObject().ActiveSelf());
+    popup->Close();
+    Settle();
+
+    const auto camera = Make<Camera>("Camera");
+    camera->GetSceneObject().SetTag("MainCamera");
+    FirstMenu::Show("its camera goes");
+    Settle();
+    DestroyImmediate(camera->GetSceneObject());
+    Step();
+    popup->Close();
+    Settle();
+    EXPECT_EQ(popup->Visibility(), Hidden);
+    EXPECT_FALSE(UIBlurredBackground::Instance->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(StandardCanvasSettings::UiCamera()->Orthographic);
+}
+
 TEST_F(MenuStackTest, APressBesideATooltipClosesItAndPressesTheButtonBeneath) {
     const auto root = Add<PlainMenu>(EMenuKind::RootMenu);
     const auto tooltip = Add<FirstMenu>(EMenuKind::Tooltip, Sliding);
