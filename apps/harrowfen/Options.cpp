@@ -74,7 +74,7 @@ std::string_view Options::Usage() {
 Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape the back key.
 
   --level NAME       Start as usual, then fight in that level. The run ends when its result screen is left,
-                     or headless as the result is shown.
+                     or in steps of 1/30 s as the result is shown, even after the last action of a script.
   --offline          Be a new player who has accepted the terms, at a fixed date. Nothing is kept.
   --headless         No window: steps of 1/30 s, as fast as they go.
   --frames N         Stop after N frames.

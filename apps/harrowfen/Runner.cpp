@@ -243,14 +243,15 @@ bool Runner::IsLastFrame() const {
     return _Options.FrameLimit == _FrameCount + 1 || IsOver();
 }
 
+/// A fight goes on after its script, as it would for a player who has stopped playing.
 bool Runner::IsOver() const {
-    return _Options.FrameLimit == _FrameCount || (_Script && _Script->IsDone()) || Application::IsQuitRequested() ||
-           IsFightOver();
+    const bool isScriptOver = _Script && _Script->IsDone() && !_Launcher;
+    return _Options.FrameLimit == _FrameCount || isScriptOver || Application::IsQuitRequested() || IsFightOver();
 }
 
-/// Without a window nobody reads the result screen, so the run ends as it appears.
+/// In a stepped run nobody reads the result screen, so the run ends as it appears.
 bool Runner::IsFightOver() const {
-    return _Launcher && (_Launcher->IsLeft() || (_Options.IsHeadless && _Launcher->HasResult()));
+    return _Launcher && (_Launcher->IsLeft() || (_Options.IsStepped() && _Launcher->HasResult()));
 }
 
 bool Runner::SaveScreenshot() {
