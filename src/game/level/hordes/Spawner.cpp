@@ -249,7 +249,10 @@ void Spawner::RegisterZombie(Ref<Zombie> zombie) {
 }
 
 void Spawner::OnZombieDied(const DamagedArgs& args) {
-    RemoveZombie(*args.OpContext.Self());
+    // A death that does not name its zombie is counted when the body despawns.
+    if (const Ref<Actor> zombie = args.OpContext.Self()) {
+        RemoveZombie(*zombie);
+    }
 }
 
 void Spawner::RemoveZombie(Actor& actor) {

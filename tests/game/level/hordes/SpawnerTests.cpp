@@ -155,6 +155,20 @@ TEST_F(SpawnerTest, AZombieThatAListenerKillsIsCountedEvenIfTheListenerThrows) {
     EXPECT_EQ(Horde->LivingZombieCount(), 1);
 }
 
+TEST_F(SpawnerTest, ADeathThatNamesNoZombieIsCountedWhenTheBodyGoes) {
+    Load({Zombie(0)});
+    Step(5);
+    const Ref<Vantreel::Zombie> zombie = Horde->GetLivingZombie(0);
+    zombie->InstantDie({});
+    Step(2);
+    EXPECT_EQ(Horde->LivingZombieCount(), 1);
+
+    zombie->Despawn(true);
+    Step(2);
+    EXPECT_EQ(Horde->KilledZombieCount(), 1);
+    EXPECT_EQ(Horde->LivingZombieCount(), 0);
+}
+
 TEST_F(SpawnerTest, ASecondLoadKeepsTheZombiesOfTheFirst) {
     Load({Zombie(9)});
     Spawner::Zombies zombies;
