@@ -66,14 +66,23 @@ TEST_F(HordeGeneratorTest, ASeedGivesTheSameHordeEverywhere) {
     Design.ZombieConfigsRegularGroup = {Type("a", 10), Type("b", 8), Type("c", 11), Type("d", 9)};
     Design.Waves = {{.Percent = 0.3f, .Lanes = 2}, {.Percent = 0.7f, .Time = 30, .Lanes = 2, .EliteGroupAmount = 0.5f}};
     Inputs.BossZombieConfig = Type("B", 1);
+    const auto names = [](const std::vector<Ref<ZombieConfig>>& types) {
+        return Strings::Join("", types, [](const Ref<ZombieConfig>& type) { return type->Name(); });
+    };
     const auto describe = [&](int seed) {
         Inputs.Seed = seed;
-        return Strings::Join(" ", Generate(), [](const SpawnerEntry& entry) {
-            return entry.ZombieConfig->Name() + std::to_string(entry.LaneIndex);
-        });
+        const HordeGenerator::Horde horde = HordeGenerator::GenerateSpawnerEntries(Inputs);
+        return Strings::Join(" ", horde.Entries,
+                             [](const SpawnerEntry& entry) {
+                                 return entry.ZombieConfig->Name() + std::to_string(entry.LaneIndex);
+                             }) +
+               " |" + Strings::Join("", horde.LaneInfos, [&](const HordeGenerator::LaneInfo& lane) {
+                   return Format(" {0}/{1}/{2}", names(lane.ZombieConfigsEliteGroup),
+                                 names(lane.ZombieConfigsRegularGroup), names(lane.ZombieConfigsSpiceGroup));
+               });
     };
-    EXPECT_EQ(describe(7), "B1 T1 d1 d1 d1 T2 a2 a2 E2 T2 a2 a2 a2 E1 T1 d1 d1 d1 d1");
-    EXPECT_EQ(describe(8), "B2 T1 a1 a1 S2 c2 c2 E2 S2 c2 c2 c2 E0 a0 a0 a0 a0");
+    EXPECT_EQ(describe(7), "B1 T1 d1 d1 d1 T2 a2 a2 E2 T2 a2 a2 a2 E1 T1 d1 d1 d1 d1 | E/b/T E/d/T E/a/T");
+    EXPECT_EQ(describe(8), "B2 T1 a1 a1 S2 c2 c2 E2 S2 c2 c2 c2 E0 a0 a0 a0 a0 | E/a/ E/a/T E/c/S");
 }
 
 TEST_F(HordeGeneratorTest, ElitesAndSpiceStayWithinTheirSharesAndTheRestPassesOn) {
