@@ -1,3 +1,4 @@
+#include "engine/text/Culture.h"
 #include "game/skills/VerticalProgression.h"
 #include "support/MathMatchers.h"
 #include "support/SkillTest.h"
@@ -29,6 +30,14 @@ TEST_F(VerticalProgressionTest, ALevelPicksItsFactorOrTheLast) {
     const SkillNumber boosted(Range(5.0f), 2.0f);
     EXPECT_EQ(GetProgression(boosted, *Item, 0, 1, false), 10);
     EXPECT_EQ(GetProgression(boosted, *Item, 0, 1, true), 5);
+}
+
+TEST_F(VerticalProgressionTest, FactorsAreReadWithADecimalPointWhateverTheDevicesLanguage) {
+    const Culture& before = Culture::Current();
+    Culture::SetCurrent(Culture::Get("de"));
+    const auto item = Author<ConfigWithVerticalProgression>(R"("verticalProgressionData": ["Hero_Damage_1;1;1.5"])");
+    Culture::SetCurrent(before);
+    EXPECT_EQ(GetProgression(Ten(VerticalProgressionCurve::Hero_Damage_1), *item, 1, 0, false), 15);
 }
 
 TEST_F(VerticalProgressionTest, ASkillFallsBackOnItsOwnersCurves) {
