@@ -1,5 +1,6 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "support/EngineTest.h"
 #include "ui/hud/ArrowPointPopup.h"
 #include "ui/hud/FollowElement.h"
@@ -25,6 +26,19 @@ TEST_F(ScreenFollowingTest, AFollowElementTakesTheTargetsLeftEdgeOrItsPosition) 
     follower->LeftAlignment = false;
     Step();
     EXPECT_EQ(follower->GetTransform().Position(), Vector3(7.0f, 8.0f, 9.0f));
+}
+
+TEST_F(ScreenFollowingTest, AnElementAlignedToALabelSitsAtTheLeftEdgeOfItsCentredText) {
+    const Ref<TextLabel> label = Make<TextLabel>("Label");
+    label->GetComponent<RectTransform>()->SetSizeDelta({400.0f, 60.0f});
+    label->SetText("Ten coins");
+    const Ref<AlignToTextElement> icon = Make<AlignToTextElement>("Icon");
+    icon->Target = label;
+    icon->xOffset = -4.0f;
+    Step();
+    const float textWidth = label->TextBounds().width;
+    ASSERT_GT(textWidth, 20.0f);
+    EXPECT_FLOAT_EQ(icon->GetTransform().LocalPosition().x, -textWidth / 2 - 4.0f);
 }
 
 TEST_F(ScreenFollowingTest, AnArrowPopupPutsTheTipOfItsOnlyVisibleArrowOnThePoint) {
