@@ -1,4 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "game/ai/behaviours/AggroBehaviour.h"
@@ -6,11 +9,14 @@
 #include "game/ai/behaviours/GrabConfig.h"
 #include "game/building/Barricade.h"
 #include "game/level/ZombieLane.h"
+#include "game/session/CameraCenterAndZoom.h"
+#include "game/session/CameraMove.h"
 #include "support/HeroTest.h"
 #include "support/MathMatchers.h"
 #include "support/TestLevel.h"
 #include "ui/hud/NotificationArrow.h"
 #include "ui/hud/NotificationArrowController.h"
+#include "ui/hud/ResistProgressWidget.h"
 
 namespace Vantreel {
 namespace {
@@ -219,15 +225,27 @@ TEST_F(ZombieBehaviourTest, ASidestepMakesTheChargeMissAndTheGrabberRest) {
 }
 
 TEST_F(ZombieBehaviourTest, AHoldEndsWithItsBuffAndWithTheGrabber) {
+    const auto zoom = SceneObject::Create("Camera");
+    zoom->AddComponent<Camera>();
+    zoom->AddComponent<CameraMove>();
+    const auto camera = zoom->AddComponent<CameraCenterAndZoom>();
+    const auto widget = Make<ResistProgressWidget>("Resist");
+    widget->AlphaFadeGroup = widget->GetSceneObject().AddComponent<CanvasGroup>();
+    widget->Fill = widget->GetSceneObject().AddComponent<Image>();
     const auto hero = SpawnBait();
     const auto expectFreeSoon = [&] {
         Step(4);
         EXPECT_FALSE(hero->IsGrabbed());
         EXPECT_FALSE(hero->FindBuff(Grab()->GrabBuff));
+        EXPECT_FALSE(camera->IsActive());
+        StepSeconds(1);
+        EXPECT_FALSE(widget->IsActiveAndEnabled());
     };
 
     const auto killed = SpawnHoldingGrabber(hero);
     EXPECT_TRUE(hero->FindBuff(Grab()->GrabBuff));
+    EXPECT_TRUE(camera->IsActive());
+    EXPECT_TRUE(widget->IsActiveAndEnabled());
     Hit(killed, 1000);
     expectFreeSoon();
     EXPECT_TRUE(killed->IsDead());
