@@ -1,5 +1,9 @@
 #include "app/config/GlobalConfig.h"
 #include "engine/audio/AudioListener.h"
+#include "framework/content/ContentManager.h"
+#include "game/level/LevelInstance.h"
+#include "game/level/Weather.h"
+#include "game/level/hordes/Spawner.h"
 #include "game/session/GS_Pause.h"
 #include "game/session/GS_Result.h"
 #include "ui/system/options/PauseConfirmLeaveMenu.h"
@@ -46,6 +50,37 @@ TEST_F(ActionSessionTest, APauseStopsTimeAndSoundUntilTheMenuClosesAndGivingUpLo
     EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::Result);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(ActionSessionTest, TheSameSeedGivesTheSameWeatherVariationAndHorde) {
+    SetCommandLine("-SZName None");
+    Level.Mission =
+        ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+    Level.Mission->VariationIds.clear();
+    struct Setup {
+        std::string Weather;
+        std::string Variation;
+        std::vector<SpawnerEntry> Horde;
+    };
+    const auto setUp = [this](std::int32_t seed) {
+        Level.HordeSeed = seed;
+        OpenLevel();
+        const LevelInstance& level = *LevelInstance::Instance();
+        Setup result{.Weather = level.Weather() ? level.Weather()->ActiveWeatherName() : std::string(),
+                     .Variation = level.ActiveVariation ? level.ActiveVariation->VariationId : std::string()};
+        Game().Spawner->GetAllEntries(result.Horde);
+        return result;
+    };
+
+    const Setup first = setUp(1234);
+    const Setup again = setUp(1234);
+    const Setup other = setUp(98765);
+    EXPECT_FALSE(first.Variation.empty());
+    EXPECT_FALSE(first.Horde.empty());
+    EXPECT_EQ(first.Weather, again.Weather);
+    EXPECT_EQ(first.Variation, again.Variation);
+    EXPECT_EQ(first.Horde, again.Horde);
+    EXPECT_NE(first.Horde, other.Horde);
 }
 
 } // namespace
