@@ -47,12 +47,13 @@ protected:
 
 TEST_F(UIListTest, ElementsAreReusedAndAWrongModelTypeChangesNothing) {
     List->Show(std::views::iota(0, 10));
-    List->Show(Three);
+    List->Show(std::views::iota(1, 5));
     EXPECT_THAT([&] { List->Show(std::vector<float>()); },
                 ThrowsMessage<ArgumentError>(HasSubstr("Models of type float not supported by NumberElement.")));
     EXPECT_THROW(List->Show(std::views::iota(0, 513)), OutOfRangeError);
-    EXPECT_THAT(Visible(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Visible(), ElementsAre(1, 2, 3, 4));
 
+    // Ten, four, then ten models again make ten clones in all.
     List->Show(std::views::iota(0, 10));
     EXPECT_EQ(List->GetTransform().ChildCount(), 10);
     List->Show(std::optional<std::vector<int>>());
