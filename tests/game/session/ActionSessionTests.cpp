@@ -1,11 +1,16 @@
 #include "app/config/GlobalConfig.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/content/AssetBuilder.h"
 #include "framework/content/ContentManager.h"
+#include "game/building/Trap.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/Weather.h"
 #include "game/level/hordes/Spawner.h"
+#include "game/operations/DamageConfig.h"
 #include "game/session/GS_Pause.h"
 #include "game/session/GS_Result.h"
+#include "game/session/GameModeState.h"
+#include "metagame/island/GameModeConfig.h"
 #include "ui/system/options/PauseConfirmLeaveMenu.h"
 
 #include "support/ActionLevelTest.h"
@@ -81,6 +86,85 @@ TEST_F(ActionSessionTest, TheSameSeedGivesTheSameWeatherVariationAndHorde) {
     EXPECT_EQ(first.Variation, again.Variation);
     EXPECT_EQ(first.Horde, again.Horde);
     EXPECT_NE(first.Horde, other.Horde);
+}
+
+/// A side mission on the beach whose deploy zone is a grinder, placed before the fight.
+class SideMissionTest : public ActionLevelTest, private IAssetLinks {
+protected:
+    static constexpr std::string_view Grinder = "Assets/GameDesign/Buildables/Config_Grinder.asset";
+
+    /// Three seconds to make three deliveries, one normal crate and one golden, with a star for each.
+    SideMissionTest() {
+        GameModeConfig& mode = Mode();
+        mode.GameMode = MissionGameMode::Loot;
+        mode.WinningCondition = EWinningCondition::SupplyLoot;
+        mode.ShowCounterLootUI = true;
+        mode.MaxTime = 3;
+        mode.MaxCratesNormal = 1;
+        mode.MaxCratesGolden = 1;
+        mode.RewardStar1Progress = 1;
+        mode.RewardStar2Progress = 2;
+        mode.RewardStar3Progress = 3;
+        mode.DeployZoneTrapConfig = ContentManager::Load<TrapConfig>(std::string(Grinder));
+    }
+
+    /// Opens the level, puts the deploy zone in it and starts the fight.
+    void StartWithDeployZone() {
+        OpenLevel();
+        AssetBuilder builder("Assets/Test.prefab",
+                             Json::Parse(Format(R"({{"Trap": {{"ConfigReference": "{0}"}}}})", Grinder)),
+                             AssetBuilder::EPurpose::Use);
+        builder.CreateObjects();
+        builder.FillFields(*this);
+        builder.RunHooks();
+        // Nothing owns a template built outside a bundle, so it goes once it has served.
+        const Ref<SceneObject> authored = builder.Root().Cast<SceneObject>();
+        Zone = Instantiate(authored)->GetComponent<Vantreel::Trap>();
+        Destroy(authored);
+        StartFight();
+    }
+
+    /// Each point of health that the zone loses is a delivery.
+    void Deliver(int amount) const {
+        const Ref<DamageConfig> damage = DataAsset::Create<DamageConfig>();
+        damage->Amount = SkillNumber(static_cast<float>(amount));
+        Zone->TakeDamage(*damage, OperationContext(Zone));
+    }
+
+    static GameModeState& State() { return *GameModeState::Instance(); }
+
+    Ref<Vantreel::Trap> Zone;
+
+private:
+    Ref<Object> Link(const std::string& assetPath) override { return ContentManager::Load<Object>(assetPath); }
+    std::string GuidOf(const std::string& assetPath) override { return ContentManager::ToGuid(assetPath); }
+};
+
+TEST_F(SideMissionTest, ALootMissionEndsWhenItsClockRunsOutAndRatesWhatWasDelivered) {
+    StartWithDeployZone();
+    Deliver(1);
+    StepSeconds(2.3f);
+    EXPECT_FALSE(State().TimerExpired());
+    EXPECT_FALSE(Fight().IsFinished());
+    EXPECT_EQ(State().CalculateProgress().Stars, 1);
+
+    StepSeconds(0.8f);
+    EXPECT_TRUE(State().TimerExpired()) << "six half-second steps";
+    EXPECT_FALSE(State().FinishedBeforeTimeout());
+    EXPECT_TRUE(StepUntil([] { return Fight().IsFinished(); }, 0.5f));
+}
+
+TEST_F(SideMissionTest, ALootMissionEndsEarlyOnceEveryCrateIsInAndGetsAStarForEach) {
+    StartWithDeployZone();
+    for (int delivered = 1; delivered <= 3; ++delivered) {
+        Deliver(1);
+        EXPECT_EQ(State().CalculateProgress().Stars, delivered);
+        EXPECT_EQ(State().CalculateProgress().AbsoluteProgress, delivered);
+        StepSeconds(0.6f);
+        EXPECT_EQ(State().FinishedBeforeTimeout(), delivered == 3) << delivered;
+    }
+    EXPECT_TRUE(StepUntil([] { return Fight().IsFinished(); }, 0.5f));
+    EXPECT_FALSE(State().TimerExpired());
 }
 
 } // namespace
