@@ -4,11 +4,14 @@
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
+#include "metagame/shop/ShopItemConfig.h"
 #include "metagame/shop/TargetConfig.h"
 #include "metagame/shop/TargetedOfferSystem.h"
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
+#include "ui/menus/UIGameUtils.h"
 #include "ui/shop/RewardsMenu.h"
+#include "ui/shop/SpendGemsPopup.h"
 
 namespace Vantreel {
 namespace {
@@ -112,6 +115,33 @@ TEST_F(TargetedOfferTest, AnOfferWaitsWhileAMenuIsOpenAndShowsOnceItHasClosed) {
     Step();
     EXPECT_EQ(Difference(before), "offer_starter");
     EXPECT_THAT(TakeOutcomes(), ElementsAre("done"));
+}
+
+TEST_F(TargetedOfferTest, AnOfferForABlockedUpgradeIsShownInPlaceOfTheSpendGemsPopUp) {
+    MenuParts::LoadSharedMenus();
+    const Ref<SpendGemsPopup> popup =
+        SpendGemsPopup::Instance() ? SpendGemsPopup::Instance() : Make<SpendGemsPopup>("Offer");
+    const Ref<TargetConfig> target = ShopItemConfig::FindByGuid(GuidOf("offer_comeback"))->TargetOfferConfig;
+    target->TriggerMap[ETriggerType::UpgradeItemButBlocked] = {.Type = ETriggerType::UpgradeItemButBlocked,
+                                                               .Frequency = 1};
+    TryUpgradeResult result(TryUpgradeResult::Refused(UpgradeItemError::BlockedByRunningUpgrade));
+    result.Costs.emplace();
+    result.Costs->AddAmount(IdOf("Coins"), 50);
+    result.Costs->MakeLists(Profile());
+    const auto upgrade = [&] {
+        const std::vector<std::string> before = Savegame();
+        UIGameUtils::HandleUpgradeResults(result, *Owned("Coins"), Notes("go"));
+        Step(2);
+        const bool isPopUpShown = popup->ShowingOrShown();
+        popup->Close();
+        Step(2);
+        return Difference(before) + (isPopUpShown ? " and the pop-up" : "");
+    };
+    EXPECT_EQ(upgrade(), "offer_comeback");
+
+    target->TriggerMap.erase(ETriggerType::UpgradeItemButBlocked);
+    EXPECT_EQ(upgrade(), "nothing and the pop-up");
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
 }
 
 } // namespace
