@@ -35,5 +35,13 @@ TEST_F(FightRecordTest, TheDigestFollowsEveryFrameOfEveryActorAndTheKillsAreCoun
     EXPECT_EQ(record.Kills(), 2);
 }
 
+TEST_F(FightRecordTest, ThreeWalkersInEachOfTwoWavesAreSixKills) {
+    SetCommandLine("-SZName Config_Zombie_Walker -SZAmount 3 -SZWaves 2 -SZLane 1");
+    FightRecord record;
+    StartFight();
+    KillHorde();
+    EXPECT_EQ(record.Kills(), 6);
+}
+
 } // namespace
 } // namespace Vantreel
