@@ -2,7 +2,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/content/AssetBuilder.h"
 #include "framework/content/ContentManager.h"
+#include "game/actors/ActorConfig.h"
 #include "game/building/Trap.h"
+#include "game/building/TrapConfig.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/Weather.h"
 #include "game/level/hordes/Spawner.h"
@@ -108,19 +110,15 @@ protected:
         mode.DeployZoneTrapConfig = ContentManager::Load<TrapConfig>(std::string(Grinder));
     }
 
-    /// Opens the level, puts the deploy zone in it and starts the fight.
-    void StartWithDeployZone() {
+    /// Opens the level, puts the deploy zone and that many survivors in it, and starts the fight.
+    void StartWithDeployZone(int survivors = 0) {
         OpenLevel();
-        AssetBuilder builder("Assets/Test.prefab",
-                             Json::Parse(Format(R"({{"Trap": {{"ConfigReference": "{0}"}}}})", Grinder)),
-                             AssetBuilder::EPurpose::Use);
-        builder.CreateObjects();
-        builder.FillFields(*this);
-        builder.RunHooks();
-        // Nothing owns a template built outside a bundle, so it goes once it has served.
-        const Ref<SceneObject> authored = builder.Root().Cast<SceneObject>();
-        Zone = Instantiate(authored)->GetComponent<Vantreel::Trap>();
-        Destroy(authored);
+        Zone = Place(Format(R"({{"Trap": {{"ConfigReference": "{0}"}}}})", Grinder));
+        const Ref<TrapConfig> survivor = DataAsset::Create<TrapConfig>();
+        survivor->Type = ContentManager::Load<ActorTypeAsset>("Assets/GameDesign/ActorTypes/SurvivorSidemission.asset");
+        for (int count = 0; count < survivors; ++count) {
+            Survivors.push_back(Place(R"({"Trap": {}})", survivor));
+        }
         StartFight();
     }
 
@@ -134,8 +132,25 @@ protected:
     static GameModeState& State() { return *GameModeState::Instance(); }
 
     Ref<Vantreel::Trap> Zone;
+    std::vector<Ref<Vantreel::Trap>> Survivors;
 
 private:
+    /// A copy, in the scene, of the template that the text describes, with the configuration if one is given.
+    Ref<Vantreel::Trap> Place(const std::string& description, Ref<ActorConfig> config = nullptr) {
+        AssetBuilder builder("Assets/Test.prefab", Json::Parse(description), AssetBuilder::EPurpose::Use);
+        builder.CreateObjects();
+        builder.FillFields(*this);
+        builder.RunHooks();
+        // Nothing owns a template built outside a bundle, so it goes once it has served.
+        const Ref<SceneObject> authored = builder.Root().Cast<SceneObject>();
+        if (config) {
+            authored->GetComponent<Vantreel::Trap>()->SetConfig(config);
+        }
+        const Ref<Vantreel::Trap> copy = Instantiate(authored)->GetComponent<Vantreel::Trap>();
+        Destroy(authored);
+        return copy;
+    }
+
     Ref<Object> Link(const std::string& assetPath) override { return ContentManager::Load<Object>(assetPath); }
     std::string GuidOf(const std::string& assetPath) override { return ContentManager::ToGuid(assetPath); }
 };
@@ -163,6 +178,29 @@ TEST_F(SideMissionTest, ALootMissionEndsEarlyOnceEveryCrateIsInAndGetsAStarForEa
         StepSeconds(0.6f);
         EXPECT_EQ(State().FinishedBeforeTimeout(), delivered == 3) << delivered;
     }
+    EXPECT_TRUE(StepUntil([] { return Fight().IsFinished(); }, 0.5f));
+    EXPECT_FALSE(State().TimerExpired());
+}
+
+TEST_F(SideMissionTest, ASurvivorMissionEndsEarlyOnceEveryLivingSurvivorIsIn) {
+    GameModeConfig& mode = Mode();
+    mode.GameMode = MissionGameMode::Survivor;
+    mode.WinningCondition = EWinningCondition::RescueSurvivor;
+    mode.MaxSurvivors = 3;
+    StartWithDeployZone(3);
+    ASSERT_EQ(Game().SurvivorAliveCount(), 3);
+    Survivors[0]->InstantDie({.OpContext = OperationContext(Survivors[0])});
+    EXPECT_EQ(Game().SurvivorAliveCount(), 2);
+
+    Deliver(1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(State().FinishedBeforeTimeout());
+    EXPECT_EQ(State().CalculateProgress().Stars, 1);
+    Deliver(1);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(State().FinishedBeforeTimeout()) << "the dead survivor is not waited for";
+    EXPECT_EQ(State().CalculateProgress().Stars, 2);
+    EXPECT_EQ(State().CalculateProgress().MaxValue, 3);
     EXPECT_TRUE(StepUntil([] { return Fight().IsFinished(); }, 0.5f));
     EXPECT_FALSE(State().TimerExpired());
 }
