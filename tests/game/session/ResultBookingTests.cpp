@@ -1,0 +1,94 @@
+#include "framework/content/ContentManager.h"
+#include "game/session/GS_Result.h"
+#include "metagame/island/Island.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/map/MetaGameMain.h"
+#include "network/json/GameJson.h"
+#include "support/ActionLevelTest.h"
+#include "ui/hud/VictoryDefeatSplashScreen.h"
+
+namespace Vantreel {
+namespace {
+
+/// A won fight on the beach for a player on the island "isle", booked with the real client against the local server.
+class ResultBookingTest : public ActionLevelTest {
+protected:
+    ResultBookingTest() {
+        const auto island = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
+        const Json record =
+            Json::Object({{"islandId", "isle"}, {"configId", island->ConfigId()}, {"entityVersion", 1}});
+        auto state = GameJson::Deserialize<IslandState>(record.ToString());
+        Island::Client().UpdateFrom(state);
+    }
+
+    /// What the server answers to a booked fight: the player's state as it stands, and that many coins as the reward.
+    static Json Booked(int coins) {
+        const Json reward = Json::Object({{"itemConfigId", IdOf("Coins").Id()}, {"amount", coins}});
+        return Json::Object({{"playerProfileResponse", Json::Parse(GameJson::Serialize(Profile().ClientState))},
+                             {"itemRewardResponse", Json::Object({{"rewardItems", Json::Array({reward})}})}});
+    }
+
+    /// Wins the fight and closes the splash, which books the win.
+    void Win() {
+        OpenLevel();
+        StartFight();
+        KillHorde();
+        TakeRequests();
+        // The splash may count as shown before the result has given it what its closing calls.
+        ASSERT_TRUE(
+            StepUntil([] { return static_cast<bool>(ModelOf(*VictoryDefeatSplashScreen::Instance()).CloseCallback); }));
+        CloseSplash();
+        Settle();
+    }
+
+    /// The requests that booked the fight.
+    std::vector<Server::Request> Bookings() {
+        std::vector<Server::Request> bookings;
+        for (Server::Request& request : TakeRequests()) {
+            if (request.Path.ends_with("/win") || request.Path.ends_with("/win/v3")) {
+                bookings.push_back(std::move(request));
+            }
+        }
+        return bookings;
+    }
+};
+
+TEST_F(ResultBookingTest, EachKindOfFightBooksItsWinThroughItsOwnRequestWithItsStarsAndCounts) {
+    const struct {
+        const char* Kind;
+        std::function<void(GameMainParameters&)> SetUp;
+        std::string Path;
+    } fights[] = {
+        {"island horde", [](GameMainParameters& level) { level.IslandHordeId = "h"; },
+         "/islands/isle/attackHorde/h/win/v3"},
+        {"event horde", [](GameMainParameters& level) { level.EventHordeId = "e"; }, "/eventHordes/e/win"},
+        {"emergency call",
+         [](GameMainParameters& level) {
+             level.LevelMode = ELevelMode::EmergencyCallYourCamp;
+             level.EmergencyCallId = "c";
+         },
+         "/emergencyCall/c/win"},
+    };
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(fight.Kind);
+        fight.SetUp(Level);
+        Answer(fight.Path, Booked(40));
+        Win();
+        const std::vector<Server::Request> bookings = Bookings();
+        ASSERT_EQ(bookings.size(), 1u);
+        EXPECT_EQ(bookings[0].Path, fight.Path);
+        const Json body = Json::Parse(bookings[0].Body);
+        // The whole horde is down and the camp unhurt, which earns every star.
+        EXPECT_EQ(body.Get("starRating"), Json(3));
+        EXPECT_EQ(GS_Result::Instance()->TrackingData().StarRating, 3);
+        EXPECT_EQ(body.Get("killedZombies"), Json(2));
+        EXPECT_EQ(body.Get("lostCampHp"), Json(0));
+        Level.IslandHordeId.clear();
+        Level.EventHordeId.clear();
+        Level.EmergencyCallId.clear();
+        Level.LevelMode = ELevelMode::FightHorde;
+    }
+}
+
+} // namespace
+} // namespace Vantreel
