@@ -1,3 +1,5 @@
+#include "app/config/InitialLocaConfig.h"
+#include "engine/http/HttpMessage.h"
 #include "framework/content/ContentManager.h"
 #include "game/session/GS_Result.h"
 #include "metagame/island/Island.h"
@@ -6,9 +8,13 @@
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "ui/hud/VictoryDefeatSplashScreen.h"
+#include "ui/menus/LocalizeTextAsset.h"
+#include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {
 namespace {
+
+constexpr std::string_view HordeWin = "/islands/isle/attackHorde/h/win/v3";
 
 /// A won fight on the beach for a player on the island "isle", booked with the real client against the local server.
 class ResultBookingTest : public ActionLevelTest {
@@ -87,6 +93,42 @@ TEST_F(ResultBookingTest, EachKindOfFightBooksItsWinThroughItsOwnRequestWithItsS
         Level.EventHordeId.clear();
         Level.EmergencyCallId.clear();
         Level.LevelMode = ELevelMode::FightHorde;
+    }
+}
+
+TEST_F(ResultBookingTest, AWinRefusedWithAServerErrorIsResentOnceAndThenOffersAnotherTry) {
+    const struct {
+        int Status;
+        std::size_t Sends;
+        bool IsRetryOffered;
+    } refusals[] = {
+        {HttpStatus::InternalServerError, 2, true},
+        {HttpStatus::BadRequest, 1, false},
+    };
+    Level.IslandHordeId = "h";
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.Status);
+        GameServer.AddScript({.Path = std::string(HordeWin), .Times = 2, .Status = refusal.Status});
+        Win();
+        EXPECT_EQ(Bookings().size(), refusal.Sends);
+        const Ref<NetworkErrorPopup> popup = NetworkErrorPopup::Instance();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(popup->ShowingOrShown());
+        const NetworkErrorPopupModel& model = ModelOf(*popup);
+        EXPECT_EQ(model.DialogType == ENetworkDialogType::Custom, refusal.IsRetryOffered);
+        EXPECT_EQ(model.ButtonAText == Localize(InitialLocaConfig::Instance()->Retry), refusal.IsRetryOffered);
+        EXPECT_EQ(model.ButtonBText == Localize(InitialLocaConfig::Instance()->Cancel), refusal.IsRetryOffered);
+        GameServer.ClearScripts();
+        if (refusal.IsRetryOffered) {
+            // Another try books the win, and the rewards follow.
+            Answer(std::string(HordeWin), Booked(40));
+            model.OnButtonA();
+            Settle();
+            EXPECT_EQ(Bookings().size(), 1u);
+            EXPECT_FALSE(popup->ShowingOrShown());
+        } else {
+            popup->Close();
+        }
     }
 }
 
