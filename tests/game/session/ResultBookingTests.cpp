@@ -1,3 +1,4 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/InitialLocaConfig.h"
 #include "engine/http/HttpMessage.h"
 #include "framework/content/ContentManager.h"
@@ -5,14 +6,25 @@
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/map/MetaGameMain.h"
+#include "metagame/shop/IapController.h"
+#include "metagame/shop/ShopItem.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "ui/hud/VictoryDefeatSplashScreen.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/NetworkErrorPopup.h"
 
+#include <gmock/gmock.h>
+
 namespace Vantreel {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr std::string_view HordeWin = "/islands/isle/attackHorde/h/win/v3";
 
@@ -130,6 +142,45 @@ TEST_F(ResultBookingTest, AWinRefusedWithAServerErrorIsResentOnceAndThenOffersAn
             popup->Close();
         }
     }
+}
+
+TEST_F(ResultBookingTest, ALostFightsRewardsReachTheMetaGameBeforeTheOfferTriggerAndTheAchievementUpdate) {
+    // The sample's starter pack is offered after a lost fight.
+    GlobalFeatureToggleConfig::Instance()->TargetedOffersEnabled = true;
+    IapController::Instance().Initialize();
+    const std::string starter = IapController::Instance().GetShopItem("offer_starter")->ConfigId();
+    MetaGameMain::SetParameters(MakeShared<SessionData>());
+    Level.IslandHordeId = "h";
+    Level.Mission->HordeLevel = 1;
+    OpenLevel();
+    StartFight();
+    // Given once the hero has taken the field, so that the fight keeps the player's set-up.
+    const Json counters =
+        Json::Object({{"countersAsList", Json::Array({Json::Object({{"type", "LOG_INS"}, {"value", 1}})})}});
+    Merge(Json::Object(
+        {{"counters", counters},
+         {"targetedOffers", Json::Object({{"activeTargetedOffers", Json::Array({starter})},
+                                          {"timeLimitedOfferStartTimes", Json::Object({{starter, Date()}})}})}}));
+    Answer("/islands/isle/attackHorde/h/lose/v4", Booked(40));
+    GS_Result::Switch(EFinishReason::Killed, {});
+    ASSERT_TRUE(
+        StepUntil([] { return static_cast<bool>(ModelOf(*VictoryDefeatSplashScreen::Instance()).CloseCallback); }));
+    CloseSplash();
+    StepSeconds(2);
+    const Shared<SessionData> session = MetaGameMain::SessionData;
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->Result, SessionData::EResult::Lost);
+    ASSERT_EQ(session->Rewards.size(), 1u);
+    EXPECT_EQ(session->Rewards[0].Amount, 40);
+    EXPECT_THAT(TakeSent(), Not(Contains(HasSubstr("/achievements/"))));
+
+    // The island button: the offer is shown and stored before the achievements are brought up to date.
+    GS_Result::Instance()->EXTERNAL_LoadIslandView();
+    Settle();
+    EXPECT_THAT(TakeSent(),
+                ElementsAre(AllOf(StartsWith("PUT /clientSavegame/"), HasSubstr("OfferLastTriggered_" + starter)),
+                            StartsWith("POST /achievements/updateMyProgress ")));
+    EXPECT_TRUE(GameMain::IslandHordeId().empty());
 }
 
 } // namespace
