@@ -240,6 +240,10 @@ void Actor::OnTakeDamage(const DamagedArgs&) {
 }
 
 void Actor::InstantDie(const DamagedArgs& args) {
+    // The dead, and actors that have despawned, die no more.
+    if (IsDead()) {
+        return;
+    }
     _RemainingRevives = 0;
     SetHealth(0.0f);
     DieOnce(args, this);

@@ -30,8 +30,8 @@ std::span<const ScriptedFilterFlag> ScriptedFilterFlags() {
         {"InComa", [](const Actor& actor, const Context&) { return actor.IsComa(); }},
         {"Indestructible", [](const Actor& actor, const Context&) { return actor.IsIndestructible(); }},
         {"KnockedDown", [](const Actor& actor, const Context&) { return actor.IsKnockedDown(); }},
-        {"LowHealth",
-         [](const Actor& actor, const Context&) { return actor.Health() < LowHealthFraction * actor.MaxHealth(); }},
+        // A share, so that exactly 30 per cent is not low, as a product rounded up would make it.
+        {"LowHealth", [](const Actor& actor, const Context&) { return actor.NormalizedHealth() < LowHealthFraction; }},
         {"CarryWeight", [](const Actor& actor, const Context&) { return actor.CanCarryMoreWeight(); }},
         {"InCombat", [](const Actor& actor, const Context&) { return actor.InCombat(); }},
         {"IsBoosted", [](const Actor& actor, const Context&) { return actor.IsBoosted(); }},

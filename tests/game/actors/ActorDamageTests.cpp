@@ -63,6 +63,12 @@ TEST_F(ActorDamageTest, RevivesMeanComaUntilTheLastLife) {
     victim->Heal(30.0f);
     victim->InstantDie({});
     EXPECT_THAT(TakeHeard(), ElementsAre());
+
+    const auto gone = Spawn(NewConfig());
+    Record(*gone, *attacker);
+    gone->Despawn(true);
+    gone->InstantDie({});
+    EXPECT_THAT(TakeHeard(), ElementsAre());
 }
 
 TEST_F(ActorDamageTest, AHitFromInsideACallbackFellsTheActorOnlyOnce) {

@@ -1,4 +1,5 @@
 #include "engine/rendering/Material.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Renderer.h"
 #include "framework/content/GameObjectPool.h"
 #include "game/actors/Buff.h"
@@ -182,6 +183,48 @@ TEST_F(ActorTest, FilterFlagsFollowHealthCombatAndComa) {
     EXPECT_TRUE(actor->FilterFlagPasses("Self", OperationContext(actor)));
 }
 
+TEST_F(ActorTest, ContextFlagsCompareTheActorWithTheActorsOfTheContext) {
+    const auto actor = Spawn(NewConfig());
+    const auto other = Spawn(NewConfig());
+    const OperationContext own(actor), foreign(other);
+    for (const char* flag : {"SkillAimTarget", "Originator", "Self", "LastSelf"}) {
+        EXPECT_TRUE(actor->FilterFlagPasses(flag, own)) << flag;
+        EXPECT_FALSE(actor->FilterFlagPasses(flag, foreign)) << flag;
+        EXPECT_FALSE(actor->FilterFlagPasses(flag)) << flag;
+    }
+
+    EXPECT_FALSE(actor->FilterFlagPasses("HitTagged"));
+    actor->AddHitTag(own.HitTag);
+    EXPECT_TRUE(actor->FilterFlagPasses("HitTagged", own));
+    EXPECT_FALSE(actor->FilterFlagPasses("HitTagged", foreign));
+    // The empty context's tag matches the places of the table that were never stamped.
+    EXPECT_TRUE(actor->FilterFlagPasses("HitTagged"));
+}
+
+TEST_F(ActorTest, ConditionFlagsHoldUpToTheirBoundaries) {
+    const auto actor = Spawn(NewConfig());
+    EXPECT_TRUE(actor->FilterFlagPasses("IsBoosted"));
+    EXPECT_TRUE(actor->FilterFlagPasses("CarryWeight"));
+    actor->IncreaseBuffedValue(EBuffableValue::CarryWeight, 1.0f);
+    EXPECT_FALSE(actor->FilterFlagPasses("CarryWeight"));
+    EXPECT_FALSE(actor->FilterFlagPasses("KnockedDown"));
+    actor->SetIsKnockedDown(true);
+    EXPECT_TRUE(actor->FilterFlagPasses("KnockedDown"));
+
+    Hit(actor, 70.0f);
+    EXPECT_FALSE(actor->FilterFlagPasses("LowHealth")) << "30 per cent is not low yet";
+    Hit(actor, 30.0f);
+    EXPECT_FALSE(actor->FilterFlagPasses("InComa")) << "dead, without a revive";
+
+    const auto config = NewConfig();
+    config->Health.Set(0.0f);
+    config->Revives = 1;
+    config->Indestructible = true;
+    const auto trap = Spawn(config);
+    EXPECT_TRUE(trap->FilterFlagPasses("Indestructible"));
+    EXPECT_FALSE(trap->FilterFlagPasses("InComa"));
+}
+
 TEST_F(ActorTest, OutlineAndTintReachOnlyOwnMaterialsAndLapseUnlessRepeated) {
     const auto actor = Spawn(NewConfig());
     const auto bystander = Spawn(NewConfig());
@@ -204,6 +247,56 @@ TEST_F(ActorTest, OutlineAndTintReachOnlyOwnMaterialsAndLapseUnlessRepeated) {
     Step(2);
     EXPECT_EQ(own->GetShader(), other->GetShader());
     EXPECT_EQ(own->GetColor("_Scripting_Tint"), Color::White);
+}
+
+TEST_F(ActorTest, RenderersThatShareAMaterialShareOneCopyWhoseFreezeLookStopsAtDeath) {
+    const auto actor = Build(NewConfig());
+    const Ref<Material> paint = Material::Create(Shader::Lit());
+    std::vector<Ref<Renderer>> parts;
+    for (const char* name : {"Arm", "Leg", "trap_base"}) {
+        const Ref<SceneObject> part = CreatePrimitive(EPrimitive::Cube);
+        part->SetName(name);
+        part->GetTransform().SetParent(actor->GetTransform());
+        parts.push_back(part->GetComponent<Renderer>());
+        parts.back()->SetSharedMaterial(paint);
+    }
+    Activate(*actor);
+    const Ref<Material> copy = parts[0]->SharedMaterial();
+    EXPECT_NE(copy, paint);
+    EXPECT_EQ(parts[1]->SharedMaterial(), copy);
+    EXPECT_EQ(parts[2]->SharedMaterial(), paint) << "the plate under a trap is never bound";
+
+    const auto look = [](Ref<Material> material) {
+        return std::pair(material->IsKeywordEnabled("VANT_ENABLE_FREEZE"), material->IsKeywordEnabled("__"));
+    };
+    const std::pair frozen(true, false), thawed(false, true);
+    EXPECT_EQ(look(copy), thawed);
+    actor->EnableFreezeShader(true);
+    EXPECT_EQ(look(copy), frozen);
+    EXPECT_EQ(look(paint), std::pair(false, false));
+    actor->EnableFreezeShader(false);
+    EXPECT_EQ(look(copy), thawed);
+
+    Hit(actor, 100.0f);
+    actor->EnableFreezeShader(true);
+    EXPECT_EQ(look(copy), thawed);
+}
+
+TEST_F(ActorTest, AnOutlineTakesANewColourOnlyWhileItIsOn) {
+    const auto actor = Spawn(NewConfig());
+    const Ref<Material> own = actor->GetComponentInChildren<Renderer>()->SharedMaterial();
+    const auto requestInTheNextFrame = [&](bool on, Color color) {
+        actor->CallAfter(0.0f, [actor, on, color] { actor->EnableOutline(on, color); });
+        Step();
+    };
+    requestInTheNextFrame(true, Color::Red);
+    requestInTheNextFrame(true, Color::Blue);
+    EXPECT_TRUE(own->GetShader()->IsOutlined);
+    EXPECT_EQ(own->GetColor("_OutlineColor"), Color::Blue);
+
+    requestInTheNextFrame(false, Color::Green);
+    EXPECT_FALSE(own->GetShader()->IsOutlined);
+    EXPECT_EQ(own->GetColor("_OutlineColor"), Color::Blue);
 }
 
 TEST_F(ActorTest, AFrameWithSkillsAndBuffsAllocatesNothing) {
