@@ -46,12 +46,33 @@ void RemoveHidden(Vector3 selfPosition, Vector3 origin, ActorList& actors) {
     });
 }
 
-/// Ascending. An insertion sort: the lists are short, and it is stable without allocating.
-template <class Key>
-void SortBy(ActorList& actors, Key key) {
+/// Squared distances closer than this, in square metres, rank alike.
+constexpr float DistanceTolerance = 0.001f;
+
+/// Moves each actor in front of those that it precedes and keeps the order of the others. An insertion sort: the
+/// lists are short, it allocates nothing, and unlike the standard sorts it needs no strict order.
+template <class Precedes>
+void SortBy(ActorList& actors, Precedes precedes) {
     for (auto next = actors.begin(); next != actors.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(actors.begin(), next, key(*next), {}, key), next, next + 1);
+        auto slot = next;
+        while (slot != actors.begin() && precedes(*next, *std::prev(slot))) {
+            --slot;
+        }
+        std::rotate(slot, next, std::next(next));
     }
+}
+
+/// Negative when `a` is nearer to `origin` than `b`, positive when it is farther, and 0 within the tolerance. A
+/// missing actor counts as the nearest.
+int CompareDistance(const Ref<Actor>& a, const Ref<Actor>& b, Vector3 origin) {
+    if (!a || !b) {
+        return static_cast<int>(static_cast<bool>(a)) - static_cast<int>(static_cast<bool>(b));
+    }
+    const float difference = (a->Position() - origin).SqrMagnitude() - (b->Position() - origin).SqrMagnitude();
+    if (std::abs(difference) < DistanceTolerance) {
+        return 0;
+    }
+    return difference < 0 ? -1 : 1;
 }
 
 void Shuffle(ActorList& actors) {
@@ -68,20 +89,19 @@ void KeepPlayersTarget(ActorList& actors) {
 
 /// Brings the actors that a limit should keep to the front.
 void Rank(ActorList& actors, ELimitType limitType, Vector3 origin) {
-    const auto distance = [origin](const Ref<Actor>& actor) { return (actor->Position() - origin).SqrMagnitude(); };
     switch (limitType) {
     case ELimitType::Nearest:
-        return SortBy(actors, distance);
+        return SortBy(actors, [origin](const auto& a, const auto& b) { return CompareDistance(a, b, origin) < 0; });
     case ELimitType::Farthest:
-        return SortBy(actors, [&](const Ref<Actor>& actor) { return -distance(actor); });
+        return SortBy(actors, [origin](const auto& a, const auto& b) { return CompareDistance(a, b, origin) > 0; });
     case ELimitType::Random:
         return Shuffle(actors);
     case ELimitType::PlayersTarget:
         return KeepPlayersTarget(actors);
     case ELimitType::Healthiest:
-        return SortBy(actors, [](const Ref<Actor>& actor) { return -actor->Health(); });
+        return SortBy(actors, [](const auto& a, const auto& b) { return a->Health() > b->Health(); });
     case ELimitType::Unhealthiest:
-        return SortBy(actors, [](const Ref<Actor>& actor) { return actor->Health(); });
+        return SortBy(actors, [](const auto& a, const auto& b) { return a->Health() < b->Health(); });
     case ELimitType::None:
         return;
     }

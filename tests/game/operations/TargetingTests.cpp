@@ -63,6 +63,15 @@ TEST_F(TargetingTest, ALimitKeepsTheBest) {
     EXPECT_EQ(drawn.size(), 3);
 }
 
+TEST_F(TargetingTest, ActorsAlmostEquallyFarRankAlike) {
+    Dummy({2, 0, 0});
+    Dummy({0, 0, 2.0001f});
+    const auto first = [&](std::string_view type) {
+        return Find(Format(R"("Input": "Sphere", "Radius": 9, "Limit": 1, "LimitType": "{0}")", type)).at(0);
+    };
+    EXPECT_EQ(first("Nearest"), first("Farthest"));
+}
+
 TEST_F(TargetingTest, WhoIsDeadOrAbsentIsNotFound) {
     Target = Dummy({1, 0, 0});
     EXPECT_THAT(Find(R"("Input": "Target")"), ElementsAre(Target));
