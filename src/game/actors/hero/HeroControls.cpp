@@ -26,6 +26,8 @@ constexpr int LockFramesAfterTap = 2;
 constexpr int LockFramesAfterSwipe = 5;
 constexpr int LockFramesAfterCharge = 2;
 constexpr int LockFramesAfterDodge = 5;
+/// The auto-attack waits this many frames after a charge began, so that it does not replace it.
+constexpr int PauseFramesAfterCharge = 3;
 
 /// A shorter drag is taken for the start of a swipe, and keeps the target.
 constexpr float SteerSecondsToDropTarget = 0.25f;
@@ -189,7 +191,9 @@ void Hero::TryCharge() {
         }
         ConsumeBufferedInput();
         IgnoreInputForFrames(LockFramesAfterCharge);
-        ExecuteSpecialAttackSkill({.ExecuteArgs = SkillExecuteArgs(target), .Skill = _Charge, .MoveIntoRange = true});
+        // A special attack keeps its own damage type; only the basic attacks take the weapon's.
+        GotoAndExecuteSkill({.ExecuteArgs = SkillExecuteArgs(target), .Skill = _Charge, .MoveIntoRange = true});
+        NoAutoAttackUntilFrame = Time::FrameCount() + PauseFramesAfterCharge;
     } else if (IsExhausted(failures)) {
         ConsumeBufferedInput();
         ReportExhaustion(*_Charge, failures);

@@ -1,5 +1,7 @@
 #include "app/config/MetaGameGlobalConfig.h"
 #include "framework/content/ContentManager.h"
+#include "framework/content/GameObjectPool.h"
+#include "framework/effects/EffectRoot.h"
 #include "game/actors/zombie/ZombieKillEffectManager.h"
 #include "game/operations/spawning/SpawnActorConfig.h"
 #include "game/operations/spawning/SpawnProjectileConfig.h"
@@ -38,6 +40,35 @@ TEST_F(ZombieTest, AShieldReducesOnlyFrontalHitsOnAStandingZombieAndNoElectricit
     standAt(0);
     zombie->SetIsKnockedDown(true);
     EXPECT_FLOAT_EQ(DamageTaken(zombie, DamageType::Fire, attacker), 20);
+}
+
+TEST_F(ZombieTest, APooledShieldZombieRaisesItsShieldOnceHoweverOftenItComesBack) {
+    ZombieKind("Shield")->AI = NewAsset<AIConfig>();
+    const WeakAssetReference prefab = ZombieKind("Shield")->GetPrefab(0);
+    const auto attacker = Spawn(NewConfig("Attacker", "Trap"), Ahead(-5));
+    const auto comeBack = [&] {
+        const Ref<SceneObject> object = GameObjectPool::TryAcquire(prefab, Centre);
+        const Ref<Zombie> zombie = object->GetComponent<Zombie>();
+        object->SetActive(true);
+        zombie->Spawn(SkillSpawnedArgs{.IsPooled = true});
+        zombie->SetRotation(Quaternion::LookRotation(Vector3::Back));
+        Step(3);
+        return zombie;
+    };
+
+    const Ref<Zombie> zombie = comeBack();
+    zombie->Despawn(true);
+    ASSERT_TRUE(StepUntil([&] { return zombie->IsExpired(); }));
+    ASSERT_EQ(comeBack(), zombie);
+
+    const auto sparks = [] {
+        return std::ranges::count_if(FindObjectsOfType<EffectRoot>(), [](const Ref<EffectRoot>& effect) {
+            return effect->GetSceneObject().Name().starts_with("ShieldSparks");
+        });
+    };
+    const auto before = sparks();
+    EXPECT_FLOAT_EQ(DamageTaken(zombie, DamageType::Fire, attacker), 5);
+    EXPECT_EQ(sparks(), before + 1) << "one shield, so one shower of sparks";
 }
 
 TEST_F(ZombieTest, AShieldStopsAProjectileThatWouldHaveGoneThrough) {
