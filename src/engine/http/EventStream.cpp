@@ -25,9 +25,7 @@ void EventStream::Open() {
     if (_Request->IsRunning()) {
         return;
     }
-    _Line.clear();
-    _Event.clear();
-    _Data.reset();
+    _Reader.Restart();
     _Request->Send();
 }
 
@@ -49,10 +47,14 @@ void EventStream::OnRequestNews() {
             return;
         }
     }
+    std::vector<Message> received;
     for (const std::string& fragment : _Request->TakeFragments()) {
-        Read(fragment);
+        std::ranges::move(_Reader.Read(fragment), std::back_inserter(received));
     }
-    for (const Message& message : std::exchange(_Received, {})) {
+    if (const auto& id = _Reader.LastEventId()) {
+        _Request->Headers.Set("Last-Event-ID", *id);
+    }
+    for (const Message& message : received) {
         if (_IsOpen && !Notify(OnMessage, message)) {
             return;
         }
@@ -93,7 +95,7 @@ bool EventStream::IsAccepted() const {
            response->Headers.First("Content-Type").value_or("").starts_with(EventStreamType);
 }
 
-void EventStream::Read(std::string_view bytes) {
+std::vector<EventStream::Message> EventStream::Reader::Read(std::string_view bytes) {
     for (const char byte : bytes) {
         const bool endsCrLf = std::exchange(_WasCarriageReturn, byte == '\r') && byte == '\n';
         if (byte != '\r' && byte != '\n') {
@@ -102,9 +104,17 @@ void EventStream::Read(std::string_view bytes) {
             ReadLine(std::exchange(_Line, {}));
         }
     }
+    return std::exchange(_Received, {});
 }
 
-void EventStream::ReadLine(std::string_view line) {
+void EventStream::Reader::Restart() {
+    _Line.clear();
+    _WasCarriageReturn = false;
+    _Event.clear();
+    _Data.reset();
+}
+
+void EventStream::Reader::ReadLine(std::string_view line) {
     if (line.empty()) {
         Dispatch();
         return;
@@ -120,11 +130,11 @@ void EventStream::ReadLine(std::string_view line) {
     } else if (field == "data") {
         _Data = (_Data ? *_Data + '\n' : "").append(value);
     } else if (field == "id") {
-        _Request->Headers.Set("Last-Event-ID", std::string(value));
+        _LastEventId = value;
     }
 }
 
-void EventStream::Dispatch() {
+void EventStream::Reader::Dispatch() {
     const std::string event = std::exchange(_Event, {});
     if (auto data = std::exchange(_Data, {})) {
         _Received.push_back({event.empty() ? "message" : event, std::move(*data)});

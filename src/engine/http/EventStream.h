@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +19,28 @@ public:
     struct Message {
         std::string Event;
         std::string Data;
+    };
+
+    /// Cuts the bytes of a stream into its messages, wherever the fragments that carry them end.
+    class Reader {
+    public:
+        /// The messages that these bytes complete, in order.
+        std::vector<Message> Read(std::string_view bytes);
+        /// The id of the latest event that gave one, for asking the server to go on from there.
+        const std::optional<std::string>& LastEventId() const { return _LastEventId; }
+        /// Forgets a message that a broken connection left unfinished.
+        void Restart();
+
+    private:
+        void ReadLine(std::string_view line);
+        void Dispatch();
+
+        std::string _Line;
+        bool _WasCarriageReturn = false;
+        std::string _Event;
+        std::optional<std::string> _Data;
+        std::optional<std::string> _LastEventId;
+        std::vector<Message> _Received;
     };
 
     explicit EventStream(Uri address);
@@ -44,9 +67,6 @@ private:
     void OnRequestNews();
     void OnRequestEnded();
     bool IsAccepted() const;
-    void Read(std::string_view bytes);
-    void ReadLine(std::string_view line);
-    void Dispatch();
 
     /// Calls a notification, which may destroy the stream. False when it did.
     template <class Notification, class... Arguments>
@@ -55,11 +75,7 @@ private:
     std::shared_ptr<HttpRequest> _Request;
     bool _IsOpen = false;
     bool _MayRetry = false;
-    std::string _Line;
-    bool _WasCarriageReturn = false;
-    std::string _Event;
-    std::optional<std::string> _Data;
-    std::vector<Message> _Received;
+    Reader _Reader;
 };
 
 } // namespace Engine

@@ -19,8 +19,10 @@ public:
     /// Closes the stream for good.
     void Kill();
 
-private:
+    /// Fires the signal of a message that names a known event. A malformed one is logged and dropped.
     static void OnEventSourceMessage(const EventStream::Message& message);
+
+private:
     void OnClosed();
     Routine DelayedReconnect();
 
