@@ -1,14 +1,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
+#include "framework/content/ContentManager.h"
 #include "game/actors/body/BloodPuddleManager.h"
+#include "game/actors/body/CharacterVariation.h"
 #include "game/actors/body/Ragdoll.h"
 #include "support/FrameworkTest.h"
+#include "support/TestContent.h"
 
 namespace Vantreel {
 namespace {
 
 using BodyTest = FrameworkTest;
+using testing::ElementsAre;
 
 TEST_F(BodyTest, ARagdollComesToRestThenSinksAndHides) {
     Make<BoxCollider>("Floor")->SetSize({20.0f, 0.2f, 20.0f});
@@ -36,6 +42,54 @@ TEST_F(BodyTest, ARagdollComesToRestThenSinksAndHides) {
     StepSeconds(1.2f);
     EXPECT_FALSE(corpse->ActiveSelf());
     EXPECT_EQ(corpse->GetTransform().Position(), Vector3(10000.0f, 0.0f, 10000.0f));
+}
+
+TEST_F(BodyTest, AVariantIsBoundToTheCharactersOwnBonesUnlessItNeedsOneThatTheSkeletonLacks) {
+    const TestContent content({
+        {"Assets/Body/Walker.prefab", R"({
+            "CharacterVariation": {"BodyConfig": "Assets/Body/Body.asset"},
+            "/Bip001": {"/Bip001 Spine1": {"position": [0, 1, 0], "/Bip001 Head": {"position": [0, 0.6, 0]}}},
+            "/Walker_Head": {"SkinnedMeshRenderer": {"Bones": ["~/Bip001 Head"],
+                "Parts": [{"Bone": 0, "Shape": "Cube", "Size": [0.3, 0.3, 0.3], "Color": "#8fb06a"}]}},
+            "/Walker_Torso": {"SkinnedMeshRenderer": {"Bones": ["~/Bip001 Spine1"],
+                "Parts": [{"Bone": 0, "Shape": "Cube", "Size": [0.5, 0.6, 0.3], "Color": "#7a5c40"}]}}})"},
+        {"Assets/Body/Helmet.prefab", R"({
+            "/Bip001": {"/Bip001 Head": {"position": [0, 1.6, 0]}},
+            "/Helmet_Head": {"position": [0, 0.1, 0], "SkinnedMeshRenderer": {"Bones": ["~/Bip001 Head"],
+                "Parts": [{"Bone": 0, "Shape": "Sphere", "Size": [0.4, 0.4, 0.4], "Color": "#888888"}]}}})"},
+        {"Assets/Body/Horned.prefab", R"({
+            "/Bip001": {"/Bip001 Spine1": {"position": [0, 1, 0], "/Bip001 Horn": {"position": [0, 0.9, 0]}}},
+            "/Horned_Torso": {"SkinnedMeshRenderer": {"Bones": ["~/Bip001 Spine1", "~/Bip001 Horn"], "Parts": [
+                {"Bone": 0, "Shape": "Cube", "Size": [0.5, 0.6, 0.3]},
+                {"Bone": 1, "Shape": "Cube", "Size": [0.1, 0.3, 0.1]}]}}})"},
+        {"Assets/Body/Parts.assets", R"({"$defaults": {"$type": "BodyPartConfig"},
+            "Heads.asset": {"Variations": [{"Model": "Assets/Body/Helmet.prefab", "Probability": 100}]},
+            "Torsos.asset": {"Variations": [{"Model": "Assets/Body/Horned.prefab", "Probability": 100}]}})"},
+        {"Assets/Body/Body.asset",
+         R"({"$type": "BodyConfig", "Head": "Assets/Body/Heads.asset", "Torso": "Assets/Body/Torsos.asset"})"},
+    });
+    const auto rendererOf = [](const Ref<SceneObject>& model, std::string_view slot) {
+        return model->GetTransform().Find(slot)->GetComponent<SkinnedMeshRenderer>();
+    };
+    const Ref<SceneObject> helmet = ContentManager::Load<SceneObject>("Assets/Body/Helmet.prefab");
+    const Ref<SceneObject> authored = ContentManager::Load<SceneObject>("Assets/Body/Walker.prefab");
+
+    const Ref<SceneObject> walker = Instantiate(authored);
+    const Ref<Transform> skeleton = walker->GetTransform().Find("Bip001");
+
+    const Ref<SkinnedMeshRenderer> head = rendererOf(walker, "Walker_Head");
+    const Ref<SkinnedMeshRenderer> variant = rendererOf(helmet, "Helmet_Head");
+    EXPECT_THAT(head->Bones, ElementsAre(skeleton->Find("Bip001 Spine1/Bip001 Head")));
+    EXPECT_NE(head->SharedMesh(), variant->SharedMesh()) << "the character owns its copy";
+    EXPECT_EQ(head->SharedMesh()->Vertices(), variant->SharedMesh()->Vertices());
+    EXPECT_EQ(head->SharedMesh()->BindPoses, variant->SharedMesh()->BindPoses);
+    EXPECT_EQ(head->GetTransform().LocalPosition(), Vector3(0, 0.1f, 0));
+
+    // The horn has no bone to hang on, so the torso keeps its own mesh.
+    ExpectError("CharacterVariation: Bone '#Bip001 Horn#' not found in skeleton of '#Walker_Torso#'.");
+    const Ref<SkinnedMeshRenderer> torso = rendererOf(walker, "Walker_Torso");
+    EXPECT_THAT(torso->Bones, ElementsAre(skeleton->Find("Bip001 Spine1")));
+    EXPECT_EQ(torso->SharedMesh()->Vertices(), rendererOf(authored, "Walker_Torso")->SharedMesh()->Vertices());
 }
 
 TEST_F(BodyTest, APuddleLiesAloneInItsCellOfTwoMetresUntilItDriesUp) {

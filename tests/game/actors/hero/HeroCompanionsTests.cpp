@@ -5,8 +5,10 @@
 #include "game/actors/hero/HeroesCollection.h"
 #include "game/actors/hero/Weapon.h"
 #include "game/actors/hero/WeaponConfig.h"
+#include "metagame/island/GameModeConfig.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "support/ActionLevelTest.h"
 #include "support/HeroTest.h"
 #include "support/MathMatchers.h"
 
@@ -86,6 +88,36 @@ TEST_F(CompanionTest, ItTakesTheLevelsWithWhichItWasOffered) {
     const auto companion = Drop(Centre);
     EXPECT_EQ(companion->Level(), 4);
     EXPECT_EQ(companion->FindSkill(SkillTag::BasicAttack1)->Level, 2);
+}
+
+class CompanionInAFightTest : public ActionLevelTest {
+protected:
+    Ref<Hero> Drop() {
+        const GameItemConfigIdentifier heroId(HeroesCollection::Instance()->Tarvo);
+        EXPECT_TRUE(Hero::PrepareCompanion(heroId));
+        const Vector3 beside = Hero::Player()->Position() + Vector3::Right * 2.0f;
+        return Hero::SpawnCompanion(heroId, beside, "Ally")->GetComponent<Hero>();
+    }
+};
+
+TEST_F(CompanionInAFightTest, ItLeavesWhenItsTimeIsUpExceptInTheFinalFight) {
+    GlobalConfig::Instance()->CompanionDuration = 2.0f;
+    StartFight();
+    for (const std::string& line : TakeErrors()) {
+        EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
+    }
+    ASSERT_FLOAT_EQ(Hero::TotalCompanionAge(), 2.0f);
+
+    const Ref<Hero> companion = Drop();
+    StepSeconds(1.8f);
+    EXPECT_TRUE(companion->IsSpawned());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(companion->IsSpawned());
+
+    Mode().GameMode = MissionGameMode::EndFight;
+    const Ref<Hero> lastStand = Drop();
+    StepSeconds(4.0f);
+    EXPECT_TRUE(lastStand->IsSpawned());
 }
 
 } // namespace
