@@ -2,6 +2,7 @@
 #include "framework/content/GameObjectPool.h"
 #include "support/FightTest.h"
 #include "support/TestContent.h"
+#include "ui/hud/WorldWidgetCanvas.h"
 
 namespace Vantreel {
 namespace {
@@ -69,6 +70,26 @@ TEST_F(ActorDamageTest, RevivesMeanComaUntilTheLastLife) {
     gone->Despawn(true);
     gone->InstantDie({});
     EXPECT_THAT(TakeHeard(), ElementsAre());
+}
+
+TEST_F(ActorDamageTest, AHitShowsTheOneHealthBarThatADeadActorHides) {
+    const auto config = NewConfig("Survivor", "SurvivorSidemission");
+    config->HasHealthBar = true;
+    const auto actor = Spawn(config);
+    const auto bars = [] { return WorldWidgetCanvas::Instance()->Widgets().size(); };
+    ASSERT_EQ(bars(), 1u);
+    EXPECT_FALSE(actor->IsHealthbarEnabled());
+    Hit(actor, 10.0f);
+    EXPECT_TRUE(actor->IsHealthbarEnabled());
+
+    actor->Spawn();
+    EXPECT_EQ(bars(), 1u) << "a spawn without a despawn gives the old bar back";
+    Hit(actor, 100.0f);
+    EXPECT_FALSE(actor->IsHealthbarEnabled());
+    actor->SetIsHealthbarEnabled(true);
+    EXPECT_FALSE(actor->IsHealthbarEnabled());
+    actor->Despawn(true);
+    EXPECT_EQ(bars(), 0u);
 }
 
 TEST_F(ActorDamageTest, AHitFromInsideACallbackFellsTheActorOnlyOnce) {

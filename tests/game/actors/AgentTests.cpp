@@ -1,19 +1,24 @@
 #include "app/config/GlobalConfig.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "framework/audio/SoundInstance.h"
 #include "framework/content/ContentManager.h"
+#include "framework/content/NestedPrefab.h"
 #include "framework/effects/AttachmentPointConfig.h"
 #include "framework/effects/EffectRoot.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/AgentAudioConfig.h"
 #include "game/actors/AgentBehaviour.h"
+#include "game/actors/body/Dismember.h"
+#include "game/actors/body/Ragdoll.h"
 #include "game/operations/PinConfig.h"
 #include "game/operations/PushConfig.h"
 #include "game/skills/DeathSkillConfig.h"
 #include "support/FightTest.h"
+#include "support/TestContent.h"
 #include "support/TestLevel.h"
 
 namespace Vantreel {
@@ -320,6 +325,67 @@ TEST_F(PinTest, AHolderThatLeavesLetsGoButTheDeadStayUntargetable) {
     ASSERT_TRUE(Victim);
     EXPECT_FALSE(Victim->IsTargetable());
     EXPECT_EQ(Released->Count(), 2);
+}
+
+/// Agents whose model comes with a ragdoll.
+class AgentDeathTest : public FightTest {
+protected:
+    AgentDeathTest() { OpenArena(); }
+
+    Ref<Agent> SpawnMortal(EDeathMode mode, EDismemberFlags parts) {
+        const auto death = NewSkill(SkillTag::DeathByPhysical);
+        death->DeathConfig = NewAsset<DeathSkillConfig>();
+        death->DeathConfig->Mode = mode;
+        death->DeathConfig->RagdollForceMultiplier = 2.0f;
+        death->DeathConfig->Dismember = parts;
+        const auto config = NewConfig<AgentConfig>();
+        config->PermanentSkills = {death};
+
+        const auto agent = Build<Agent>(config);
+        agent->GetSceneObject().AddComponent<NestedPrefab>()->Prefab =
+            WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Body.prefab"));
+        agent->GetSceneObject().AddComponent<Dismember>();
+        Activate(*agent);
+        Step(10);
+        return agent;
+    }
+
+    const TestContent Content{
+        {"Assets/GameDesign/Global_Config.asset", R"({"$type": "GlobalConfig"})"},
+        {"Assets/GameDesign/Global_Feature_Toggle_Config.asset", R"({"$type": "GlobalFeatureToggleConfig"})"},
+        {"Assets/GameDesign/ActorTypes/Zombie.asset", R"({"$type": "ActorTypeAsset"})"},
+        {"Assets/Body.prefab", "{}"},
+        {"Assets/Body_Ragdoll.prefab", R"({"Ragdoll": {"RagdollRoot": "."},
+                                                                   "/Bip001 Pelvis": {"Rigidbody": {}, "BoxCollider": {}}})"}};
+};
+
+TEST_F(AgentDeathTest, ARagdollDeathSwapsTheBodyCutsWhatItSaysAndEndsInDie) {
+    const auto agent = SpawnMortal(EDeathMode::Ragdoll, EDismemberFlags::Random);
+    const Ref<Dismember> limbs = agent->GetComponent<Dismember>();
+    ASSERT_TRUE(agent->GetRagdoll() && limbs->HasHead());
+    EXPECT_FALSE(agent->GetRagdoll()->GetSceneObject().ActiveSelf());
+
+    Hit(agent, 100.0f, Spawn(NewConfig("Attacker"), Centre + Vector3::Left * 3.0f));
+    EXPECT_TRUE(agent->IsExecutingSkill());
+    EXPECT_FALSE(agent->IsVisible());
+    EXPECT_TRUE(agent->GetRagdoll()->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(agent->GetRagdoll()->GetTransform().Position(), agent->Position());
+    Step();
+    const Vector3 flight = agent->GetRagdoll()->GetComponentInChildren<Rigidbody>()->Velocity();
+    EXPECT_GT(flight.x, 0.0f) << "away from the attacker";
+    EXPECT_GT(flight.y, 0.0f);
+    EXPECT_FALSE(limbs->HasHead() || limbs->HasTorso() || limbs->HasArmL() || limbs->HasArmR() || limbs->HasLegL() ||
+                 limbs->HasLegR());
+    StepSeconds(1.0f);
+    EXPECT_TRUE(agent->IsDying());
+}
+
+TEST_F(AgentDeathTest, ABodyWithoutADeathModeKeepsItsShapeAndItsLimbs) {
+    const auto agent = SpawnMortal(EDeathMode::None, EDismemberFlags::Head);
+    Hit(agent, 100.0f);
+    EXPECT_TRUE(agent->IsVisible());
+    EXPECT_FALSE(agent->GetRagdoll()->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(agent->GetComponent<Dismember>()->HasHead());
 }
 
 class AgentAudioTest : public AgentTest {
