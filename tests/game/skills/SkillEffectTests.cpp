@@ -8,6 +8,8 @@
 #include "framework/effects/EffectRoot.h"
 #include "framework/signals/Signal.h"
 #include "game/operations/AudioWeaponDamageTypeConfig.h"
+#include "game/session/CameraCenterAndZoom.h"
+#include "game/session/CameraMove.h"
 #include "game/session/GS_Action.h"
 #include "game/skills/SkillEffectUtil.h"
 #include "game/skills/effects/EffectAnimationTrigger.h"
@@ -140,6 +142,25 @@ TEST_F(SkillEffectTest, SlowMotionsMultiplyAndEndWithTheFight) {
     Signal<>::Fire(GS_ActionFinishedSignal{});
     Step(2);
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(SkillEffectTest, AZoomEndsWithItsEffectAndDoesNotBeginWhileTheEffectFadesOut) {
+    const auto rig = SceneObject::Create("Camera");
+    rig->AddComponent<Camera>();
+    rig->AddComponent<CameraMove>();
+    const auto zoom = rig->AddComponent<CameraCenterAndZoom>();
+    Actor::Player = Caster;
+    const std::string later = R"("ZoomAndCenterEffectController": {"Period": [0.2, 9]})";
+
+    Play(later)->Stop(true);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(zoom->IsActive());
+
+    const auto effect = Play(later);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(zoom->IsActive());
+    effect->Stop(true);
+    EXPECT_FALSE(zoom->IsActive());
 }
 
 TEST_F(SkillEffectTest, TheScaleReturnsEvenWhenTheEffectStopsMidway) {

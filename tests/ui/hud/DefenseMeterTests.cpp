@@ -43,12 +43,21 @@ protected:
     const Ref<BuffConfig> Stack = DataAsset::Create<BuffConfig>();
 };
 
-TEST_F(DefenseMeterTest, TheMeterShowsTheTargetsStacksAndIsEmptyWithoutAMaximum) {
+TEST_F(DefenseMeterTest, TheMeterShowsTheTargetsStacksAgainAfterAHiddenHudAndIsEmptyWithoutAMaximum) {
     ShowMeter();
     ASSERT_TRUE(ActionHud::Instance()->DefenseModifier->ActiveSelf());
     Hero& hero = *Hero::Player();
     hero.AddBuff_FromBuffConfig(*Stack, OperationContext(Hero::Player()));
     Step(2);
+    EXPECT_EQ(Shown(), std::pair(0.25f, std::string("1")));
+
+    // Shown again, the HUD starts with an empty meter, and the effect fills it anew.
+    SceneObject& hud = ActionHud::Instance()->GetSceneObject();
+    hud.SetActive(false);
+    Step();
+    ActionHud::Instance()->DefenseModifierMeter->SetFillAmount(0.0f);
+    hud.SetActive(true);
+    Step();
     EXPECT_EQ(Shown(), std::pair(0.25f, std::string("1")));
 
     hero.CancelOrSuppressBuffsOfCategory(Guard, 0.0f, false);
