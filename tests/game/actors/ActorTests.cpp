@@ -2,7 +2,9 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Renderer.h"
 #include "framework/content/GameObjectPool.h"
+#include "game/actors/ActorSelection.h"
 #include "game/actors/Buff.h"
+#include "game/session/InputController.h"
 #include "support/Allocations.h"
 #include "support/FightTest.h"
 #include "support/TestContent.h"
@@ -297,6 +299,27 @@ TEST_F(ActorTest, AnOutlineTakesANewColourOnlyWhileItIsOn) {
     requestInTheNextFrame(false, Color::Green);
     EXPECT_FALSE(own->GetShader()->IsOutlined);
     EXPECT_EQ(own->GetColor("_OutlineColor"), Color::Blue);
+}
+
+TEST_F(ActorTest, ATapSelectsTheActorUnderItOrNoneAndTellsOfEachChange) {
+    using EInputGestures = InputController::EInputGestures;
+    Make<InputController>("Input")->SetEnabled(false);
+    const auto actor = Spawn(NewConfig());
+    std::vector<std::pair<Ref<Actor>, Ref<Actor>>> changes;
+    ActorSelection::AddListener([&](Ref<Actor> before, Ref<Actor> after) { changes.emplace_back(before, after); });
+    const auto touch = [](EInputGestures gesture, Ref<Transform> object) {
+        InputController::Instance()->SetInput({.InputObject = object, .InputGesture = gesture});
+        Step();
+        InputController::Instance()->SetInput({});
+    };
+
+    touch(EInputGestures::Tap, actor->GetTransform());
+    touch(EInputGestures::Tap, actor->GetTransform());
+    EXPECT_EQ(ActorSelection::Active(), actor);
+    touch(EInputGestures::Drag, nullptr);
+    touch(EInputGestures::Tap, nullptr);
+    EXPECT_FALSE(ActorSelection::Active());
+    EXPECT_THAT(changes, ElementsAre(std::pair(Ref<Actor>(), actor), std::pair(actor, Ref<Actor>())));
 }
 
 TEST_F(ActorTest, AFrameWithSkillsAndBuffsAllocatesNothing) {

@@ -90,6 +90,8 @@ TEST_F(BuffTest, ABurningSlowTicksSlowsAndPausesWhileSuppressed) {
     EXPECT_EQ(Owner->Health(), 65.0f);
     EXPECT_EQ(Owner->WalkSpeed(), 1.0f);
     EXPECT_FALSE(ShowsCategory());
+    Hit(Owner, NewDamage(10.0f, DamageType::Ice));
+    EXPECT_EQ(Owner->Health(), 55.0f) << "no resistance is left";
 }
 
 TEST_F(BuffTest, ApplyingAgainRefreshesIsIgnoredOrStacks) {
