@@ -1,6 +1,7 @@
 #include "harrowfen/LevelLauncher.h"
 
 #include "app/ApplicationMain.h"
+#include "app/ApplicationRestart.h"
 #include "game/building/GS_TrapPlacing.h"
 #include "game/session/GS_Result.h"
 #include "game/session/GameMain.h"
@@ -10,12 +11,23 @@ namespace Host {
 
 using namespace Vantreel;
 
+namespace {
+
+bool IsRestarting() {
+    return static_cast<bool>(FindObjectOfType<ApplicationRestart>());
+}
+
+} // namespace
+
 void LevelLauncher::Advance() {
     // The horde is generated from the island and the camp, so the session must have fetched both.
     const bool isReady =
         Session::IsInstantiated() && Session::Instance().IsInitialized() && !ApplicationMain::IsLoadingLevel();
-    if (_Stage == EStage::Starting && isReady) {
+    if (_Stage == EStage::Loading && IsRestarting()) {
+        _Stage = EStage::Starting;
+    } else if (_Stage == EStage::Starting && isReady && !IsRestarting()) {
         _Stage = EStage::Loading;
+        _Record.emplace();
         ApplicationMain::LoadActionGame(_Level);
     } else if (_Stage == EStage::Loading && isReady && GameMain::Instance()) {
         // A game mode may skip the build phase by itself.
@@ -34,8 +46,10 @@ void LevelLauncher::Observe() {
     }
     const bool isInLevel = GameMain::Instance() && !ApplicationMain::IsLoadingLevel();
     const GameMain::EState state = isInLevel ? GameMain::ActiveStateId() : GameMain::EState::Invalid;
-    if (_Stage == EStage::Fighting && state == GameMain::EState::Action) {
-        _Record.AddFrame();
+    if (_Stage == EStage::Fighting && !isInLevel && IsRestarting()) {
+        _Stage = EStage::Starting;
+    } else if (_Stage == EStage::Fighting && state == GameMain::EState::Action) {
+        _Record->AddFrame();
     } else if (_Stage == EStage::Fighting && state == GameMain::EState::Result) {
         _Stage = EStage::Judged;
         const EFinishReason reason = GS_Result::Instance()->FinishReason();
@@ -50,8 +64,8 @@ void LevelLauncher::Summarise(Json& summary) const {
     const char* const result = !HasResult() ? "Unfinished" : _IsWon ? "Won" : "Lost";
     summary.Set("result", result);
     summary.Set("reason", _Reason);
-    summary.Set("kills", _Record.Kills());
-    summary.Set("digest", _Record.Digest());
+    summary.Set("kills", _Record->Kills());
+    summary.Set("digest", _Record->Digest());
 }
 
 } // namespace Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json/Json.h"
@@ -8,7 +9,8 @@
 namespace Host {
 
 /// Takes the player straight into a level, as the island map would, and on into its fight, as the action button would.
-/// It only watches the fight, which the game plays and judges by its own rules.
+/// It only watches the fight, which the game plays and judges by its own rules. When the game restarts before the fight
+/// is judged, the player goes back into the level once the game is up again.
 class LevelLauncher {
 public:
     explicit LevelLauncher(std::string level) : _Level(std::move(level)) {}
@@ -31,7 +33,8 @@ private:
 
     std::string _Level;
     EStage _Stage = EStage::Starting;
-    FightRecord _Record;
+    /// Made anew for each try, since a restart silences whatever listens.
+    std::optional<FightRecord> _Record{std::in_place};
     std::string _Reason = "None";
     bool _IsWon = false;
 };

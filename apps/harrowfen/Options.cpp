@@ -7,13 +7,26 @@ namespace {
 
 using Engine::ArgumentError;
 
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
 int ParseFrameCount(std::string_view text) {
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || count < 1) {
+    const std::optional<int> count = ParseWholeNumber(text);
+    if (!count || *count < 1) {
         throw ArgumentError("--frames needs a whole number above 0, not '" + std::string(text) + "'");
     }
-    return count;
+    return *count;
+}
+
+int ParseSeed(std::string_view text) {
+    const std::optional<int> seed = ParseWholeNumber(text);
+    if (!seed) {
+        throw ArgumentError("--random-play needs a whole number as its seed, not '" + std::string(text) + "'");
+    }
+    return *seed;
 }
 
 void CheckCombination(const Options& options) {
@@ -22,6 +35,12 @@ void CheckCombination(const Options& options) {
     }
     if (options.IsOffline && options.DataFolder) {
         throw ArgumentError("--offline keeps nothing, so it cannot go with --data-dir");
+    }
+    if (options.RandomSeed && options.Script) {
+        throw ArgumentError("--random-play and --script would both play, so they cannot go together");
+    }
+    if (options.RandomSeed && !options.Level && !options.FrameLimit) {
+        throw ArgumentError("--random-play never stops by itself, so it needs --level or --frames");
     }
 }
 
@@ -52,6 +71,8 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             options.FrameLimit = ParseFrameCount(takeValue());
         } else if (argument == "--script") {
             options.Script = takeValue();
+        } else if (argument == "--random-play") {
+            options.RandomSeed = ParseSeed(takeValue());
         } else if (argument == "--screenshot") {
             options.Screenshot = takeValue();
         } else if (argument == "--data-dir") {
@@ -79,6 +100,8 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
   --headless         No window: steps of 1/30 s, as fast as they go.
   --frames N         Stop after N frames.
   --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
+  --random-play SEED Tap, drag, press the back key, leave the game and come back, and restart it, at random as
+                     drawn from SEED, in steps of 1/30 s. Needs --level or --frames.
   --screenshot FILE  Write the last frame as a PNG. Needs a window.
   --data-dir DIR     Keep settings and downloads in DIR instead of $XDG_DATA_HOME/harrowfen.
   --scene NAME       Open this scene instead of starting the game. Repeat it to add more.
@@ -92,7 +115,7 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
 
-A headless or scripted run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged. With
+A headless, scripted or random run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged. With
 --level it also has the fight's "result" (Won, Lost or Unfinished), the "reason" it ended, the zombies' "kills" and
 a "digest" of every actor's position and health in every frame of the fight.
 The exit code is 1 when such a run logged an error, and 2 when the game could not start.

@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> Level;
     std::optional<int> FrameLimit;
     std::optional<std::filesystem::path> Script;
+    /// Plays at random, with this seed.
+    std::optional<int> RandomSeed;
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> DataFolder;
     std::optional<std::filesystem::path> ContentFolder;
@@ -28,7 +30,7 @@ struct Options {
     std::vector<std::string> GameArguments;
 
     /// Whether frames take a fixed step on the driven clock instead of following the wall clock.
-    bool IsStepped() const { return IsHeadless || Script.has_value(); }
+    bool IsStepped() const { return IsHeadless || Script || RandomSeed; }
 
     /// `arguments` come without the program's name. Throws an `ArgumentError` whose text is fit for the user.
     static Options Parse(std::span<const std::string_view> arguments);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ApplicationMain.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
@@ -93,10 +94,13 @@ Runner::Runner(Options options) : _Options(std::move(options)) {
     if (_Options.Script) {
         _Script.emplace(ReadScript(*_Options.Script));
     }
+    if (_Options.RandomSeed) {
+        _RandomPlayer.emplace(*_Options.RandomSeed, &Vantreel::ApplicationMain::Restart);
+    }
     FindContent(_Options);
     PrepareMachine();
     if (!_Options.IsHeadless) {
-        _Window.emplace(_Script ? EPlayer::Script : EPlayer::Person);
+        _Window.emplace(_Script || _RandomPlayer ? EPlayer::Script : EPlayer::Person);
         _Device.emplace();
     }
     Vantreel::CommandLine::Prepend(_Options.GameArguments);
@@ -181,6 +185,14 @@ void Runner::RunStepped() {
         }
         if (_Script) {
             _Script->Advance(FixedStep);
+        }
+        if (_RandomPlayer) {
+            _RandomPlayer->Advance(FixedStep);
+        }
+        // A game that has been left plays no frames, but its time goes on.
+        if (Application::IsPaused()) {
+            Clock::Advance(TimeSpan::FromSeconds(FixedStep));
+            continue;
         }
         const bool isShown = _Window && (IsLastFrame() || WallClock::now() >= nextDrawing);
         PlayFrame(FixedStep, isShown);

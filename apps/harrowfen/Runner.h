@@ -6,6 +6,7 @@
 #include "engine/playback/ScriptPlayer.h"
 #include "harrowfen/LevelLauncher.h"
 #include "harrowfen/Options.h"
+#include "harrowfen/RandomPlayer.h"
 #include "harrowfen/Window.h"
 #include "harrowfen/drawing/GlDevice.h"
 #include "server/LocalServer.h"
@@ -39,6 +40,7 @@ private:
 
     Options _Options;
     std::optional<Engine::ScriptPlayer> _Script;
+    std::optional<RandomPlayer> _RandomPlayer;
     std::optional<Server::LocalServer> _Server;
     std::optional<LevelLauncher> _Launcher;
     std::optional<Window> _Window;

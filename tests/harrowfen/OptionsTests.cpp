@@ -15,9 +15,17 @@ TEST(Options, TheGameGetsWhatIsNotTheHosts) {
     EXPECT_TRUE(options.IsStepped());
 }
 
+TEST(Options, RandomPlayTakesAnySeedAndIsStepped) {
+    const Options options = Options::Parse(Words{"--random-play", "-3", "--level", "Level_Beach"});
+    EXPECT_EQ(options.RandomSeed, -3);
+    EXPECT_TRUE(options.IsStepped());
+}
+
 TEST(Options, NonsenseIsRefused) {
     for (const Words& words : {Words{"--fast"}, Words{"--frames"}, Words{"--frames", "0"}, Words{"--frames", "3x"},
-                               Words{"--script", "--headless"}, Words{"--headless", "--screenshot", "a.png"}}) {
+                               Words{"--script", "--headless"}, Words{"--headless", "--screenshot", "a.png"},
+                               Words{"--random-play", "x", "--frames", "9"}, Words{"--random-play", "1"},
+                               Words{"--random-play", "1", "--frames", "9", "--script", "a.txt"}}) {
         EXPECT_THROW(Options::Parse(words), Engine::ArgumentError) << testing::PrintToString(words);
     }
 }
