@@ -24,6 +24,7 @@
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
 #include "metagame/items/GameItemsLibrary.h"
+#include "metagame/map/MetaGameMainView.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/client/HalClient.h"
 #include "network/client/NetworkTracker.h"
@@ -138,6 +139,13 @@ Routine ApplicationMain::RunStartSequence(std::string specificActionLevel) {
     GlobalFeatureToggleConfig::Instance()->SyncFeatureFlags();
     GameItemsLibrary::Instance();
     VoiceOverManager::Init();
+    // This object outlives a restart, so the starter of the last session goes, with its state line.
+    if (_SessionInit) {
+        if (_SessionInit->View) {
+            Destroy(_SessionInit->View->GetSceneObject());
+        }
+        Destroy(_SessionInit);
+    }
     _SessionInit = GetSceneObject().AddComponent<SessionInit>();
 
     // The level loads while the session starts.

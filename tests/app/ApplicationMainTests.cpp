@@ -165,6 +165,29 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(RunningApplication, RestartsAndLevelChangesLeaveNoObjectBehind) {
+    const auto restart = [] {
+        ApplicationMain::Restart();
+        ASSERT_TRUE(StepUntil([] { return !FindObjectByName("zzz_ApplicationRestart"); }));
+        AwaitLevel("MainMenu");
+    };
+    const auto changeLevel = [] {
+        ApplicationMain::LoadMetaGame(true);
+        AwaitLevel("MainMenu");
+    };
+    // The first of each fills what stays for the process, such as caches and pools.
+    restart();
+    changeLevel();
+    Step(5);
+    const int settled = Object::LiveCount();
+    for (int round = 0; round < 3; ++round) {
+        restart();
+        changeLevel();
+    }
+    Step(5);
+    EXPECT_EQ(Object::LiveCount(), settled);
+}
+
 TEST_F(GameTest, AServerIsChosenAndStoredBeforeTheSessionStarts) {
     using NetworkUtils::Server;
     ApplicationMain::Instance();

@@ -13,6 +13,10 @@ namespace Vantreel {
 REFLECT(RemotePushNotifications, type) {}
 
 void RemotePushNotifications::Init(SceneObject& owner) {
+    // Each start of the session registers anew, in place of the last.
+    if (const Ref<RemotePushNotifications> previous = owner.GetComponent<RemotePushNotifications>()) {
+        Destroy(previous);
+    }
     owner.AddComponent<RemotePushNotifications>()->RegisterForNotifications();
 }
 

@@ -11,7 +11,7 @@ class RemotePushNotifications final : public SceneBehaviour {
     REFLECTED(RemotePushNotifications, SceneBehaviour);
 
 public:
-    /// Adds the component to `owner`.
+    /// Adds the component to `owner`, in place of the one that it may have.
     static void Init(SceneObject& owner);
 
 private:
