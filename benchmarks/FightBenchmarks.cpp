@@ -1,0 +1,332 @@
+#include "FightBenchmarks.h"
+
+#include <malloc.h>
+
+#include <set>
+
+#include "AllocationCounter.h"
+#include "HeadlessGame.h"
+#include "engine/scene/Frame.h"
+#include "framework/content/ContentManager.h"
+#include "framework/types/ObjectRegistry.h"
+#include "game/actors/zombie/Zombie.h"
+#include "game/actors/zombie/ZombieConfig.h"
+#include "game/building/Barricade.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/building/Trap.h"
+#include "game/level/LevelInstance.h"
+#include "game/level/ZombieLane.h"
+#include "game/level/hordes/Spawner.h"
+#include "game/session/GS_Result.h"
+#include "game/session/GameMain.h"
+#include "harrowfen/LevelLauncher.h"
+#include "metagame/items/CampItem.h"
+#include "metagame/profile/PlayerProfile.h"
+
+namespace Vantreel {
+namespace {
+
+using Nanoseconds = std::chrono::duration<double, std::nano>;
+
+constexpr std::string_view Level = "Level_Beach";
+constexpr std::string_view WalkerConfig = "Assets/GameDesign/Zombies/Config_Zombie_Walker.asset";
+/// The sample fight, as `harrowfen --headless --offline --level Level_Beach -SetSeed 1` plays it.
+const std::vector<std::string> GameArguments{"-SetSeed", "1"};
+
+constexpr int WarmUpFrames = 30;
+constexpr int FightFrames = 150;
+/// Of its path, the part of each lane on which a placed horde stands. The camp stands beyond it, so that the horde
+/// walks towards the traps in all the frames.
+constexpr float PlacedPartOfLane = 0.25f;
+constexpr float RowSpacing = 1.0f;
+constexpr int ZombiesInRow = 3;
+
+/// A new player's designs: on each lane a wall of barricades across the passage that the lane takes, from one obstacle
+/// to the other, so that the horde must break through, and traps beyond it.
+constexpr std::string_view Designs = "Assets/GameDesign/GameItems/Traps/";
+struct CampPiece {
+    std::string_view Design;
+    float PartOfLane;
+    /// In placement cells, to the right of the lane.
+    float Sideways;
+};
+constexpr std::array Traps{CampPiece{"Grinder", 0.6f, 0.0f}, CampPiece{"FrostCoil", 0.65f, -3.0f},
+                           CampPiece{"Turret", 0.7f, 3.0f}};
+constexpr CampPiece Wall{"Barricade", 0.45f, 0.0f};
+/// In placement cells to each side.
+constexpr int LongestWallHalf = 40;
+constexpr std::string_view CampItemPrefix = "benchmark-camp-";
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+template <class T>
+int CountActors(auto predicate) {
+    int count = 0;
+    for (const Ref<Actor> actor : ObjectRegistry<Actor>::Instance()) {
+        if (const Ref<T> each = actor ? actor.As<T>() : nullptr; each && predicate(*each)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int FallenBarricades() {
+    return CountActors<Barricade>([](const Barricade& barricade) { return barricade.IsDestroyed(); });
+}
+
+/// A point of the lane's path, `part` of its length from the start, and the direction of the path there.
+std::pair<Vector3, Vector3> AlongLane(int laneIndex, float part) {
+    const std::vector<Vector3>& path = Spawner::GetLane(laneIndex)->GetWaypoints(ELevelLayer::Default);
+    float length = 0;
+    for (std::size_t segment = 1; segment < path.size(); ++segment) {
+        length += (path[segment] - path[segment - 1]).Magnitude();
+    }
+    float remaining = part * length;
+    for (std::size_t segment = 1; segment < path.size(); ++segment) {
+        const Vector3 step = path[segment] - path[segment - 1];
+        if (remaining <= step.Magnitude() || segment + 1 == path.size()) {
+            const Vector3 direction = step.Normalized();
+            return {path[segment - 1] + direction * std::min(remaining, step.Magnitude()), direction};
+        }
+        remaining -= step.Magnitude();
+    }
+    return {Spawner::GetLane(laneIndex)->StartPoint(), Vector3::Forward};
+}
+
+Vector3 Across(Vector3 direction) {
+    return {direction.z, 0, -direction.x};
+}
+
+/// Stores a camp for the level, as the server would have it, and builds it as the build phase builds a stored camp.
+/// The camp stays with the player, and later build phases build it by themselves.
+void BuildCamp() {
+    PlayerProfile& player = PlayerProfile::Client();
+    if (player.FindCampItem(GameItemIdentifier(std::string(CampItemPrefix) + "0"))) {
+        return;
+    }
+    const LevelInstance& level = *LevelInstance::Instance();
+    const float cellSize = level.PlacementCellSizeInMeter();
+    std::vector<Shared<CampItem>> items;
+    std::set<std::pair<int, int>> cells;
+    const auto add = [&](std::string_view name, Vector3 position) {
+        const auto cell = level.GetCell(position);
+        if (!cells.emplace(cell.X, cell.Z).second) {
+            return;
+        }
+        const auto design = player.FindInventoryItem(
+            GameItemConfigIdentifier(ContentManager::ToGuid(std::string(Designs) + std::string(name) + ".asset")));
+        if (!design) {
+            throw InvalidOperationError("A new player has no " + std::string(name) + ".");
+        }
+        const Shared<CampItem> item = CampItem::Create(design);
+        item->SetItemId(GameItemIdentifier(std::string(CampItemPrefix) + std::to_string(items.size())));
+        item->CampLayoutId = LevelInstance::GetCurrentLevelGUID();
+        item->Placement = {0, cell.X, cell.Z};
+        player.ClientState.LocalServer_AddItem(item);
+        items.push_back(item);
+    };
+    const auto isFree = [&](Vector3 position) {
+        return level.IsPointInValidTrapPlacingArea(position) && !level.IsBlocked(position, ELevelLayer::Default);
+    };
+    for (int lane = 0; lane < level.ActiveLaneCount(); ++lane) {
+        const auto [point, direction] = AlongLane(lane, Wall.PartOfLane);
+        for (const float side : {1.0f, -1.0f}) {
+            for (int step = side > 0 ? 0 : 1; step <= LongestWallHalf; ++step) {
+                const Vector3 position = point + Across(direction) * side * static_cast<float>(step) * cellSize;
+                if (!isFree(position)) {
+                    break;
+                }
+                add(Wall.Design, position);
+            }
+        }
+        for (const CampPiece& piece : Traps) {
+            const auto [trapPoint, trapDirection] = AlongLane(lane, piece.PartOfLane);
+            add(piece.Design, trapPoint + Across(trapDirection) * piece.Sideways * cellSize);
+        }
+    }
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable(items, false);
+}
+
+/// The frames of a fight from the end of its countdown to its result: the cost and the allocations of each, and the
+/// costliest frame in which a barricade fell.
+void PlayToResult(benchmark::State& state, HeadlessGame& game) {
+    std::vector<double> nanoseconds;
+    std::vector<double> allocations;
+    double fallFrameNanoseconds = 0;
+    int falls = 0;
+    while (!HeadlessGame::HasResult()) {
+        const int fallenBefore = FallenBarricades();
+        std::int64_t frameAllocations = 0;
+        Nanoseconds frame{};
+        game.Step([&] {
+            const std::int64_t before = AllocationCounter::Total();
+            const auto start = std::chrono::steady_clock::now();
+            Frame::Step(HeadlessGame::FrameSeconds);
+            frame = std::chrono::steady_clock::now() - start;
+            frameAllocations = AllocationCounter::Total() - before;
+        });
+        if (GameMain::ActiveStateId() != GameMain::EState::Action) {
+            continue;
+        }
+        nanoseconds.push_back(frame.count());
+        allocations.push_back(static_cast<double>(frameAllocations));
+        if (const int fallen = FallenBarricades(); fallen > fallenBefore) {
+            falls += fallen - fallenBefore;
+            fallFrameNanoseconds = std::max(fallFrameNanoseconds, frame.count());
+        }
+    }
+    const double median = Median(nanoseconds);
+    state.counters["frames"] = static_cast<double>(nanoseconds.size());
+    state.counters["medianFrameUs"] = median / 1e3;
+    state.counters["slowestFrameUs"] = std::ranges::max(nanoseconds) / 1e3;
+    state.counters["medianFrameAllocations"] = Median(allocations);
+    state.counters["barricadesFallen"] = falls;
+    state.counters["fallFrameUs"] = fallFrameNanoseconds / 1e3;
+    state.counters["fallFrameTargetUs"] = std::max(2000.0, 10 * median / 1e3);
+}
+
+std::string ResultOf(HeadlessGame& game) {
+    const Ref<GS_Result> result = GS_Result::Instance();
+    return "digest " + game.Digest() + ", " + (result ? EnumName(result->FinishReason()) : std::string("no result"));
+}
+
+/// A new player's fight, exactly as the host plays it. The label has the host's digest, which an optimisation must
+/// leave as it was.
+void SampleFight(benchmark::State& state) {
+    // Only a fight that the game goes to straight from its start is the host's.
+    const bool isFirst = !HeadlessGame::IsRunning();
+    HeadlessGame& game = HeadlessGame::Start(GameArguments, std::string(Level));
+    for (auto _ : state) {
+        if (isFirst) {
+            Host::LevelLauncher& fight = game.AwaitHostFight();
+            PlayToResult(state, game);
+            Json summary = Json::Object();
+            fight.Summarise(summary);
+            state.SetLabel("host's digest " + summary.At("digest").AsString() + ", " + summary.At("reason").AsString());
+        } else {
+            game.Fight(std::string(Level));
+            PlayToResult(state, game);
+            state.SetLabel(ResultOf(game) + ", not the host's, as the game had played before");
+        }
+    }
+}
+
+/// The same level and horde against a camp of traps and barricades on every lane.
+void CampFight(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::Start(GameArguments);
+    for (auto _ : state) {
+        game.Fight(std::string(Level), BuildCamp);
+        PlayToResult(state, game);
+        state.SetLabel(ResultOf(game));
+    }
+}
+
+/// Puts walkers straight onto the lanes, in rows on the first part of each, facing along it.
+void PlaceHorde(int count) {
+    GameMain& game = *GameMain::Instance();
+    const Ref<ZombieConfig> walker = ContentManager::Load<ZombieConfig>(WalkerConfig);
+    const int lanes = LevelInstance::Instance()->ActiveLaneCount();
+    const int perLane = (count + lanes - 1) / lanes;
+    for (int index = 0; index < count; ++index) {
+        const int lane = index % lanes;
+        game.DebugSpawn(walker, lane);
+        const Ref<Zombie> zombie = game.Spawner->GetLivingZombies().back();
+        const int rank = index / lanes;
+        const auto [point, direction] =
+            AlongLane(lane, PlacedPartOfLane * static_cast<float>(rank) / static_cast<float>(perLane));
+        const float sideways = RowSpacing * static_cast<float>(rank % ZombiesInRow - ZombiesInRow / 2);
+        zombie->GetTransform().SetPosition(point + Across(direction) * sideways);
+        zombie->GetTransform().SetForward(direction);
+    }
+}
+
+/// One whole frame of the fight, hero and camp included, with a horde far larger than the spawner lets live at once.
+void Fight(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::Start(GameArguments);
+    const int count = static_cast<int>(state.range(0));
+    game.Fight(std::string(Level), BuildCamp);
+    PlaceHorde(count);
+    for (int frame = 0; frame < WarmUpFrames; ++frame) {
+        game.Step();
+    }
+    {
+        const AllocationCounter counter(state);
+        for (auto _ : state) {
+            Frame::Step(HeadlessGame::FrameSeconds);
+        }
+    }
+    state.counters["perZombie"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["living"] = GameMain::Instance()->Spawner->LivingZombieCount();
+    state.counters["traps"] = CountActors<Trap>([](const Trap&) { return true; });
+    state.counters["barricades"] = CountActors<Barricade>([](const Barricade&) { return true; });
+    if (GameMain::ActiveStateId() != GameMain::EState::Action) {
+        state.SkipWithError("the fight ended before its frames were measured");
+    }
+}
+
+/// How much the process holds.
+struct Footprint {
+    int Objects = Object::LiveCount();
+    double Bytes = static_cast<double>(mallinfo2().uordblks);
+};
+
+/// 50 level changes, between the map and a fight, and then 10 restarts. What lives after the fifth of each should be
+/// what lives after the last; the label says whether the objects stayed flat.
+void LevelChanges(benchmark::State& state) {
+    HeadlessGame& game = HeadlessGame::Start(GameArguments);
+    constexpr int Changes = 50;
+    constexpr int Restarts = 10;
+    constexpr int Settled = 5;
+    Footprint changed;
+    Footprint changesSettled;
+    Footprint restarted;
+    Footprint restartsSettled;
+    for (auto _ : state) {
+        for (int change = 1; change <= Changes; ++change) {
+            if (change % 2 == 1) {
+                game.Fight(std::string(Level));
+            } else {
+                game.ToMap();
+            }
+            (change == Settled + 1 ? changesSettled : changed) = Footprint();
+        }
+        for (int restart = 1; restart <= Restarts; ++restart) {
+            game.Restart();
+            (restart == Settled ? restartsSettled : restarted) = Footprint();
+        }
+    }
+    state.counters["objectsAfterChange6"] = changesSettled.Objects;
+    state.counters["objectsAfterChange50"] = changed.Objects;
+    state.counters["kbAfterChange6"] = changesSettled.Bytes / 1024;
+    state.counters["kbAfterChange50"] = changed.Bytes / 1024;
+    state.counters["objectsAfterRestart5"] = restartsSettled.Objects;
+    state.counters["objectsAfterRestart10"] = restarted.Objects;
+    state.counters["kbAfterRestart5"] = restartsSettled.Bytes / 1024;
+    state.counters["kbAfterRestart10"] = restarted.Bytes / 1024;
+    const bool isFlat = changed.Objects <= changesSettled.Objects && restarted.Objects <= restartsSettled.Objects;
+    state.SetLabel(isFlat ? "objects flat" : "objects grow");
+}
+
+} // namespace
+
+void RegisterFightBenchmarks() {
+    benchmark::RegisterBenchmark("SampleFight", SampleFight)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CampFight", CampFight)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Fight", Fight)
+        ->Arg(50)
+        ->Arg(200)
+        ->Arg(500)
+        ->Iterations(FightFrames)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LevelChanges", LevelChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace Vantreel
