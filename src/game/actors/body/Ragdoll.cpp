@@ -108,8 +108,16 @@ void Ragdoll::WhenUpdated() {
     }
 }
 
+Transform& Ragdoll::WatchedBone() const {
+    // A skeleton without a pelvis is watched at its first body.
+    if (_Pelvis) {
+        return *_Pelvis;
+    }
+    return _Bindings.empty() ? *RagdollRoot : _Bindings.front().RagdollRigidbody->GetTransform();
+}
+
 void Ragdoll::TrackMotion() {
-    const Vector3 position = _Pelvis->Position();
+    const Vector3 position = WatchedBone().Position();
     if ((position - std::exchange(_LastRootPosition, position)).SqrMagnitude() >= Math::Square(RestingDistance)) {
         _RestingDuration = 0.0f;
         return;

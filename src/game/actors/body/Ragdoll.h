@@ -41,6 +41,7 @@ private:
     void WhenUpdated() override;
 
     void CollectBindings(Transform& bone);
+    Transform& WatchedBone() const;
     void TrackMotion();
     void Sink();
 

@@ -1,10 +1,34 @@
+#include "framework/content/ContentManager.h"
 #include "game/actors/Agent.h"
+#include "game/actors/AgentBehaviour.h"
+#include "game/actors/AgentConfig.h"
 #include "game/actors/npc/NPCMarker.h"
+#include "game/ai/AIConfig.h"
+#include "game/level/hordes/Spawner.h"
 #include "support/ActionLevelTest.h"
 #include "support/MathMatchers.h"
 
 namespace Vantreel {
+
+/// Composes a `HoldBehaviour`.
+class HoldConfig final : public BehaviourConfig {
+    REFLECTED(HoldConfig, BehaviourConfig);
+};
+
+REFLECT(HoldConfig, type) {}
+
 namespace {
+
+/// Keeps every agent that has it from its other behaviours while `Holding`, as a fright or a fight would.
+class HoldBehaviour final : public Agent::AgentBehaviour {
+public:
+    static inline bool Holding = false;
+
+private:
+    bool IsRunnable() override { return Holding; }
+};
+
+BEHAVIOUR(HoldBehaviour);
 
 /// The beach's two strollers, each spawned by the marker of its group.
 class NPCBeachTest : public ActionLevelTest {
@@ -19,7 +43,22 @@ protected:
         return nullptr;
     }
 
+    /// A marker of its own group, where a zombie of that type is to appear.
+    static Ref<NPCMarker> PlaceZombieMarker(std::string_view type) {
+        const Ref<SceneObject> group = SceneObject::Create("Scripted");
+        const Ref<NPCMarker> marker = Make<NPCMarker>("Spawn", &group->GetTransform());
+        marker->GetTransform().SetPosition({44.5f, 0.0f, 13.5f});
+        marker->AgentConfig = WeakAssetReference::CreateFromGUID(
+            ContentManager::ToGuid(Format("Assets/GameDesign/Zombies/Config_Zombie_{0}.asset", type)));
+        return marker;
+    }
+
+    static Ref<ActorConfig> ZombieType(std::string_view type) {
+        return ContentManager::Load<ActorConfig>(Format("Assets/GameDesign/Zombies/Config_Zombie_{0}.asset", type));
+    }
+
     static constexpr Vector3 Meeting{44.5f, 0.0f, 8.5f};
+    static constexpr Vector3 Lookout{50.5f, 0.0f, 10.5f};
     static inline const HashString Greeting{"HeroScreen_Win"};
 };
 
@@ -60,14 +99,48 @@ TEST_F(NPCBeachTest, StrollersMeetToGreetInTheSameFrameAndLeaveOrHideWhenTheFigh
     ASSERT_TRUE(StepUntil(
         [&] {
             ran = ran || staying->IsRunning;
-            return Vector3::Distance(staying->Position(), {50.5f, 0.0f, 10.5f}) < 0.05f;
+            return Vector3::Distance(staying->Position(), Lookout) < 0.05f;
         },
         15.0f))
         << "the other runs to its lookout";
     EXPECT_TRUE(ran);
     StepSeconds(3.0f);
-    EXPECT_THAT(staying->Position(), IsWithin(0.05f, Vector3(50.5f, 0.0f, 10.5f))) << "and stays there";
+    EXPECT_THAT(staying->Position(), IsWithin(0.05f, Lookout)) << "and stays there";
     EXPECT_TRUE(staying->IsSpawned());
+}
+
+TEST_F(NPCBeachTest, AScriptedZombieTakesATypeOfTheHordeOfItsOwnLevel) {
+    OpenLevel();
+    const Ref<NPCMarker> first = PlaceZombieMarker("Shield");
+    ASSERT_TRUE(StepUntil([&] { return !first->SpawnedAgents().empty(); }, 1.0f));
+    EXPECT_EQ(first->SpawnedAgents().front()->Config(), ZombieType("Walker"));
+    EXPECT_EQ(Game().Spawner->LivingZombieCount(), 1) << "it counts for the horde";
+
+    SetCommandLine("-SZName Config_Zombie_Runner -SZAmount 2 -SZWaves 1 -SZLane 1");
+    OpenLevel();
+    const Ref<NPCMarker> second = PlaceZombieMarker("Shield");
+    ASSERT_TRUE(StepUntil([&] { return !second->SpawnedAgents().empty(); }, 1.0f));
+    EXPECT_EQ(second->SpawnedAgents().front()->Config(), ZombieType("Runner"));
+}
+
+TEST_F(NPCBeachTest, AWalkHeldUpWhenTheFightStartsGoesOnAlongTheFightsPath) {
+    const Ref<AIConfig> ai =
+        ContentManager::Load<AgentConfig>("Assets/GameDesign/Survivors/Config_Survivor_Stroller.asset")->AI;
+    const Ref<HoldConfig> hold = DataAsset::Create<HoldConfig>();
+    hold->Priority = 20;
+    ai->Behaviours.insert(ai->Behaviours.begin(), hold);
+    OpenLevel();
+    Ref<Agent> lookout;
+    ASSERT_TRUE(StepUntil([&] { return (lookout = Stroller("Lookout")) && lookout->IsSpawned(); }));
+    StepSeconds(2.0f);
+
+    HoldBehaviour::Holding = true;
+    StepSeconds(1.0f);
+    EnterFight();
+    StepSeconds(1.0f);
+    HoldBehaviour::Holding = false;
+    EXPECT_TRUE(StepUntil([&] { return Vector3::Distance(lookout->Position(), Lookout) < 0.05f; }, 15.0f))
+        << "it does not go back to the path that it was held up on";
 }
 
 } // namespace
