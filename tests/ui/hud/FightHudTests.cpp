@@ -32,14 +32,6 @@ protected:
         Mode().ShowMiniMap = true;
     }
 
-    /// The sample's consumables have no models yet, which their buttons report.
-    void StartFightWithoutConsumables() {
-        StartFight();
-        for (const std::string& line : TakeErrors()) {
-            EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
-        }
-    }
-
     static std::vector<Ref<Transform>> ArrowTargets(NotificationType type) {
         std::vector<Ref<Transform>> targets;
         for (const Ref<SceneObject>& object : NotificationArrowController::Instance()->GetPool(type)->GetAcquired()) {
@@ -62,7 +54,7 @@ protected:
 };
 
 TEST_F(FightHudTest, ANewWaveGivesOneEdgeArrowPerLaneAndABlinkingMinimapLane) {
-    StartFightWithoutConsumables();
+    StartFight();
     ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
     const LevelInstance& level = *LevelInstance::Instance();
     std::vector<Ref<Transform>> lanes;
@@ -89,7 +81,7 @@ TEST_F(FightHudTest, ANewWaveGivesOneEdgeArrowPerLaneAndABlinkingMinimapLane) {
 }
 
 TEST_F(FightHudTest, ZombieBarsStandAtTheirZombiesInTheFightAndLeaveWithThem) {
-    StartFightWithoutConsumables();
+    StartFight();
     ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
     StepSeconds(2.0f);
     const std::vector<Ref<Zombie>> zombies = Game().Spawner->GetLivingZombiesCopy();
@@ -123,7 +115,7 @@ TEST_F(FightHudTest, ZombieBarsStandAtTheirZombiesInTheFightAndLeaveWithThem) {
 
 TEST_F(FightHudTest, AZombiesAggroBarFillsAsTheHeroComesNearAndStandsOverIt) {
     Mode().ShowZombieAggroUI = true;
-    StartFightWithoutConsumables();
+    StartFight();
     ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
     const Ref<WorldWidgetCanvas> canvas = WorldWidgetCanvas::Instance();
     std::vector<Ref<WorldAggroBar>> bars;

@@ -19,12 +19,6 @@ namespace {
 
 class ResultScreenTest : public ActionLevelTest {
 protected:
-    void ForgiveMissingConsumables() {
-        for (const std::string& line : TakeErrors()) {
-            EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
-        }
-    }
-
     static bool Shown(const UIMenuBase& menu) { return menu.Visibility() == EMenuVisibility::Shown; }
 
     static std::vector<int> ShownAmounts() {
@@ -40,7 +34,6 @@ protected:
 
 TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTapLeadsToTheIslandOnce) {
     StartFight();
-    ForgiveMissingConsumables();
     KillHorde();
     const Ref<VictoryDefeatSplashScreen> splash = VictoryDefeatSplashScreen::Instance();
     ASSERT_TRUE(StepUntil([splash] { return Shown(*splash); }));
@@ -65,7 +58,6 @@ TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTap
 
 TEST_F(ResultScreenTest, ABackPressHandsTheSplashOverAtOnceAndOnlyOnce) {
     OpenLevel();
-    ForgiveMissingConsumables();
     int handOvers = 0;
     struct Owner : Trackable {
     } owner;
@@ -85,7 +77,6 @@ TEST_F(ResultScreenTest, ABackPressHandsTheSplashOverAtOnceAndOnlyOnce) {
 
 TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
     OpenLevel();
-    ForgiveMissingConsumables();
     MetaGameGlobalConfig::Instance()->CashBonusForDefendingOtherPlayersCamp = 0.5f;
     MetaGameMain::SessionData = MakeShared<SessionData>();
     MetaGameMain::SessionData->IsCampDefenseMission = true;
@@ -122,7 +113,6 @@ TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
 
 TEST_F(ResultScreenTest, TheIslandIsReachedWhenAnInstantBoxCannotBeOpened) {
     OpenLevel();
-    ForgiveMissingConsumables();
     // The server knows no such box, so it refuses to open it.
     Merge(Json::Object({{"gachaBoxItems", Json::Array({Box("unknown", "BonusBox")})}}));
     const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
@@ -139,7 +129,6 @@ TEST_F(ResultScreenTest, TheIslandIsReachedWhenAnInstantBoxCannotBeOpened) {
 
 TEST_F(ResultScreenTest, TheRatingIsOfferedAtTheConfiguredWinsUntilThePlayerRates) {
     OpenLevel();
-    ForgiveMissingConsumables();
     GlobalConfig::Instance()->RatingPromtCount = {3, 10};
     const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
     const Ref<RateOurGamePopup> popup = RateOurGamePopup::Instance();

@@ -17,9 +17,6 @@ protected:
     /// Fells the hero in a running fight and waits for the offer.
     void FellHero() {
         StartFight();
-        for (const std::string& line : TakeErrors()) {
-            EXPECT_THAT(line, testing::HasSubstr("Unable to load consumable"));
-        }
         const Ref<DamageConfig> blow = DataAsset::Create<DamageConfig>();
         blow->Amount.Set(Hero::Player()->MaxHealth() * 2.0f);
         Hero::Player()->TakeDamage(*blow, OperationContext(Hero::Player()));
