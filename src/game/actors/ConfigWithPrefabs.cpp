@@ -15,10 +15,12 @@ REFLECT(ConfigWithSinglePrefab, type) {
 }
 
 void ConfigWithVerticalProgression::ImportProgression() {
-    if (!verticalProgressionData.empty()) {
-        VerticalProgressionExtensions::ImportVerticalProgressionCSV(*this, verticalProgressionData, true);
-        verticalProgressionData.clear();
+    if (verticalProgressionData.empty()) {
+        VerticalProgressionFields.clear();
+        return;
     }
+    VerticalProgressionExtensions::ImportVerticalProgressionCSV(*this, verticalProgressionData, true);
+    verticalProgressionData.clear();
 }
 
 } // namespace Vantreel
