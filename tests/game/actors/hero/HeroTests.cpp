@@ -1,5 +1,6 @@
 #include "app/config/GlobalConfig.h"
 #include "framework/signals/Signal.h"
+#include "framework/util/AnimatorWrapper.h"
 #include "game/actors/hero/HeroesCollection.h"
 #include "game/actors/hero/Weapon.h"
 #include "game/actors/hero/WeaponConfig.h"
@@ -235,6 +236,26 @@ TEST_F(HeroFightTest, AGrabIsATwoFrameLeaseOfOneZombie) {
     EXPECT_FALSE(hero->IsGrabbed());
     Step(3);
     EXPECT_THAT(hero->GetWeapon()->GetTransform().LocalPosition(), IsAt(0, 0, 0));
+}
+
+TEST_F(HeroFightTest, TheLastSwingOfTheAnimationSetsWhereABodyIsThrown) {
+    const auto hero = SpawnPlayer();
+    // The hero faces north, so its right is east.
+    const auto throwAfter = [&](const std::string& event) {
+        hero->GetAnimatorWrapper()->OnEvent(event);
+        return hero->WeaponDirection();
+    };
+    for (int draw = 0; draw < 10; ++draw) {
+        EXPECT_LT(throwAfter("Swing_Left").x, -0.5f);
+        EXPECT_GT(throwAfter("Swing_Right").x, 0.5f);
+        EXPECT_GT(throwAfter("Swing_Up").y, 0.98f);
+        const Vector3 down = throwAfter("Swing_Down");
+        EXPECT_LT(std::abs(down.x), 0.2f);
+        EXPECT_GT(down.z, 0.2f);
+        EXPECT_THAT(down.y, testing::AllOf(testing::Gt(0.88f), testing::Lt(0.975f)));
+    }
+    throwAfter("Swing_Left");
+    EXPECT_LT(throwAfter("Footstep").x, -0.5f) << "another event keeps the swing";
 }
 
 TEST_F(HeroFightTest, TheCollectionKnowsAHeroByItsItem) {
