@@ -78,7 +78,7 @@ std::string RunDes(std::string_view input, const DesCbc::Block& key, const DesCb
         !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
         throw FormatError("The enciphered data has a bad length or padding");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

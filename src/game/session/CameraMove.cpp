@@ -49,7 +49,10 @@ void SwitchTouchInput(bool switchOn) {
 }
 
 Vector3 CentrePixelDirection(const Camera& camera) {
-    const Vector2 centre(static_cast<float>(camera.PixelWidth() / 2), static_cast<float>(camera.PixelHeight() / 2));
+    // In whole pixels: on an odd screen, half a pixel short of the middle.
+    const int column = camera.PixelWidth() / 2;
+    const int row = camera.PixelHeight() / 2;
+    const Vector2 centre(static_cast<float>(column), static_cast<float>(row));
     return camera.ScreenPointToRay(centre).Direction;
 }
 

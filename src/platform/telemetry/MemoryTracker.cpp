@@ -22,7 +22,8 @@ namespace {
 constexpr std::int64_t BytesPerMebibyte = 1 << 20;
 
 float WholeMebibytes(std::int64_t bytes) {
-    return static_cast<float>(bytes / BytesPerMebibyte);
+    const std::int64_t whole = bytes / BytesPerMebibyte;
+    return static_cast<float>(whole);
 }
 
 /// In whole mebibytes.

@@ -46,7 +46,9 @@ constexpr Vector3 FillScale{0.8f, 0.8f, 1.0f};
 constexpr float MapTurn = 45.0f;
 
 Vector2 TileCorner(int tile) {
-    return {static_cast<float>(tile % 2) * TileStride, static_cast<float>(tile / 2) * TileStride};
+    const int column = tile % 2;
+    const int row = tile / 2;
+    return {static_cast<float>(column) * TileStride, static_cast<float>(row) * TileStride};
 }
 
 float PixelToScreen(int pixels) {
