@@ -3,6 +3,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/content/ContentManager.h"
+#include "game/actors/ActorButtonConfig.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/Zombie.h"
 #include "game/level/LevelInstance.h"
@@ -12,13 +14,16 @@
 #include "support/ActionLevelTest.h"
 #include "support/MathMatchers.h"
 #include "ui/hud/ActionHud.h"
+#include "ui/hud/ActorButton.h"
 #include "ui/hud/Minimap.h"
 #include "ui/hud/NotificationArrow.h"
 #include "ui/hud/NotificationArrowController.h"
 #include "ui/hud/WorldAggroBar.h"
 #include "ui/hud/WorldHealthBar.h"
 #include "ui/hud/WorldWidgetCanvas.h"
+#include "ui/hud/meters/LaneZombieInfo.h"
 #include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/UIList.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +147,67 @@ TEST_F(FightHudTest, AZombiesAggroBarFillsAsTheHeroComesNearAndStandsOverIt) {
     const Vector3 viewport = Camera::Main()->WorldToViewportPoint(bar->WorldPos());
     const Vector2 expected(viewport.x * area.width - area.width / 2, viewport.y * area.height - area.height / 2);
     EXPECT_LT(Vector2::Distance(bar->Rect()->AnchoredPosition(), expected), 0.5f);
+}
+
+/// Lane panels stand over the lanes in the build phase; an actor's button stands over its actor in the fight.
+TEST_F(FightHudTest, LanePanelsAndActorButtonsStandAtTheirAnchorsAsTheCameraMovesAndLeaveWithThem) {
+    OpenLevel();
+    Step(2);
+    const Ref<WorldWidgetCanvas> canvas = WorldWidgetCanvas::Instance();
+    const auto widgetsWith = [&canvas]<class Part>(std::type_identity<Part>) {
+        std::vector<Ref<WorldWidget>> found;
+        for (const Ref<WorldWidget>& widget : canvas->Widgets()) {
+            if (widget && widget->GetComponent<Part>() && widget->IsActiveAndEnabled()) {
+                found.push_back(widget);
+            }
+        }
+        return found;
+    };
+    const auto expectProjected = [&canvas](const WorldWidget& widget) {
+        const Rect area = canvas->GetComponent<RectTransform>()->GetRect();
+        const Vector3 viewport =
+            Camera::Main()->WorldToViewportPoint(widget.WorldPos() + Vector3::Up * widget.WorldHeightOffset);
+        const Vector2 expected(viewport.x * area.width - area.width / 2, viewport.y * area.height - area.height / 2);
+        EXPECT_LT(Vector2::Distance(widget.Rect()->AnchoredPosition(), expected), 0.5f) << widget.Name();
+        return expected;
+    };
+
+    const std::vector<Ref<WorldWidget>> panels = widgetsWith(std::type_identity<LaneZombieInfoInstance>());
+    ASSERT_EQ(panels.size(), 3u);
+    std::size_t chips = 0;
+    for (const Ref<WorldWidget>& panel : panels) {
+        chips += panel->GetComponent<UIList>()->Elements().size();
+    }
+    EXPECT_EQ(chips, 3u) << "one walker on each lane";
+
+    // The panels follow the camera, and the camera follows the hero.
+    const Vector2 before = expectProjected(*panels[0]);
+    Transform& camera = Camera::Main()->GetTransform();
+    camera.SetPosition(camera.Position() + Vector3(3.0f, 0.0f, 2.0f));
+    Step();
+    EXPECT_GT(Vector2::Distance(before, expectProjected(*panels[0])), 10.0f);
+    for (const Ref<WorldWidget>& panel : panels) {
+        expectProjected(*panel);
+    }
+
+    StartFight();
+    EXPECT_THAT(widgetsWith(std::type_identity<LaneZombieInfoInstance>()), testing::IsEmpty());
+    ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    const Ref<ActorButtonConfig> config = DataAsset::Create<ActorButtonConfig>();
+    config->SkillTag = SkillTag::BasicAttack1;
+    config->ButtonPrefab =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/GUI/Hud/World/ActorButton.prefab"));
+    const Ref<ActorButton> button = zombie->CreateButton(*config);
+    ASSERT_TRUE(button);
+    StepSeconds(1.0f);
+    EXPECT_LT(Vector3::Distance(button->WorldPos().WithY(0.0f), zombie->Position().WithY(0.0f)), 0.01f);
+    expectProjected(*button);
+
+    Destroy(zombie->GetSceneObject());
+    Step(2);
+    EXPECT_THAT(widgetsWith(std::type_identity<ActorButton>()), testing::IsEmpty());
+    EXPECT_FALSE(button);
 }
 
 } // namespace

@@ -46,8 +46,12 @@ void IntroduceIfNew(Ref<ZombieConfig> zombie) {
 
 } // namespace
 
+/// After the level's state machine, whose start generates the horde that the panel lists.
+constexpr int StartOrder = 1;
+
 REFLECT(LaneZombieInfo, type) {
     type.FIELD(_LaneId).FIELD(_ZombieLaneInfoWidget);
+    type.Order(StartOrder);
 }
 
 void LaneZombieInfo::WhenStarted() {
