@@ -45,11 +45,10 @@ TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTap
     ASSERT_TRUE(StepUntil([result] { return Shown(*result); }));
     EXPECT_TRUE(splash->HasHandedOver());
     Step(3);
-    if (result->IsStillAnimating()) {
-        result->EXTERN_OnContinueClicked();
-        EXPECT_FALSE(result->IsStillAnimating());
-        EXPECT_EQ(IslandVisits(), 0);
-    }
+    ASSERT_TRUE(result->IsStillAnimating());
+    result->EXTERN_OnContinueClicked();
+    EXPECT_FALSE(result->IsStillAnimating());
+    EXPECT_EQ(IslandVisits(), 0);
     result->EXTERN_OnContinueClicked();
     result->EXTERN_OnContinueClicked();
     Step();

@@ -5,7 +5,10 @@
 #include "game/operations/DamageConfig.h"
 #include "game/session/GS_Result.h"
 #include "support/ActionLevelTest.h"
+#include "support/TestFinger.h"
 #include "ui/hud/RevivePopup.h"
+#include "ui/menus/UIButton.h"
+#include "ui/menus/stack/WindowSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -41,12 +44,27 @@ TEST_F(RevivePopupTest, TheOfferFreezesTheFightAndEndsItAsLostAfterFifteenRealSe
     EXPECT_TRUE(StepUntil(LostByDeath, 2.0f));
 }
 
-TEST_F(RevivePopupTest, TheBackKeyDeclines) {
+/// Each way of saying no, played as the player would.
+class RevivePopupDeclineTest : public RevivePopupTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RevivePopupDeclineTest, EndsTheLevelAsLost) {
     FellHero();
-    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    if (GetParam() == "no") {
+        TestFinger::Tap(popup->ButtonNo->GetSceneObject());
+    } else if (GetParam() == "close") {
+        const Ref<WindowStyle> window = popup->WindowSettings.WindowInstance();
+        ASSERT_TRUE(window && window->CloseButton);
+        TestFinger::Tap(window->CloseButton->GetSceneObject());
+    } else {
+        Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    }
     EXPECT_TRUE(StepUntil(LostByDeath, 2.0f));
     EXPECT_TRUE(StepUntil([] { return !RevivePopup::Instance()->ShowingOrShown(); }, 2.0f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Way, RevivePopupDeclineTest, testing::Values("no", "close", "back"));
 
 TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
     FellHero();
@@ -63,8 +81,14 @@ TEST_F(RevivePopupTest, PayingRevivesTheHero) {
     FellHero();
     const Ref<RevivePopup> popup = RevivePopup::Instance();
     ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
-    popup->OnYesClick();
+    TakeRequests();
+    TestFinger::Tap(popup->ButtonYes->GetSceneObject());
     ASSERT_TRUE(StepUntil([popup] { return !popup->ShowingOrShown(); }));
+    std::vector<std::string> paths;
+    for (const Server::Request& request : TakeRequests()) {
+        paths.push_back(request.Path);
+    }
+    EXPECT_THAT(paths, testing::Contains("/playerProfiles/reviveMyHero/v4")) << "the server takes the gems";
     EXPECT_TRUE(StepUntil([] { return !Hero::Player()->IsComa(); }));
     EXPECT_FALSE(Fight().IsFinished());
 }
