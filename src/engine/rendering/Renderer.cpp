@@ -100,10 +100,10 @@ void Renderer::WhenDisabled() {
     shown.pop_back();
 }
 
-void Renderer::WhenDestroyed() {
+void Renderer::CollectDependents(std::vector<Object*>& dependents) {
     for (const PrivateMaterial& entry : _Private) {
-        if (entry.IsOwned) {
-            Destroy(entry.Instance);
+        if (entry.IsOwned && entry.Instance) {
+            dependents.push_back(entry.Instance.Get());
         }
     }
 }

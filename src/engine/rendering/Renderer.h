@@ -51,7 +51,6 @@ protected:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
-    void WhenDestroyed() override;
 
     /// Adds one item like `pattern` for each sub-mesh that has a material.
     void AddSubMeshes(DrawItem pattern, std::vector<DrawItem>& items) const;
@@ -63,6 +62,8 @@ private:
         bool IsOwned;
     };
 
+    /// Its own copies of materials go with it, also when it never ran a hook.
+    void CollectDependents(std::vector<Object*>& dependents) override;
     void MakePrivate(Ref<Material>& slot);
     bool IsPrivate(Ref<Material> material) const;
     void Adopt(Ref<Material> material);

@@ -62,5 +62,15 @@ TEST_F(MaterialTest, ARendererCopiesASharedMaterialOnceAndDestroysOnlyItsOwnCopy
     EXPECT_TRUE(Renderer::AllShown().empty());
 }
 
+TEST_F(MaterialTest, ARendererThatWasNeverActiveStillTakesItsCopyAlong) {
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    const Ref<Material> copy = hidden->AddComponent<MeshRenderer>()->GetMaterial();
+    ASSERT_TRUE(copy);
+    Destroy(hidden);
+    Step(2);
+    EXPECT_FALSE(copy);
+}
+
 } // namespace
 } // namespace Engine
