@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
 #include "engine/scene/Frame.h"
+#include "engine/time/Time.h"
 #include "framework/content/ContentManager.h"
 #include "framework/types/ObjectRegistry.h"
 #include "game/actors/zombie/Zombie.h"
@@ -197,12 +198,11 @@ std::string ResultOf(HeadlessGame& game) {
     return "digest " + game.Digest() + ", " + (result ? EnumName(result->FinishReason()) : std::string("no result"));
 }
 
-/// A new player's fight, exactly as the host plays it. The label has the host's digest, which an optimisation must
-/// leave as it was.
+/// A new player's fight, as the host plays it. The label has the host's digest, which an optimisation must leave as it
+/// was; it is the host's only when nothing else has played frames before in the process.
 void SampleFight(benchmark::State& state) {
-    // Only a fight that the game goes to straight from its start is the host's.
-    const bool isFirst = !HeadlessGame::IsRunning();
-    HeadlessGame& game = HeadlessGame::Start(GameArguments, std::string(Level));
+    const bool isFirst = !HeadlessGame::IsRunning() && Time::FrameCount() == 1;
+    HeadlessGame& game = HeadlessGame::Start(GameArguments, isFirst ? std::optional(std::string(Level)) : std::nullopt);
     for (auto _ : state) {
         if (isFirst) {
             Host::LevelLauncher& fight = game.AwaitHostFight();
@@ -213,7 +213,7 @@ void SampleFight(benchmark::State& state) {
         } else {
             game.Fight(std::string(Level));
             PlayToResult(state, game);
-            state.SetLabel(ResultOf(game) + ", not the host's, as the game had played before");
+            state.SetLabel(ResultOf(game) + ", not the host's, as frames were played before it");
         }
     }
 }
