@@ -120,7 +120,9 @@ void Barricade::InitForBuildPhase() {
 }
 
 bool Barricade::WantsMaterialBindings() const {
-    return true;
+    // Indestructible ones, known by their config's name, keep their authored look.
+    const Ref<ActorConfig> config = Config();
+    return !config || config->Name().find("Indestructible") == std::string::npos;
 }
 
 bool Barricade::NotifiesOnDisabled() const {

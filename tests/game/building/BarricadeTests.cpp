@@ -1,5 +1,7 @@
 #include "game/building/Barricade.h"
 
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "framework/content/ContentManager.h"
 #include "game/building/Blocker.h"
 #include "game/building/BlockerConfig.h"
@@ -173,6 +175,22 @@ TEST_F(BarricadeTest, ABrokenBarricadeWithAnAuthoredFootprintLeavesTheFootprintA
     barricade->Heal(barricade->MaxHealth());
     EXPECT_EQ(WallRow(), "..###...###........");
     EXPECT_EQ(FixedFootprint->LayerMask, ELevelLayerMask::Default);
+}
+
+TEST_F(BarricadeTest, AnIndestructibleBarricadeTakesNoOutline) {
+    const Ref<Barricade> plain = Build(2);
+    const Ref<Barricade> fixed = Build(6);
+    fixed->Config()->SetName("Barricade_Indestructible");
+    fixed->UpdateVisibleBarricadeSections(false, true);
+    for (const Ref<Barricade>& barricade : {plain, fixed}) {
+        barricade->CallAfter(0.0f, [barricade] { barricade->EnableOutline(true, Color::Red); });
+    }
+    Step();
+    const auto isOutlined = [](const Barricade& barricade) {
+        return barricade.GetComponentInChildren<Renderer>()->SharedMaterial()->GetShader()->IsOutlined;
+    };
+    EXPECT_TRUE(isOutlined(*plain));
+    EXPECT_FALSE(isOutlined(*fixed));
 }
 
 TEST_F(BarricadeTest, OnLaneIsTrueOnlyForOneThatBlocksALane) {
