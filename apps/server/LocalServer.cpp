@@ -142,6 +142,9 @@ Delivery LocalServer::Serve(const Request& request, int clientPort) {
     for (const PushedEvent& event : outcome.Events) {
         Publish(event);
     }
+    if (script.Body) {
+        outcome.Answer.Body = *script.Body;
+    }
     if (outcome.Answer.IsEventStream && !isCutShort) {
         return Subscribe(std::move(outcome));
     }
@@ -150,7 +153,8 @@ Delivery LocalServer::Serve(const Request& request, int clientPort) {
 
 Script LocalServer::TakeScript(const Request& request) {
     for (Script& script : _Scripts) {
-        if (script.Times > 0 && request.Path.starts_with(script.Path)) {
+        const bool fits = script.IsWholePath ? request.Path == script.Path : request.Path.starts_with(script.Path);
+        if (script.Times > 0 && fits) {
             --script.Times;
             return script;
         }

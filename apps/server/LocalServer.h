@@ -12,15 +12,17 @@ struct Delivery;
 /// `Stall` holds a request until `ResumeStalled`. `Drop` lets its route run and cuts the answer off halfway.
 ENUM(EFault, None, Stall, Drop);
 
-/// What to do to the next requests whose path begins with `Path`.
+/// What to do to the next requests whose path begins with `Path`, or is `Path` when `IsWholePath` is set.
 struct Script {
     static constexpr int Always = std::numeric_limits<int>::max();
 
     std::string Path;
+    bool IsWholePath = false;
     int Times = 1;
     /// When set, the answer in place of the route's: an error body with `ErrorCode`, unless `Body` gives another text.
     std::optional<int> Status{};
     int ErrorCode = 0;
+    /// Without `Status`, the route runs and its answer keeps its status but carries this text.
     std::optional<std::string> Body{};
     EFault Fault = EFault::None;
 };

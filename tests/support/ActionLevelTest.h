@@ -2,6 +2,7 @@
 
 #include "game/session/GS_Action.h"
 #include "metagame/island/IslandMissionConfig.h"
+#include "support/MenuParts.h"
 #include "support/ProfileTest.h"
 #include "ui/menus/UIMenu.h"
 
@@ -31,10 +32,7 @@ protected:
     /// What a menu was last shown with.
     template <class Menu, class Model>
     static const Model& ModelOf(const UIMenu<Menu, Model>& menu) {
-        struct Access : UIMenu<Menu, Model> {
-            using UIMenu<Menu, Model>::_Model;
-        };
-        return menu.*&Access::_Model;
+        return MenuParts::ModelOf(menu);
     }
 
     /// A camp mission without a horde id, so nothing is booked.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/menus/UIMenu.h"
 #include "ui/menus/UIMenuBase.h"
 
 /// Reads and presses a menu as the player would, for fixtures of any kind.
@@ -17,6 +18,15 @@ void Tap(const Component& root, std::string_view path);
 
 /// The texts of the active labels, in order, without the empty ones.
 std::vector<std::string> Texts(const Component& root);
+
+/// What a menu was last shown with.
+template <class Menu, class Model>
+const Model& ModelOf(const UIMenu<Menu, Model>& menu) {
+    struct Access : UIMenu<Menu, Model> {
+        using UIMenu<Menu, Model>::_Model;
+    };
+    return menu.*&Access::_Model;
+}
 
 template <class Menu>
 bool IsShown() {
