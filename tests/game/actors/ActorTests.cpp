@@ -1,6 +1,10 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Renderer.h"
+#include "framework/audio/AudioCueConfig.h"
+#include "framework/audio/SoundInstance.h"
+#include "framework/content/ContentManager.h"
 #include "framework/content/GameObjectPool.h"
 #include "game/actors/ActorSelection.h"
 #include "game/actors/Buff.h"
@@ -320,6 +324,28 @@ TEST_F(ActorTest, ATapSelectsTheActorUnderItOrNoneAndTellsOfEachChange) {
     touch(EInputGestures::Tap, nullptr);
     EXPECT_FALSE(ActorSelection::Active());
     EXPECT_THAT(changes, ElementsAre(std::pair(Ref<Actor>(), actor), std::pair(actor, Ref<Actor>())));
+}
+
+TEST_F(ActorTest, ALoopingSoundFollowsTheActorAndAOneShotStaysWhereItStarted) {
+    Make<AudioListener>()->GetTransform().SetPosition(Centre);
+    const auto actor = Spawn(NewConfig());
+    const auto cue = [](std::string_view name) {
+        return ContentManager::Load<AudioCueConfig>(Format("Assets/Audio/Common/{0}.asset", name));
+    };
+    SoundHandle fire;
+    ASSERT_TRUE(actor->PlaySound(fire, cue("Fire")));
+    ASSERT_TRUE(actor->PlaySound(cue("Crow")));
+    EXPECT_FALSE(actor->PlaySound(fire, nullptr));
+    EXPECT_FALSE(fire.IsValid()) << "the handle is emptied first";
+
+    actor->SetPosition(Centre + Vector3::Right * 5.0f);
+    Step();
+    std::map<std::string, Vector3> heard;
+    for (const Ref<SoundInstance> sound : FindObjectsOfType<SoundInstance>()) {
+        heard[sound->Name().substr(0, sound->Name().find(' '))] = sound->GetTransform().Position();
+    }
+    EXPECT_EQ(heard.at("Sfx_Fire"), actor->Position());
+    EXPECT_EQ(heard.at("Amb_Crow"), Centre);
 }
 
 TEST_F(ActorTest, AFrameWithSkillsAndBuffsAllocatesNothing) {
