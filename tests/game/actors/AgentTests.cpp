@@ -14,6 +14,8 @@
 #include "game/actors/AgentBehaviour.h"
 #include "game/actors/body/Dismember.h"
 #include "game/actors/body/Ragdoll.h"
+#include "game/actors/hero/Hero.h"
+#include "game/actors/zombie/Zombie.h"
 #include "game/operations/PinConfig.h"
 #include "game/operations/PushConfig.h"
 #include "game/skills/DeathSkillConfig.h"
@@ -56,6 +58,27 @@ public:
 private:
     bool IsRunnable() override {
         Frames.push_back(Time::FrameCount());
+        return false;
+    }
+};
+
+/// Notes whether it found its zombie, or its hero, and that one's configuration.
+template <class Base>
+class KindProbe final : public Base {
+public:
+    bool FoundAgent = true;
+    bool FoundConfig = true;
+    int Tests = 0;
+
+private:
+    bool IsRunnable() override {
+        ++Tests;
+        FoundAgent = Base::Context() != nullptr;
+        if constexpr (std::is_same_v<Base, Zombie::ZombieBehaviour>) {
+            FoundConfig = Base::GetZombieConfig() != nullptr;
+        } else {
+            FoundConfig = Base::GetHeroConfig() != nullptr;
+        }
         return false;
     }
 };
@@ -133,6 +156,20 @@ TEST_F(AgentTest, BehavioursAreTestedEveryEighthFrameAtEachAgentsOwnOffset) {
     const auto phase = [](int frame) { return frame % 8; };
     EXPECT_THAT(first->Frames, ElementsAre(testing::ResultOf(phase, 0), testing::ResultOf(phase, 0)));
     EXPECT_THAT(second->Frames, ElementsAre(testing::ResultOf(phase, 7), testing::ResultOf(phase, 7)));
+}
+
+TEST_F(AgentTest, AZombiesOrAHerosBehaviourInAnotherAgentFindsNeither) {
+    const auto zombieProbe = MakeShared<KindProbe<Zombie::ZombieBehaviour>>();
+    const auto heroProbe = MakeShared<KindProbe<Hero::HeroBehaviour>>();
+    const auto agent = Spawn<Agent>(Config);
+    agent->InjectBehaviour(zombieProbe, nullptr, std::nullopt, 0, std::nullopt);
+    agent->InjectBehaviour(heroProbe, nullptr, std::nullopt, 0, std::nullopt);
+    Step(16);
+    EXPECT_FALSE(zombieProbe->HasErrors() || heroProbe->HasErrors());
+    EXPECT_GT(zombieProbe->Tests, 0);
+    EXPECT_GT(heroProbe->Tests, 0);
+    EXPECT_FALSE(zombieProbe->FoundAgent || zombieProbe->FoundConfig);
+    EXPECT_FALSE(heroProbe->FoundAgent || heroProbe->FoundConfig);
 }
 
 TEST_F(AgentTest, AMoveIsRefusedWithItsReason) {

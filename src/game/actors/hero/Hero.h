@@ -249,11 +249,15 @@ private:
 /// The base of the behaviours that drive a hero.
 class Hero::HeroBehaviour : public Agent::AgentBehaviour {
 public:
-    /// Throws `InvalidCastError` in the AI of anything but a hero.
-    Hero& Context() const { return *Ref(&AgentBehaviour::Context()).Cast<Hero>(); }
+    /// None in the AI of anything but a hero.
+    Ref<Hero> Context() const { return Ref<Object>(BehaviourBase::Context()).As<Hero>(); }
 
 protected:
-    Ref<HeroConfig> GetHeroConfig() const { return Context().GetHeroConfig(); }
+    /// None without a hero.
+    Ref<HeroConfig> GetHeroConfig() const {
+        const Ref<Hero> hero = Context();
+        return hero ? hero->GetHeroConfig() : nullptr;
+    }
 };
 
 } // namespace Vantreel

@@ -85,11 +85,15 @@ private:
 /// The base of the behaviours that drive a zombie.
 class Zombie::ZombieBehaviour : public Agent::AgentBehaviour {
 public:
-    /// Throws `InvalidCastError` in the AI of anything but a zombie.
-    Zombie& Context() const { return *Ref(&AgentBehaviour::Context()).Cast<Zombie>(); }
+    /// None in the AI of anything but a zombie.
+    Ref<Zombie> Context() const { return Ref<Object>(BehaviourBase::Context()).As<Zombie>(); }
 
 protected:
-    Ref<ZombieConfig> GetZombieConfig() const { return Context().GetZombieConfig(); }
+    /// None without a zombie.
+    Ref<ZombieConfig> GetZombieConfig() const {
+        const Ref<Zombie> zombie = Context();
+        return zombie ? zombie->GetZombieConfig() : nullptr;
+    }
 };
 
 } // namespace Vantreel

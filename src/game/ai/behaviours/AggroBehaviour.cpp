@@ -30,17 +30,17 @@ void AggroBehaviour::OnInit() {
             _MaxSkillRange = std::max(_MaxSkillRange, skill->Range());
         }
     }
-    Context().SkillExecutesAndAimsAtThisCBs += {this, &AggroBehaviour::OnSkillAimsAtZombie};
+    Context()->SkillExecutesAndAimsAtThisCBs += {this, &AggroBehaviour::OnSkillAimsAtZombie};
 
     _EventWasFired = false;
     if (const Ref<GameModeConfig> gameMode = GameMain::GameModeCfg(); gameMode && gameMode->ShowZombieAggroUI) {
-        _AggroBarUI = WorldAggroBar::Create(Context());
+        _AggroBarUI = WorldAggroBar::Create(*Context());
     }
 }
 
 void AggroBehaviour::OnSkillAimsAtZombie(Skill& skill, const SkillExecuteArgs&) {
     if (const Ref<Hero> player = Player(); player && skill.Owner() == player) {
-        Context().ForcedAggroPeriod.Start(Tuning().CombatDuration);
+        Context()->ForcedAggroPeriod.Start(Tuning().CombatDuration);
     }
 }
 
@@ -49,7 +49,7 @@ bool AggroBehaviour::IsRunnable() {
         return false;
     }
 
-    Zombie& zombie = Context();
+    Zombie& zombie = *Context();
     const bool hasLineOfSight = CheckLineOfSight();
     const bool isProvoked = zombie.ForcedAggroPeriod.IsOngoing() || (WantsAggro() && hasLineOfSight);
     const bool hasAggro = isProvoked && TakeAggroToken();
@@ -73,7 +73,7 @@ void AggroBehaviour::OnDeactivate() {
         _AttackPlayerRecheckTime = Time::GameTime() + GlobalConfig::Instance()->ZombieAttackChanceRetestTime;
     }
     if (const Ref<Hero> player = Player(); player && Tuning().ConsiderAggroCount) {
-        player->ReleaseToken(Context(), GlobalHashStrings::AggroHash);
+        player->ReleaseToken(*Context(), GlobalHashStrings::AggroHash);
     }
 }
 
@@ -85,7 +85,7 @@ bool AggroBehaviour::WantsAggro() {
 }
 
 bool AggroBehaviour::CheckLineOfSight() const {
-    if (!Tuning().LineOfSight || Context().HasAggro()) {
+    if (!Tuning().LineOfSight || Context()->HasAggro()) {
         return true;
     }
     return LevelInstance::Instance() && Player() && !IsPathBlocked(Position(), PlayerPosition(), ELevelLayer::Default);
@@ -107,18 +107,18 @@ bool AggroBehaviour::CheckRandomChance() {
 }
 
 bool AggroBehaviour::CheckPlayerInAggroRange() const {
-    const bool holdsOn = IsActive() && !Context().AggroCooldown.IsOngoing();
+    const bool holdsOn = IsActive() && !Context()->AggroCooldown.IsOngoing();
     return IsPlayerInRange(Tuning().AggroRange + (holdsOn ? Tuning().AggroLeaveOffset : 0.0f));
 }
 
 bool AggroBehaviour::CheckLaneDistance() {
     const Ref<LevelInstance> level = LevelInstance::Instance();
-    if (!level || !Context().HasLevelGoal()) {
+    if (!level || !Context()->HasLevelGoal()) {
         return true;
     }
 
     const GlobalConfig& global = *GlobalConfig::Instance();
-    TimePeriod& cooldown = Context().AggroCooldown;
+    TimePeriod& cooldown = Context()->AggroCooldown;
     const float allowed = cooldown.IsOngoing() ? global.AggroCooldownResetLaneDistance : Tuning().MaxLaneDistance;
     if (level->CheckMaxZombieLaneDistance(Position(), allowed, _LastNearestLane, GetActorConfig()->NavigationLayer())) {
         cooldown.Reset();
@@ -132,14 +132,14 @@ bool AggroBehaviour::CheckLaneDistance() {
 
 bool AggroBehaviour::CheckPlayerLaneDistance() {
     const GlobalConfig& global = *GlobalConfig::Instance();
-    if (!Context().HasLevelGoal() || !global.CheckPlayerLaneDistance || !_LastNearestLane.Lane) {
+    if (!Context()->HasLevelGoal() || !global.CheckPlayerLaneDistance || !_LastNearestLane.Lane) {
         return true;
     }
     const float reach = Tuning().MaxLaneDistance + _MaxSkillRange;
     if (_LastNearestLane.Lane->PlayerDistanceSqrToLane(GetActorConfig()->NavigationLayer()) <= Math::Square(reach)) {
         return true;
     }
-    Context().AggroCooldown.Start(global.AggroCooldown);
+    Context()->AggroCooldown.Start(global.AggroCooldown);
     return false;
 }
 
@@ -149,8 +149,8 @@ bool AggroBehaviour::TakeAggroToken() const {
     }
     const Ref<Hero> player = Player();
     return player &&
-           player->GetToken(Context(), GlobalHashStrings::AggroHash, player->GetHeroConfig()->MaxZombieAggroCount,
-                            Context().ForcedAggroPeriod.IsOngoing());
+           player->GetToken(*Context(), GlobalHashStrings::AggroHash, player->GetHeroConfig()->MaxZombieAggroCount,
+                            Context()->ForcedAggroPeriod.IsOngoing());
 }
 
 } // namespace Vantreel

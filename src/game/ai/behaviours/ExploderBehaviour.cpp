@@ -28,8 +28,8 @@ void ExploderBehaviour::OnPreload() {
 void ExploderBehaviour::OnInit() {
     _ExploderSkill = FindSkill(SkillTag::ExploderAttack);
     Dbg::Verify(_ExploderSkill, "The zombie has no {0} skill.", SkillTag::ExploderAttack);
-    Context().DyingCBs += {this, &ExploderBehaviour::OnDying};
-    Context().DiedCBs += {this, &ExploderBehaviour::OnDied};
+    Context()->DyingCBs += {this, &ExploderBehaviour::OnDying};
+    Context()->DiedCBs += {this, &ExploderBehaviour::OnDied};
 }
 
 bool ExploderBehaviour::IsRunnable() {
@@ -44,12 +44,12 @@ bool ExploderBehaviour::IsRunnable() {
 
 void ExploderBehaviour::OnActivate() {
     ZombieBehaviour::OnActivate();
-    BehaviourBuffs::Add(Context(), Config().Buffs);
+    BehaviourBuffs::Add(*Context(), Config().Buffs);
 }
 
 void ExploderBehaviour::OnDeactivate() {
     ZombieBehaviour::OnDeactivate();
-    BehaviourBuffs::Cancel(Context(), Config().Buffs);
+    BehaviourBuffs::Cancel(*Context(), Config().Buffs);
 }
 
 void ExploderBehaviour::OnUpdate() {
@@ -62,8 +62,8 @@ void ExploderBehaviour::OnUpdate() {
 }
 
 void ExploderBehaviour::OnDestroy() {
-    Context().DyingCBs -= {this, &ExploderBehaviour::OnDying};
-    Context().DiedCBs -= {this, &ExploderBehaviour::OnDied};
+    Context()->DyingCBs -= {this, &ExploderBehaviour::OnDying};
+    Context()->DiedCBs -= {this, &ExploderBehaviour::OnDied};
     Skill::ActorInterface::OnDestroy(std::exchange(_ExploderSkill, nullptr));
 }
 
@@ -74,7 +74,7 @@ bool ExploderBehaviour::ExplodeTimerActive() const {
 bool ExploderBehaviour::IsTriggered() const {
     const Ref<Actor> player = Player();
     const bool isPlayerNear = Config().IgnorePlayerRange || (player && _ExploderSkill->IsInRange(player));
-    return isPlayerNear && Context().Health() <= Context().MaxHealth() * Math::Clamp01(Config().ExplodeHealthTrigger);
+    return isPlayerNear && Context()->Health() <= Context()->MaxHealth() * Math::Clamp01(Config().ExplodeHealthTrigger);
 }
 
 void ExploderBehaviour::StartCountdown() {
@@ -83,20 +83,20 @@ void ExploderBehaviour::StartCountdown() {
     PlayAnimation(AnimationArgs(GlobalHashStrings::Pump_LayerHash));
     if (!config.PumpEffect.IsNullOrEmpty() && config.ExplodeCountdown > 0.0f) {
         SkillEffectUtil::Play(_PumpEffectRef, config.PumpEffect,
-                              {.EffectPosition = Position(), .Originator = Context()});
+                              {.EffectPosition = Position(), .Originator = *Context()});
     }
 }
 
 void ExploderBehaviour::Explode() {
     if (_ExploderSkill->IsIdle() && !std::exchange(_HasStartedExploderSkill, true)) {
-        _ExploderSkill->Execute(SkillExecuteArgs(Context(), ESkillRequirements::All, ESkillInterruptFlags::All));
+        _ExploderSkill->Execute(SkillExecuteArgs(*Context(), ESkillRequirements::All, ESkillInterruptFlags::All));
     }
 }
 
 void ExploderBehaviour::OnDying(const DamagedArgs&) {
     _PumpEffectRef.Stop(true);
     if (ExplodeTimerActive()) {
-        Context().SetIsDeathTagEnabled(false);
+        Context()->SetIsDeathTagEnabled(false);
     }
 }
 
@@ -104,7 +104,7 @@ void ExploderBehaviour::OnDied(const DamagedArgs&) {
     if (!ExplodeTimerActive()) {
         return;
     }
-    const Zombie& zombie = Context();
+    const Zombie& zombie = *Context();
     Explode();
     for (const Ref<Renderer>& renderer : zombie.GetComponentsInChildren<Renderer>()) {
         renderer->SetEnabled(false);

@@ -124,7 +124,7 @@ void GrabBehaviour::OnUpdate() {
         SwitchTo(EState::Cooldown);
         return;
     }
-    Context().AnimationOverridenUntilFrame = Time::FrameCount() + AnimationOverrideFrames;
+    Context()->AnimationOverridenUntilFrame = Time::FrameCount() + AnimationOverrideFrames;
     _StateHandler.Update();
 }
 
@@ -154,7 +154,7 @@ void GrabBehaviour::EnterCharge() {
 void GrabBehaviour::UpdateCharge() {
     SetIsRunning(true);
     const MovementResult movement = MoveInDirection(_ChargeDirection, EMovementFlags::IgnorePathfinding);
-    const OperationContext context(Context());
+    const OperationContext context(*Context());
     for (const Ref<BuffedValueConfig>& resistance : _ChargeResistances) {
         OperationConfigStatics::Send(resistance, context);
     }
@@ -165,7 +165,7 @@ void GrabBehaviour::UpdateCharge() {
         _StateHandler.ElapsedTime > balance.ChargeDistance / balance.ChargeSpeed) {
         SwitchTo(EState::Cooldown);
     } else if (IsPlayerInRange(balance.GrabTriggerRange)) {
-        SwitchTo(Player()->Grab(Context()) ? EState::Grab : EState::Cooldown);
+        SwitchTo(Player()->Grab(*Context()) ? EState::Grab : EState::Cooldown);
     }
 }
 
@@ -176,7 +176,7 @@ void GrabBehaviour::LeaveCharge() {
 
 void GrabBehaviour::EnterGrab() {
     Hero& hero = *Player();
-    OperationConfigStatics::Send(Config().GrabBuff, OperationContext(Context(), SkillAim::AtActor(hero)));
+    OperationConfigStatics::Send(Config().GrabBuff, OperationContext(*Context(), SkillAim::AtActor(hero)));
 
     _GrabBlendStartPos = Position();
     _GrabBlendStartRot = Rotation();
@@ -204,7 +204,7 @@ void GrabBehaviour::EnterGrab() {
 
 void GrabBehaviour::UpdateGrab() {
     Hero& hero = *Player();
-    if (!hero.Grab(Context())) {
+    if (!hero.Grab(*Context())) {
         SwitchTo(EState::Cooldown);
         return;
     }
@@ -220,7 +220,7 @@ void GrabBehaviour::BlendIntoHold(Hero& hero) const {
     const float turn = 2.0f * slide;
 
     StandFacing(hero, Quaternion::Lerp(_GrabBlendStartPlayerRot, _GrabBlendTargetRot, turn));
-    StandFacing(Context(), Quaternion::Lerp(_GrabBlendStartRot, _GrabBlendTargetRot, turn));
+    StandFacing(*Context(), Quaternion::Lerp(_GrabBlendStartRot, _GrabBlendTargetRot, turn));
     SetPosition(Vector3::Lerp(_GrabBlendStartPos, hero.Position(), slide));
 }
 
@@ -277,7 +277,7 @@ void GrabBehaviour::EnterShoveOff() {
 }
 
 void GrabBehaviour::UpdateShoveOff() {
-    Player()->Grab(Context());
+    Player()->Grab(*Context());
     SetPosition(Position() + GetAnimator()->DeltaPosition());
     if (!IsPlaying(_HeroVisuals.HunterShoveOffAnimation)) {
         SwitchTo(EState::Standup);
@@ -285,7 +285,7 @@ void GrabBehaviour::UpdateShoveOff() {
 }
 
 void GrabBehaviour::EnterStandup() {
-    Player()->SetAutoAttackTarget(Context());
+    Player()->SetAutoAttackTarget(*Context());
 }
 
 void GrabBehaviour::UpdateStandup() {
@@ -296,7 +296,7 @@ void GrabBehaviour::UpdateStandup() {
 
 void GrabBehaviour::EnterCooldown() {
     _CooldownPeriod.Start(Config().Balance.Cooldown);
-    Context().ForcedAggroPeriod.Start(ForcedAggroSeconds);
+    Context()->ForcedAggroPeriod.Start(ForcedAggroSeconds);
 }
 
 void GrabBehaviour::CancelGrabBuff(Hero& hero) const {
@@ -310,7 +310,7 @@ EffectHandle GrabBehaviour::PlayVFX(const WeakAssetReference& effect) const {
     const EffectHandle handle = EffectManager::CreateInstance(effect, Position(), Rotation());
     if (handle) {
         EffectParameterCollection actors;
-        actors.SetObject(EffectParameterNames::SelfActor, Context());
+        actors.SetObject(EffectParameterNames::SelfActor, *Context());
         actors.SetObject(EffectParameterNames::TargetActor, Player());
         handle.Play(actors);
     }

@@ -156,7 +156,7 @@ void TriggerAreaDoSkillBehaviour::OnDestroy() {
 }
 
 bool TriggerAreaAutoAttackBehaviour::IsRunnable() {
-    Hero& hero = Context();
+    Hero& hero = *Context();
     const TriggerAreaAutoAttackConfig& config = Config();
     if (config.MaxDistanceToPlayer > 0.0f && hero.Distance(Player(), false) > config.MaxDistanceToPlayer) {
         hero.SetAutoAttackTarget(nullptr);
@@ -173,7 +173,7 @@ bool TriggerAreaAutoAttackBehaviour::IsRunnable() {
 void TriggerAreaAutoAttackBehaviour::OnDeactivate() {
     HeroBehaviour::OnDeactivate();
     if (Config().CancelWhenInactive) {
-        Context().SetAutoAttackTarget(nullptr);
+        Context()->SetAutoAttackTarget(nullptr);
     }
 }
 

@@ -46,12 +46,12 @@ bool ChasePlayerBehaviour::IsRunnable() {
         SetIsRunning(true);
         return true;
     case MovementResult::OutOfRange:
-        Context().AggroCooldown.Start(GlobalConfig::Instance()->AggroCooldown);
+        Context()->AggroCooldown.Start(GlobalConfig::Instance()->AggroCooldown);
         return false;
     case MovementResult::BlockedBySkill:
         return false;
     case MovementResult::CannotMove:
-        Context().RileUp();
+        Context()->RileUp();
         [[fallthrough]];
     default:
         StopMovement(player->Position(), false);
@@ -111,7 +111,7 @@ void CombatIdleBehaviour::OnDestroy() {
 }
 
 void GotoLevelGoalBehaviour::OnUpdate() {
-    Zombie& zombie = Context();
+    Zombie& zombie = *Context();
     const MovementResult result = MoveToGoal(zombie.LevelGoalPos());
     if (result == MovementResult::Ok) {
         SetIsRunning(zombie.AlwaysRun);

@@ -65,7 +65,7 @@ class GotoLevelGoalConfig final : public BehaviourConfig {
 /// Follows the lane to its end.
 class GotoLevelGoalBehaviour final : public Zombie::ZombieBehaviour {
 private:
-    bool IsRunnable() override { return !IsDead() && Context().HasLevelGoal(); }
+    bool IsRunnable() override { return !IsDead() && Context()->HasLevelGoal(); }
     void OnUpdate() override;
     void OnDeactivate() override;
 };
