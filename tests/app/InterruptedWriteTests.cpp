@@ -1,0 +1,198 @@
+// A process may die at any moment, also while it writes its files. These tests kill a child process that writes a
+// store over and over, at moments spread over the writes, and read what it leaves as the next start would.
+
+#include "app/GameDesignPackage.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Preferences.h"
+#include "framework/util/KeyChainBinding.h"
+#include "network/auth/StoredLogin.h"
+#include "server/Backend.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Vantreel {
+namespace {
+
+/// The delays after the child's first whole write go up in these steps, so that the kills fall on every part of it.
+constexpr std::chrono::microseconds DelayStep{151};
+constexpr int Kills = 120;
+
+/// Text of a size that makes a write take a while.
+std::string Filler(int round, std::size_t size) {
+    std::string text(size, 'a' + static_cast<char>(round % 26));
+    return text;
+}
+
+class InterruptedWriteTest : public testing::Test {
+protected:
+    InterruptedWriteTest() { DataFolders::SetRoot(Root.Path()); }
+
+    /// Runs `write` with rounds 1, 2, 3... in a child process and kills it `delay` after its first round.
+    static void KillWhileWriting(const std::function<void(int round)>& write, std::chrono::microseconds delay) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            try {
+                for (int round = 1;; ++round) {
+                    write(round);
+                    if (round == 1) {
+                        const char signal = 1;
+                        static_cast<void>(::write(ready[1], &signal, 1));
+                    }
+                }
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        const bool hasWritten = ::read(ready[0], &signal, 1) == 1;
+        ::close(ready[0]);
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(hasWritten) << "the child failed before its first write";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+    }
+
+    /// Whether a write was cut short, which leaves its draft behind. The drafts are removed.
+    static bool RemoveDrafts(const std::filesystem::path& folder) {
+        bool found = false;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+            if (entry.path().filename().string().starts_with(".draft-")) {
+                found = true;
+                std::filesystem::remove(entry.path(), ignored);
+            }
+        }
+        return found;
+    }
+
+    ScratchFolder Root;
+};
+
+TEST_F(InterruptedWriteTest, ALoginBeingSavedIsKeptWhole) {
+    const Uri server("http://127.0.0.1:8080");
+    const auto save = [&](int round) {
+        StoredLogin::Save(server, {.Username = "user-1",
+                                   .Password = "secret",
+                                   .AccountId = "account-1",
+                                   .AccessToken = "token-" + std::to_string(round) + Filler(round, 20000)});
+    };
+    int cut = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE(kill);
+        KillWhileWriting(save, kill * DelayStep);
+        cut += RemoveDrafts(Root.Path());
+
+        const AuthInfo login = StoredLogin::Load(server);
+        EXPECT_EQ(login.AccountId, "account-1");
+        EXPECT_EQ(login.Username, "user-1");
+        EXPECT_EQ(login.Password, "secret");
+        EXPECT_TRUE(login.AccessToken.starts_with("token-"));
+        for (const auto& copy : {KeyChainBinding::GetAndroidContextInternalFilesDir(),
+                                 KeyChainBinding::GetAndroidExternalStorageDirectory()}) {
+            EXPECT_FALSE(KeyChainBinding::GetKeyChainDataAndroid(copy).Data.empty()) << copy;
+        }
+    }
+    RecordProperty("KillsInsideAWrite", cut);
+    EXPECT_GT(cut, 0) << "no kill fell inside a write";
+}
+
+TEST_F(InterruptedWriteTest, SettingsBeingSavedAreTheOldOrTheNewAllAlike) {
+    constexpr int Keys = 200;
+    const auto save = [](int round) {
+        for (int key = 0; key < Keys; ++key) {
+            Preferences::SetString("key" + std::to_string(key), std::to_string(round) + Filler(round, 500));
+        }
+        Preferences::SetInt("round", round);
+        Preferences::Save();
+    };
+    int cut = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE(kill);
+        KillWhileWriting(save, kill * DelayStep);
+        cut += RemoveDrafts(Root.Path());
+
+        Preferences::Reload();
+        const int round = Preferences::GetInt("round");
+        ASSERT_GE(round, 1);
+        for (int key = 0; key < Keys; ++key) {
+            ASSERT_EQ(Preferences::GetString("key" + std::to_string(key)), std::to_string(round) + Filler(round, 500));
+        }
+    }
+    RecordProperty("KillsInsideAWrite", cut);
+    EXPECT_GT(cut, 0) << "no kill fell inside a write";
+}
+
+TEST_F(InterruptedWriteTest, APackageBeingInstalledIsTheOldOrTheNewOrNoneAndNeverAMixture) {
+    const auto package = [](char name) {
+        return std::vector<ArchiveEntry>{
+            {std::string(GameDesignPackage::BundleName), std::string(300000, name)},
+            {std::string(GameDesignPackage::FileTableName), std::string(20000, name)},
+            {"version.json", std::string(R"({"BalancingVersion": )") + (name == 'A' ? "1" : "2") + "}"},
+        };
+    };
+    const std::map<std::string, std::vector<ArchiveEntry>> packages = {{"A", package('A')}, {"B", package('B')}};
+    const auto install = [&](int round) {
+        const std::string version = round % 2 == 1 ? "A" : "B";
+        GameDesignPackage::Install(packages.at(version), version);
+    };
+    int cut = 0;
+    int none = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE(kill);
+        KillWhileWriting(install, kill * DelayStep);
+        cut += RemoveDrafts(Root.Path()) || Directory::Exists(DataFolders::Persistent() / "gamedata_temp");
+
+        const std::string version = GameDesignPackage::GetCurrentClientVersion();
+        if (version.empty()) {
+            // The next start downloads the server's package afresh.
+            ++none;
+            EXPECT_TRUE(GameDesignPackage::UpdateNeeded("A"));
+            continue;
+        }
+        ASSERT_TRUE(packages.contains(version)) << version;
+        for (const ArchiveEntry& file : packages.at(version)) {
+            EXPECT_EQ(File::ReadAll(GameDesignPackage::GetClientPath(file.Name)), file.Content) << file.Name;
+        }
+        EXPECT_EQ(GameDesignPackage::GetBalancingRevision(), version == "A" ? 1 : 2);
+        EXPECT_EQ(Directory::GetFiles(GameDesignPackage::GetClientPath()).size(), packages.at(version).size() + 1);
+    }
+    RecordProperty("KillsInsideAnInstall", cut);
+    RecordProperty("KillsLeavingNoPackage", none);
+    EXPECT_GT(cut, 0) << "no kill fell inside an install";
+}
+
+TEST_F(InterruptedWriteTest, TheServersStateBeingSavedIsReadWholeByTheNextStart) {
+    const std::filesystem::path stateFile = Root / "server-state.json";
+    const auto commit = [&](int round) {
+        static Server::Backend backend(stateFile, Root.Path());
+        backend.Commit(Json::Object({{"round", round}, {"filler", Filler(round, 20000)}}));
+    };
+    int cut = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE(kill);
+        KillWhileWriting(commit, kill * DelayStep);
+        cut += RemoveDrafts(Root.Path());
+
+        const Server::Backend next(stateFile, Root.Path());
+        const int round = static_cast<int>(next.State().At("round").AsInt());
+        ASSERT_GE(round, 1);
+        EXPECT_EQ(next.State().At("filler").AsString(), Filler(round, 20000));
+    }
+    RecordProperty("KillsInsideAWrite", cut);
+    EXPECT_GT(cut, 0) << "no kill fell inside a write";
+}
+
+} // namespace
+} // namespace Vantreel
