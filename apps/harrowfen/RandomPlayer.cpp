@@ -17,7 +17,7 @@ namespace {
 using namespace Engine;
 using EAction = RandomPlayer::EAction;
 
-/// Out of the sum of all of them.
+/// How often each is chosen, out of the sum of all.
 constexpr std::array<std::pair<EAction, int>, 6> Weights{{
     {EAction::TapControl, 36},
     {EAction::TapAnywhere, 34},

@@ -15,7 +15,7 @@ public:
     /// So that a fight still comes to its end.
     static constexpr int MostRestarts = 2;
 
-    /// What it can do next, with how often it does it.
+    /// What it can do.
     enum class EAction { TapControl, TapAnywhere, Drag, PressBack, Leave, Restart };
 
     /// `restart` restarts the game.

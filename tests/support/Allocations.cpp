@@ -13,9 +13,9 @@ std::size_t Engine::AllocationCount() {
     return allocations;
 }
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
-// The sanitizer needs its own operators, and reports each allocation to this function.
+// A sanitizer needs its own operators, and reports each allocation to this function.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }

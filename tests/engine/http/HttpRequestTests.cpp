@@ -97,7 +97,8 @@ TEST_F(HttpRequestTest, TimesOutByTheDrivenClockAndCanBeSentAgain) {
 TEST_F(HttpRequestTest, StreamsABodyInFragmentsAndReportsProgress) {
     std::string body(250'000, ' ');
     std::iota(body.begin(), body.end(), 0);
-    Web->Get("/file", [&](Incoming, Outgoing outgoing) { outgoing.body = body; });
+    // The server's thread is stopped after the test's locals are gone, so the handler keeps its own copy.
+    Web->Get("/file", [body](Incoming, Outgoing outgoing) { outgoing.body = body; });
     Web.Start();
 
     std::string received;
