@@ -9,6 +9,8 @@ namespace {
 
 /// In the order of sending, which is the order of callbacks within one frame.
 std::vector<std::shared_ptr<HttpRequest>> RunningRequests;
+/// What `Update` walks, kept between frames so that a steady frame allocates nothing.
+std::vector<std::shared_ptr<HttpRequest>> UpdatedRequests;
 std::function<bool()> BeforeQuit;
 
 const FrameService Delivery("Http", EFramePhase::Begin, 0, &HttpClient::Update);
@@ -25,9 +27,14 @@ void HttpClient::ClearCookies() {
 }
 
 void HttpClient::Update() {
-    for (const auto& request : std::vector(RunningRequests)) {
+    // A callback may start or end requests, so the walk is over a copy; one made during the walk is its own.
+    std::vector<std::shared_ptr<HttpRequest>> requests = std::move(UpdatedRequests);
+    requests.assign(RunningRequests.begin(), RunningRequests.end());
+    for (const auto& request : requests) {
         request->Update();
     }
+    requests.clear();
+    UpdatedRequests = std::move(requests);
     std::erase_if(RunningRequests, [](const auto& request) { return !request->IsRunning(); });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/http/EventStream.h"
 #include "engine/http/HttpClient.h"
 #include "engine/storage/File.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/HttpPeer.h"
 
@@ -84,7 +85,10 @@ TEST_F(HttpRequestTest, TimesOutByTheDrivenClockAndCanBeSentAgain) {
     const auto request = RequestFor(Web.Url("/slow"));
     request->Completed.push_back([&](HttpRequest& ended) { endings.push_back(ended.State()); });
     request->Send();
-    StepSeconds(4.9f);
+    StepSeconds(4.8f);
+    const std::size_t allocations = AllocationCount();
+    Step(2);
+    EXPECT_EQ(AllocationCount(), allocations) << "waiting costs nothing";
     EXPECT_EQ(request->State(), EHttpState::Processing);
     StepSeconds(0.2f);
     EXPECT_EQ(request->Response(), nullptr);
