@@ -36,11 +36,12 @@ const std::vector<std::string> GameArguments{"-SetSeed", "1"};
 
 constexpr int WarmUpFrames = 30;
 constexpr int FightFrames = 150;
-/// Of its path, the part of each lane on which a placed horde stands. The camp stands beyond it, so that the horde
-/// walks towards the traps in all the frames.
-constexpr float PlacedPartOfLane = 0.25f;
+/// A placed horde stands equally dense for every count, somewhat denser than the crowd of the yardstick: in rows
+/// across the lanes, one lane after the other, on the part of each that lies before the camp.
+constexpr float HordePartOfLane = 0.4f;
+constexpr int ZombiesInRow = 5;
+constexpr float ZombieSpacing = 1.2f;
 constexpr float RowSpacing = 1.0f;
-constexpr int ZombiesInRow = 3;
 
 /// A new player's designs: on each lane a wall of barricades across the passage that the lane takes, from one obstacle
 /// to the other, so that the horde must break through, and traps beyond it.
@@ -82,14 +83,19 @@ int FallenBarricades() {
     return CountActors<Barricade>([](const Barricade& barricade) { return barricade.IsDestroyed(); });
 }
 
-/// A point of the lane's path, `part` of its length from the start, and the direction of the path there.
-std::pair<Vector3, Vector3> AlongLane(int laneIndex, float part) {
+float LaneLength(int laneIndex) {
     const std::vector<Vector3>& path = Spawner::GetLane(laneIndex)->GetWaypoints(ELevelLayer::Default);
     float length = 0;
     for (std::size_t segment = 1; segment < path.size(); ++segment) {
         length += (path[segment] - path[segment - 1]).Magnitude();
     }
-    float remaining = part * length;
+    return length;
+}
+
+/// A point of the lane's path, `part` of its length from the start, and the direction of the path there.
+std::pair<Vector3, Vector3> AlongLane(int laneIndex, float part) {
+    const std::vector<Vector3>& path = Spawner::GetLane(laneIndex)->GetWaypoints(ELevelLayer::Default);
+    float remaining = part * LaneLength(laneIndex);
     for (std::size_t segment = 1; segment < path.size(); ++segment) {
         const Vector3 step = path[segment] - path[segment - 1];
         if (remaining <= step.Magnitude() || segment + 1 == path.size()) {
@@ -228,20 +234,30 @@ void CampFight(benchmark::State& state) {
     }
 }
 
-/// Puts walkers straight onto the lanes, in rows on the first part of each, facing along it.
+/// Puts walkers straight onto the lanes, facing along them. Should the lanes be full, another layer of rows goes in
+/// between the first.
 void PlaceHorde(int count) {
     GameMain& game = *GameMain::Instance();
     const Ref<ZombieConfig> walker = ContentManager::Load<ZombieConfig>(WalkerConfig);
     const int lanes = LevelInstance::Instance()->ActiveLaneCount();
-    const int perLane = (count + lanes - 1) / lanes;
+    int lane = 0;
+    int layer = 0;
+    float along = 0;
     for (int index = 0; index < count; ++index) {
-        const int lane = index % lanes;
+        const int place = index % ZombiesInRow;
+        if (index > 0 && place == 0) {
+            along += RowSpacing;
+        }
+        while (along > HordePartOfLane * LaneLength(lane)) {
+            along -= HordePartOfLane * LaneLength(lane);
+            lane = (lane + 1) % lanes;
+            layer += lane == 0 ? 1 : 0;
+        }
         game.DebugSpawn(walker, lane);
         const Ref<Zombie> zombie = game.Spawner->GetLivingZombies().back();
-        const int rank = index / lanes;
-        const auto [point, direction] =
-            AlongLane(lane, PlacedPartOfLane * static_cast<float>(rank) / static_cast<float>(perLane));
-        const float sideways = RowSpacing * static_cast<float>(rank % ZombiesInRow - ZombiesInRow / 2);
+        const auto [point, direction] = AlongLane(lane, along / LaneLength(lane));
+        const float sideways =
+            ZombieSpacing * (static_cast<float>(place) - (ZombiesInRow - 1) / 2.0f + 0.5f * static_cast<float>(layer));
         zombie->GetTransform().SetPosition(point + Across(direction) * sideways);
         zombie->GetTransform().SetForward(direction);
     }
