@@ -165,6 +165,9 @@ void GameMain::GenerateZombies() {
     Stopwatch stopwatch = Stopwatch::StartNew();
     const std::vector<SpawnerEntry> entries = GenerateHorde(*Parameters);
     const TimeSpan generating = stopwatch.Elapsed();
+    if (entries.empty()) {
+        return;
+    }
     stopwatch.Restart();
     Spawner->Load(entries);
     const TimeSpan loading = stopwatch.Elapsed();
