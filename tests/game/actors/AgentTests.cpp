@@ -16,6 +16,7 @@
 #include "game/actors/body/Ragdoll.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/Zombie.h"
+#include "game/navigation/ActorNavigationController.h"
 #include "game/operations/PinConfig.h"
 #include "game/operations/PushConfig.h"
 #include "game/skills/DeathSkillConfig.h"
@@ -81,6 +82,19 @@ private:
         }
         return false;
     }
+};
+
+/// Opens what a behaviour learns of its agent and of the player.
+class ProbingBehaviour final : public Agent::AgentBehaviour {
+public:
+    using AgentBehaviour::CanInterruptActiveSkill;
+    using AgentBehaviour::IsInRange;
+    using AgentBehaviour::IsPlayerDead;
+    using AgentBehaviour::IsPlayerInRange;
+    using AgentBehaviour::PlayerDistance;
+
+private:
+    bool IsRunnable() override { return false; }
 };
 
 class AgentTest : public FightTest {
@@ -170,6 +184,42 @@ TEST_F(AgentTest, AZombiesOrAHerosBehaviourInAnotherAgentFindsNeither) {
     EXPECT_GT(heroProbe->Tests, 0);
     EXPECT_FALSE(zombieProbe->FoundAgent || zombieProbe->FoundConfig);
     EXPECT_FALSE(heroProbe->FoundAgent || heroProbe->FoundConfig);
+}
+
+TEST_F(AgentTest, EachSpawnTakesTheOtherSideOfTheLaneAndSurvivorsSmoothTheirPaths) {
+    const auto navigation = [](const Agent& agent) -> NavigationModule& {
+        return agent.GetComponent<ActorNavigationController>()->Navigation;
+    };
+    const auto first = Spawn<Agent>(Config);
+    const auto second = Spawn<Agent>(Config);
+    EXPECT_FALSE(navigation(*first).IsWalkingOnRight);
+    EXPECT_TRUE(navigation(*second).IsWalkingOnRight);
+    second->Despawn(true);
+    second->Spawn();
+    EXPECT_FALSE(navigation(*second).IsWalkingOnRight) << "a new spawn, a new offset";
+
+    const auto survivor = Spawn<Agent>(NewConfig<AgentConfig>("Stroller", "Survivor"));
+    EXPECT_EQ(navigation(*survivor).PathDetectingAlgo, PathQuery::ConfigFlags::SmoothPath);
+}
+
+TEST_F(AgentTest, ABehaviourMeasuresThePlayerOnceAFrameAndCountsOnlyTheStrictlyNearAsInRange) {
+    const auto agent = SpawnAgent();
+    const auto behaviour =
+        agent->InjectBehaviour(MakeShared<ProbingBehaviour>(), nullptr, std::nullopt, 0, std::nullopt);
+    EXPECT_TRUE(behaviour->IsPlayerDead());
+    EXPECT_FALSE(behaviour->IsPlayerInRange(1000.0f));
+    EXPECT_TRUE(behaviour->CanInterruptActiveSkill(ESkillInterruptFlags::Push, true));
+
+    // Without a player, it is measured from the origin.
+    const float distance = behaviour->PlayerDistance();
+    EXPECT_FLOAT_EQ(distance, Centre.Magnitude());
+    agent->SetPosition(Centre + Vector3::Right);
+    EXPECT_EQ(behaviour->PlayerDistance(), distance);
+    Step();
+    EXPECT_FLOAT_EQ(behaviour->PlayerDistance(), (Centre + Vector3::Right).Magnitude());
+
+    EXPECT_FALSE(behaviour->IsInRange(agent->Position() + Vector3::Forward * 2.0f, 2.0f));
+    EXPECT_TRUE(behaviour->IsInRange(agent->Position() + Vector3::Forward * 1.9f, 2.0f));
 }
 
 TEST_F(AgentTest, AMoveIsRefusedWithItsReason) {
