@@ -246,10 +246,9 @@ bool TapInfoView::TapHides() const {
 
 void TapInfoView::WhenLateUpdated() {
     const int frame = Time::FrameCount();
-    if (_IgnoreTapHideUntilFrame < frame && _HideOnTap && TapHides()) {
-        _HideOnFrame = frame + 1;
-    }
-    if (!_Target) {
+    const bool tapHides = _IgnoreTapHideUntilFrame < frame && _HideOnTap && TapHides();
+    // A hide that falls due now is not put off again, or a lost target would hold the pop-up for good.
+    if ((tapHides || !_Target) && _HideOnFrame != frame) {
         _HideOnFrame = frame + 1;
     }
     if (_HideOnFrame == frame) {

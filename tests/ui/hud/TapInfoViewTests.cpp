@@ -113,7 +113,15 @@ TEST_F(TapInfoViewTest, ThePopupGoesWithItsTargetAndWithTheLevel) {
     EXPECT_FALSE(first);
 
     EXPECT_FALSE(TapInfoView::IsShowing()) << "a new one, hidden";
+    View()->GetComponent<WorldWidget>()->DestroyWhenAttackedObjDestroyed = false;
     TapInfoView::Show1(Barrel, true, Slot(ClicksA));
+    Step(2);
+    Destroy(Barrel->GetSceneObject());
+    Step(3);
+    EXPECT_FALSE(TapInfoView::IsShowing()) << "a pop-up that outlives its target hides";
+    EXPECT_TRUE(View());
+
+    TapInfoView::Show1(SceneObject::Create("Cart")->GetTransform(), true, Slot(ClicksA));
     ChangeLevel();
     EXPECT_FALSE(TapInfoView::IsShowing());
     EXPECT_NE(View(), first);
