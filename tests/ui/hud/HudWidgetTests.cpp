@@ -178,6 +178,17 @@ TEST_F(HeroWidgetTest, TheAttackButtonPicksTheZombieMostNearlyAheadUnlessItIsFar
         pad->OnAttackPressed();
         EXPECT_EQ(hero->AutoAttackTarget(), row.Chosen);
     }
+
+    // A wide cone keeps a present aim beside the hero, which a new search would not pick.
+    pad->AttackAngleThresholdCosAngle = -0.5f;
+    first->SetPosition(Centre + Vector3(2.0f, 0.0f, -0.3f));
+    second->SetPosition(Ahead(-2.0f));
+    hero->SetAutoAttackTarget(first);
+    pad->OnAttackPressed();
+    EXPECT_EQ(hero->AutoAttackTarget(), first);
+    pad->OnSpecial1Pressed();
+    pad->OnAttackPressed();
+    EXPECT_EQ(hero->AutoAttackTarget(), nullptr);
 }
 
 TEST_F(HeroWidgetTest, BloodClearsAtAHitThenThickensAndLowHealthPulses) {

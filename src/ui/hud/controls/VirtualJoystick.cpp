@@ -109,8 +109,12 @@ Ref<Zombie> VirtualJoystick::FindAttackTarget() const {
         }
     };
 
+    // The present aim is kept by the cone alone; others must also face the hero at least as squarely.
     if (const Ref<Zombie> aim = hero->AutoAttackTarget().As<Zombie>(); aim && aim->IsAlive() && aim->IsTargetable()) {
-        consider(aim);
+        const Candidate current = Measure(*hero, aim);
+        if (current.Distance <= TargetFindRadius && current.Alignment >= AttackAngleThresholdCosAngle) {
+            best = current;
+        }
     }
     std::array<Ref<Collider>, MaxColliders> colliders;
     const int count = Physics::OverlapSphere(hero->Position(), TargetFindRadius, colliders,
