@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
+#include "framework/content/GameObjectPool.h"
 #include "support/HudTest.h"
 #include "ui/hud/NotificationArrow.h"
 #include "ui/hud/NotificationArrowController.h"
@@ -51,6 +52,18 @@ TEST_F(NotificationArrowTest, EachTargetHasAtMostOneArrowOfATypeAndSwitchedOffAr
     Arrows->DisableNotification(*step, NotificationType::DeployZone);
     StepSeconds(2.0f);
     EXPECT_TRUE(ArrowOf(*step, NotificationType::DeployZone)->IsActiveAndEnabled());
+}
+
+TEST_F(NotificationArrowTest, AnArrowThatThePoolCannotGiveIsNotShown) {
+    GameObjectPool::LimitPool(Arrows->PrefabDeployZone.Load<SceneObject>(), 10);
+    for (int index = 0; index < 10; ++index) {
+        const Ref<Transform> target = NewTarget({static_cast<float>(index) * 10.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(Arrows->ShowNotification(*target, NotificationType::DeployZone, nullptr, false));
+    }
+    const Ref<Transform> oneTooMany = NewTarget({-10.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(Arrows->ShowNotification(*oneTooMany, NotificationType::DeployZone, nullptr, false));
+    EXPECT_FALSE(ArrowOf(*oneTooMany, NotificationType::DeployZone));
+    EXPECT_EQ(Arrows->GetPool(NotificationType::DeployZone)->GetAcquiredCount(), 10);
 }
 
 TEST_F(NotificationArrowTest, AnArrowFliesToTheBorderTurnedToItsTargetAndGoesAfterItsLifetime) {
