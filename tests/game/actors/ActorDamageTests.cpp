@@ -1,5 +1,8 @@
 #include "framework/content/ContentManager.h"
 #include "framework/content/GameObjectPool.h"
+#include "game/session/GameMain.h"
+#include "metagame/island/GameModeConfig.h"
+#include "metagame/island/IslandMissionConfig.h"
 #include "support/FightTest.h"
 #include "support/TestContent.h"
 #include "ui/hud/WorldWidgetCanvas.h"
@@ -19,6 +22,21 @@ public:
 };
 
 REFLECT(GuardedActor, type) {}
+
+/// Tells in which order it is revived and healed.
+class WakingActor final : public Actor {
+    REFLECTED(WakingActor, Actor);
+
+public:
+    using Actor::_RemainingRevives;
+    std::vector<std::string> Heard;
+
+private:
+    void OnRevive() override { Heard.push_back("revived"); }
+    void OnHeal(float) override { Heard.push_back("healed"); }
+};
+
+REFLECT(WakingActor, type) {}
 
 class ActorDamageTest : public FightTest {
 protected:
@@ -90,6 +108,26 @@ TEST_F(ActorDamageTest, AHitShowsTheOneHealthBarThatADeadActorHides) {
     EXPECT_FALSE(actor->IsHealthbarEnabled());
     actor->Despawn(true);
     EXPECT_EQ(bars(), 0u);
+}
+
+TEST_F(ActorDamageTest, InTheFinalFightOnlyAFullHealWakesAnActorFromComa) {
+    const auto mission = NewAsset<IslandMissionConfig>();
+    mission->GameModeCfg = NewAsset<GameModeConfig>();
+    mission->GameModeCfg->GameMode = MissionGameMode::EndFight;
+    GameMain::Parameters->Mission = mission;
+    const auto config = NewConfig();
+    config->Revives = 2;
+    const auto actor = Spawn<WakingActor>(config);
+
+    Hit(actor, 100.0f);
+    actor->Heal(99.0f);
+    EXPECT_TRUE(actor->IsComa());
+    EXPECT_TRUE(actor->Heard.empty());
+    actor->Heal(100.0f);
+    EXPECT_EQ(actor->Health(), 100.0f);
+    EXPECT_EQ(actor->_RemainingRevives, 1);
+    EXPECT_THAT(actor->Heard, ElementsAre("revived", "healed"));
+    GameMain::ResetParameters();
 }
 
 TEST_F(ActorDamageTest, AHitFromInsideACallbackFellsTheActorOnlyOnce) {
