@@ -93,7 +93,7 @@ Window::Library::Library() {
     const bool hasStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!hasStarted || HasFallenBack()) {
         SDL_Quit();
-        throw Error("there is no display to open a window on (try --headless)");
+        throw Error("there is no display to open a window on (try --headless --offline, or xvfb-run)");
     }
 }
 
