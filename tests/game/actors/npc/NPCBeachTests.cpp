@@ -3,6 +3,7 @@
 #include "game/actors/AgentBehaviour.h"
 #include "game/actors/AgentConfig.h"
 #include "game/actors/npc/NPCMarker.h"
+#include "game/actors/npc/NPCSpawnLogic.h"
 #include "game/ai/AIConfig.h"
 #include "game/level/hordes/Spawner.h"
 #include "support/ActionLevelTest.h"
@@ -141,6 +142,48 @@ TEST_F(NPCBeachTest, AWalkHeldUpWhenTheFightStartsGoesOnAlongTheFightsPath) {
     HoldBehaviour::Holding = false;
     EXPECT_TRUE(StepUntil([&] { return Vector3::Distance(lookout->Position(), Lookout) < 0.05f; }, 15.0f))
         << "it does not go back to the path that it was held up on";
+}
+
+TEST_F(NPCBeachTest, RandomSpawningKeepsAgentsApartWhereItCanAndSpawnsNoMoreThanItHasMarkers) {
+    OpenLevel();
+    // Markers come before their logic, as in a loaded level, so that they are ready when it starts. The logic is
+    // looked for below the scene's roots.
+    const Ref<SceneObject> root = SceneObject::Create("Areas");
+    const auto placeLogic = [&](std::string_view name, std::vector<Vector3> places, int amount) {
+        const Ref<SceneObject> area = SceneObject::Create(std::string(name), &root->GetTransform());
+        for (const Vector3 place : places) {
+            const Ref<SceneObject> slot = SceneObject::Create("Slot", &area->GetTransform());
+            const Ref<NPCMarker> marker = Make<NPCMarker>("Marker", &slot->GetTransform());
+            marker->Type = ENPCMarkerType::RandomSpawnAction;
+            marker->GetTransform().SetPosition(place);
+        }
+        const Ref<NPCSpawnLogic> logic = area->AddComponent<NPCSpawnLogic>();
+        logic->NPCDataList = {{.NPCMarkerAmount = SkillNumber(static_cast<float>(amount)),
+                               .AgentConfigs = {WeakAssetReference::CreateFromGUID(ContentManager::ToGuid(
+                                   "Assets/GameDesign/Survivors/Config_Survivor_Stroller.asset"))}}};
+        return logic;
+    };
+    const Ref<NPCSpawnLogic> crowded =
+        placeLogic("Crowded", {{40.5f, 0, 12.5f}, {42.5f, 0, 12.5f}, {44.5f, 0, 12.5f}}, 5);
+    const Ref<NPCSpawnLogic> spread = placeLogic("Spread",
+                                                 {{6.5f, 0, 12.5f},
+                                                  {8.5f, 0, 12.5f},
+                                                  {10.5f, 0, 12.5f},
+                                                  {12.5f, 0, 12.5f},
+                                                  {14.5f, 0, 12.5f},
+                                                  {10.5f, 0, 26.5f}},
+                                                 2);
+    Step(3);
+
+    EXPECT_TRUE(crowded->NPCMarkerListFree.empty());
+    ASSERT_EQ(crowded->NPCMarkerListSpawned.size(), 3u) << "near each other, since there is no other way";
+    for (const Ref<NPCMarker> marker : crowded->NPCMarkerListSpawned) {
+        EXPECT_EQ(marker->SpawnedAgents().size(), 1u);
+    }
+    ASSERT_EQ(spread->NPCMarkerListSpawned.size(), 2u);
+    EXPECT_GE(Vector3::Distance(spread->NPCMarkerListSpawned[0]->GetTransform().Position(),
+                                spread->NPCMarkerListSpawned[1]->GetTransform().Position()),
+              10.0f);
 }
 
 } // namespace
