@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/ApplicationUtils.h"
 #include "framework/signals/Signal.h"
+#include "framework/statemachines/StateTransitionHandler.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/ActionLevelTest.h"
 #include "ui/hud/RateOurGamePopup.h"
@@ -16,6 +17,22 @@
 
 namespace Vantreel {
 namespace {
+
+/// Keeps the screen counting until it is skipped.
+class LingeringTransition final : public StateTransitionHandler {
+    REFLECTED(LingeringTransition, StateTransitionHandler);
+
+public:
+    void ForceEnd() override { _Running = false; }
+    bool IsTransitioning() const override { return _Running; }
+
+private:
+    void OnTrigger() override {}
+
+    bool _Running = true;
+};
+
+REFLECT(LingeringTransition, type) {}
 
 class ResultScreenTest : public ActionLevelTest {
 protected:
@@ -108,6 +125,31 @@ TEST_F(ResultScreenTest, ADefenceBonusJoinsTheCoinsAfterAPauseOrAtOnceOnASkip) {
         ResultScreenMenu::CloseMenu();
         Step(10);
     }
+}
+
+TEST_F(ResultScreenTest, ASkipWhileTheBonusShowsReplacesItsSequence) {
+    OpenLevel();
+    MetaGameGlobalConfig::Instance()->CashBonusForDefendingOtherPlayersCamp = 0.5f;
+    MetaGameMain::SessionData = MakeShared<SessionData>();
+    MetaGameMain::SessionData->IsCampDefenseMission = true;
+    GameItemReward coins;
+    coins.Amount = 3000;
+    coins.SetItemConfigId(MetaGameGlobalConfig::Instance()->Currencies.Coins_->ConfigId);
+    const Ref<ResultScreenMenu> result = ResultScreenMenu::Instance();
+    result->GetSceneObject().AddComponent<LingeringTransition>();
+
+    ResultScreenMenu::Show({.ResultState = EResultState::Win, .RewardEarned = {coins}});
+    ASSERT_TRUE(StepUntil([result] { return result->IsBonusRunning(); }));
+    StepSeconds(0.5f);
+    result->EXTERN_OnContinueClicked();
+    StepSeconds(1.8f);
+    EXPECT_FALSE(result->BonusCanvas->GetSceneObject().ActiveSelf());
+    EXPECT_THAT(ShownAmounts(), testing::ElementsAre(3000));
+
+    // Where the first sequence would have ended, nothing starts the count again.
+    StepSeconds(1.05f);
+    EXPECT_FALSE(result->IsBonusRunning());
+    EXPECT_THAT(ShownAmounts(), testing::ElementsAre(3000));
 }
 
 TEST_F(ResultScreenTest, TheIslandIsReachedWhenAnInstantBoxCannotBeOpened) {

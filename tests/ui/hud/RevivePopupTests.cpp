@@ -4,9 +4,11 @@
 #include "game/actors/hero/Hero.h"
 #include "game/operations/DamageConfig.h"
 #include "game/session/GS_Result.h"
+#include "metagame/items/economy/MonetizationConfig.h"
 #include "support/ActionLevelTest.h"
 #include "support/TestFinger.h"
 #include "ui/hud/RevivePopup.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/stack/WindowSettings.h"
 
@@ -75,6 +77,47 @@ TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
     Step();
     EXPECT_TRUE(popup->ShowingOrShown());
     EXPECT_FALSE(Fight().IsFinished());
+}
+
+TEST_F(RevivePopupTest, TheOfferIsLiveAgainAtItsNewColourOnceTheShopCloses) {
+    std::vector<ReviveCostItem>& prices = MonetizationConfig::Instance()->RevivePurchaseGemCosts;
+    ASSERT_FALSE(prices.empty());
+    for (ReviveCostItem& price : prices) {
+        price.Amount = 1000000;
+    }
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    const auto titleColour = [popup] {
+        return popup->ButtonYes->Style()->Title.at(0)->GetComponent<TextLabel>()->GetColor();
+    };
+    EXPECT_EQ(titleColour(), Color(1.0f, 0.0f, 0.0f));
+
+    // Here the shop goes at once; meanwhile the player has come by enough gems.
+    TakeRequests();
+    popup->OnYesClick();
+    EXPECT_FALSE(popup->ButtonYes->Interactable());
+    for (ReviveCostItem& price : prices) {
+        price.Amount = 1;
+    }
+    Step();
+    const float timeLeft = popup->TimeLeft();
+    Step(10);
+    EXPECT_TRUE(popup->ButtonYes->Interactable() && popup->ButtonNo->Interactable());
+    EXPECT_EQ(titleColour(), Color::White);
+    EXPECT_LT(popup->TimeLeft(), timeLeft);
+    EXPECT_TRUE(TakeRequests().empty()) << "the shop sells nothing by itself";
+}
+
+TEST_F(RevivePopupTest, ARevivePaidForAfterTheLevelWasLeftOnlyCloses) {
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    Destroy(Hero::Player()->GetSceneObject());
+    Step();
+    ASSERT_FALSE(Hero::Player());
+    popup->OnYesClick();
+    EXPECT_TRUE(StepUntil([popup] { return !popup->ShowingOrShown(); }));
 }
 
 TEST_F(RevivePopupTest, PayingRevivesTheHero) {
