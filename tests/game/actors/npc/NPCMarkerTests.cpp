@@ -129,5 +129,32 @@ TEST_F(NPCMarkerTest, ASyncWaitForAPartnerWhoNeverComesEndsThirtySecondsAfterThe
     EXPECT_THAT(sleeperSpawn->SpawnedAgents().front()->Position(), IsWithin(0.5f, bed)) << "which waits forever";
 }
 
+TEST_F(NPCMarkerTest, AgentsWaitingForEachOtherAtDifferentMeetingsMeetAtOne) {
+    // Each walks first to the meeting of its own group, and then to the other, where it is expected too.
+    const Vector3 left = Centre + Vector3(-5, 0, 0);
+    const Vector3 right = Centre + Vector3(5, 0, 0);
+    const auto walker = [&](std::string_view name, Vector3 first, Vector3 second) {
+        const Ref<SceneObject> group = SceneObject::Create(std::string(name));
+        const Ref<NPCMarker> spawn = AddMarker(group, ENPCMarkerType::SpawnSingleAction, first + Vector3(0, 0, -2));
+        spawn->AgentConfig = Asset("Assets/Npc/Walker.asset");
+        AddMarker(group, ENPCMarkerType::BuildModeLoopAction, first)->SyncWithOthers = true;
+        AddMarker(group, ENPCMarkerType::BuildModeLoopAction, second + Vector3(0, 0, 1));
+        return spawn;
+    };
+    const Ref<NPCMarker> fromLeft = walker("FromLeft", left, right);
+    const Ref<NPCMarker> fromRight = walker("FromRight", right, left);
+    ASSERT_TRUE(
+        StepUntil([&] { return !fromLeft->SpawnedAgents().empty() && !fromRight->SpawnedAgents().empty(); }, 1.0f));
+
+    // The one that looks first goes to the other meeting, where they meet, instead of both waiting it out.
+    const Ref<Actor> first = fromLeft->SpawnedAgents().front();
+    const Ref<Actor> second = fromRight->SpawnedAgents().front();
+    StepSeconds(3.0f);
+    EXPECT_TRUE(first->Position().x > left.x + 1.0f || second->Position().x < right.x - 1.0f);
+    EXPECT_TRUE(
+        StepUntil([&] { return first->Position().x > left.x + 1.0f && second->Position().x < right.x - 1.0f; }, 20.0f))
+        << "both go on long before the wait would have timed out";
+}
+
 } // namespace
 } // namespace Vantreel
