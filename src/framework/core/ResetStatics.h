@@ -6,7 +6,7 @@
 /// Declares what happens to static state at `SceneUnload` or at `ApplicationRestart`. A variable becomes empty, zero or
 /// default-constructed; a function is called. Either may be private. It stands in the owner's .cpp file:
 ///
-///     RESET_STATIC(SceneUnload, Hero::Player);
+///     RESET_STATIC(SceneUnload, Actor::Player);
 ///     RESET_STATIC(ApplicationRestart, GameMain::ResetParameters);
 #define RESET_STATIC(when, member)                                                                                     \
     VANT_DECLARE_FOR(member, ::Vantreel::ResetStaticsAttribute, ::Vantreel::ResetStaticsAttribute::EWhen::when,        \
