@@ -1,5 +1,6 @@
 #include "game/building/BlockerConfig.h"
 
+#include "framework/core/Dbg.h"
 #include "framework/util/ZzzVantreelExtensions.h"
 #include "game/level/LevelInstance.h"
 
@@ -17,12 +18,16 @@ void StoreCells(std::span<const CellPos> cells, std::vector<int>& xs, std::vecto
     }
 }
 
-std::vector<CellPos> RestoreCells(std::span<const int> xs, std::span<const int> zs) {
-    if (zs.size() < xs.size()) {
-        throw FormatError("A footprint needs a Z for each X");
+/// A pair of lists of different lengths is damaged: only the cells that have both coordinates are kept.
+std::vector<CellPos> RestoreCells(const BlockerConfig& config, std::string_view list, std::span<const int> xs,
+                                  std::span<const int> zs) {
+    const std::size_t count = std::min(xs.size(), zs.size());
+    if (xs.size() != zs.size()) {
+        Dbg::Error("BlockerConfig {0}: {1} has {2} X but {3} Z; only {4} cells are read", config.Name(), list,
+                   xs.size(), zs.size(), count);
     }
     std::vector<CellPos> cells;
-    for (std::size_t index = 0; index < xs.size(); ++index) {
+    for (std::size_t index = 0; index < count; ++index) {
         cells.emplace_back(xs[index], zs[index]);
     }
     return cells;
@@ -31,19 +36,19 @@ std::vector<CellPos> RestoreCells(std::span<const int> xs, std::span<const int> 
 } // namespace
 
 REFLECT(BlockerConfig, type) {
-    type.FIELD(_BlockersX).FIELD(_BlockersZ).FIELD(_OperationAreaX).FIELD(_OperationAreaZ);
+    type.FIELD(BlockersX).FIELD(BlockersZ).FIELD(OperationAreaX).FIELD(OperationAreaZ);
     type.FIELD(PivotCellX).FIELD(PivotCellZ).FIELD(LayerMask);
     type.Shorthand("Cells", &BlockerConfig::SetCells).AfterLoad(&BlockerConfig::OnAfterDeserialize);
 }
 
 void BlockerConfig::OnBeforeSerialize() {
-    StoreCells(Blockers, _BlockersX, _BlockersZ);
-    StoreCells(OperationAreaBlockers, _OperationAreaX, _OperationAreaZ);
+    StoreCells(Blockers, BlockersX, BlockersZ);
+    StoreCells(OperationAreaBlockers, OperationAreaX, OperationAreaZ);
 }
 
 void BlockerConfig::OnAfterDeserialize() {
-    Blockers = RestoreCells(_BlockersX, _BlockersZ);
-    OperationAreaBlockers = RestoreCells(_OperationAreaX, _OperationAreaZ);
+    Blockers = RestoreCells(*this, "Blockers", BlockersX, BlockersZ);
+    OperationAreaBlockers = RestoreCells(*this, "OperationArea", OperationAreaX, OperationAreaZ);
 }
 
 void BlockerConfig::SetCells(const std::vector<std::string>& rows) {

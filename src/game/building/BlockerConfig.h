@@ -12,6 +12,11 @@ class BlockerConfig final : public DataAsset {
     REFLECTED(BlockerConfig, DataAsset);
 
 public:
+    /// The stored form of the two cell lists: X and Z of each cell, at the same index.
+    std::vector<int> BlockersX;
+    std::vector<int> BlockersZ;
+    std::vector<int> OperationAreaX;
+    std::vector<int> OperationAreaZ;
     /// The cells that it takes up, unrotated.
     std::vector<CellPos> Blockers;
     /// The cells that must stay free for it to work.
@@ -51,11 +56,6 @@ private:
     CellPos Pivot() const { return {PivotCellX, PivotCellZ}; }
     /// Content may draw the footprint as "Cells"; see docs/levels.md.
     void SetCells(const std::vector<std::string>& rows);
-
-    std::vector<int> _BlockersX;
-    std::vector<int> _BlockersZ;
-    std::vector<int> _OperationAreaX;
-    std::vector<int> _OperationAreaZ;
 };
 
 } // namespace Vantreel

@@ -44,6 +44,17 @@ TEST_F(BlockerTest, ADrawnFootprintTurnsClockwiseAboutItsPivot) {
     EXPECT_THAT(config->GetOperationAreaBlockersRotated(1), ElementsAre(CellPos(2, 0)));
 }
 
+TEST_F(BlockerTest, AStoredFootprintWithAShortZListKeepsOnlyItsWholeCells) {
+    const TestContent content({{"Assets/Footprint.asset", R"({"$type": "BlockerConfig", "BlockersX": [1, 2, 3],
+                                                              "BlockersZ": [4, 5], "OperationAreaX": [6],
+                                                              "OperationAreaZ": [7, 8]})"}});
+    const Ref<BlockerConfig> config = content.Load<BlockerConfig>("Assets/Footprint.asset");
+    ExpectError("#Blockers# has #3# X but #2# Z");
+    ExpectError("#OperationArea# has #1# X but #2# Z");
+    EXPECT_THAT(config->Blockers, ElementsAre(CellPos(1, 4), CellPos(2, 5)));
+    EXPECT_THAT(config->OperationAreaBlockers, ElementsAre(CellPos(6, 7)));
+}
+
 TEST_F(BlockerTest, AnObstacleReroutesTheLaneUntilItIsRemoved) {
     const TestLevel level(Ring);
     const Ref<Blocker> obstacle = TestLevel::PlaceObstacle(At(3, 3) + Vector3(1.2f, 0, -1.2f));

@@ -2,7 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "framework/content/ContentManager.h"
+#include "framework/content/NestedPrefab.h"
 #include "game/EngineLayers.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableConfig.h"
@@ -190,6 +193,44 @@ TEST_F(BuildableManagerTest, ATrapDraggedFromTheMenuGlidesTurnsToALaneAndIsBough
     EXPECT_EQ(Placed("new")->ClientPlacement, CampItem::LevelPlacement(90, cell.X, cell.Z));
     EXPECT_FALSE(Editor->TrapIsSelected());
     EXPECT_TRUE(IsBlocked(target));
+}
+
+TEST_F(BuildableManagerTest, ATrapOverABadCellShowsRedAndLosesItsBaseUntilItStandsWhereItMay) {
+    const Ref<SceneObject> grinder = ContentManager::Load<SceneObject>("Assets/Prefabs/Buildables/Grinder.prefab");
+    TestFinger::Press(OnScreen(Cell(6, 8)));
+    Step();
+    const Ref<SceneObject> trap = Editor->DraggedFromMenu(grinder, CampItem::Create(Owned("Grinder")),
+                                                          InputController::CurrentInput().FloorPoint);
+    const auto part = [&trap](std::string_view name) {
+        return Ref(&trap->GetTransform().Find(name)->GetSceneObject());
+    };
+    const auto outline = [&part] {
+        const Ref<Material> look = part("Trap_Model")->GetComponentInChildren<Renderer>()->SharedMaterial();
+        return look->GetShader()->IsOutlined ? look->GetColor("_OutlineColor") : Color::Clear;
+    };
+    const auto markerColour = [&part] {
+        const Ref<NestedPrefab> marker = part("BuildHelpers")->GetComponent<NestedPrefab>();
+        return marker->GetSceneObject().ActiveSelf() ? marker->Renderers().at(0)->GetMaterials().at(0)->MainColor()
+                                                     : Color::Clear;
+    };
+
+    TestFinger::SlideTo(OnScreen(Cell(10, 7)));
+    StepSeconds(1);
+    ASSERT_EQ(trap->GetComponent<Blocker>()->LastPlacementFailReason(), PositionBlocked) << "over rock";
+    EXPECT_EQ(outline(), Color::Red);
+    EXPECT_FALSE(part("Trap_Base")->ActiveSelf());
+    EXPECT_EQ(part("Trap_Model")->Layer(), EngineLayers::BuildableOverlay);
+    EXPECT_EQ(markerColour(), Color::Clear) << "no frame where nothing can stand";
+
+    TestFinger::SlideTo(OnScreen(Cell(7, 6)));
+    StepSeconds(1);
+    TestFinger::Lift();
+    StepSeconds(1);
+    ASSERT_EQ(trap->GetComponent<Blocker>()->LastPlacementFailReason(), None);
+    EXPECT_EQ(outline(), Color::Clear);
+    EXPECT_TRUE(part("Trap_Base")->ActiveSelf());
+    EXPECT_EQ(part("Trap_Model")->Layer(), EngineLayers::Buildable);
+    EXPECT_EQ(markerColour(), Color(1, 235 / 255.0f, 4 / 255.0f, 1));
 }
 
 TEST_F(BuildableManagerTest, ARefusedPurchaseRemovesTheNewTrapAndFreesItsCells) {
