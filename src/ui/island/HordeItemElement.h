@@ -23,8 +23,6 @@ struct HordeItemModel {
     std::string ToolTipTitle{};
     std::string ToolTipDescription{};
     Ref<ZombieConfig> RelatedZombieConfig{};
-    /// Marks a boss.
-    bool ShouldHighlight = false;
 
     bool operator==(const HordeItemModel&) const = default;
 };

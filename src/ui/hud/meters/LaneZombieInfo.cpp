@@ -25,8 +25,7 @@ HordeItemElement::Model ChipOf(Ref<ZombieConfig> zombie, int amount) {
             .ShouldGlow = !zombie->IsDiscovered(),
             .ToolTipTitle = Localize(zombie->NameAsset),
             .ToolTipDescription = Localize(zombie->DescriptionAsset),
-            .RelatedZombieConfig = zombie,
-            .ShouldHighlight = zombie->Name().find("Boss") != std::string::npos};
+            .RelatedZombieConfig = zombie};
 }
 
 void IntroduceIfNew(Ref<ZombieConfig> zombie) {
