@@ -25,7 +25,7 @@ void TutorialHud::StartCutscene(bool skipFadeIn) {
 
 void TutorialHud::StopCutscene() {
     if (const Ref<TutorialHud> hud = Instance()) {
-        hud->_CutsceneTargetAlpha = 0.0f;
+        hud->StartCutsceneFadeOut();
         hud->BlockTouches(false);
     }
 }

@@ -20,6 +20,7 @@ private:
 
     Ref<CanvasGroup> BarsGroup() const;
     void StartCutsceneFadeIn(bool skipFadeIn);
+    void StartCutsceneFadeOut() { _CutsceneTargetAlpha = 0.0f; }
     void UpdateCutsceneFade();
     void BlockTouches(bool block) const;
 

@@ -17,7 +17,6 @@ namespace {
 constexpr float KnobTravel = 0.4f;
 /// Metres by which a better aligned zombie may be farther off than the best so far.
 constexpr float DistanceAllowance = 1.0f;
-constexpr std::size_t MaxColliders = 64;
 
 /// A zombie as the hero sees it.
 struct Candidate {
@@ -116,10 +115,9 @@ Ref<Zombie> VirtualJoystick::FindAttackTarget() const {
             best = current;
         }
     }
-    std::array<Ref<Collider>, MaxColliders> colliders;
-    const int count = Physics::OverlapSphere(hero->Position(), TargetFindRadius, colliders,
+    const int count = Physics::OverlapSphere(hero->Position(), TargetFindRadius, _ColliderCache,
                                              LayerMask::Of(EngineLayers::EnemySkillCollider));
-    for (const Ref<Collider>& collider : std::span(colliders).first(count)) {
+    for (const Ref<Collider>& collider : std::span(_ColliderCache).first(static_cast<std::size_t>(count))) {
         if (const Ref<Zombie> zombie = ZombieOf(*collider)) {
             consider(zombie);
         }

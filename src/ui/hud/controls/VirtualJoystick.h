@@ -4,6 +4,10 @@
 #include "engine/ui/events/PointerEvents.h"
 #include "framework/Vantreel.h"
 
+namespace Engine {
+class Collider;
+}
+
 namespace Vantreel {
 
 class Zombie;
@@ -48,6 +52,9 @@ public:
 private:
     void WhenStarted() override;
     void PlaceKnob(Vector2 position) const;
+
+    /// The overlap query's results; it gives at most so many.
+    mutable std::array<Ref<Collider>, 64> _ColliderCache;
 };
 
 } // namespace Vantreel

@@ -6,31 +6,29 @@
 
 namespace Vantreel {
 
-namespace {
-
-void PlaySplashAnimation(const Transform& indicator) {
-    if (const Ref<Animator> animator = indicator.GetComponent<Animator>()) {
-        animator->Play("Splash", 0);
-    }
-}
-
-/// `share` is how much of the indicator's point there is; the image clamps it.
-void FillIndicator(const Transform& indicator, float share) {
-    const Ref<Image> fill = indicator.GetComponentInChildren<StaminaBarElement>(EInactive::Include)->FillSprite;
-    if (share >= 1.0f && fill->FillAmount() < 1.0f) {
-        PlaySplashAnimation(indicator);
-    }
-    ZzzUIImage::SetFillAmount(fill, share);
-}
-
-} // namespace
-
 REFLECT(StaminaBarElement, type) {
     type.FIELD(FillSprite);
 }
 
 REFLECT(StaminaBarController, type) {
     type.FIELD(StaminaIndicatorElem);
+}
+
+void StaminaBarController::PlaySplashAnimation(const Transform& staminaIndicator) {
+    if (const Ref<Animator> animator = staminaIndicator.GetComponent<Animator>()) {
+        animator->Play("Splash", 0);
+    }
+}
+
+void StaminaBarController::SetStaminaIndEnabled(const Transform& staminaIndicator, int count, float val,
+                                                bool animateSplash) {
+    const Ref<Image> fill = staminaIndicator.GetComponentInChildren<StaminaBarElement>(EInactive::Include)->FillSprite;
+    const float part = std::max(val - static_cast<float>(count), 0.0f);
+    if (part >= 1.0f && animateSplash && fill->FillAmount() < 1.0f) {
+        PlaySplashAnimation(staminaIndicator);
+    }
+    // The image clamps what is beyond a whole point.
+    ZzzUIImage::SetFillAmount(fill, part);
 }
 
 void StaminaBarController::WhenCreated() {
@@ -52,7 +50,7 @@ void StaminaBarController::SetStaminaPoints(float points) {
         return;
     }
     for (int index = 0; const Ref<Transform>& indicator : _StaminaIndicators) {
-        FillIndicator(*indicator, points - static_cast<float>(index++));
+        SetStaminaIndEnabled(*indicator, index++, points, true);
     }
 }
 

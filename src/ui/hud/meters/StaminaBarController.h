@@ -32,6 +32,10 @@ public:
 private:
     void WhenCreated() override;
 
+    /// The indicator stands for the point after `count` of `val`; with `animateSplash` one that fills up splashes.
+    static void SetStaminaIndEnabled(const Transform& staminaIndicator, int count, float val, bool animateSplash);
+    static void PlaySplashAnimation(const Transform& staminaIndicator);
+
     std::vector<Ref<Transform>> _StaminaIndicators;
     float _StaminaPoints = 0.0f;
 };
