@@ -83,6 +83,24 @@ std::string CampLayoutIds(const PlayerProfileInterface& camp) {
     return joined;
 }
 
+/// A stored place that something else has taken gives way to a free cell nearby. The item follows the object there,
+/// or the restore would put it back on top of the other.
+void FollowToFreeCell(CampItem& item, BuildableData& data, const SceneObject& object) {
+    constexpr int Unplaced = CampItem::LevelPlacement::Unplaced;
+    if (item.ClientPlacement.PosX == Unplaced || item.ClientPlacement.PosZ == Unplaced) {
+        return;
+    }
+    const LevelInstance& level = *LevelInstance::Instance();
+    const Vector3 built = object.GetTransform().Position();
+    if (level.GetPlacementCell(built) == level.GetPlacementCell(data.Pos)) {
+        return;
+    }
+    const CellPos cell = level.GetCell(built);
+    item.ClientPlacement.PosX = cell.X;
+    item.ClientPlacement.PosZ = cell.Z;
+    data.Pos = built;
+}
+
 } // namespace
 
 Ref<ShipController> GS_TrapPlacing::ShipController() {
@@ -407,6 +425,7 @@ int GS_TrapPlacing::PlacePlayerSavedBuildable(const std::vector<Shared<CampItem>
         if (!buildable) {
             continue;
         }
+        FollowToFreeCell(*item, data, *object);
         data.BuildableObject = buildable;
         buildable->SetBuildableData(data);
         buildable->UpdateIfNeeded();

@@ -397,6 +397,21 @@ TEST_F(BuildableManagerTest, AStoredItemThatCannotStandIsUnresolvedInTheOwnCampA
     EXPECT_EQ(Editor->CurrentObject().BuildableObject, BuildableOf("stuck"));
 }
 
+TEST_F(BuildableManagerTest, AStoredItemWhoseCellIsTakenStandsAndIsStoredOnAFreeCellNearby) {
+    const Vector3 place = Cell(7, 6);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("a", place, 0), Stored("b", place, 90)})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    EXPECT_THAT(PositionOf("a"), IsAt(place.x, 0, place.z));
+    const Vector3 moved = PositionOf("b");
+    EXPECT_GT(Vector3::Distance(moved, place), 1.0f);
+    EXPECT_EQ(FacingOf("b"), 1);
+    const CellPos cell = LevelCell(moved);
+    EXPECT_EQ(Placed("b")->ClientPlacement, CampItem::LevelPlacement(90, cell.X, cell.Z));
+    EXPECT_EQ(BuildableOf("b")->GetComponent<Blocker>()->LastPlacementFailReason(), None);
+    EXPECT_TRUE(IsBlocked(moved));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+}
+
 TEST_F(BuildableManagerTest, ADesignBuiltFromCodeIsBoughtWithItsCellOrRemovedWhenRefused) {
     const Vector3 bought = Cell(7, 6);
     const CellPos cell = LevelCell(bought);
