@@ -7,11 +7,13 @@ namespace Vantreel {
 
 Bounds BoundUtils::GetBounds(std::span<const Ref<MeshRenderer>> objects) {
     std::optional<Bounds> bounds;
+    std::array<Vector3, 8> points;
     for (const Ref<MeshRenderer>& object : objects) {
         if (!object) {
             continue;
         }
-        for (const Vector3 point : GetBoundsPoints(*object)) {
+        GetBoundsPointsNoAlloc(*object, points);
+        for (const Vector3 point : points) {
             if (bounds) {
                 bounds->Encapsulate(point);
             } else {
@@ -22,7 +24,10 @@ Bounds BoundUtils::GetBounds(std::span<const Ref<MeshRenderer>> objects) {
     return bounds.value_or(Bounds());
 }
 
-std::array<Vector3, 8> BoundUtils::GetBoundsPoints(const MeshRenderer& object) {
+void BoundUtils::GetBoundsPointsNoAlloc(const MeshRenderer& object, std::span<Vector3> points) {
+    if (points.size() < 8) {
+        return;
+    }
     // Without a mesh, all eight corners lie on the object's origin.
     const Ref<Mesh> mesh = object.GetMesh();
     const Bounds local = mesh ? mesh->GetBounds() : Bounds();
@@ -34,9 +39,7 @@ std::array<Vector3, 8> BoundUtils::GetBoundsPoints(const MeshRenderer& object) {
         c + Vector3(-e.x, -e.y, e.z), c + Vector3(e.x, -e.y, e.z),
     };
     const Transform& transform = object.GetTransform();
-    std::array<Vector3, 8> points;
     std::ranges::transform(corners, points.begin(), [&](Vector3 corner) { return transform.TransformPoint(corner); });
-    return points;
 }
 
 } // namespace Vantreel

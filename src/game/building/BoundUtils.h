@@ -14,8 +14,9 @@ namespace BoundUtils {
 
 /// The zero box for none.
 Bounds GetBounds(std::span<const Ref<MeshRenderer>> objects);
-/// The corners of the mesh's own box: the near face and then the far one, each from top left to bottom right.
-std::array<Vector3, 8> GetBoundsPoints(const MeshRenderer& object);
+/// Writes the corners of the mesh's own box into the first 8 points: the near face and then the far one, each from top
+/// left to bottom right. Fewer than 8 points are left alone.
+void GetBoundsPointsNoAlloc(const MeshRenderer& object, std::span<Vector3> points);
 
 } // namespace BoundUtils
 

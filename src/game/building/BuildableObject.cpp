@@ -36,6 +36,8 @@ BuildableData::BuildableData(Shared<CampItem> placedItem) : PlacedItem(std::move
 void BuildableData::SetPlacement(const CampItem::LevelPlacement& placement) {
     if (PlacedItem) {
         PlacedItem->ClientPlacement = placement;
+    } else {
+        DebugWarningFrame = Time::FrameCount();
     }
 }
 

@@ -22,6 +22,8 @@ public:
     explicit BuildableData(Shared<CampItem> placedItem);
 
     Vector3 Pos;
+    /// The frame of the last placement write that found no item, or -1.
+    int DebugWarningFrame = -1;
     Ref<Vantreel::BuildableObject> BuildableObject;
     /// It has no id between the drag out of the menu and the server's answer.
     Shared<CampItem> PlacedItem;
@@ -33,7 +35,7 @@ public:
     int LevelPosX() const { return PlacedItem->ClientPlacement.PosX; }
     int LevelPosZ() const { return PlacedItem->ClientPlacement.PosZ; }
     float Rotation() const { return PlacedItem->ClientPlacement.Rotation; }
-    /// Has no effect without an item.
+    /// Without an item it only notes the frame.
     void SetPlacement(const CampItem::LevelPlacement& placement);
 
     /// With `keepOldPosition` the new item takes over the client placement of the old.

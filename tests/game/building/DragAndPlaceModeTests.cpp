@@ -75,7 +75,15 @@ TEST_F(DragAndPlaceModeTest, TheBoxAroundMeshesIsInWorldSpace) {
     const Bounds two = BoundUtils::GetBounds(std::array{unit, place({3, 0, 0}, {1, 4, 1})});
     EXPECT_THAT(two.Center, IsAt(1.5f, 0, 0));
     EXPECT_THAT(two.Size(), IsAt(4, 4, 1));
-    EXPECT_THAT(BoundUtils::GetBoundsPoints(*unit)[0], IsAt(-0.5f, 0.5f, -0.5f));
+    std::array<Vector3, 9> points{};
+    points[8] = Vector3::One;
+    BoundUtils::GetBoundsPointsNoAlloc(*unit, points);
+    EXPECT_THAT(points[0], IsAt(-0.5f, 0.5f, -0.5f));
+    EXPECT_THAT(points[7], IsAt(0.5f, -0.5f, 0.5f));
+    EXPECT_EQ(points[8], Vector3::One) << "only the first eight are written";
+    std::array<Vector3, 7> tooFew{};
+    BoundUtils::GetBoundsPointsNoAlloc(*unit, tooFew);
+    EXPECT_THAT(tooFew, testing::Each(Vector3::Zero));
 }
 
 } // namespace
