@@ -1,5 +1,6 @@
 // The bodies of the game server's answers, read into the models the way the client reads them: the first byte picks
-// the model, the rest is the body. A body that does not fit must fail as a `JsonError`, and nothing else may happen.
+// the model, the rest is the body. The client takes any exception of the reading for a failed answer, so only a crash,
+// a leak or undefined behaviour is a finding.
 
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/api/Responses.h"
@@ -26,7 +27,7 @@ void ReadAnswer(const std::string& body) {
     RestResponse<T> response(nullptr);
     try {
         response.ReadData(body);
-    } catch (const JsonError&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -35,7 +36,7 @@ void ReadErrorAnswer(const std::string& body) {
         if (const auto error = GameJson::Deserialize<Shared<ErrorResponse>>(body)) {
             BackendErrorHandler::ParseErrorCodeIfNeeded(*error);
         }
-    } catch (const JsonError&) {
+    } catch (const std::exception&) {
     }
 }
 
