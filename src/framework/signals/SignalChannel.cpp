@@ -12,14 +12,11 @@ SignalChannelBase::SignalChannelBase(const std::type_info& payloadType) : _Paylo
     Signal<>::RegisterApplicationRestart({this, &SignalChannelBase::ApplicationRestart});
 }
 
-bool SignalChannelBase::Lock() {
-    if (std::exchange(_Locked, true)) {
-        Dbg::Error("Signal Ignored: Immediate {0} signal was fired again while being received, causing an infinite "
-                   "loop. Consider using Signal.FireDelayed(..) instead. -- QD",
-                   SimpleTypeName(_PayloadType));
-        return false;
-    }
-    return true;
+bool SignalChannelBase::RefuseReentry() const {
+    Dbg::Error("Signal Ignored: Immediate {0} signal was fired again while being received, causing an infinite "
+               "loop. Consider using Signal.FireDelayed(..) instead. -- QD",
+               SimpleTypeName(_PayloadType));
+    return false;
 }
 
 void SignalChannelBase::Schedule(Queue& queue) {

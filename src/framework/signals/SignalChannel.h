@@ -29,10 +29,12 @@ protected:
     explicit SignalChannelBase(const std::type_info& payloadType);
 
     /// False, with a logged error, while a delivery on this channel is running.
-    bool Lock();
+    bool Lock() { return !std::exchange(_Locked, true) || RefuseReentry(); }
     void Unlock() { _Locked = false; }
 
 private:
+    /// Logs the error; false.
+    bool RefuseReentry() const;
     /// Drops the listeners that have none of these marks.
     virtual void KeepOnlyListenersWith(std::uint32_t marks) = 0;
 
@@ -58,7 +60,12 @@ public:
 
     void Fire(const T& payload) {
         if (Lock()) {
-            SafeCall(Listeners, payload);
+            // The delegate passes over listeners that are gone, so nobody has to be found listening first.
+            try {
+                Listeners(payload);
+            } catch (const std::exception& exception) {
+                CaughtException(exception);
+            }
             Unlock();
         }
     }
