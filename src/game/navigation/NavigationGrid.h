@@ -136,6 +136,8 @@ private:
     void SeedGoals(std::span<const int> goalCellIds, std::span<float> distances);
     void FloodFillDistances(const Fill& fill);
     void SetNeighbourDistance(const Fill& fill, CellPos cell, std::vector<CellPos>& improved);
+    /// From now on cells join a new wave.
+    void BeginWave();
     void CalculateWalkingDirections(const Fill& fill);
     void AddBorderPenalty(const LevelData& levelData, int gridScale);
 
@@ -149,6 +151,9 @@ private:
     std::vector<float> _BorderCostPenalty;
     std::vector<CellPos> _Wavefront;
     std::vector<CellPos> _NextWavefront;
+    /// The wave that each cell last joined, so that it joins each at most once.
+    std::vector<std::uint32_t> _JoinedWave;
+    std::uint32_t _JoiningWave = 0;
     std::uint32_t _Version = 0;
 };
 

@@ -55,6 +55,7 @@ void NavigationGrid::ForgetFlowField() {
 
 void NavigationGrid::SeedGoals(std::span<const int> goalCellIds, std::span<float> distances) {
     _Wavefront.clear();
+    BeginWave();
     for (const int cellId : goalCellIds) {
         MarkAs(_NavFlagsCells.at(cellId), NavFlags::Goal);
         distances[cellId] = 0.0f;
@@ -67,6 +68,7 @@ void NavigationGrid::FloodFillDistances(const Fill& fill) {
     NavFlags spreadingKinds = NavFlags::AnyCellMask;
     while (!_Wavefront.empty()) {
         _NextWavefront.clear();
+        BeginWave();
         for (const CellPos cell : _Wavefront) {
             if (HasAnyFlag(_NavFlagsCells[IdOf(cell)], spreadingKinds)) {
                 SetNeighbourDistance(fill, cell, _NextWavefront);
@@ -98,9 +100,19 @@ void NavigationGrid::SetNeighbourDistance(const Fill& fill, CellPos cell, std::v
         if (distance < fill.Distances[cellId] && HasAnyFlag(_NavFlagsCells[cellId], updateMask)) {
             fill.Distances[cellId] = distance;
             MarkAs(_NavFlagsCells[cellId], NavFlags::Walkable);
-            improved.push_back(neighbour);
+            // Spreading it twice in one wave would only repeat its latest distance.
+            if (std::exchange(_JoinedWave[cellId], _JoiningWave) != _JoiningWave) {
+                improved.push_back(neighbour);
+            }
         }
     });
+}
+
+void NavigationGrid::BeginWave() {
+    if (_JoinedWave.size() != _NavFlagsCells.size() || ++_JoiningWave == 0) {
+        _JoinedWave.assign(_NavFlagsCells.size(), 0);
+        _JoiningWave = 1;
+    }
 }
 
 void NavigationGrid::CalculateWalkingDirections(const Fill& fill) {
