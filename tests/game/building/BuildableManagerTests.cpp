@@ -270,6 +270,22 @@ TEST_F(BuildableManagerTest, ABuildThatCannotBeBoughtIsRemovedAndReportedWithout
     }
 }
 
+TEST_F(BuildableManagerTest, AConfirmWhileAnotherPurchaseIsUnderWayDoesNothing) {
+    DragOutOfMenu(Cell(6, 8), Cell(7, 6));
+    Answer("/playerProfiles/camp", PlacedAt("first", LevelCell(Cell(7, 6)), 0));
+    Editor->ConfirmBuild(0);
+    const Ref<SceneObject> second =
+        Editor->DraggedFromMenu(TrapTemplate, CampItem::Create(Owned("Grinder")), Cell(11, 6));
+    int failures = 0;
+    Editor->ConfirmBuild(0, {this, [&failures] { ++failures; }});
+    EXPECT_TRUE(second);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Editor->CurrentObject().Object, second);
+    EXPECT_TRUE(Editor->RequiresDecision()) << "it still waits for its own confirmation";
+    Settle();
+    EXPECT_THAT(TakePlacements(), SizeIs(1));
+}
+
 TEST_F(BuildableManagerTest, TheAnswerIsMatchedToThePlacementThatWasSent) {
     const Vector3 target = Cell(7, 6);
     const Ref<Blocker> trap = DragOutOfMenu(Cell(6, 8), target);
@@ -442,11 +458,35 @@ TEST_F(BuildableManagerTest, AnUpgradingTrapIsSwitchedOffUntilItsUpgradeHasEnded
     Step();
     const Ref<Vantreel::Trap> trap = BuildableOf("t")->GetComponent<Vantreel::Trap>();
     EXPECT_FALSE(trap->Enabled());
+    EXPECT_TRUE(trap->Mechanic) << "a mechanic works beside it";
 
     Merge(Json::Object({{"campItems", Json::Array({Stored("t", Cell(7, 6), 0)})}}));
-    Step();
+    Step(2);
     EXPECT_TRUE(trap->Enabled());
+    EXPECT_FALSE(trap->Mechanic);
     EXPECT_EQ(BuildableOf("t")->GetComponent<Vantreel::Trap>(), trap) << "the same level needs no new model";
+}
+
+TEST_F(BuildableManagerTest, ANewLevelRebuildsTheSelectedTrapInPlaceAndKeepsItSelected) {
+    const Vector3 place = Cell(7, 6);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("t", place, 90)})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    const Ref<BuildableObject> old = BuildableOf("t");
+    ASSERT_EQ(Editor->CurrentObject().BuildableObject, old);
+
+    Placed("t")->Level = 2;
+    StepSeconds(0.5f);
+    EXPECT_FALSE(old) << "replaced";
+    const Ref<BuildableObject> rebuilt = BuildableOf("t");
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->VisualizedLevel, 2);
+    EXPECT_THAT(PositionOf("t"), IsAt(place.x, 0, place.z));
+    EXPECT_EQ(FacingOf("t"), 1);
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject, rebuilt);
+    EXPECT_TRUE(IsBlocked(place));
+    EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
 }
 
 TEST_F(BuildableManagerTest, ATappedBarricadeIsSelectedAndMovedButNeverTurned) {
