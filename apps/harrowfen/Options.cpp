@@ -98,7 +98,7 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
                      or in steps of 1/30 s as the result is shown, even after the last action of a script.
   --offline          Be a new player who has accepted the terms, at a fixed date. Nothing is kept.
   --headless         No window: steps of 1/30 s, as fast as they go. Nothing taps, so a first start waits
-                     at the terms for ever without --offline, a script or --frames.
+                     at the terms until a script accepts them, unless --offline. --frames still ends the run.
   --frames N         Stop after N frames.
   --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
   --random-play SEED Tap, drag, press the back key, leave the game and come back, and restart it, at random as
