@@ -206,7 +206,13 @@ BuildableManager::RebuildResult BuildableManager::Rebuild(Ref<BuildableObject> b
     if (!result.Object) {
         return result;
     }
-    result.Object->GetTransform().SetRotation(rotation);
+    // It takes the old one's exact place and turn, unless a taken cell made it stand on another.
+    Transform& placed = result.Object->GetTransform();
+    const LevelInstance& level = *LevelInstance::Instance();
+    if (level.GetPlacementCell(placed.Position()) == level.GetPlacementCell(data.Pos)) {
+        placed.SetPosition(data.Pos);
+    }
+    placed.SetRotation(rotation);
     result.Object->GetComponent<BuildableObject>()->UpdateIfNeeded();
     if (item->Level != 1) {
         const Transform& transform = result.Object->GetTransform();
