@@ -211,6 +211,17 @@ TEST_F(HeroWidgetTest, BloodClearsAtAHitThenThickensAndLowHealthPulses) {
     EXPECT_THAT(look->GetColor("_LowHPTint").a, testing::AllOf(testing::Ge(0.15f), testing::Le(0.41f)));
 }
 
+TEST_F(HeroWidgetTest, AnOverlayWithoutItsRenderersNamesThemAndCarriesOn) {
+    OpenArena();
+    const Ref<Hero> hero = SpawnPlayer();
+    Make<HudDamageOverlay>("Overlay");
+    Step(2);
+    ExpectError("DamageOverlayRenderer not linked.");
+    ExpectError("HitOverlayRenderer not linked.");
+    Hit(hero, hero->MaxHealth() * 0.8f);
+    StepSeconds(0.5f);
+}
+
 TEST_F(HeroWidgetTest, ACompanionsNameShowsWhileItIsSpawnedAndGoesWithIt) {
     const Ref<Actor> actor = Spawn(NewConfig());
     const auto name = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/CompanionName.prefab")

@@ -1,6 +1,7 @@
 #include "ui/hud/meters/HudDamageOverlay.h"
 
 #include "engine/rendering/Material.h"
+#include "framework/core/Dbg.h"
 #include "framework/math/MathUtils2.h"
 #include "game/actors/hero/Hero.h"
 
@@ -24,8 +25,11 @@ constexpr float PulseFall = 0.75f;
 constexpr float BloodCatchUp = 40.0f;
 constexpr float LeastBloodSpeed = 0.2f;
 
-void SetAlphaOf(Renderer& overlay, ShaderProperty property, float alpha) {
-    const Ref<Material> material = overlay.GetMaterial();
+void SetAlphaOf(const Ref<MeshRenderer>& overlay, ShaderProperty property, float alpha) {
+    if (!overlay) {
+        return;
+    }
+    const Ref<Material> material = overlay->GetMaterial();
     Color color = material->GetColor(property);
     color.a = alpha;
     material->SetColor(property, color);
@@ -40,7 +44,15 @@ REFLECT(HudDamageOverlay, type) {
 }
 
 void HudDamageOverlay::WhenStarted() {
-    HitOverlayRenderer->GetSceneObject().SetActive(false);
+    // A missing overlay is left out, and the other still shows.
+    if (!DamageOverlayRenderer) {
+        Dbg::Error(*this, "DamageOverlayRenderer not linked.");
+    }
+    if (HitOverlayRenderer) {
+        HitOverlayRenderer->GetSceneObject().SetActive(false);
+    } else {
+        Dbg::Error(*this, "HitOverlayRenderer not linked.");
+    }
     UpdateHitOverlay(1.0f);
     UpdatePulseOverlay(1.0f);
     UpdateBloodOverlay(1.0f);
@@ -64,7 +76,7 @@ void HudDamageOverlay::UpdateHitOverlay(float newHealth) {
         _DamageOverlayFlashValue = 1.0f;
     }
     _DamageOverlayFlashValue = Math::Clamp01(_DamageOverlayFlashValue - Time::DeltaTime() / DamageHitPeriod);
-    SetAlphaOf(*HitOverlayRenderer, BloodTint, Math::Square(_DamageOverlayFlashValue));
+    SetAlphaOf(HitOverlayRenderer, BloodTint, Math::Square(_DamageOverlayFlashValue));
 }
 
 void HudDamageOverlay::UpdatePulseOverlay(float newHealth) {
@@ -77,7 +89,7 @@ void HudDamageOverlay::UpdatePulseOverlay(float newHealth) {
 
     const float beat = std::abs(std::sin(_DamageLowHpFreq));
     const float intensity = Math::Lerp(DamageLowHpMinimumIntensity, DamageLowHpMaximumIntensity, beat);
-    SetAlphaOf(*DamageOverlayRenderer, LowHealthTint, (1.0f - newHealth) * _DamageLowHpValue * intensity);
+    SetAlphaOf(DamageOverlayRenderer, LowHealthTint, (1.0f - newHealth) * _DamageLowHpValue * intensity);
 }
 
 void HudDamageOverlay::UpdateBloodOverlay(float newHealth) {
@@ -88,7 +100,9 @@ void HudDamageOverlay::UpdateBloodOverlay(float newHealth) {
     }
 
     const float blood = 1.0f - DamageOverlayCurve.Evaluate(_DamageOverlayValue) - Math::Clamp01(_DamageImpulse);
-    DamageOverlayRenderer->GetMaterial()->SetFloat(BloodIntensity, Math::Clamp01(blood));
+    if (DamageOverlayRenderer) {
+        DamageOverlayRenderer->GetMaterial()->SetFloat(BloodIntensity, Math::Clamp01(blood));
+    }
 }
 
 } // namespace Vantreel
