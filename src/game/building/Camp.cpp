@@ -19,7 +19,7 @@ REFLECT(CampConfig, type) {
 }
 
 REFLECT(Camp, type) {
-    type.FIELD(_VisualizationReferenceItemConfig);
+    type.FIELD(ObsoleteCampConfig).FIELD(_VisualizationReferenceItemConfig);
 }
 
 namespace {

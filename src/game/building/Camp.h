@@ -35,6 +35,8 @@ private:
     Routine Watch();
     void Tick();
 
+    /// Older scenes still carry it; the actor's own config is the one used.
+    Ref<CampConfig> ObsoleteCampConfig;
     /// The item whose level chooses the fence.
     Ref<GameItemConfig> _VisualizationReferenceItemConfig;
     Shared<Skill> _Skill;

@@ -1,5 +1,6 @@
 #include "game/building/CampSurvivors.h"
 
+#include "engine/scene/Application.h"
 #include "game/actors/npc/NPCMarker.h"
 #include "game/level/LevelInstance.h"
 #include "game/session/GameMain.h"
@@ -7,13 +8,16 @@
 
 namespace Vantreel {
 
-REFLECT(CampSurvivors, type) {}
+REFLECT(CampSurvivors, type) {
+    type.FIELD(PreviewCount).FIELD(PreviewEnabled);
+}
 
 void CampSurvivors::WhenCreated() {
     if (const Ref<LevelInstance> level = LevelInstance::Instance()) {
         level->CampSurvivors = this;
     }
-    if (!_AreSurviorsSet) {
+    const bool previewing = Application::IsEditor() && PreviewEnabled;
+    if (!previewing && !_AreSurviorsSet) {
         GetSceneObject().SetActive(false);
     }
 }
@@ -63,6 +67,12 @@ std::vector<Ref<NPCMarker>> CampSurvivors::OpenAreas(std::size_t places) {
         }
     }
     return markers;
+}
+
+void CampSurvivors::Verify() const {
+    if (PreviewEnabled) {
+        Dbg::Error(this, "This level has survivor Preview Enabled. Please disable it on the {0} object.", Name());
+    }
 }
 
 std::vector<Ref<NPCMarker>> CampSurvivors::GetSpawnMarkers(Ref<Transform> area) {

@@ -1,5 +1,7 @@
 #include "game/level/LevelInstance.h"
 
+#include "game/building/CampSurvivors.h"
+
 #include "app/ApplicationMain.h"
 #include "app/config/GlobalConfig.h"
 #include "engine/math/Random.h"
@@ -11,6 +13,7 @@
 #include "framework/signals/ShowGridSignal.h"
 #include "framework/signals/Signal.h"
 #include "game/actors/hero/Hero.h"
+#include "game/building/CampSurvivors.h"
 #include "game/level/Ground.h"
 #include "game/level/LevelLogicBrush.h"
 #include "game/level/LevelSceneComponents.h"
@@ -164,6 +167,9 @@ void LevelInstance::Verify() const {
         } else if (variation.Lanes.empty()) {
             Dbg::Error(this, "No Lane defined for variation {0} {1}", index, variation.Name);
         }
+    }
+    if (CampSurvivors) {
+        CampSurvivors->Verify();
     }
 }
 

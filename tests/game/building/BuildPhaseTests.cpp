@@ -6,6 +6,7 @@
 #include "framework/signals/Signal.h"
 #include "game/EngineLayers.h"
 #include "game/actors/zombie/Zombie.h"
+#include "game/actors/zombie/ZombieConfig.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableManager.h"
 #include "game/building/Camp.h"
@@ -208,6 +209,32 @@ TEST_F(BuildPhase, ZombiesKilledAtEitherGateDrainOneHealthUntilTheCampIsCaptured
     for (const Ref<Camp> gate : gates) {
         EXPECT_TRUE(gate->IsDead());
     }
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::CampCaptured);
+}
+
+TEST_F(BuildPhase, ALossBeyondTheHealthIsSeenNegativeThenCapturesEveryGate) {
+    Mode().CampHealth = 20;
+    StartFight();
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Unable to load consumable")));
+    CampsManager& camps = *CampsManager::Instance();
+    std::vector<int> losses;
+    camps.OnLostCampHealth += [&losses](int health) { losses.push_back(health); };
+    std::vector<float> gateHealth;
+    for (const Ref<Camp> gate : Gates()) {
+        gate->DamagedCBs += [&gateHealth](const DamagedArgs& args) { gateHealth.push_back(args.BaseDamage); };
+    }
+
+    ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() > 0; }));
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    zombie->GetZombieConfig()->CampDamage = 30;
+    KillAt(*Gates().front(), *zombie);
+
+    EXPECT_THAT(losses, ElementsAre(-10)) << "the loss is seen before the health is clamped";
+    EXPECT_EQ(camps.Health(), 0);
+    EXPECT_EQ(camps.HealthCounterUI->Text->Text(), "0");
+    EXPECT_THAT(gateHealth, ElementsAre(30, 30, 10000, 10000)) << "each gate takes the loss once, then the capture";
+    EXPECT_TRUE(camps.IsDead());
     ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
     EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::CampCaptured);
 }

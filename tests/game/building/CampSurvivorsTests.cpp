@@ -1,5 +1,6 @@
 #include "game/actors/npc/NPCMarker.h"
 #include "game/building/CampSurvivors.h"
+#include "game/level/LevelInstance.h"
 #include "support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +69,18 @@ TEST_F(CampSurvivorsTest, FindsOnlyThePlacesForOneSurvivorAlsoWhenInactive) {
     Transform& firstArea = Survivors->GetTransform().GetChild(0);
     EXPECT_THAT(CampSurvivors::GetSpawnMarkers(&firstArea), ElementsAre(Markers[0], Markers[2], Markers[3]));
     EXPECT_THAT(CampSurvivors::GetSpawnMarkers(nullptr), SizeIs(0));
+}
+
+TEST_F(CampSurvivorsTest, TheLevelCheckReportsAPreviewLeftOn) {
+    const Ref<LevelInstance> level = Make<LevelInstance>("Level");
+    const Ref<CampSurvivors> survivors = Make<CampSurvivors>("CampSurvivors");
+    ASSERT_EQ(level->CampSurvivors, survivors);
+    level->Verify();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    survivors->PreviewEnabled = true;
+    level->Verify();
+    ExpectError("This level has survivor Preview Enabled. Please disable it on the #CampSurvivors# object.");
+    EXPECT_FALSE(survivors->GetSceneObject().ActiveSelf()) << "a build without the editor shows no preview";
 }
 
 } // namespace
