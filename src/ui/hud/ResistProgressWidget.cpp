@@ -1,5 +1,6 @@
 #include "ui/hud/ResistProgressWidget.h"
 
+#include "framework/core/Dbg.h"
 #include "framework/core/ResetStatics.h"
 #include "ui/menus/UIValueSetters.h"
 
@@ -24,11 +25,23 @@ void ResistProgressWidget::WhenCreated() {
     GetSceneObject().SetActive(false);
 }
 
+void ResistProgressWidget::WhenStarted() {
+    // A missing part is left out; the grab goes on without it.
+    if (!Fill) {
+        Dbg::Error(*this, "Fill not linked.");
+    }
+    if (!AlphaFadeGroup) {
+        Dbg::Error(*this, "AlphaFadeGroup not linked.");
+    }
+}
+
 void ResistProgressWidget::Show(int max) {
     _MaxResists = max;
     _Resists = 0;
     _HideTime.reset();
-    AlphaFadeGroup->SetAlpha(1.0f);
+    if (AlphaFadeGroup) {
+        AlphaFadeGroup->SetAlpha(1.0f);
+    }
     GetSceneObject().SetActive(true);
 }
 
@@ -41,7 +54,9 @@ void ResistProgressWidget::WhenUpdated() {
     if (_MaxResists == 0 || OversizeDuration == 0.0f) {
         return;
     }
-    ZzzUIImage::SetFillAmount(Fill, static_cast<float>(_Resists) / static_cast<float>(_MaxResists));
+    if (Fill) {
+        ZzzUIImage::SetFillAmount(Fill, static_cast<float>(_Resists) / static_cast<float>(_MaxResists));
+    }
 
     const float now = Time::GameTime();
     const float scale = 1.0f + Oversize * std::sin(Math::Pi * Math::Clamp01((now - _ResistTime) / OversizeDuration));
@@ -52,8 +67,11 @@ void ResistProgressWidget::WhenUpdated() {
 }
 
 void ResistProgressWidget::FadeOut(float secondsSinceHide) {
-    AlphaFadeGroup->SetAlpha(1.0f - (secondsSinceHide - SecondsBeforeFade) / FadeSeconds);
-    if (AlphaFadeGroup->Alpha() <= InvisibleAlpha) {
+    const float alpha = Math::Clamp01(1.0f - (secondsSinceHide - SecondsBeforeFade) / FadeSeconds);
+    if (AlphaFadeGroup) {
+        AlphaFadeGroup->SetAlpha(alpha);
+    }
+    if (alpha <= InvisibleAlpha) {
         GetSceneObject().SetActive(false);
     }
 }

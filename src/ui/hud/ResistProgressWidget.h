@@ -28,6 +28,8 @@ public:
 
 private:
     void WhenCreated() override;
+    /// On the first showing.
+    void WhenStarted() override;
     void WhenUpdated() override;
     void FadeOut(float secondsSinceHide);
 

@@ -82,6 +82,21 @@ TEST_F(HudWidgetTest, TheResistWidgetCountsTapsAndFadesAfterAMoment) {
     EXPECT_EQ(widget.Fill->FillAmount(), 0.0f);
 }
 
+TEST_F(HudWidgetTest, AResistWidgetWithoutItsPartsNamesThemAndStillComesAndGoes) {
+    Author(R"({"ResistProgressWidget": {}})");
+    ResistProgressWidget& widget = *ResistProgressWidget::Instance();
+
+    widget.Show(3);
+    widget.Resist();
+    Step(2);
+    ExpectError("Fill not linked.");
+    ExpectError("AlphaFadeGroup not linked.");
+    EXPECT_TRUE(widget.IsActiveAndEnabled());
+    widget.Hide();
+    StepSeconds(0.8f);
+    EXPECT_FALSE(widget.IsActiveAndEnabled());
+}
+
 TEST_F(HudWidgetTest, CutsceneBarsBlockTouchesUntilTheyAreToldToGo) {
     Place("Assets/GUI/Hud/Action/TutorialHud.prefab");
     const Ref<TutorialHud> hud = TutorialHud::Instance();
