@@ -159,6 +159,9 @@ void ActionHud::HideSkillBars() {
 }
 
 void ActionHud::ActivateSkillBars() {
+    if (SkillBars.empty()) {
+        return;
+    }
     const bool canRepair = !Tutorial::IsTutorialActive() || IsGameMode(MissionGameMode::Reactivate);
     for (const Ref<SkillBar>& bar : SkillBars) {
         if (bar && (canRepair || bar != RepairBar)) {

@@ -213,14 +213,14 @@ void DragAndPlaceButton::StartThrowAnimation() {
 }
 
 void DragAndPlaceButton::PlayThrowAnimation(HashString init, HashString loop) {
-    _ThrowInitAnimHash = init;
-    _ThrowLoopAnimHash = loop;
+    ThrowInitAnimHash = init;
+    ThrowLoopAnimHash = loop;
     Hero::Player()->PlayAnimation(AnimationArgs(init));
 }
 
 bool DragAndPlaceButton::IsHeroInThrowAnimation() const {
     const Ref<Hero> hero = Hero::Player();
-    return hero && (hero->IsPlaying(_ThrowLoopAnimHash) || hero->IsPlaying(_ThrowInitAnimHash));
+    return hero && (hero->IsPlaying(ThrowLoopAnimHash) || hero->IsPlaying(ThrowInitAnimHash));
 }
 
 void DragAndPlaceButton::UpdateThrow() {

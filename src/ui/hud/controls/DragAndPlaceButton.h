@@ -85,6 +85,10 @@ protected:
 
     void HideCancelButton() const;
 
+    /// The hero's throw of the current placing: how it starts, and the aim that follows.
+    HashString ThrowInitAnimHash;
+    HashString ThrowLoopAnimHash;
+
 private:
     void EndPlacing(bool isValid);
     void FollowFinger(Vector2 screenPoint);
@@ -105,8 +109,6 @@ private:
     EffectHandle _ValidVFX;
     EffectHandle _InvalidVFX;
     Ref<CurvedLineRenderer> _VisualCurve;
-    HashString _ThrowInitAnimHash;
-    HashString _ThrowLoopAnimHash;
 };
 
 } // namespace Vantreel

@@ -28,7 +28,7 @@ void PaidPlaceButton::WhenCreated() {
     SetImageFilling(0.0f);
     AwakeVisualCurve();
     Flash->SetAlpha(0.0f);
-    _PaidPriceHome = RectTransformOf(*AnimatedResourceListCanvas)->AnchoredPosition();
+    _AnimatedResourceListCanvasInitialAnchoredPos = RectTransformOf(*AnimatedResourceListCanvas)->AnchoredPosition();
 }
 
 void PaidPlaceButton::WhenDestroyed() {
@@ -53,13 +53,14 @@ void PaidPlaceButton::ShowPrices(const Prices& prices, int purchases) {
 void PaidPlaceButton::HidePaidPrice() const {
     AnimatedResourceListCanvas->GetSceneObject().SetActive(true);
     AnimatedResourceListCanvas->SetAlpha(0.0f);
-    RectTransformOf(*AnimatedResourceListCanvas)->SetAnchoredPosition(_PaidPriceHome);
+    RectTransformOf(*AnimatedResourceListCanvas)->SetAnchoredPosition(_AnimatedResourceListCanvasInitialAnchoredPos);
 }
 
 void PaidPlaceButton::PlayPayment() const {
     const Ref<CanvasGroup> price = AnimatedResourceListCanvas;
     Tweens::Sequence()
-        .Append(Tweens::MoveAnchored(RectTransformOf(*price), _PaidPriceHome + FloatOffset, FloatSeconds))
+        .Append(Tweens::MoveAnchored(RectTransformOf(*price),
+                                     _AnimatedResourceListCanvasInitialAnchoredPos + FloatOffset, FloatSeconds))
         .Join(Tweens::Fade(price, 1.0f, FadeInSeconds))
         .Append(Tweens::Fade(price, 0.0f, FadeOutSeconds));
     SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound, Vector3::Zero);

@@ -45,7 +45,7 @@ protected:
 private:
     PurchaseCost _ShownPrice;
     /// Where the paid price was authored.
-    Vector2 _PaidPriceHome;
+    Vector2 _AnimatedResourceListCanvasInitialAnchoredPos;
 };
 
 } // namespace Vantreel
