@@ -105,6 +105,8 @@ public:
     void InitCampSurvivors();
     /// Brings every trap and barricade up to date, and then the level's grids.
     void UpdateBuildable();
+    /// Every trap and barricade of the level, each once.
+    const std::vector<Ref<BuildableObject>>& BuildableObjects() const { return _BuildableObjList; }
     void OnLoadingDone();
     void InitShip();
 

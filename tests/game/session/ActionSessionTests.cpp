@@ -1,8 +1,10 @@
+#include "app/ApplicationMain.h"
 #include "app/config/GlobalConfig.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/content/AssetBuilder.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/ActorConfig.h"
+#include "game/building/BuildableObject.h"
 #include "game/building/Trap.h"
 #include "game/building/TrapConfig.h"
 #include "game/level/LevelInstance.h"
@@ -57,6 +59,28 @@ TEST_F(ActionSessionTest, APauseStopsTimeAndSoundUntilTheMenuClosesAndGivingUpLo
     EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::Result);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(ActionSessionTest, ATrapStandingInTheSceneIsListedOnceAndGoesFromTheListWithIt) {
+    // A trap of the scene itself, there before the level starts up.
+    ChangeLevel("Empty", ApplicationMain::AssetBundlesKeptInMemory);
+    GameMain::SetParameters(Level);
+    ContentManager::LoadScene(Level.GetLevelName());
+    ContentManager::LoadSceneAdditive("Level_Common");
+    ContentManager::LoadSceneAdditive("ActionUI");
+    const auto trap = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Buildables/Turret.prefab");
+    // A free cell of the beach, as the build phase places traps there.
+    trap->GetTransform().SetPosition(Vector3(7.5f, 0.0f, 6.5f) * LevelInstance::PlacementScaleFactor);
+    ASSERT_TRUE(StepUntil([] { return GameMain::ActiveStateId() == GameMain::EState::TrapPlacing; }));
+    const Ref<BuildableObject> buildable = trap->GetComponent<BuildableObject>();
+    ASSERT_TRUE(buildable);
+    ASSERT_TRUE(trap->GetComponent<Vantreel::Trap>()->IsSpawned());
+    EXPECT_EQ(std::ranges::count(Game().BuildableObjects(), buildable), 1);
+
+    const std::size_t listed = Game().BuildableObjects().size();
+    Destroy(trap);
+    Step();
+    EXPECT_EQ(Game().BuildableObjects().size(), listed - 1);
 }
 
 TEST_F(ActionSessionTest, TheSameSeedGivesTheSameWeatherVariationAndHorde) {
