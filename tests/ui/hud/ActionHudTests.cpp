@@ -119,5 +119,33 @@ TEST_F(ActionHudTest, AMissionClockAnnouncesItsTimeAtTheStartCountsTheFightAndSt
     EXPECT_EQ(ClockText(), clock);
 }
 
+TEST_F(ActionHudTest, TheSurvivorPanelCountsTheRescuedAgainstThoseStillSavedAndTheClockTurnsRedOnlyAtHalfAMinute) {
+    Mode().GameMode = MissionGameMode::Survivor;
+    Mode().ShowCounterLootUI = true;
+    Mode().MaxTime = 120;
+    Mode().MaxSurvivors = 5;
+    EnterFight();
+    ActionHud& hud = *ActionHud::Instance();
+    EXPECT_EQ(hud.SurvivorAliveText->Text(), "0/5");
+    EXPECT_EQ(hud.SurvivorDeadCanvas->Alpha(), 0.0f) << "until the first death";
+    const Color calm = hud.TimeText->GetColor();
+    ASSERT_NE(calm, Color::Red);
+
+    // Read in the same frame, before the mission's own half-second update writes the panel again.
+    hud.UpdateSidemissionUI(30.5f, 2, 1, MissionGameMode::Survivor);
+    EXPECT_EQ(ClockText(), "0:30");
+    EXPECT_EQ(hud.TimeText->GetColor(), calm);
+    EXPECT_EQ(hud.SurvivorAliveText->Text(), "2/4");
+    EXPECT_EQ(hud.SurvivorDeadCanvas->Alpha(), 1.0f);
+    EXPECT_EQ(hud.SurvivorDeadText->Text(), "1");
+
+    hud.UpdateSidemissionUI(30.0f, 2, 0, MissionGameMode::Survivor);
+    EXPECT_EQ(hud.TimeText->GetColor(), Color::Red);
+    EXPECT_EQ(hud.SurvivorDeadCanvas->Alpha(), 1.0f) << "the dead stay shown";
+    hud.UpdateSidemissionUI(125.7f, 2, 0, MissionGameMode::Survivor);
+    EXPECT_EQ(ClockText(), "2:05");
+    EXPECT_EQ(hud.TimeText->GetColor(), Color::Red) << "it never turns back";
+}
+
 } // namespace
 } // namespace Vantreel
