@@ -87,7 +87,9 @@ void FreezeCurrencies(const std::vector<GameItemReward>& rewards) {
 void ReportLevelEnd(bool isWin) {
     const Shared<SessionData> session = MetaGameMain::SessionData;
     if (session && session->MissionConfig) {
-        const GameMainParameters played(session->MissionConfig, {}, ELevelMode::FightHorde);
+        const std::vector<std::string>& variations = session->MissionConfig->VariationIds;
+        const GameMainParameters played(session->MissionConfig, variations.empty() ? std::string() : variations.front(),
+                                        ELevelMode::FightHorde);
         CrashReporter::Instance().LogLevelEnd(played.GetLevelName(), std::nullopt, isWin);
     }
 }

@@ -83,6 +83,26 @@ TEST_F(ActionSessionTest, ATrapStandingInTheSceneIsListedOnceAndGoesFromTheListW
     EXPECT_EQ(Game().BuildableObjects().size(), listed - 1);
 }
 
+TEST_F(ActionSessionTest, ALostConnectionInTheBuildPhaseLeavesForTheIslandWhileAFightsEndWaitsTheDelay) {
+    GlobalConfig::Instance()->ResultScreenDelay = 5;
+    OpenLevel();
+    GS_Result::Switch(EFinishReason::ConnectionTimeout, {});
+    Step(2);
+    EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::TrapPlacing) << "there is no result without a fight";
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::ConnectionTimeout);
+    EXPECT_THAT(LinesWith("GS_IslandMenu::LoadIslandMenu"), testing::SizeIs(1));
+
+    StartFight();
+    Fight().Finish(EFinishReason::KillAllZombies);
+    Fight().Finish(EFinishReason::Killed);
+    StepSeconds(4.5f);
+    EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::Action);
+    StepSeconds(1.0f);
+    EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::Result);
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::KillAllZombies) << "only the first finish counts";
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
+}
+
 TEST_F(ActionSessionTest, TheSameSeedGivesTheSameWeatherVariationAndHorde) {
     SetCommandLine("-SZName None");
     Level.Mission =
