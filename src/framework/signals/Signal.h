@@ -18,8 +18,8 @@ public:
 
     /// A listener that subscribes twice is called twice; unsubscribing removes its last entry.
     struct Subscriptions {
-        void operator+=(Listener listener) const { SignalChannel<T>::Instance().Listeners += std::move(listener); }
-        void operator-=(const Listener& listener) const { SignalChannel<T>::Instance().Listeners -= listener; }
+        void operator+=(Listener listener) const { SignalChannel<T>::Instance().Subscribe(std::move(listener)); }
+        void operator-=(const Listener& listener) const { SignalChannel<T>::Instance().Unsubscribe(listener); }
     };
 
     static constexpr Subscriptions Event{};

@@ -31,6 +31,7 @@ protected:
     /// False, with a logged error, while a delivery on this channel is running.
     bool Lock() { return !std::exchange(_Locked, true) || RefuseReentry(); }
     void Unlock() { _Locked = false; }
+    bool IsDelivering() const { return _Locked; }
 
 private:
     /// Logs the error; false.
@@ -52,21 +53,29 @@ private:
 template <class T>
 class SignalChannel final : public SignalChannelBase {
 public:
+    using Listener = typename SafeDelegate<const T&>::Listener;
+
+    /// Changed only through `Subscribe` and `Unsubscribe`.
     SafeDelegate<const T&> Listeners;
 
     SignalChannel() : SignalChannelBase(typeid(T)) {}
 
     static SignalChannel& Instance() { return Immortal<SignalChannel>(); }
 
+    void Subscribe(Listener listener) { Editable() += std::move(listener); }
+    void Unsubscribe(const Listener& listener) { Editable() -= listener; }
+
+    /// Delivers to the listeners as they were when it began, passing over those that are gone.
     void Fire(const T& payload) {
         if (Lock()) {
-            // The delegate passes over listeners that are gone, so nobody has to be found listening first.
             try {
-                Listeners(payload);
+                for (const Listener& listener : Listeners.Listeners()) {
+                    listener(payload);
+                }
             } catch (const std::exception& exception) {
                 CaughtException(exception);
             }
-            Unlock();
+            EndDelivery();
         }
     }
 
@@ -74,14 +83,32 @@ public:
     void FireMulti(const List& payloads) {
         if (Lock()) {
             SafeMultiCall(Listeners, payloads);
-            Unlock();
+            EndDelivery();
         }
     }
 
 private:
-    void KeepOnlyListenersWith(std::uint32_t marks) override {
-        Listeners.RemoveIf([&](const CallbackBase& listener) { return (listener.Marks & marks) == 0; });
+    /// A change during a delivery leaves the list that is being delivered to, which `_Delivered` keeps until the end;
+    /// so a delivery needs no copy of its own.
+    SafeDelegate<const T&>& Editable() {
+        if (IsDelivering() && !std::exchange(_KeepsDelivered, true)) {
+            _Delivered = Listeners;
+        }
+        return Listeners;
     }
+
+    void EndDelivery() {
+        _Delivered.Clear();
+        _KeepsDelivered = false;
+        Unlock();
+    }
+
+    void KeepOnlyListenersWith(std::uint32_t marks) override {
+        Editable().RemoveIf([&](const CallbackBase& listener) { return (listener.Marks & marks) == 0; });
+    }
+
+    SafeDelegate<const T&> _Delivered;
+    bool _KeepsDelivered = false;
 };
 
 /// The delayed payloads of one type. Its two buffers take turns, so that a steady flow allocates nothing.

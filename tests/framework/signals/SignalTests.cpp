@@ -62,6 +62,24 @@ TEST_F(Signals, ListenersRunInOrderOnASnapshot) {
     EXPECT_EQ(Heard(), "a1 b1 a1 a2 b2 b3 ");
 }
 
+TEST_F(Signals, ListenersThatJoinDuringADeliveryHearFromTheNextOn) {
+    constexpr int Joining = 20;
+    Signal<Ring>::Event += [&](Ring ring) {
+        for (int join = 0; ring.Count == 1 && join < Joining; ++join) {
+            Signal<Ring>::Event += {&B, &Ear::OnRing};
+        }
+    };
+    Signal<Ring>::Event += {&A, &Ear::OnRing};
+    Signal<>::Fire(Ring{1});
+    EXPECT_EQ(Heard(), "a1 ");
+    Signal<>::Fire(Ring{2});
+    std::string expected = "a2 ";
+    for (int join = 0; join < Joining; ++join) {
+        expected += "b2 ";
+    }
+    EXPECT_EQ(Heard(), expected);
+}
+
 TEST_F(Signals, AThrowerEndsOnlyThatDelivery) {
     Signal<Ring>::Event += {&A, &Ear::OnRing};
     Signal<Ring>::Event += [](Ring ring) { return ring.Count == 1 ? throw Error("deaf") : void(); };
