@@ -18,9 +18,9 @@
 namespace Vantreel {
 namespace {
 
-/// The delays after the child's first whole write go up in these steps, so that the kills fall on every part of it.
-constexpr std::chrono::microseconds DelayStep{151};
-constexpr int Kills = 120;
+constexpr int Kills = 100;
+/// A login's save writes both copies of the credential file four times, which makes its rounds long.
+constexpr int LoginKills = 40;
 
 /// Text of a size that makes a write take a while.
 std::string Filler(int round, std::size_t size) {
@@ -32,8 +32,10 @@ class InterruptedWriteTest : public testing::Test {
 protected:
     InterruptedWriteTest() { DataFolders::SetRoot(Root.Path()); }
 
-    /// Runs `write` with rounds 1, 2, 3... in a child process and kills it `delay` after its first round.
-    static void KillWhileWriting(const std::function<void(int round)>& write, std::chrono::microseconds delay) {
+    /// Runs `write` with rounds 1, 2, 3... in a child process, times its second round, and kills it that `share` of a
+    /// round into its third. A round's length differs from build to build, so the kills fall on every part of a write
+    /// in each.
+    static void KillWhileWriting(const std::function<void(int round)>& write, double share) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -43,7 +45,7 @@ protected:
             try {
                 for (int round = 1;; ++round) {
                     write(round);
-                    if (round == 1) {
+                    if (round <= 2) {
                         const char signal = 1;
                         static_cast<void>(::write(ready[1], &signal, 1));
                     }
@@ -55,12 +57,15 @@ protected:
         ::close(ready[1]);
         char signal = 0;
         const bool hasWritten = ::read(ready[0], &signal, 1) == 1;
+        const auto secondRound = std::chrono::steady_clock::now();
+        const bool hasWrittenTwice = hasWritten && ::read(ready[0], &signal, 1) == 1;
+        const auto round = std::chrono::steady_clock::now() - secondRound;
         ::close(ready[0]);
-        std::this_thread::sleep_for(delay);
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::nanoseconds>(round * share));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(hasWritten) << "the child failed before its first write";
+        ASSERT_TRUE(hasWrittenTwice) << "the child failed before its second write";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
     }
 
@@ -86,12 +91,12 @@ TEST_F(InterruptedWriteTest, ALoginBeingSavedIsKeptWhole) {
         StoredLogin::Save(server, {.Username = "user-1",
                                    .Password = "secret",
                                    .AccountId = "account-1",
-                                   .AccessToken = "token-" + std::to_string(round) + Filler(round, 20000)});
+                                   .AccessToken = "token-" + std::to_string(round) + Filler(round, 2000)});
     };
     int cut = 0;
-    for (int kill = 0; kill < Kills; ++kill) {
+    for (int kill = 0; kill < LoginKills; ++kill) {
         SCOPED_TRACE(kill);
-        KillWhileWriting(save, kill * DelayStep);
+        KillWhileWriting(save, static_cast<double>(kill) / LoginKills);
         cut += RemoveDrafts(Root.Path());
 
         const AuthInfo login = StoredLogin::Load(server);
@@ -120,12 +125,12 @@ TEST_F(InterruptedWriteTest, SettingsBeingSavedAreTheOldOrTheNewAllAlike) {
     int cut = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
-        KillWhileWriting(save, kill * DelayStep);
+        KillWhileWriting(save, static_cast<double>(kill) / Kills);
         cut += RemoveDrafts(Root.Path());
 
         Preferences::Reload();
         const int round = Preferences::GetInt("round");
-        ASSERT_GE(round, 1);
+        ASSERT_GE(round, 2);
         for (int key = 0; key < Keys; ++key) {
             ASSERT_EQ(Preferences::GetString("key" + std::to_string(key)), std::to_string(round) + Filler(round, 500));
         }
@@ -151,7 +156,7 @@ TEST_F(InterruptedWriteTest, APackageBeingInstalledIsTheOldOrTheNewOrNoneAndNeve
     int none = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
-        KillWhileWriting(install, kill * DelayStep);
+        KillWhileWriting(install, static_cast<double>(kill) / Kills);
         cut += RemoveDrafts(Root.Path()) || Directory::Exists(DataFolders::Persistent() / "gamedata_temp");
 
         const std::string version = GameDesignPackage::GetCurrentClientVersion();
@@ -182,12 +187,12 @@ TEST_F(InterruptedWriteTest, TheServersStateBeingSavedIsReadWholeByTheNextStart)
     int cut = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
-        KillWhileWriting(commit, kill * DelayStep);
+        KillWhileWriting(commit, static_cast<double>(kill) / Kills);
         cut += RemoveDrafts(Root.Path());
 
         const Server::Backend next(stateFile, Root.Path());
         const int round = static_cast<int>(next.State().At("round").AsInt());
-        ASSERT_GE(round, 1);
+        ASSERT_GE(round, 2);
         EXPECT_EQ(next.State().At("filler").AsString(), Filler(round, 20000));
     }
     RecordProperty("KillsInsideAWrite", cut);
