@@ -11,12 +11,41 @@
 #include "game/skills/VerticalProgression.h"
 #include "metagame/island/GameModeConfig.h"
 
+#include <optional>
+
 namespace Vantreel {
 
 namespace {
 
 constexpr float PickupDropHeight = 1.0f;
 constexpr const char* UnknownDamageType = "Unknown damage type.";
+
+/// The buffed values that raise a damage type's hits and soften them; a type no buff touches has none.
+struct DamageTypeBuffs {
+    EBuffableValue Bonus;
+    EBuffableValue Resistance;
+};
+
+std::optional<DamageTypeBuffs> BuffsOf(DamageType damageType) {
+    switch (damageType) {
+    case DamageType::Physical:
+        return DamageTypeBuffs{EBuffableValue::PhysicalDamageBonus, EBuffableValue::PhysicalDamageResistance};
+    case DamageType::Fire:
+        return DamageTypeBuffs{EBuffableValue::FireDamageBonus, EBuffableValue::FireDamageResistance};
+    case DamageType::Ice:
+        return DamageTypeBuffs{EBuffableValue::IceDamageBonus, EBuffableValue::IceDamageResistance};
+    case DamageType::Electricity:
+        return DamageTypeBuffs{EBuffableValue::ElectricDamageBonus, EBuffableValue::ElectricDamageResistance};
+    case DamageType::Acid:
+        return DamageTypeBuffs{EBuffableValue::AcidDamageBonus, EBuffableValue::AcidDamageResistance};
+    case DamageType::Default:
+    case DamageType::Explosion:
+    case DamageType::Hole:
+        return std::nullopt;
+    default:
+        throw ArgumentError(UnknownDamageType);
+    }
+}
 
 float BaseDamageOf(const DamageConfig& config, const OperationContext& context, const Actor& victim) {
     const float amount = VerticalProgressionExtensions::GetProgression(config.Amount, context.UsedSkill);
@@ -103,24 +132,11 @@ void Actor::PutInCombat() {
 }
 
 float Actor::GetDamageTypeBonus(DamageType damageType) const {
-    switch (damageType) {
-    case DamageType::Physical:
-        return GetPhysicalDamageBonus();
-    case DamageType::Fire:
-        return GetBuffedValue(EBuffableValue::FireDamageBonus);
-    case DamageType::Ice:
-        return GetBuffedValue(EBuffableValue::IceDamageBonus);
-    case DamageType::Electricity:
-        return GetBuffedValue(EBuffableValue::ElectricDamageBonus);
-    case DamageType::Acid:
-        return GetBuffedValue(EBuffableValue::AcidDamageBonus);
-    case DamageType::Default:
-    case DamageType::Explosion:
-    case DamageType::Hole:
-        return 0.0f;
-    default:
-        throw ArgumentError(UnknownDamageType);
+    if (damageType == DamageType::Physical) {
+        return GetPhysicalDamageBonus(); // also follows the attacker's health
     }
+    const std::optional<DamageTypeBuffs> buffs = BuffsOf(damageType);
+    return buffs ? GetBuffedValue(buffs->Bonus) : 0.0f;
 }
 
 float Actor::GetPhysicalDamageBonus() const {
@@ -135,24 +151,8 @@ float Actor::GetPhysicalDamageBonus() const {
 }
 
 float Actor::GetDamageTypeResistance(DamageType damageType) const {
-    switch (damageType) {
-    case DamageType::Physical:
-        return GetBuffedValue(EBuffableValue::PhysicalDamageResistance);
-    case DamageType::Fire:
-        return GetBuffedValue(EBuffableValue::FireDamageResistance);
-    case DamageType::Ice:
-        return GetBuffedValue(EBuffableValue::IceDamageResistance);
-    case DamageType::Electricity:
-        return GetBuffedValue(EBuffableValue::ElectricDamageResistance);
-    case DamageType::Acid:
-        return GetBuffedValue(EBuffableValue::AcidDamageResistance);
-    case DamageType::Default:
-    case DamageType::Explosion:
-    case DamageType::Hole:
-        return 0.0f;
-    default:
-        throw ArgumentError(UnknownDamageType);
-    }
+    const std::optional<DamageTypeBuffs> buffs = BuffsOf(damageType);
+    return buffs ? GetBuffedValue(buffs->Resistance) : 0.0f;
 }
 
 void Actor::TakeDamage(DamageConfig& damageConfig, const OperationContext& opContext) {

@@ -3,6 +3,7 @@
 #include "framework/audio/AudioCueConfig.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/ResetStatics.h"
+#include "game/actors/DamageTypeAudioCues.h"
 
 namespace Vantreel {
 
@@ -85,22 +86,12 @@ Ref<AudioDeathConfig> AudioDeathConfig::Instance() {
 
 Ref<AudioCueConfig> AudioDeathConfig::GetAudioCue(DamageType damageType) const {
     switch (damageType) {
-    case DamageType::Physical:
-        return PhysicalAudioCue;
-    case DamageType::Fire:
-        return FireAudioCue;
-    case DamageType::Ice:
-        return IceAudioCue;
-    case DamageType::Electricity:
-        return ElectricityAudioCue;
-    case DamageType::Acid:
-        return AcidAudioCue;
     case DamageType::Explosion:
         return ExplosionAudioCue;
     case DamageType::Hole:
         return HoleAudioCue;
     default:
-        return nullptr;
+        return ElementalAudioCue(*this, damageType);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/content/WeakAssetReference.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/ResetStatics.h"
+#include "game/actors/DamageTypeAudioCues.h"
 
 namespace Vantreel {
 
@@ -22,20 +23,7 @@ Ref<AudioWeaponDamageTypeConfig> AudioWeaponDamageTypeConfig::Instance() {
 }
 
 Ref<AudioCueConfig> AudioWeaponDamageTypeConfig::GetAudioCue(DamageType damageType) const {
-    switch (damageType) {
-    case DamageType::Physical:
-        return PhysicalAudioCue;
-    case DamageType::Fire:
-        return FireAudioCue;
-    case DamageType::Ice:
-        return IceAudioCue;
-    case DamageType::Electricity:
-        return ElectricityAudioCue;
-    case DamageType::Acid:
-        return AcidAudioCue;
-    default:
-        return nullptr;
-    }
+    return ElementalAudioCue(*this, damageType);
 }
 
 void AudioWeaponDamageTypeConfig::CreatePool(DamageType damageType) const {
