@@ -15,6 +15,7 @@
 #include "game/session/GS_Result.h"
 #include "game/session/GameModeState.h"
 #include "metagame/island/GameModeConfig.h"
+#include "metagame/island/OnlineTimeoutGuard.h"
 #include "ui/system/options/PauseConfirmLeaveMenu.h"
 
 #include "support/ActionLevelTest.h"
@@ -100,6 +101,27 @@ TEST_F(ActionSessionTest, ALostConnectionInTheBuildPhaseLeavesForTheIslandWhileA
     StepSeconds(1.0f);
     EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::Result);
     EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::KillAllZombies) << "only the first finish counts";
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
+}
+
+TEST_F(ActionSessionTest, OnlyAFightAgainstAnIslandHordeKeepsTheIslandAlive) {
+    struct Fight {
+        std::string EventHordeId;
+        ELevelMode Mode;
+        bool Guarded;
+    };
+    for (const auto& [eventHordeId, mode, guarded] :
+         {Fight{"", ELevelMode::FightHorde, true}, Fight{"e", ELevelMode::FightHorde, false},
+          Fight{"", ELevelMode::EmergencyCallYourCamp, false}}) {
+        Level.IslandHordeId = "h";
+        Level.EventHordeId = eventHordeId;
+        Level.LevelMode = mode;
+        OpenLevel();
+        EnterFight();
+        const Ref<OnlineTimeoutGuard> guard = Game().TimeoutGuard();
+        ASSERT_TRUE(guard);
+        EXPECT_EQ(guard->IsActive(), guarded) << eventHordeId << " " << EnumName(mode);
+    }
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
 }
 
