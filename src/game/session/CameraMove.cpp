@@ -174,7 +174,8 @@ void CameraMove::EnterMode(E_MoveMode moveMode) {
         if (previous != E_MoveMode::CinematicTransitionOut) {
             _OriginPosition = GetTransform().Position();
         }
-        _IdealPos = CloseUpPoint(_Target->Position());
+        // Without a target the close-up is where the camera stands.
+        _IdealPos = _Target ? CloseUpPoint(_Target->Position()) : GetTransform().Position();
         break;
     case E_MoveMode::CinematicTransitionOut:
         _IdealPos = _OriginPosition;

@@ -52,7 +52,8 @@ Ref<SceneObject> FindCameraRig() {
 
 void CameraShakeManager::Play(Vector3 shakePosition, Vector3 shakeReceiverPosition, Vector3 intensity, float speed,
                               float duration) {
-    ShakeService::Instance()->Play(Vector3::Distance(shakePosition, shakeReceiverPosition), intensity, speed, duration);
+    ShakeService::Instance()->Play(shakePosition, Vector3::Distance(shakePosition, shakeReceiverPosition), intensity,
+                                   speed, duration);
 }
 
 void CameraShakeManager::Play(Vector3 shakePosition, Vector3 intensity, float speed, float duration) {
@@ -83,9 +84,11 @@ void ShakeService::WhenCreated() {
     }
 }
 
-void ShakeService::Play(float distanceToShakeSource, Vector3 intensity, float speed, float duration) {
+void ShakeService::Play(Vector3 shakePosition, float distanceToShakeSource, Vector3 intensity, float speed,
+                        float duration) {
     if (duration > 0.0f) {
-        _Jobs.push_back({.DistanceToShakeSource = distanceToShakeSource,
+        _Jobs.push_back({.Position = shakePosition,
+                         .DistanceToShakeSource = distanceToShakeSource,
                          .Duration = duration,
                          .Seed = RandomPointInUnitSphere() * SeedRadius,
                          .Intensity = intensity,

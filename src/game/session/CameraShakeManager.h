@@ -38,10 +38,12 @@ class CameraShakeManager::CameraShakeManagerInternal final : public SceneBehavio
 public:
     static Ref<CameraShakeManagerInternal> Instance();
 
-    void Play(float distanceToShakeSource, Vector3 intensity, float speed, float duration);
+    void Play(Vector3 shakePosition, float distanceToShakeSource, Vector3 intensity, float speed, float duration);
 
 private:
     struct ShakeJob {
+        /// Where the shake comes from.
+        Vector3 Position;
         float DistanceToShakeSource;
         float Duration;
         /// A row of the noise for each axis.

@@ -116,7 +116,7 @@ private:
 
     static inline Ref<InputController> _Instance;
 
-    InputTypeEnum _InputType = InputTypeEnum::None;
+    InputTypeEnum _InputType = InputTypeEnum::Gestures;
     InputValues _InputValue;
     InputValues _NextInputValue;
     std::bitset<static_cast<std::size_t>(EInputGestures::Count)> _GestureTriggered;

@@ -11,6 +11,7 @@
 #include "game/session/CameraShakeManager.h"
 #include "game/session/ClearScreen.h"
 #include "game/session/InputController.h"
+#include "support/ActionLevelTest.h"
 #include "support/MathMatchers.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
@@ -118,6 +119,14 @@ TEST_F(GameCameraTest, ACinematicComesHalfwayAndGoesBack) {
     EXPECT_THAT(Position(), IsWithin(1e-3f, start));
 }
 
+TEST_F(GameCameraTest, ACinematicWithoutATargetStaysWhereItIs) {
+    const Vector3 start = Position();
+    Mover->SetCameraMoveMode(Mode::CinematicTransitionIn);
+    StepSeconds(1);
+    EXPECT_THAT(Position(), IsWithin(1e-3f, start));
+    EXPECT_EQ(Mover->MoveMode(), Mode::CinematicTransitionIn);
+}
+
 TEST_F(GameCameraTest, TheRubberBandSlowsTimeAndLetsGoEvenWithoutAPlayer) {
     Place("Assets/Prefabs/Level/Input.prefab");
     Mover->SetCameraMoveMode(Mode::FollowTarget, Target);
@@ -208,6 +217,34 @@ TEST_F(GameCameraTest, TheClearingCameraStandsInWhileThereIsNoMainCamera) {
     Camera::Main()->SetEnabled(false);
     Step();
     EXPECT_TRUE(fallBack->Enabled());
+}
+
+class FightCameraTest : public ActionLevelTest {};
+
+TEST_F(FightCameraTest, APinchSinksTheCameraDownItsViewInSlowMotionAndReturnsToFollowingEvenWithoutAPlayer) {
+    StartFight();
+    const Ref<CameraMove> mover = CameraMove::OfMainCamera();
+    ASSERT_EQ(mover->MoveMode(), Mode::FollowTarget);
+    const Vector3 start = mover->GetTransform().Position();
+    const auto pinch = MakeShared<PinchGesture>();
+    pinch->State = EGestureState::Started;
+    pinch->Delta = 300;
+    mover->OnPinch(pinch);
+    pinch->State = EGestureState::InProgress;
+    pinch->Delta = 0;
+    Step(150);
+    EXPECT_EQ(mover->MoveMode(), Mode::PinchZoom);
+    EXPECT_NEAR(mover->GetTransform().Position().y, start.y - mover->PinchZoomIn, 0.3f);
+    EXPECT_LT(Time::TimeScale(), 0.2f);
+
+    Actor::Player = nullptr;
+    pinch->State = EGestureState::Ended;
+    mover->OnPinch(pinch);
+    ASSERT_TRUE(StepUntil([mover] { return mover->MoveMode() == Mode::FollowTarget; }));
+    EXPECT_THAT(mover->GetTransform().Position(), IsWithin(1e-3f, start));
+    EXPECT_TRUE(InputController::Instance()->IsInputActive());
+    Step();
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 } // namespace

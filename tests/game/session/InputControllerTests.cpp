@@ -87,10 +87,30 @@ TEST_F(InputControllerTest, TheObjectUnderTheFingerIsChosenByLayerNotByDistance)
     float distance = 10;
     for (const int layer : layers) {
         const Ref<Transform> box = PlaceBox(layer, towardsCamera * (distance -= 2));
-        TestFinger::Tap(point);
-        TakeGestures();
-        EXPECT_EQ(InputController::CurrentInput().InputObject, box) << layer;
+        for (const bool newControls : {false, true}) {
+            InputController::UseNewControls = newControls;
+            TestFinger::Tap(point);
+            TakeGestures();
+            EXPECT_EQ(InputController::CurrentInput().InputObject, box) << layer << " " << newControls;
+        }
     }
+}
+
+TEST_F(InputControllerTest, OfTheGesturesOfOneFrameOnlyTheHighestIsSeenAndOnlyInTheNextFrame) {
+    InputController& input = *InputController::Instance();
+    const auto tap = MakeShared<TapGesture>();
+    tap->Position = tap->StartPosition = OnScreen({1, 0, 1});
+    const auto drag = MakeShared<DragGesture>();
+    drag->Position = drag->StartPosition = OnScreen({-2, 0, 3});
+    drag->State = EGestureState::Started;
+
+    input.SimulateInput(Tap, tap, EGestureState::Ended);
+    input.SimulateInput(Drag, drag, EGestureState::Started);
+    input.SimulateInput(DoubleTap, tap, EGestureState::Ended);
+    EXPECT_EQ(InputController::CurrentInput().InputGesture, None) << "the frame's readers have had their input";
+    EXPECT_THAT(TakeGestures(), ElementsAre(Drag));
+    EXPECT_THAT(InputController::CurrentInput().FloorPoint, IsAt(-2, 0, 3));
+    EXPECT_FALSE(InputController::CurrentInput().InputIsTouched);
 }
 
 TEST_F(InputControllerTest, ATapOnTheUINeverReachesTheWorld) {

@@ -79,14 +79,20 @@ TEST_F(MentorScreenTest, ADialogueHoldsTheGameSpeaksEachLineAndLetsGo) {
     EXPECT_NE(Snapshot(), "Dialog");
 }
 
-TEST_F(MentorScreenTest, ClosingRestoresTheInputOfBeforeTheFirstOpening) {
+TEST_F(MentorScreenTest, ClosingAfterAReopeningRestoresTheInputOfBeforeTheFirstOpeningAndTheTime) {
     for (const bool wasActive : {true, false}) {
         InputController::Instance()->SwitchInputActivation(wasActive);
         Screen->Show(0, Texts{Welcome}, false, true, false);
         Screen->Show(0, Texts{Traps}, false, true, false);
+        Step();
         EXPECT_EQ(ShownText(), Localize(Traps));
+        EXPECT_EQ(Time::TimeScale(), 0);
         Screen->Close();
+        Step();
         EXPECT_EQ(IsInputActive(), wasActive);
+        EXPECT_EQ(Time::TimeScale(), 1);
+        StepSeconds(1.5f);
+        EXPECT_NE(Snapshot(), "Dialog");
     }
 }
 
