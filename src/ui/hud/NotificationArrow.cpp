@@ -178,6 +178,7 @@ Vector2 NotificationArrow::CalculateAnchoredPosition() {
     }
 
     if (!IsOnScreen(position)) {
+        // Seen from the middle of the screen, which is the canvas origin.
         position = GetIntersectionPoint(Vector2(), position, _MinLeftRight.x, _MinLeftRight.y, _MinTopBottom.x,
                                         _MinTopBottom.y);
     }

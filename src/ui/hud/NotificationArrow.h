@@ -87,7 +87,6 @@ private:
     /// The border rectangle in canvas units: left and right, bottom and top.
     Vector2 _MinLeftRight;
     Vector2 _MinTopBottom;
-    Vector2 _ScreenMid{0.5f, 0.5f};
     int _Size = 0;
     Quaternion _InitialRotation;
     NotificationState _NotificationState = NotificationState::None;

@@ -118,6 +118,32 @@ TEST_F(FightHudTest, ZombieBarsStandAtTheirZombiesInTheFightAndLeaveWithThem) {
     }));
 }
 
+TEST_F(FightHudTest, AHurtZombiesBarFadesOutOverTheMetreBeyondItsDistanceFromTheHero) {
+    StartFight();
+    ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    const Ref<DamageConfig> damage = DataAsset::Create<DamageConfig>();
+    damage->Amount.Set(10.0f);
+    zombie->TakeDamage(*damage, OperationContext(zombie));
+    Step();
+    Ref<WorldHealthBar> bar;
+    for (const Ref<WorldWidget>& widget : WorldWidgetCanvas::Instance()->Widgets()) {
+        if (widget.As<WorldHealthBar>() && widget->IsActiveAndEnabled() &&
+            Vector3::Distance(widget->WorldPos().WithY(0.0f), zombie->Position().WithY(0.0f)) < 0.5f) {
+            bar = widget.As<WorldHealthBar>();
+        }
+    }
+    ASSERT_TRUE(bar);
+    const struct {
+        float Metres, Alpha;
+    } distances[] = {{5.0f, 1.0f}, {7.5f, 0.5f}, {9.0f, 0.0f}, {6.0f, 1.0f}};
+    for (const auto& [metres, alpha] : distances) {
+        Hero::Player()->SetPosition(zombie->Position() + Vector3(0.0f, 0.0f, metres));
+        Step();
+        EXPECT_NEAR(bar->GetComponent<CanvasGroup>()->Alpha(), alpha, 0.15f) << metres;
+    }
+}
+
 TEST_F(FightHudTest, AZombiesAggroBarFillsAsTheHeroComesNearAndStandsOverIt) {
     Mode().ShowZombieAggroUI = true;
     StartFight();

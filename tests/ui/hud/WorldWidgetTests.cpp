@@ -44,6 +44,15 @@ protected:
     }
 
     static void ShowBar(WorldHealthBar& bar) { bar.GetSceneObject().SetActive(true); }
+
+    /// A widget of nothing but its rect, registered that far along the main camera's view.
+    static Ref<WorldWidget> AddWidgetAhead(float distance, int layer = 0) {
+        const Ref<WorldWidget> widget = Make<RectTransform>("Widget")->GetSceneObject().AddComponent<WorldWidget>();
+        widget->DepthLayer = layer;
+        const Transform& camera = Camera::Main()->GetTransform();
+        WorldWidgetCanvas::AddWidget(widget, camera.Position() + camera.Forward() * distance);
+        return widget;
+    }
 };
 
 TEST_F(WorldWidgetTest, BarsFollowTheirZombiesAfterTheCameraMovesInDepthOrderAndLeaveWithThem) {
@@ -117,6 +126,48 @@ TEST_F(WorldWidgetTest, ACopyThatCannotBeRegisteredOrLacksItsComponentIsDestroye
     Step();
     EXPECT_TRUE(FindObjectsOfType<WorldHealthBar>(EInactive::Include).empty());
     EXPECT_TRUE(WorldWidgetCanvas::Instance()->Widgets().empty());
+}
+
+TEST_F(WorldWidgetTest, WidgetsAreDrawnFarToNearWithinTheirLayerAndAnEqualKeyGoesBehind) {
+    OpenArena();
+    WorldWidgetCanvas::Instance();
+    Step();
+    const Ref<WorldWidget> near = AddWidgetAhead(10.0f);
+    const Ref<WorldWidget> aboveAll = AddWidgetAhead(300.0f, 1);
+    const Ref<WorldWidget> far = AddWidgetAhead(20.0f);
+    const Ref<WorldWidget> asNear = AddWidgetAhead(10.0f);
+    // Beyond 499 units every anchor has the same key.
+    const Ref<WorldWidget> remote = AddWidgetAhead(600.0f);
+    const Ref<WorldWidget> moreRemote = AddWidgetAhead(800.0f);
+    const Ref<WorldWidget> laterRemote = AddWidgetAhead(650.0f);
+
+    const Ref<WorldWidgetCanvas> canvas = WorldWidgetCanvas::Instance();
+    EXPECT_THAT(canvas->Widgets(), ElementsAre(laterRemote, moreRemote, remote, far, asNear, near, aboveAll));
+    for (int index = 0; index < canvas->GetTransform().ChildCount(); ++index) {
+        EXPECT_EQ(&canvas->GetTransform().GetChild(index),
+                  &canvas->Widgets()[static_cast<std::size_t>(index)]->GetTransform());
+    }
+
+    // Moving the camera afterwards changes nothing.
+    Camera::Main()->GetTransform().SetPosition(Centre + Vector3(0.0f, 14.0f, 900.0f));
+    Step();
+    EXPECT_THAT(canvas->Widgets(), ElementsAre(laterRemote, moreRemote, remote, far, asNear, near, aboveAll));
+}
+
+TEST_F(WorldWidgetTest, ABoundingDiscMovesTheWidgetToItsRimBelowOrAboveTheAnchorOnScreen) {
+    OpenArena();
+    // The camera looks north from the south, so the rim towards the bottom of the screen is the southern one.
+    const struct {
+        float Radius;
+        Vector3 Placed;
+    } discs[] = {
+        {0.0f, Centre}, {2.0f, Centre + Vector3(0.0f, 0.0f, -2.0f)}, {-0.5f, Centre + Vector3(0.0f, 0.0f, 0.5f)}};
+    for (const auto& [radius, placed] : discs) {
+        const Ref<WorldWidget> widget = Make<RectTransform>("Widget")->GetSceneObject().AddComponent<WorldWidget>();
+        widget->WorldBoundingDiscRadius = radius;
+        WorldWidgetCanvas::AddWidget(widget, Centre);
+        EXPECT_THAT(widget->Rect()->AnchoredPosition3D(), IsWithin(0.05f, Projected(placed))) << radius;
+    }
 }
 
 } // namespace
