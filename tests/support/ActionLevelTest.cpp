@@ -83,8 +83,12 @@ void ActionLevelTest::KillHorde() {
 
 void ActionLevelTest::CloseSplash() {
     const Ref<VictoryDefeatSplashScreen> splash = VictoryDefeatSplashScreen::Instance();
-    Reach("the splash", [splash] { return splash->ShowingOrShown(); });
-    ModelOf(*splash).CloseCallback();
+    // A splash that is only queued counts as showing already, but it gets its model, and with it what its closing
+    // calls, once the menus bring it in.
+    Reach("the splash", [splash] {
+        return splash->Visibility() == EMenuVisibility::Showing || splash->Visibility() == EMenuVisibility::Shown;
+    });
+    splash->Close();
 }
 
 } // namespace Vantreel

@@ -10,7 +10,6 @@
 #include "metagame/shop/ShopItem.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
-#include "ui/hud/VictoryDefeatSplashScreen.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/NetworkErrorPopup.h"
 
@@ -52,9 +51,6 @@ protected:
         StartFight();
         KillHorde();
         TakeRequests();
-        // The splash may count as shown before the result has given it what its closing calls.
-        ASSERT_TRUE(
-            StepUntil([] { return static_cast<bool>(ModelOf(*VictoryDefeatSplashScreen::Instance()).CloseCallback); }));
         CloseSplash();
         Settle();
     }
@@ -163,8 +159,6 @@ TEST_F(ResultBookingTest, ALostFightsRewardsReachTheMetaGameBeforeTheOfferTrigge
                                           {"timeLimitedOfferStartTimes", Json::Object({{starter, Date()}})}})}}));
     Answer("/islands/isle/attackHorde/h/lose/v4", Booked(40));
     GS_Result::Switch(EFinishReason::Killed, {});
-    ASSERT_TRUE(
-        StepUntil([] { return static_cast<bool>(ModelOf(*VictoryDefeatSplashScreen::Instance()).CloseCallback); }));
     CloseSplash();
     StepSeconds(2);
     const Shared<SessionData> session = MetaGameMain::SessionData;
