@@ -23,5 +23,15 @@ TEST_F(PushToken, ALateTokenIsRegisteredOnceAndRetriedAfterTwoMinutes) {
     EXPECT_EQ(GameServer.State().At("pushTokens").Members().front().Value.At("token"), Json("token-1"));
 }
 
+TEST_F(PushToken, TheListenersOfEarlierStartsOfTheSessionAreLetGo) {
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    for (int start = 0; start < 5; ++start) {
+        RemotePushNotifications::Init(*owner);
+        Step(1);
+    }
+    // The last start's listener, and the one before it, still alive when the last was added.
+    EXPECT_LE(PushService::Instance().ListenerCount(), 2u);
+}
+
 } // namespace
 } // namespace Vantreel

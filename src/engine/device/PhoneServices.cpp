@@ -62,6 +62,7 @@ void NotificationScheduler::Schedule(DateTime localTime, std::string title, std:
 }
 
 void PushService::AddRegistrationListener(Listener listener) {
+    std::erase_if(_Listeners, [](const Listener& held) { return !held; });
     _Listeners.push_back(listener);
     if (_Registration) {
         listener(_Registration->first, _Registration->second);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Enum.h"
 #include "engine/time/DateTime.h"
 
@@ -106,12 +107,15 @@ public:
 /// The registration for remote notifications. By default no token ever comes.
 class PushService {
 public:
-    using Listener = std::function<void(const std::string& providerName, const std::string& registrationId)>;
+    using Listener = Callback<void(const std::string& providerName, const std::string& registrationId)>;
 
     static PushService& Instance();
 
-    /// Listeners stay for the run, so they capture handles. A registration that is already known is told at once.
+    /// A listener stays until its owner is gone. A registration that is already known is told at once.
     void AddRegistrationListener(Listener listener);
+
+    /// The listeners held, those of owners that are gone included until the next one is added.
+    std::size_t ListenerCount() const { return _Listeners.size(); }
 
     /// Plays the arrival of a token.
     void DeliverRegistration(std::string providerName, std::string registrationId);

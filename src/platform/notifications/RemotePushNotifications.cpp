@@ -21,7 +21,7 @@ void RemotePushNotifications::Init(SceneObject& owner) {
 }
 
 void RemotePushNotifications::RegisterForNotifications() {
-    PushService::Instance().AddRegistrationListener(Bind(this, &Self::UpdatedPushTokenAndroid));
+    PushService::Instance().AddRegistrationListener({this, &Self::UpdatedPushTokenAndroid});
     if (!Session::Instance().IsInitialized()) {
         Signal<SessionIsInitializedSignal>::Event += DontUnregisterOnLoad(this, &Self::OnSessionIsInitialized);
     }
