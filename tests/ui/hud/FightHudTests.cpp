@@ -175,6 +175,36 @@ TEST_F(FightHudTest, AZombiesAggroBarFillsAsTheHeroComesNearAndStandsOverIt) {
     EXPECT_LT(Vector2::Distance(bar->Rect()->AnchoredPosition(), expected), 0.5f);
 }
 
+TEST_F(FightHudTest, AnAlertedAggroBarStaysThreeSecondsThenFadesOverOneAndStaysHidden) {
+    Mode().ShowZombieAggroUI = true;
+    StartFight();
+    ASSERT_TRUE(StepUntil([] { return Game().Spawner->LivingZombieCount() == 3; }));
+    const Ref<Zombie> zombie = Game().Spawner->GetLivingZombiesCopy().front();
+    // The hero comes into view before it comes near, as in play.
+    Hero::Player()->SetPosition(zombie->Position() + Vector3(0.0f, 0.0f, 6.0f));
+    StepSeconds(0.5f);
+    Hero::Player()->SetPosition(zombie->Position() + Vector3(0.0f, 0.0f, 2.0f));
+    ASSERT_TRUE(StepUntil([&zombie] { return zombie->HasAggro(); }, 3.0f));
+    Step();
+    Ref<WorldAggroBar> bar;
+    for (const Ref<WorldWidget>& widget : WorldWidgetCanvas::Instance()->Widgets()) {
+        if (const Ref<WorldAggroBar> each = widget.As<WorldAggroBar>();
+            each && Vector3::Distance(each->WorldPos().WithY(0.0f), zombie->Position().WithY(0.0f)) < 0.5f) {
+            bar = each;
+        }
+    }
+    ASSERT_TRUE(bar);
+    const Ref<CanvasGroup> group = bar->GetComponent<CanvasGroup>();
+    const auto alphaAfter = [&](float seconds) {
+        StepSeconds(seconds);
+        return zombie->HasAggro() ? group->Alpha() : -1.0f;
+    };
+    EXPECT_NEAR(alphaAfter(2.5f), 1.0f, 0.01f);
+    EXPECT_NEAR(alphaAfter(1.0f), 0.5f, 0.1f);
+    EXPECT_EQ(alphaAfter(0.7f), 0.0f);
+    EXPECT_EQ(alphaAfter(1.0f), 0.0f);
+}
+
 /// Lane panels stand over the lanes in the build phase; an actor's button stands over its actor in the fight.
 TEST_F(FightHudTest, LanePanelsAndActorButtonsStandAtTheirAnchorsAsTheCameraMovesAndLeaveWithThem) {
     OpenLevel();
