@@ -14,7 +14,7 @@ void CompanionName::WhenStarted() {
         GetSceneObject().SetActive(false);
         return;
     }
-    _Text->SetText(DisplayName);
+    _Text->SetText(Name);
     _VisualRoot->SetActive(false);
 }
 

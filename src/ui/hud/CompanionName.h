@@ -14,7 +14,8 @@ class CompanionName final : public SceneBehaviour {
 public:
     /// Both are set before the first frame.
     Ref<Vantreel::Actor> Actor;
-    std::string DisplayName;
+    /// The text of the label. It hides the object's own `Name()`, which stays reachable through the base.
+    std::string Name;
 
 private:
     void WhenStarted() override;

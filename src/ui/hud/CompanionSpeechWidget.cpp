@@ -19,13 +19,13 @@ void CompanionSpeechWidget::Init(float delay, float duration, Ref<LocalizeTextAs
     _Delay = delay;
     _Duration = duration;
     _FadeIn = true;
-    _IsRunning = true;
+    _InitDone = true;
     TextAssigner->SetLoca(text);
     CanvasGroup->SetAlpha(0.0f);
 }
 
 void CompanionSpeechWidget::WhenUpdated() {
-    if (!_IsRunning) {
+    if (!_InitDone) {
         return;
     }
 
@@ -40,7 +40,7 @@ void CompanionSpeechWidget::WhenUpdated() {
     } else if (CanvasGroup->Alpha() > 0.0f) {
         CanvasGroup->SetAlpha(CanvasGroup->Alpha() - deltaTime / FadeSeconds);
     } else {
-        _IsRunning = false;
+        // Leaving again later finds nothing to remove.
         WorldWidgetCanvas::RemoveWidget(*this);
     }
 }

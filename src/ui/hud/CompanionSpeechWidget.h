@@ -26,7 +26,8 @@ private:
     float _Delay = 0.0f;
     float _Duration = 0.0f;
     bool _FadeIn = true;
-    bool _IsRunning = false;
+    /// `Init` has run.
+    bool _InitDone = false;
 };
 
 } // namespace Vantreel

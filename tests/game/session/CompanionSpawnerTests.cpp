@@ -82,7 +82,7 @@ TEST_F(CompanionSpawnerTest, InAnEndFightEachSpawnerBringsACompanionAndTheSecond
     const std::string heroName = GameItemsLibrary::Instance().GetItem(IdOf("Tarvo"))->GetName();
     ASSERT_FALSE(heroName.empty());
     for (const Ref<CompanionName> name : FindObjectsOfType<CompanionName>()) {
-        EXPECT_EQ(name->DisplayName, heroName);
+        EXPECT_EQ(name->Name, heroName);
     }
 
     const Ref<CompanionSpeechWidget> first = BubbleOver(*companions[0]);

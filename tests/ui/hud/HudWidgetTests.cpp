@@ -242,7 +242,7 @@ TEST_F(HeroWidgetTest, ACompanionsNameShowsWhileItIsSpawnedAndGoesWithIt) {
     const auto name = ContentManager::Instantiate<SceneObject>("Assets/GUI/Hud/Action/CompanionName.prefab")
                           ->GetComponent<CompanionName>();
     name->Actor = actor;
-    name->DisplayName = "Ada";
+    name->Name = "Ada";
     Step(2);
     EXPECT_EQ(name->GetComponentInChildren<TextLabel>()->Text(), "Ada");
 

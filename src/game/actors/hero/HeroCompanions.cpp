@@ -127,7 +127,7 @@ void Hero::AddCompanionName(Ref<SceneObject> companion, const std::string& name)
     if (const auto tag = WorldWidgetCanvas::CreateWidget<CompanionName>(GlobalUIConfig::Instance()->CompanionName,
                                                                         actor->GetTransform())) {
         tag->Actor = actor;
-        tag->DisplayName = name;
+        tag->Name = name;
     }
 }
 

@@ -196,10 +196,10 @@ void ConsumableButton::UpdateUI() {
     }
 
     HideCancelButton();
-    if (std::exchange(_ShownAmount, _GameItem.Amount()) != _GameItem.Amount()) {
+    if (std::exchange(oldGameItemAmount, _GameItem.Amount()) != _GameItem.Amount()) {
         SetTitle(std::to_string(_GameItem.Amount()));
     }
-    ShowPrices(prices, _TimesRebought);
+    ShowPrices(prices, timesRebought);
     if (_GameItem.Amount() == 0) {
         SetState(StateWithNoneLeft());
         SetInteractable(State() != NormalState);
@@ -292,11 +292,11 @@ bool ConsumableButton::SpendOne() {
 void ConsumableButton::PurchaseConsumable() {
     const GameItemConfigIdentifier id = _ConsumableGameItemConfig->ConfigId;
     PlayerProfile::Client().RequestRebuyConsumableDuringActionSession(
-        id.Id(), _TimesRebought, {},
+        id.Id(), timesRebought, {},
         [id](const Shared<ErrorResponse>&) { Signal<>::Fire(ItemPurchasedErrorSignal{id}); });
 
     _GameItem.SetAmount(1);
-    ++_TimesRebought;
+    ++timesRebought;
     UpdateUI();
     PlayPayment();
     _Skill->Interrupt(ESkillInterruptFlags::All, true);

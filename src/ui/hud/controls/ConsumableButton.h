@@ -64,8 +64,10 @@ private:
     float _ThrowTrajectoryCurviness = 0.0f;
     /// Its amount is what is left for this level.
     UIGameItem _GameItem;
-    std::optional<int> _ShownAmount;
-    int _TimesRebought = 0;
+    /// The amount last written into the title; none yet.
+    int oldGameItemAmount = -1;
+    /// Purchases made with this button in this level, and so the index into the price list.
+    int timesRebought = 0;
 };
 
 } // namespace Vantreel

@@ -43,10 +43,10 @@ const GameItemReward& PaidPlaceButton::PriceAt(const Prices& prices, int purchas
 void PaidPlaceButton::ShowPrices(const Prices& prices, int purchases) {
     PurchaseCost paid;
     if (!prices.empty()) {
-        UIGameUtils::ConvertRewardToSpendableCost(_ShownPrice, PriceAt(prices, purchases));
+        UIGameUtils::ConvertRewardToSpendableCost(DummyCost, PriceAt(prices, purchases));
         UIGameUtils::ConvertRewardToSpendableCost(paid, PriceAt(prices, purchases - 1));
     }
-    SetListData(_ShownPrice.SpendableCosts);
+    SetListData(DummyCost.SpendableCosts);
     ResourceList->Show(paid.SpendableCosts);
 }
 

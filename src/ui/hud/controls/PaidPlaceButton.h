@@ -36,14 +36,15 @@ protected:
     /// Shows the next price on the button, and gets the last one ready to float.
     void ShowPrices(const Prices& prices, int purchases);
     /// What `ShowPrices` has put on the button.
-    const PurchaseCost& ShownPrice() const { return _ShownPrice; }
+    const PurchaseCost& ShownPrice() const { return DummyCost; }
     void HidePaidPrice() const;
     void PlayPayment() const;
 
     Shared<Skill> _Skill;
 
 private:
-    PurchaseCost _ShownPrice;
+    /// Refilled for each price shown; after `ShowPrices` it holds the price on the button.
+    PurchaseCost DummyCost;
     /// Where the paid price was authored.
     Vector2 _AnimatedResourceListCanvasInitialAnchoredPos;
 };

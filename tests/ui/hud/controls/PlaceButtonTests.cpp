@@ -242,7 +242,7 @@ TEST_F(CompanionButtonTest, ACompanionStaysItsTimeAndIsThenSoldAgain) {
     const auto names = FindObjectsOfType<CompanionName>();
     ASSERT_THAT(names, testing::SizeIs(1));
     EXPECT_EQ(names[0]->Actor, companion);
-    EXPECT_EQ(names[0]->DisplayName, owner);
+    EXPECT_EQ(names[0]->Name, owner);
     EXPECT_THAT(TakePaths(), ElementsAre("/playerProfiles/useMyCompanion/" + id + "/0"));
 
     // No second one while the first fights.
