@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/archive/Crypto.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr mode_t OwnerOnlyMode = 0600;
 constexpr mode_t DefaultMode = 0666;
 constexpr std::size_t RandomNameBytes = 8;
+constexpr std::string_view DraftTag = ".draft-";
+/// Longest file name the file systems we write to take.
+constexpr std::size_t LongestName = 255;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -108,6 +112,59 @@ std::string ToGlob(std::string_view pattern) {
     return glob;
 }
 
+/// A write goes to a draft beside its target, named `.draft-<target>.<process>.<random>`, and is renamed over the
+/// target once it is whole. A process killed in between leaves its draft behind; the name tells whose it is.
+std::string DraftPrefix(const fs::path& target) {
+    return std::string(DraftTag) + target.filename().string() + ".";
+}
+
+fs::path DraftPath(const fs::path& target) {
+    const std::string owner = std::to_string(::getpid()) + "." + SecureRandom::Token(RandomNameBytes);
+    std::string name = DraftPrefix(target) + owner;
+    if (name.size() > LongestName) {
+        name = std::string(DraftTag) + owner;
+    }
+    return target.parent_path() / name;
+}
+
+bool IsRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// The process that wrote `name` if it is a draft of `target`, or 0.
+pid_t DraftOwner(std::string_view name, const fs::path& target) {
+    const std::string prefix = DraftPrefix(target);
+    if (!name.starts_with(prefix)) {
+        return 0;
+    }
+    name.remove_prefix(prefix.size());
+    const std::size_t dot = name.find('.');
+    const std::string_view process = name.substr(0, dot);
+    const std::string_view random = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); };
+    if (process.empty() || process.size() > 9 || !std::ranges::all_of(process, isDigit) ||
+        random.size() != 2 * RandomNameBytes || !std::ranges::all_of(random, isHex)) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(process)));
+}
+
+/// Removes the drafts of `target` left by processes that have ended. Drafts of running processes, this one's
+/// included, may still be written, and nothing but drafts of `target` is touched. Failing to remove one only leaves
+/// it for the next write.
+void RemoveStaleDrafts(const fs::path& target) {
+    std::error_code ignored;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator entry(folder, ignored), end; !ignored && entry != end; entry.increment(ignored)) {
+        const pid_t owner = DraftOwner(entry->path().filename().string(), target);
+        std::error_code status;
+        if (owner > 0 && !IsRunning(owner) && entry->is_regular_file(status)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
 } // namespace
 
 bool File::Exists(const fs::path& path) {
@@ -121,7 +178,7 @@ std::string File::ReadAll(const fs::path& path) {
 
 void File::WriteAll(const fs::path& path, std::string_view bytes, EFileAccess access) {
     CreateParent(path);
-    const fs::path draftPath = path.parent_path() / (".draft-" + SecureRandom::Token(RandomNameBytes));
+    const fs::path draftPath = DraftPath(path);
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL,
                          access == EFileAccess::OwnerOnly ? OwnerOnlyMode : DefaultMode);
     try {
@@ -132,6 +189,7 @@ void File::WriteAll(const fs::path& path, std::string_view bytes, EFileAccess ac
         ::unlink(draftPath.c_str());
         throw;
     }
+    RemoveStaleDrafts(path);
 }
 
 void File::Append(const fs::path& path, std::string_view bytes) {

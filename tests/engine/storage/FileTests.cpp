@@ -1,6 +1,8 @@
 #include "engine/storage/File.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -37,6 +39,44 @@ TEST(File, FailuresThrowAndLeaveNothingBehind) {
 
     EXPECT_EQ(File::ReadAll(folder / "sub/b"), "b");
     EXPECT_THAT(Directory::GetFiles(folder.Path()), ElementsAre(folder / "a"));
+}
+
+/// A process that has ended, as a killed writer would have.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(File, AWriteRemovesOnlyItsTargetsDraftsLeftByEndedProcesses) {
+    const ScratchFolder folder;
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::string random = ".0123456789abcdef";
+    const std::vector<std::string> kept = {
+        ".draft-save.dat." + running + random, // this process may still be writing it
+        ".draft-other.dat." + ended + random,  // another target's
+        ".draft-save.dat.x." + ended + random, // the target "save.dat.x"'s
+        ".draft-save.dat." + ended + ".0123",  // not a name a write gives
+        ".draft-0123456789abcdef",             // no target named
+        "save.dat." + ended + random,          // not a draft
+    };
+    const fs::path stale = folder / (".draft-save.dat." + ended + random);
+    for (const std::string& name : kept) {
+        File::WriteAll(folder / name, "");
+    }
+    File::WriteAll(stale, "cut short");
+
+    File::WriteAll(folder / "save.dat", "new");
+
+    EXPECT_FALSE(File::Exists(stale));
+    EXPECT_EQ(File::ReadAll(folder / "save.dat"), "new");
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(File::Exists(folder / name)) << name;
+    }
 }
 
 TEST(Directory, ListsByPattern) {
