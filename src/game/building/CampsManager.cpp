@@ -93,7 +93,8 @@ void CampsManager::LoseHealth(int amount) {
 void CampsManager::OnCaptured() {
     _IsDead = true;
     const Ref<Hero> hero = Hero::Player();
-    if (hero && hero->IsDead()) {
+    // A fallen hero's revive offer ends the fight instead, once it is answered.
+    if (hero && (hero->IsDead() || hero->IsComa())) {
         return;
     }
     if (const Ref<GS_Action> fight = GS_Action::Instance()) {

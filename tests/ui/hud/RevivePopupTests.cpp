@@ -2,7 +2,9 @@
 #include "framework/core/ApplicationUtils.h"
 #include "framework/signals/Signal.h"
 #include "game/actors/hero/Hero.h"
+#include "game/building/CampsManager.h"
 #include "game/operations/DamageConfig.h"
+#include "game/session/GS_Action.h"
 #include "game/session/GS_Result.h"
 #include "metagame/items/economy/MonetizationConfig.h"
 #include "support/ActionLevelTest.h"
@@ -67,6 +69,34 @@ TEST_P(RevivePopupDeclineTest, EndsTheLevelAsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Way, RevivePopupDeclineTest, testing::Values("no", "close", "back"));
+
+TEST_F(RevivePopupTest, ACaptureWaitsForTheOfferAndDecliningThenEndsTheFightAsCapturedOnce) {
+    FellHero();
+    int finishes = 0;
+    Signal<GS_ActionFinishedSignal>::Event += [&finishes](const GS_ActionFinishedSignal&) { ++finishes; };
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    SafeCall(CampsManager::Instance()->OnCampDestroyed);
+    Step();
+    EXPECT_FALSE(Fight().IsFinished()) << "the player may still pay for a revive";
+
+    TestFinger::Tap(popup->ButtonNo->GetSceneObject());
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
+    Step(5);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), GS_Result::EFinishReason::CampCaptured);
+}
+
+TEST_F(RevivePopupTest, ARevivePaidForAfterTheCampFellEndsTheFightAsCapturedOnceTheHeroStands) {
+    FellHero();
+    const Ref<RevivePopup> popup = RevivePopup::Instance();
+    ASSERT_TRUE(StepUntil([popup] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    SafeCall(CampsManager::Instance()->OnCampDestroyed);
+    TestFinger::Tap(popup->ButtonYes->GetSceneObject());
+    ASSERT_TRUE(StepUntil([] { return !Hero::Player()->IsComa(); }));
+    ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Result>));
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), GS_Result::EFinishReason::CampCaptured);
+}
 
 TEST_F(RevivePopupTest, NoDeclineWhileAPaidReviveIsOnItsWay) {
     FellHero();

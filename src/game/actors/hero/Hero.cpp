@@ -47,12 +47,17 @@ bool IsEndFight() {
     return gameMode && gameMode->GameMode == MissionGameMode::EndFight;
 }
 
-void EndFightAsKilled() {
+void EndFight(GS_Result::EFinishReason reason) {
     if (const Ref<GS_Action> action = GS_Action::Instance(); action && action->Enabled()) {
-        action->Finish(GS_Result::EFinishReason::Killed);
+        action->Finish(reason);
     } else {
-        GS_Result::Switch(GS_Result::EFinishReason::Killed, {});
+        GS_Result::Switch(reason, {});
     }
+}
+
+/// The camps fell while the hero lay fallen; their capture waited for the revive offer.
+bool CampsWereCaptured() {
+    return CampsManager::HasInstance() && CampsManager::Instance()->IsDead();
 }
 
 void ShowRevivePopup() {
@@ -297,9 +302,8 @@ void Hero::OnReviveDialogueYes() {
 }
 
 void Hero::OnReviveDialogueNo() {
-    const Ref<CampsManager> camps = CampsManager::Instance();
-    if (IsPlayer() && !(camps && camps->IsDead())) {
-        EndFightAsKilled();
+    if (IsPlayer()) {
+        EndFight(CampsWereCaptured() ? GS_Result::EFinishReason::CampCaptured : GS_Result::EFinishReason::Killed);
         StopBuffs(false);
     }
 }
@@ -314,6 +318,9 @@ void Hero::OnRevive() {
     _StopReviveCutsceneTimer = global.StopReviveCutsceneTime;
     if (_Revive) {
         _Revive->Execute(SkillExecuteArgs(Position()));
+    }
+    if (IsPlayer() && CampsWereCaptured()) {
+        EndFight(GS_Result::EFinishReason::CampCaptured);
     }
 }
 
