@@ -144,9 +144,9 @@ float GameModeState::CampHealthProgress() {
 
 MissionProgress GameModeState::CalculateProgress() {
     MissionProgress progress = CalculateAbsoluteProgress();
-    const int rated = Math::Clamp(progress.AbsoluteProgress, 0, RewardStar3Progress());
+    progress.AbsoluteProgress = Math::Clamp(progress.AbsoluteProgress, 0, RewardStar3Progress());
     for (const int threshold : {RewardStar1Progress(), RewardStar2Progress(), RewardStar3Progress()}) {
-        progress.Stars += rated >= threshold ? 1 : 0;
+        progress.Stars += progress.AbsoluteProgress >= threshold ? 1 : 0;
     }
     return progress;
 }

@@ -248,6 +248,21 @@ TEST_F(SideMissionTest, ALootMissionEndsEarlyOnceEveryCrateIsInAndGetsAStarForEa
     EXPECT_FALSE(State().TimerExpired());
 }
 
+TEST_F(SideMissionTest, TheProgressShownAndBookedStopsAtTheThirdStar) {
+    GameModeConfig& mode = Mode();
+    mode.RewardStar1Progress = 2;
+    mode.RewardStar2Progress = 4;
+    mode.RewardStar3Progress = 6;
+    mode.MaxCratesNormal = 5;
+    mode.MaxCratesGolden = 2;
+    StartWithDeployZone();
+    Deliver(7);
+    const MissionProgress progress = State().CalculateProgress();
+    EXPECT_EQ(progress.AbsoluteProgress, 6);
+    EXPECT_EQ(progress.Stars, 3);
+    EXPECT_EQ(progress.MaxValue, 6);
+}
+
 TEST_F(SideMissionTest, ASurvivorMissionEndsEarlyOnceEveryLivingSurvivorIsIn) {
     GameModeConfig& mode = Mode();
     mode.GameMode = MissionGameMode::Survivor;
