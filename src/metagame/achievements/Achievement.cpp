@@ -78,20 +78,30 @@ bool Achievement::IsTierCollectible(int tierIndex) const {
 
 void Achievement::UpdateFrom(const Achievement& received) {
     _TierCollectedCounter = received._TierCollectedCounter;
-    TakeServerProgress(received.LastKnownTrackerCounter, received._TierFulfilledCounter, received.LastFulfilledAt);
+    const int before =
+        TakeServerProgress(received.LastKnownTrackerCounter, received._TierFulfilledCounter, received.LastFulfilledAt);
+    if (before < _TierFulfilledCounter) {
+        ReportFulfilledTier();
+    }
 }
 
 void Achievement::UpdateFrom(const AchievementUpdateResponse::ResponseData& progress) {
-    TakeServerProgress(progress.TrackerCount, progress.TierFulfilledCount, progress.LastFulfilledAt);
+    const int before = TakeServerProgress(progress.TrackerCount, progress.TierFulfilledCount, progress.LastFulfilledAt);
+    // A fall to no fulfilled tier names no tier that a screen could show.
+    if (before != _TierFulfilledCounter && _TierFulfilledCounter > 0) {
+        ReportFulfilledTier();
+    }
 }
 
-void Achievement::TakeServerProgress(int trackerCount, int tiersFulfilled, DateTime lastFulfilledAt) {
+int Achievement::TakeServerProgress(int trackerCount, int tiersFulfilled, DateTime lastFulfilledAt) {
     LastKnownTrackerCounter = trackerCount;
     TrackerCounter = std::max(TrackerCounter, trackerCount);
     LastFulfilledAt = lastFulfilledAt;
-    if (std::exchange(_TierFulfilledCounter, tiersFulfilled) < tiersFulfilled) {
-        Signal<>::Fire(AchievementFulFilledEvent{SharedFrom(this), tiersFulfilled - 1});
-    }
+    return std::exchange(_TierFulfilledCounter, tiersFulfilled);
+}
+
+void Achievement::ReportFulfilledTier() {
+    Signal<>::Fire(AchievementFulFilledEvent{SharedFrom(this), _TierFulfilledCounter - 1});
 }
 
 void Achievement::CheckStatus() {

@@ -74,7 +74,8 @@ public:
     bool IsCollectible() const { return IsTierCollectible(_TierCollectedCounter); }
     bool IsCompleted() const { return _TierCollectedCounter >= GetTierCount(); }
 
-    // Both fire `AchievementFulFilledEvent` when the server counts more tiers as fulfilled than before.
+    // Both fire `AchievementFulFilledEvent` when the server's count of fulfilled tiers changes: a merged list only
+    // when it rose, an update answer when it rose or fell to a tier.
     void UpdateFrom(const Achievement& received);
     void UpdateFrom(const AchievementUpdateResponse::ResponseData& progress);
 
@@ -88,7 +89,9 @@ public:
 
 private:
     const AchievementConfig::Tier* FindTier(int index) const { return _Config ? _Config->GetTier(index) : nullptr; }
-    void TakeServerProgress(int trackerCount, int tiersFulfilled, DateTime lastFulfilledAt);
+    /// Returns the fulfilled count that it replaced.
+    int TakeServerProgress(int trackerCount, int tiersFulfilled, DateTime lastFulfilledAt);
+    void ReportFulfilledTier();
 
     Ref<AchievementConfig> _Config;
     std::unique_ptr<BaseAchievementTracker> _Tracker;

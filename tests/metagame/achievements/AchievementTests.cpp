@@ -110,6 +110,24 @@ TEST_F(AchievementTest, CountingGoesOnAfterALevelChangeAndARestart) {
     EXPECT_EQ(Slayer()->TrackerCounter, 11);
 }
 
+TEST_F(AchievementTest, AnUpdateAnswerReportsTheFulfilledTierWhenTheCountRisesOrFalls) {
+    ASSERT_TRUE(Slayer());
+    const auto answer = [](int trackerCount, int tiersFulfilled) {
+        AchievementUpdateResponse::ResponseData progress;
+        progress.TrackerCount = trackerCount;
+        progress.TierFulfilledCount = tiersFulfilled;
+        return progress;
+    };
+    Slayer()->UpdateFrom(answer(50, 2));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("Slayer tier 1"));
+    Slayer()->UpdateFrom(answer(50, 2));
+    EXPECT_THAT(TakeOutcomes(), IsEmpty()) << "no change";
+    Slayer()->UpdateFrom(answer(10, 1));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("Slayer tier 0"));
+    Slayer()->UpdateFrom(answer(0, 0));
+    EXPECT_THAT(TakeOutcomes(), IsEmpty()) << "no tier is left to name";
+}
+
 TEST_F(AchievementTest, ARefusedReportLeavesTheAchievementIdleAndCollectible) {
     Kill(9);
     for (const int code : {2102, 500}) {
