@@ -19,7 +19,8 @@ namespace Vantreel {
 
 namespace {
 
-SeededRandom BlinkRandom{73};
+/// The jitter of the lanes' blinking. Its place in the seeding order is the minimap's.
+SeededRandom BlinkRandom{12};
 
 /// Maps of up to this many cells each way keep the largest dots.
 constexpr int MinMapCells = 14;

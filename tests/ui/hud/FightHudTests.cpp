@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/SeededRandom.h"
+#include "framework/types/ZSystemRandomExtension.h"
 #include "game/actors/ActorButtonConfig.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/Zombie.h"
@@ -83,6 +85,33 @@ TEST_F(FightHudTest, ANewWaveGivesOneEdgeArrowPerLaneAndABlinkingMinimapLane) {
     EXPECT_TRUE(shownOnce && hiddenOnce);
     StepSeconds(6.0f);
     EXPECT_FALSE(MinimapShows(active));
+}
+
+TEST_F(FightHudTest, ALaneBlinksForFiveSecondsAndAJitterDrawnFromTheMinimapsPlaceInTheSeedingOrder) {
+    StartFight();
+    const LevelInstance& level = *LevelInstance::Instance();
+    const Ref<Minimap> minimap = ActionHud::Instance()->Minimap;
+    ASSERT_TRUE(minimap);
+    // A zombie on a lane that has stopped blinking can start it again.
+    Ref<Zombie> walker;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const Ref<Zombie>& zombie : Game().Spawner->GetLivingZombiesCopy()) {
+                const int lane = level.GetLaneId(zombie->Lane());
+                if (lane >= 0 && minimap->ActiveLaneTimer(lane) <= 0.0f) {
+                    walker = zombie;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20.0f));
+
+    SeededRandom sameOrder(12);
+    SetCommandLine("-SetSeed 7");
+    const float expected = 5.0f + ZSystemRandomExtension::Range(sameOrder, 0.0f, 0.5f);
+    minimap->OnZombieSpawn(walker);
+    EXPECT_FLOAT_EQ(minimap->ActiveLaneTimer(level.GetLaneId(walker->Lane())), expected);
 }
 
 TEST_F(FightHudTest, ZombieBarsStandAtTheirZombiesInTheFightAndLeaveWithThem) {
