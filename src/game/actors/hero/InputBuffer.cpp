@@ -7,7 +7,8 @@ void InputBuffer::Update(const InputValues& input, float timeOut) {
 
     _CurrentInput.reset();
     for (std::optional<BufferedInput>& entry : _LastInput) {
-        if (entry && entry->Time < Time::GameTime() - timeOut) {
+        // A time of 0 is that of an entry never filled, so a gesture stored before game time first moved is dropped.
+        if (entry && (entry->Time == 0.0f || entry->Time < Time::GameTime() - timeOut)) {
             entry.reset();
         }
         if (entry && (_CurrentInput.value_or(EInputGestures::None) == EInputGestures::None ||
