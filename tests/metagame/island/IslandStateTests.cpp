@@ -243,15 +243,17 @@ TEST_F(IslandStateTest, RequirementsFollowTheMutationAndLapseWhenDefendingAnothe
     EXPECT_THAT(Client().GetMissionRequirements(*Client().FindHorde("raider")), IsEmpty());
     EXPECT_THAT(Client().GetMissionRequirements(*Client().FindHorde("end")), IsEmpty());
 
+    // The boss horde asks for 50 coins, times its mutation's multiplier, rounded half to even.
     const IslandHorde& horde = *Client().FindHorde("boss");
-    const float multiplier = MetaGameGlobalConfig::Instance()->GetHordeRequirementsMultiplier(horde.MutationType);
-    const int needed =
-        Math::RoundToInt(multiplier * static_cast<float>(Client().GetMissionRequirements(horde).at(0).Amount));
-    ASSERT_GT(needed, 0);
-    for (const int coins : {needed - 1, needed}) {
-        Merge(Json::Object({{"entityVersion", Profile().ClientState.Version},
-                            {"inventoryItems", Json::Array({Item("Coins", coins)})}}));
-        EXPECT_EQ(horde.AreAttackRequirementsFullfilled().Fullfilled, coins == needed);
+    ASSERT_EQ(Client().GetMissionRequirements(horde).at(0).Amount, 50);
+    for (const auto [multiplier, needed] : {std::pair{1.5f, 75}, {1.25f, 62}, {1.312f, 66}}) {
+        SCOPED_TRACE(multiplier);
+        MetaGameGlobalConfig::Instance()->FoodCostsMultiplierForHordeLevel4 = multiplier;
+        for (const int coins : {needed - 1, needed}) {
+            Merge(Json::Object({{"entityVersion", Profile().ClientState.Version},
+                                {"inventoryItems", Json::Array({Item("Coins", coins)})}}));
+            EXPECT_EQ(horde.AreAttackRequirementsFullfilled().Fullfilled, coins == needed) << coins;
+        }
     }
 }
 

@@ -19,7 +19,8 @@ TEST_F(GameItemTest, AnAmountRefillsByTheClockUpToItsLimit) {
     ConfigOf("Healthpack")->AmountConfig->LevelTable = {{10, 2}};
     const Shared<InventoryItem> packs = Give("Healthpack", 3);
 
-    Clock::Advance(TimeSpan::FromMinutes(90));
+    // 3 + 110 / 60 × 2 = 6.67 packs: only whole ones count.
+    Clock::Advance(TimeSpan::FromMinutes(110));
     EXPECT_EQ(packs->Amount(), 6);
     EXPECT_EQ(packs->GetTimeWhenAmountRefield(), Session::ServerTime().AddHours(2));
     Clock::Advance(TimeSpan::FromHours(9));

@@ -141,6 +141,24 @@ TEST_F(ProfileOperationsTest, ABoostNeedsABuilderAndGemsSendOnlyThePayableRefusa
     }
 }
 
+TEST_F(ProfileOperationsTest, ABoostOfATrapWithARequestUnderWayReportsTheLockBeneathAnyOtherRefusal) {
+    for (const int metal : {60, 59}) {
+        SCOPED_TRACE(metal);
+        Merge(Holding(Json::Array({Item("Metal", metal), Item("Builder", 1, 1)}), Json::Array({Trap("a")}))
+                  .Set("worker", Builders({""})));
+        Answer("/playerProfiles/camp/a/sell", Json::Object());
+        Profile().RequestSellCampItem({Placed("a"), ""});
+        for (const int gems : {0, 1}) {
+            const TryUpgradeResult result = Profile().RequestBoostCampItem({Placed("a"), "camp", gems});
+            EXPECT_TRUE(result.Busy);
+            EXPECT_EQ(CodeOf(result), metal == 60 ? 10000 : 2000);
+        }
+        Settle();
+        EXPECT_THAT(TakeSent(), ElementsAre("POST /playerProfiles/camp/a/sell")) << "no boost while the trap is locked";
+        GameServer.ClearScripts();
+    }
+}
+
 TEST_F(ProfileOperationsTest, ATrapIsBoostedFinishedAndSold) {
     Merge(Holding(Json::Array({Item("Metal", 60)}), Json::Array({Trap("a")})).Set("worker", Builders({""})));
     const auto trap = Placed("a");
