@@ -23,7 +23,7 @@ std::unique_ptr<Island>& ClientSlot() {
 
 std::vector<Ref<IslandConfig>> IslandsOnMap() {
     const Ref<ArchipelagoView> view = ArchipelagoView::Instance();
-    return view ? view->ArchipelagoConfig->Islands() : std::vector<Ref<IslandConfig>>();
+    return view ? view->ArchipelagoConfig()->Islands() : std::vector<Ref<IslandConfig>>();
 }
 
 } // namespace

@@ -1,8 +1,18 @@
 #include "metagame/map/MetaGameMain.h"
 
+#include "app/ApplicationMain.h"
+#include "app/config/GlobalSoundConfig.h"
+#include "framework/signals/Signal.h"
+#include "game/session/GameMain.h"
+#include "game/session/GameMainParameters.h"
+#include "metagame/island/Island.h"
+#include "metagame/island/IslandSpawnConfig.h"
+
 namespace Vantreel {
 
-REFLECT(MetaGameMain, type) {}
+REFLECT(MetaGameMain, type) {
+    type.FIELD(_ActivityStateProperty);
+}
 
 void MetaGameMain::SetSessionResult(Vantreel::SessionData::EResult result) {
     if (SessionData) {
@@ -14,6 +24,45 @@ void MetaGameMain::SetCurrentSessionRewards(std::vector<GameItemReward> rewards)
     if (SessionData) {
         SessionData->SetCurrentSessionRewards(std::move(rewards));
     }
+}
+
+void MetaGameMain::WhenCreated() {
+    Super::WhenCreated();
+    Setup(_ActivityStateProperty);
+    // The machine lives in the scene that is being loaded, so it hears the end of that very load.
+    Signal<LevelLoadedSignal>::Event += {this, &MetaGameMain::OnLevelLoaded};
+    GlobalSoundConfig::Instance();
+    GameMain::ForceDestroyInstance();
+}
+
+void MetaGameMain::OnLevelLoaded(const LevelLoadedSignal&) {
+    SwitchToInitalState();
+}
+
+void MetaGameMain::SwitchToInitalState() {
+    SwitchState(SkipToState);
+}
+
+void MetaGameMain::ShowIslandView() {
+    SwitchState(EState::IslandView);
+}
+
+void MetaGameMain::EnterCamp() {
+    EnterCamp({});
+}
+
+void MetaGameMain::EnterCamp(const std::string& playerId) {
+    if (ApplicationMain::IsLoadingLevel()) {
+        return;
+    }
+    const Island& island = Island::Client();
+    auto parameters =
+        MakeShared<GameMainParameters>(island.GetCampVisitMission(playerId), std::string(), ELevelMode::VisitCamp);
+    parameters->CampPlayerId = playerId;
+    const Ref<IslandSpawnConfig> spawnConfig = island.CurrentSpawnConfig();
+    parameters->TrapLimit = spawnConfig ? spawnConfig->TrapLimit : GameMainParameters().TrapLimit;
+    ClearSessionData();
+    ApplicationMain::LoadActionGame(parameters, true);
 }
 
 } // namespace Vantreel

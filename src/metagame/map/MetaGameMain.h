@@ -26,6 +26,22 @@ public:
     // Both do nothing without a record.
     static void SetSessionResult(Vantreel::SessionData::EResult result);
     static void SetCurrentSessionRewards(std::vector<GameItemReward> rewards);
+
+    /// Enters `SkipToState` at once.
+    void SwitchToInitalState();
+    /// Leaves the title screen for the island map.
+    void ShowIslandView();
+    /// Visits the player's own camp.
+    void EnterCamp();
+    /// Visits the camp of that player as an action level; an empty id is the player's own camp. Clears the record.
+    void EnterCamp(const std::string& playerId);
+
+private:
+    void WhenCreated() override;
+    void OnLevelLoaded(const struct LevelLoadedSignal& signal);
+
+    /// Which objects show in which phase.
+    ActivityStateProperty<EState> _ActivityStateProperty;
 };
 
 } // namespace Vantreel

@@ -199,7 +199,7 @@ int PlayerProfile::GetNumberOfIslands() {
     // The first island lies under no cloud.
     int count = 1;
     if (const Ref<ArchipelagoView> map = ArchipelagoView::Instance()) {
-        for (const IslandGroup& group : map->ArchipelagoConfig->IslandGroups) {
+        for (const IslandGroup& group : map->ArchipelagoConfig()->IslandGroups) {
             count += group.CloudControllerId.empty() ? 0 : static_cast<int>(group.Islands.size());
         }
     }

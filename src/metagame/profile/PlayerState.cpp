@@ -107,7 +107,7 @@ bool PlayerState::HasFinishedAllIslands(std::string_view finishingConfigId) cons
         return HasFinishedIsland(island->ConfigId()) ||
                (!finishingConfigId.empty() && island->ConfigId() == finishingConfigId);
     };
-    return std::ranges::all_of(map->ArchipelagoConfig->IslandGroups, [&](const IslandGroup& group) {
+    return std::ranges::all_of(map->ArchipelagoConfig()->IslandGroups, [&](const IslandGroup& group) {
         return group.CloudControllerId.empty() || std::ranges::all_of(group.Islands, isFinished);
     });
 }
