@@ -158,13 +158,9 @@ void AddOrSkipDamageType(const Shared<BaseGameItem>& item, std::vector<HordeItem
         return;
     }
 
-    HordeItemModel badge{.Canvas = canvas,
-                         .Sprite = info->Icon.Load<Sprite>(),
-                         .Amount = 1,
-                         .OverlayColor = GlobalUIConfig::Instance()->GetDamageTypeColor(damageType),
-                         .ToolTipTitle = Localize(info->NameAsset),
-                         .ToolTipDescription = Localize(isStrengthness ? info->DescriptionStrengthnessAsset
-                                                                       : info->DescriptionWeaknessAsset)};
+    HordeItemModel badge(canvas, info->Icon.Load<Sprite>(), 1, Localize(info->NameAsset),
+                         Localize(isStrengthness ? info->DescriptionStrengthnessAsset : info->DescriptionWeaknessAsset),
+                         GlobalUIConfig::Instance()->GetDamageTypeColor(damageType), nullptr, false);
     if (std::ranges::find(damageTypes, badge) == damageTypes.end()) {
         damageTypes.push_back(std::move(badge));
     }

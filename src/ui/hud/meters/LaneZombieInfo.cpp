@@ -19,13 +19,13 @@ namespace {
 
 HordeItemElement::Model ChipOf(Ref<ZombieConfig> zombie, int amount) {
     const Ref<WorldWidgetCanvas> widgets = WorldWidgetCanvas::Instance();
-    return {.Canvas = widgets ? widgets->GetCanvas() : nullptr,
-            .Sprite = zombie->Icon.Load<Sprite>(),
-            .Amount = amount,
-            .ShouldGlow = !zombie->IsDiscovered(),
-            .ToolTipTitle = Localize(zombie->NameAsset),
-            .ToolTipDescription = Localize(zombie->DescriptionAsset),
-            .RelatedZombieConfig = zombie};
+    return {widgets ? widgets->GetCanvas() : nullptr,
+            zombie->Icon.Load<Sprite>(),
+            amount,
+            Localize(zombie->NameAsset),
+            Localize(zombie->DescriptionAsset),
+            zombie,
+            !zombie->IsDiscovered()};
 }
 
 void IntroduceIfNew(Ref<ZombieConfig> zombie) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/content/WeakAssetReference.h"
+#include "metagame/map/IslandObjectView.h"
+#include "metagame/profile/PlayerProfile.h"
+
+namespace Vantreel {
+
+class IslandCampOverheadUI;
+class IslandPlayerCamp;
+class PublicPlayerProfile;
+struct RequestBusyChangedSignal;
+struct ServerIslandUpdateEvent;
+
+/// A player's camp on the current island: the owner's public figures, the ship and the player sign, an overhead
+/// widget while selected, and on a tap up to three buttons (visit, camp level, message, friend request, kick vote).
+class IslandPlayerCampView final : public IslandObjectView {
+    REFLECTED(IslandPlayerCampView, IslandObjectView);
+
+public:
+    /// Not yet known.
+    static constexpr int Unknown = -1;
+
+    WeakAssetReference OverHeadUIPrefab;
+    /// At the camp model's position; the tap offer and the message panel attach to it.
+    Ref<Transform> ModelPositionClone;
+    Ref<IslandCampOverheadUI> OverHeadUI;
+    /// Empty until the public profile is known.
+    std::string PlayerName;
+    bool IsInactivePlayer = false;
+    int SurvivorCount = Unknown;
+    int CampLevel = Unknown;
+
+    /// None when the bound object is no camp.
+    Shared<IslandPlayerCamp> PlayerCamp() const;
+    std::string PlayerId() const;
+    Ref<Transform> Ship() const { return _Ship; }
+    Ref<Transform> PlayerSignLine() const { return _PlayerSignLine; }
+
+    void RequestProfile(bool forceRequest);
+    void UpdateUI();
+    void UpdateSurvivorCount();
+    void ShowObjectUI();
+    void ShowTapInfo();
+
+    void BaseButtonClicked();
+    void CampLevelButtonClicked();
+    void MessageButtonClicked();
+    void AddFriendClicked();
+    void StartKickClicked();
+
+protected:
+    void WhenDestroyed() override;
+
+private:
+    void OnProfile(const Shared<PublicPlayerProfile>& profile);
+    void OnPlayerOnIslandChanged(const PlayerProfile::PlayerOnIslandChangedSignal& signal);
+    void BusyChanged(const RequestBusyChangedSignal& signal);
+    void OnServerUpdateIslandEvent(const ServerIslandUpdateEvent& event);
+    void OnServerUpdatePlayerEvent(const ServerPlayerUpdateEvent& event);
+    void OnPlayerStateChangedEvent(const PlayerStateChangedEvent& event);
+    void AddListeners();
+    void RemoveListeners();
+
+    Ref<Transform> _Ship;
+    Ref<Transform> _ShipCollider;
+    Ref<Transform> _PlayerSignLine;
+    /// Authored only: visiting is refused with a text pop-up.
+    bool _MissingFeaturePlayerOnlineCheck = false;
+};
+
+} // namespace Vantreel
