@@ -129,19 +129,24 @@ void GlMesh::Draw(GLenum mode, std::size_t firstIndex, std::size_t indexCount) c
                    reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
-GlTarget::GlTarget(int width, int height, int samples) : _Width(width), _Height(height) {
+GlTarget::GlTarget(int width, int height, int samples, EColors colors, int depthBits) : _Width(width), _Height(height) {
+    constexpr int ShallowDepthBits = 16;
+    const bool isMask = colors == EColors::Mask;
+    const GLenum colorFormat = isMask ? GL_R8 : GL_RGBA8;
     Bind();
     if (samples > 1) {
         _Color = GlHandle::Renderbuffer();
-        AttachRenderbuffer(_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+        AttachRenderbuffer(_Color, GL_COLOR_ATTACHMENT0, colorFormat, width, height, samples);
     } else {
         _Color = GlHandle::Texture();
         glBindTexture(GL_TEXTURE_2D, _Color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colorFormat), width, height, 0, isMask ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
         SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _Color, 0);
     }
-    AttachRenderbuffer(_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    const GLenum depthFormat = depthBits == ShallowDepthBits ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    AttachRenderbuffer(_Depth, GL_DEPTH_ATTACHMENT, depthFormat, width, height, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("The graphics device refuses a target of " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels.");

@@ -89,7 +89,11 @@ private:
 /// Something to draw into, with a depth buffer. With one sample a pixel its colours are a texture.
 class GlTarget {
 public:
-    GlTarget(int width, int height, int samples);
+    /// How its colours are kept; a mask keeps only one channel, of 8 bits.
+    enum class EColors { Rgba, Mask };
+
+    /// A depth of 16 bits keeps 16; any other asks for 24.
+    GlTarget(int width, int height, int samples, EColors colors = EColors::Rgba, int depthBits = 24);
 
     int Width() const { return _Width; }
     int Height() const { return _Height; }

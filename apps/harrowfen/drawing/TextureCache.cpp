@@ -66,7 +66,9 @@ void TextureCache::BindGlyphAtlas() {
 GlTarget& TextureCache::TargetOf(const RenderTexture& texture) {
     auto found = _Targets.find(texture.InstanceId());
     if (found == _Targets.end()) {
-        Target target{texture, GlTarget(texture.Width(), texture.Height(), 1)};
+        const auto colors =
+            texture.Format() == ERenderTextureFormat::R8 ? GlTarget::EColors::Mask : GlTarget::EColors::Rgba;
+        Target target{texture, GlTarget(texture.Width(), texture.Height(), 1, colors, texture.DepthBits())};
         found = _Targets.emplace(texture.InstanceId(), std::move(target)).first;
     }
     return found->second.Surface;

@@ -103,6 +103,21 @@ void NotifyRenderers(const Camera& camera) {
     }
 }
 
+/// Headless runs keep it too, so that tests see what each texture shows.
+void RecordInto(RenderTexture& target, Camera& camera) {
+    RenderRecord& record = target.LastRender();
+    record.RenderedBy = camera;
+    record.Frame = Time::FrameCount();
+    record.Renderers.clear();
+    const Frustum view(camera.ViewProjectionMatrix());
+    for (Renderer* const renderer : Renderer::AllShown()) {
+        if (camera.CullingMask.Contains(renderer->GetSceneObject().Layer()) &&
+            view.DistanceTo(renderer->GetBounds()) <= 0) {
+            record.Renderers.emplace_back(renderer);
+        }
+    }
+}
+
 void DrawOverlay() {
     if (Loop().Device) {
         Loop().Device->DrawOverlayCanvases();
@@ -159,6 +174,7 @@ void RenderCamera(Camera& camera) {
 
     if (camera.TargetTexture) {
         camera.TargetTexture->MarkCreated();
+        RecordInto(*camera.TargetTexture, camera);
     }
     if (RenderDevice* const device = Loop().Device) {
         Guarded("Camera::Render", &camera, [&] { Draw(camera, *device); });

@@ -1,5 +1,6 @@
 #include "engine/rendering/Texture.h"
 
+#include "engine/rendering/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
 
@@ -142,6 +143,13 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
     }
     texture->MarkCreated();
     return texture;
+}
+
+bool RenderTexture::Shows(const SceneObject& object) const {
+    const Transform& root = object.GetTransform();
+    return std::ranges::any_of(_LastRender.Renderers, [&](const Ref<Renderer>& renderer) {
+        return renderer && renderer->GetTransform().IsChildOf(root);
+    });
 }
 
 void RenderTexture::ReleaseTemporary(Ref<RenderTexture> texture) {

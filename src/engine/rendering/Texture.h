@@ -63,6 +63,18 @@ private:
 
 ENUM(ERenderTextureFormat, ARGB32, R8);
 
+class Camera;
+class Renderer;
+
+/// What a camera drew into a render texture the last time, kept with or without a display.
+struct RenderRecord {
+    Ref<Camera> RenderedBy;
+    /// -1 before the first drawing.
+    int Frame = -1;
+    /// The renderers that lay in the camera's layers and view, in the order they were shown.
+    std::vector<Ref<Renderer>> Renderers;
+};
+
 /// A texture that cameras and blits draw into. Its pixels exist only on a host's graphics device.
 class RenderTexture final : public Texture {
     REFLECTED(RenderTexture, Texture);
@@ -87,6 +99,14 @@ public:
     void MarkCreated() { _IsCreated = true; }
     /// Gives up the pixels; the next drawing makes new ones.
     void Release() { _IsCreated = false; }
+    /// The pixels are about to be drawn anew; forgets what was drawn.
+    void DiscardContents() { _LastRender = {}; }
+
+    const RenderRecord& LastRender() const { return _LastRender; }
+    /// For the render loop.
+    RenderRecord& LastRender() { return _LastRender; }
+    /// The renderer or one of its ancestors was drawn into the texture the last time.
+    bool Shows(const SceneObject& object) const;
 
 private:
     int _Width = 256;
@@ -94,6 +114,7 @@ private:
     int _DepthBits = 0;
     ERenderTextureFormat _Format = ERenderTextureFormat::ARGB32;
     bool _IsCreated = false;
+    RenderRecord _LastRender;
 };
 
 } // namespace Engine

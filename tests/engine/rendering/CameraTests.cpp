@@ -5,6 +5,7 @@
 #include "engine/rendering/Immediate.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Screen.h"
+#include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -89,6 +90,43 @@ TEST_F(CameraTest, HooksRunByDepthAndLayerWithoutADisplayAndSurviveAFailure) {
     late->Render();
     EXPECT_THAT(calls, ElementsAre("postLate"));
     Graphics::OverlayDrawing().Clear();
+}
+
+TEST_F(CameraTest, ATextureRemembersWhatItsCameraRenderedWithoutADisplay) {
+    constexpr int PreviewLayer = 23;
+    const Ref<Camera> camera = Make<Camera>("Rig");
+    camera->SetEnabled(false);
+    camera->CullingMask = LayerMask::Of(PreviewLayer);
+    camera->GetTransform().SetPosition({0, 0, -5});
+    camera->TargetTexture = RenderTexture::GetTemporary(256, 256, 16);
+    const auto place = [](std::string name, Vector3 position, int layer) {
+        const Ref<MeshRenderer> renderer = Make<MeshRenderer>(std::move(name));
+        renderer->GetTransform().SetPosition(position);
+        renderer->GetSceneObject().SetLayer(layer);
+        return renderer;
+    };
+    const Ref<MeshRenderer> model = place("Model", {0, 0, 0}, PreviewLayer);
+    place("OtherLayer", {0, 0, 0}, 0);
+    place("Behind", {0, 0, -20}, PreviewLayer);
+    place("Aside", {50, 0, 0}, PreviewLayer);
+    const Ref<Transform> holder = Make<Transform>("Holder");
+    model->GetTransform().SetParent(holder);
+
+    const Ref<RenderTexture> texture = camera->TargetTexture;
+    EXPECT_EQ(texture->LastRender().Frame, -1);
+    camera->Render();
+    EXPECT_EQ(texture->LastRender().RenderedBy, camera);
+    EXPECT_EQ(texture->LastRender().Frame, Time::FrameCount());
+    EXPECT_THAT(texture->LastRender().Renderers, ElementsAre(Ref<Renderer>(model)));
+    EXPECT_TRUE(texture->Shows(holder->GetSceneObject()));
+    EXPECT_TRUE(texture->IsCreated());
+
+    // A camera that is rendered by hand is not rendered by the frame.
+    const int renderedIn = Time::FrameCount();
+    Step();
+    EXPECT_EQ(texture->LastRender().Frame, renderedIn);
+    texture->DiscardContents();
+    EXPECT_FALSE(texture->Shows(holder->GetSceneObject()));
 }
 
 TEST_F(CameraTest, ImmediateBatchesKeepTheStateTheyWereDrawnIn) {
