@@ -3,22 +3,30 @@
 namespace Vantreel {
 
 REFLECT(MenuCharacter, type) {}
+REFLECT(MenuCharacter::ModelEntry, type) {}
 
-[[gnu::weak]] auto MenuCharacter::LoadArgs::IsCompleted() const -> bool {
-    NotBuiltYet("MenuCharacter::LoadArgs::IsCompleted");
-    return {};
+void MenuCharacter::WhenDestroyed() {
+    NotBuiltYet("MenuCharacter::WhenDestroyed");
 }
 
-[[gnu::weak]] void MenuCharacter::LoadArgs::SetAnimatorParam(int, int) {
+void MenuCharacter::LoadArgs::SetAnimatorParam(int, int) {
     NotBuiltYet("MenuCharacter::LoadArgs::SetAnimatorParam");
 }
 
-[[gnu::weak]] auto MenuCharacter::TryGetMenuAssetReference(const WeakAssetReference&) -> WeakAssetReference {
-    NotBuiltYet("MenuCharacter::TryGetMenuAssetReference");
-    return {};
+void MenuCharacter::LoadArgs::Play(HashString, float, bool) {
+    NotBuiltYet("MenuCharacter::LoadArgs::Play");
 }
 
-[[gnu::weak]] auto MenuCharacter::Config() const -> Ref<ConfigWithVerticalProgression> {
+void MenuCharacter::LoadArgs::Destroy() {
+    NotBuiltYet("MenuCharacter::LoadArgs::Destroy");
+}
+
+Routine MenuCharacter::Load(Shared<LoadArgs>) {
+    NotBuiltYet("MenuCharacter::Load");
+    co_return;
+}
+
+auto MenuCharacter::Config() const -> Ref<ConfigWithVerticalProgression> {
     NotBuiltYet("MenuCharacter::Config");
     return {};
 }

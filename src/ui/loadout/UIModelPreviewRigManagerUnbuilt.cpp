@@ -2,9 +2,21 @@
 
 namespace Vantreel {
 
-REFLECT(UIModelPreviewRigManager, type) {}
+REFLECT(UIModelPreviewRigManager::UIModelPreviewRigManagerInternal, type) {}
 
-[[gnu::weak]] void UIModelPreviewRigManager::CreatePreview(Shared<MenuCharacter::LoadArgs>) {
+void UIModelPreviewRigManager::UIModelPreviewRigManagerInternal::WhenCreated() {
+    NotBuiltYet("UIModelPreviewRigManager::WhenCreated");
+}
+
+void UIModelPreviewRigManager::UIModelPreviewRigManagerInternal::WhenDestroyed() {
+    NotBuiltYet("UIModelPreviewRigManager::WhenDestroyed");
+}
+
+void UIModelPreviewRigManager::UIModelPreviewRigManagerInternal::WhenUpdated() {
+    NotBuiltYet("UIModelPreviewRigManager::WhenUpdated");
+}
+
+void UIModelPreviewRigManager::CreatePreview(Shared<MenuCharacter::LoadArgs>) {
     NotBuiltYet("UIModelPreviewRigManager::CreatePreview");
 }
 

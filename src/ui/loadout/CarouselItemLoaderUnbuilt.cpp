@@ -1,0 +1,7 @@
+#include "ui/loadout/CarouselItemLoader.h"
+
+namespace Vantreel {
+
+REFLECT(CarouselItemLoader, type) {}
+
+} // namespace Vantreel
