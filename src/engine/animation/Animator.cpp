@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/ComponentRoster.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ void StepAnimators() {
     });
 }
 
-const FrameService service("Animators", EFramePhase::Animation, 0, &StepAnimators);
+const FrameService service("Animators", EFramePhase::Animation, FrameOrder::Animators, &StepAnimators);
 
 } // namespace
 

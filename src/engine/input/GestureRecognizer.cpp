@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRoster.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ void StepRecognizers() {
                                                        [](GestureRecognizer& each) { each.Step(fingers); });
 }
 
-const FrameService service("Gestures", EFramePhase::Input, Input::GestureOrder, &StepRecognizers);
+const FrameService service("Gestures", EFramePhase::Input, FrameOrder::Gestures, &StepRecognizers);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 
 #include <bitset>
 
@@ -144,7 +145,7 @@ void BeginFrame() {
     keyboard.BeginFrame();
 }
 
-const FrameService service("Input", EFramePhase::Input, Input::FeedOrder, &BeginFrame);
+const FrameService service("Input", EFramePhase::Input, FrameOrder::InputFeed, &BeginFrame);
 
 float AxisOf(EKey negative, EKey positive) {
     return (keyboard.IsDown(positive) ? 1.0f : 0.0f) - (keyboard.IsDown(negative) ? 1.0f : 0.0f);

@@ -32,11 +32,6 @@ struct Touch {
 /// What the player is doing in this frame. It changes only between frames, from what `InputFeed` was given.
 namespace Input {
 
-/// Places within the frame's input phase. UI events lie between the two, so that a gesture's handler can tell whether a
-/// button took the touch.
-inline constexpr int FeedOrder = -100;
-inline constexpr int GestureOrder = 100;
-
 /// The fingers in the order they came down. Each is `Began` for one frame and, in a later one, `Ended` or `Canceled`.
 std::span<const Touch> Touches();
 std::optional<Touch> FindTouch(int fingerId);

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterJoint.h"
 
 #include "engine/physics/bullet/PhysicsWorld.h"
+#include "engine/scene/FrameOrder.h"
 
 namespace Engine {
 
@@ -11,7 +12,7 @@ REFLECT(JointLimit, type) {
 REFLECT(CharacterJoint, type) {
     type.FIELD(ConnectedBody).FIELD(Anchor).FIELD(Axis).FIELD(SwingAxis);
     type.FIELD(LowTwistLimit).FIELD(HighTwistLimit).FIELD(Swing1Limit).FIELD(Swing2Limit);
-    type.Requires<Rigidbody>().Order(PhysicsWorld::ComponentOrder);
+    type.Requires<Rigidbody>().Order(FrameOrder::Physics);
 }
 
 void CharacterJoint::WhenEnabled() {

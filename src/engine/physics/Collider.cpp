@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/PhysicsWorld.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/scene/FrameOrder.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +15,7 @@ Vector3 Abs(Vector3 vector) {
 } // namespace
 
 REFLECT(Collider, type) {
-    type.FIELD(_IsTrigger).FIELD(SharedMaterial).Order(PhysicsWorld::ComponentOrder);
+    type.FIELD(_IsTrigger).FIELD(SharedMaterial).Order(FrameOrder::Physics);
 }
 
 REFLECT(SphereCollider, type) {

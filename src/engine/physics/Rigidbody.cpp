@@ -1,13 +1,14 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/bullet/PhysicsWorld.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
 
 REFLECT(Rigidbody, type) {
     type.FIELD(Mass).FIELD(Drag).FIELD(AngularDrag).FIELD(UseGravity).FIELD(IsKinematic);
-    type.FIELD(Interpolation).FIELD(CollisionDetection).FIELD(Constraints).Order(PhysicsWorld::ComponentOrder);
+    type.FIELD(Interpolation).FIELD(CollisionDetection).FIELD(Constraints).Order(FrameOrder::Physics);
 }
 
 Vector3 Rigidbody::WorldCenterOfMass() const {

@@ -24,9 +24,9 @@ enum class EFramePhase {
 
 /// Enters a service's function into every frame. Declare one as a static beside the service:
 ///
-///     static const FrameService tweenStep("Tweens", EFramePhase::Animation, 10, &StepTweens);
+///     static const FrameService tweenStep("Tweens", EFramePhase::Animation, FrameOrder::Tweens, &StepTweens);
 struct FrameService {
-    /// Within a phase, lower orders run first, then by name.
+    /// Within a phase, lower orders run first, then by name. FrameOrder.h holds every order.
     FrameService(std::string_view name, EFramePhase phase, int order, void (*step)());
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/time/Time.h"
 
 namespace Engine::TweenRunner {
@@ -37,7 +38,7 @@ void StepAll() {
     std::erase_if(Nodes(), [](const auto& node) { return node->IsKilled(); });
 }
 
-const FrameService service("Tweens", EFramePhase::Animation, 10, &StepAll);
+const FrameService service("Tweens", EFramePhase::Animation, FrameOrder::Tweens, &StepAll);
 
 } // namespace
 

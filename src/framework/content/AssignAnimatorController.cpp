@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetPath.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -37,8 +38,7 @@ std::optional<std::string_view> BaseFolderOf(std::string_view modelFolder) {
 } // namespace
 
 REFLECT(AssignAnimatorController, type) {
-    // An AnimatorWrapper beside it reads the controller's clips only once, at its own creation.
-    type.FIELD(Model).Order(-1);
+    type.FIELD(Model).Order(FrameOrder::AnimatorControllerAssignment);
 }
 
 void AssignAnimatorController::AssignAnimatorRuntimeController() {

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetPath.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Strings.h"
@@ -21,12 +22,9 @@ REFLECT(NestedPrefabInstance, type) {
     type.FIELD(Owner).FIELD(Prefab);
 }
 
-/// The components beside it look into the copy from their own creation hooks.
-constexpr int BeforeItsUsers = -1000;
-
 REFLECT(NestedPrefab, type) {
     type.FIELD(Prefab).FIELD(AnimatorUpdateMode).FIELD(AnimatorCullingMode).FIELD(Instance).FIELD(ApplyLayer);
-    type.Order(BeforeItsUsers);
+    type.Order(FrameOrder::NestedTemplate);
 }
 
 void NestedPrefab::WhenCreated() {

@@ -559,9 +559,6 @@ private:
 class ActorPreUpdate final : public SceneBehaviour {
     REFLECTED(ActorPreUpdate, SceneBehaviour);
 
-public:
-    static constexpr int UpdateOrder = -200;
-
 private:
     void WhenStarted() override;
     void WhenUpdated() override;

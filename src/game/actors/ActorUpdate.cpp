@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalHashStrings.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/FrameOrder.h"
 #include "framework/util/AnimationsProperty.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/ActorConfig.h"
@@ -17,7 +18,7 @@ constexpr Vector4 NeutralTint{0.5f, 0.5f, 0.5f, 1.0f};
 } // namespace
 
 REFLECT(ActorPreUpdate, type) {
-    type.Order(UpdateOrder);
+    type.Order(FrameOrder::ActorPreUpdate);
 }
 
 void ActorPreUpdate::WhenStarted() {

@@ -1,13 +1,13 @@
 #include "game/level/LevelSceneComponents.h"
 
+#include "engine/scene/FrameOrder.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/MissionTestPlayData.h"
 
 namespace Vantreel {
 
 REFLECT(Addons, type) {
-    // Before the add-ons' own components, which must not wake up in a variation that they do not belong to.
-    type.Order(-1);
+    type.Order(FrameOrder::LevelAddons);
 }
 
 void Addons::WhenCreated() {

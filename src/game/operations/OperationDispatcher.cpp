@@ -1,11 +1,12 @@
 #include "game/operations/OperationDispatcher.h"
 
+#include "engine/scene/FrameOrder.h"
 #include "framework/core/Globals.h"
 
 namespace Vantreel {
 
 REFLECT(OperationDispatcher, type) {
-    type.Order(UpdateOrder);
+    type.Order(FrameOrder::OperationDispatch);
 }
 
 GLOBAL(OperationDispatcher, GlobalAttribute::EOption::DestroyOnLoad);

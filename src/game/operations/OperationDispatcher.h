@@ -9,9 +9,6 @@ class OperationDispatcher final : public SceneBehaviour {
     REFLECTED(OperationDispatcher, SceneBehaviour);
 
 public:
-    /// After every `ActorPreUpdate` has cleared the buffed values, and before the actors read them.
-    static constexpr int UpdateOrder = -100;
-
     static Ref<OperationDispatcher> Instance();
 
     void Send(Ref<OperationConfig> operation, const OperationContext& context);

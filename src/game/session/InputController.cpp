@@ -3,6 +3,7 @@
 #include "app/config/GlobalConfig.h"
 #include "engine/input/Recognizers.h"
 #include "engine/rendering/Camera.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/text/Strings.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/DeviceInfo.h"
@@ -18,8 +19,6 @@ namespace Vantreel {
 
 namespace {
 
-/// Before everything that reads the input.
-constexpr int UpdateOrder = -300;
 /// Square pixels that count as a movement.
 constexpr float MovementSqr = 2.0f;
 constexpr float LongestTapSeconds = 0.5f;
@@ -54,7 +53,7 @@ Shared<DragGesture> AsTouch(const TapGesture& tap, EGestureState state) {
 } // namespace
 
 REFLECT(InputController, type) {
-    type.Order(UpdateOrder);
+    type.Order(FrameOrder::GameInput);
     type.FIELD(SwipeIPhoneDistance).FIELD(SwipeIPhoneVelocity);
     type.FIELD(DragMinimumDistanceNonActionPhase).FIELD(DragMinimumDistanceActionPhase);
     type.HANDLER(OnTap).HANDLER(OnDoubleTap).HANDLER(OnDrag).HANDLER(OnSwipe).HANDLER(OnTouch);

@@ -3,6 +3,7 @@
 #include "network/client/HalClient.h"
 
 #include "app/DoOnMainThread.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Clock.h"
 #include "framework/core/CoroutineManager.h"
@@ -63,7 +64,8 @@ void CallLater(float realSeconds, Callback<void()> action) {
 
 } // namespace
 
-const FrameService HalClient::_WorkerService("HalClient", EFramePhase::Input, 0, &HalClient::AwaitWorker);
+const FrameService HalClient::_WorkerService("HalClient", EFramePhase::Input, FrameOrder::NetworkWorker,
+                                             &HalClient::AwaitWorker);
 
 // Driven frames take no real time, so without this the threads' race would decide in which frame an answer arrives.
 void HalClient::AwaitWorker() {

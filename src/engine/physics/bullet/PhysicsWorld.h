@@ -9,9 +9,6 @@ namespace Engine {
 /// The state of the physics service, and its fixed step.
 class PhysicsWorld {
 public:
-    /// Colliders and bodies are enabled before the game's components that are activated with them.
-    static constexpr int ComponentOrder = -10000;
-
     PhysicsWorld();
     static PhysicsWorld& Get();
 

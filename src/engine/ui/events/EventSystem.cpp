@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/drawing/CanvasWalk.h"
@@ -26,7 +27,7 @@ void SendPointerEvents() {
     }
 }
 
-const FrameService eventStep("UI events", EFramePhase::Input, 0, &SendPointerEvents);
+const FrameService eventStep("UI events", EFramePhase::Input, FrameOrder::UiEvents, &SendPointerEvents);
 
 bool IsHit(const ShownGraphic& shown, Vector2 position) {
     if (!shown.Item->RaycastTarget || !shown.Raycaster || !shown.BlocksRaycasts || !shown.Clip.Contains(position) ||

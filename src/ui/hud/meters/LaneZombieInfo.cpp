@@ -1,6 +1,7 @@
 #include "ui/hud/meters/LaneZombieInfo.h"
 
 #include "engine/rendering/Sprite.h"
+#include "engine/scene/FrameOrder.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GS_Action.h"
@@ -45,12 +46,9 @@ void IntroduceIfNew(Ref<ZombieConfig> zombie) {
 
 } // namespace
 
-/// After the level's state machine, whose start generates the horde that the panel lists.
-constexpr int StartOrder = 1;
-
 REFLECT(LaneZombieInfo, type) {
     type.FIELD(_LaneId).FIELD(_ZombieLaneInfoWidget);
-    type.Order(StartOrder);
+    type.Order(FrameOrder::LaneZombiePanel);
 }
 
 void LaneZombieInfo::WhenStarted() {
