@@ -325,7 +325,7 @@ Routine BuildableManager::PlayCollectEffect(GameItemReward reward, Vector3 from)
     for (int frame = 0; frame < FramesBeforeCollectEffect; ++frame) {
         co_yield NextFrame;
     }
-    ResourceCollectEffectsManager::PlayCollectEffect(reward.ItemConfig.Get(), reward.Amount, from);
+    ResourceCollectEffectsManager::Instance()->PlayCollectEffect(reward.ItemConfig.Get(), reward.Amount, from);
 }
 
 void BuildableManager::FinishChange() {

@@ -348,7 +348,7 @@ bool ResultScreenMenu::CheckForInstantOpenGachaBoxes() {
             return;
         }
         screen->OnCloseCallback = {this, &ResultScreenMenu::GoToIsland};
-        OpenBoxScreen::Show({.OpenedBoxConfig = config, .Rewards = rewards});
+        OpenBoxScreen::Show(OpenBoxScreen::Model(config, rewards));
     };
     const TryGachaRequestResult sent = PlayerProfile::Client().RequestFinishOpenGachaBox(
         box->ItemId(), {this, onOpened}, {this, [this](const Shared<ErrorResponse>&) { GoToIsland(); }});

@@ -174,7 +174,7 @@ void RevivePopup::OnYesClick() {
     _IsCountdownPause = true;
     if (HeldAmountOf(price) < price.Amount) {
         _WaitingForShop = true;
-        ShopUi::Show({.StartCategory = ShopCategory::IapProducts, .ShowInfoText = false});
+        ShopUi::Show(ShopUiModel(ShopCategory::IapProducts));
         return;
     }
     PlayerProfile::Client().RequestRevivePlayer({this, &RevivePopup::OnReviveSuccess},

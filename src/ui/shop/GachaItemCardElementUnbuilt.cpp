@@ -1,0 +1,60 @@
+#include "ui/shop/GachaItemCardElement.h"
+
+namespace Vantreel {
+
+REFLECT(GachaItemCardElement, type) {}
+
+REFLECT(GachaItemCardPreviewElement, type) {}
+
+REFLECT(GachaItemCardPreviewIslandElement, type) {}
+
+[[gnu::weak]] GachaItemCardModel::GachaItemCardModel(Ref<BaseGameItemConfig>, int, bool, int, int, int, bool) {
+    NotBuiltYet("GachaItemCardModel::GachaItemCardModel");
+}
+
+[[gnu::weak]] GachaItemCardPreviewIslandModel::GachaItemCardPreviewIslandModel(Ref<BaseGameItemConfig>, bool, std::string, std::string, Ref<Engine::Canvas>, bool) {
+    NotBuiltYet("GachaItemCardPreviewIslandModel::GachaItemCardPreviewIslandModel");
+}
+
+[[gnu::weak]] auto GachaItemCardElement::ItemConfigId() const -> GameItemConfigIdentifier {
+    NotBuiltYet("GachaItemCardElement::ItemConfigId");
+    return {};
+}
+
+[[gnu::weak]] void GachaItemCardElement::SetInteractable(bool) {
+    NotBuiltYet("GachaItemCardElement::SetInteractable");
+}
+
+[[gnu::weak]] void GachaItemCardElement::ShowCardUpgradeInfoScreen() {
+    NotBuiltYet("GachaItemCardElement::ShowCardUpgradeInfoScreen");
+}
+
+[[gnu::weak]] void GachaItemCardElement::EXTERN_OnTriggerTooltip() {
+    NotBuiltYet("GachaItemCardElement::EXTERN_OnTriggerTooltip");
+}
+
+void GachaItemCardElement::WhenCreated() {
+    Super::WhenCreated();
+}
+
+[[gnu::weak]] void GachaItemCardElement::SetModel(const Model&) {
+    NotBuiltYet("GachaItemCardElement::SetModel");
+}
+
+[[gnu::weak]] void GachaItemCardPreviewElement::EXTERN_OnTriggerTooltip() {
+    NotBuiltYet("GachaItemCardPreviewElement::EXTERN_OnTriggerTooltip");
+}
+
+[[gnu::weak]] void GachaItemCardPreviewElement::SetModel(const GachaItemCardModel&) {
+    NotBuiltYet("GachaItemCardPreviewElement::SetModel");
+}
+
+[[gnu::weak]] void GachaItemCardPreviewIslandElement::EXTERN_OnTriggerTooltip() {
+    NotBuiltYet("GachaItemCardPreviewIslandElement::EXTERN_OnTriggerTooltip");
+}
+
+[[gnu::weak]] void GachaItemCardPreviewIslandElement::SetModel(const Model&) {
+    NotBuiltYet("GachaItemCardPreviewIslandElement::SetModel");
+}
+
+} // namespace Vantreel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/shop/GachaItemBaseScreen.h"
+
+namespace Vantreel {
+
+/// A card of the collection in full.
+class GachaItemInfoScreen final : public GachaItemBaseScreen<GachaItemInfoScreen> {
+    REFLECTED(GachaItemInfoScreen, GachaItemBaseScreen<GachaItemInfoScreen>);
+};
+
+} // namespace Vantreel

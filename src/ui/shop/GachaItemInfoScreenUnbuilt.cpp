@@ -1,0 +1,7 @@
+#include "ui/shop/GachaItemInfoScreen.h"
+
+namespace Vantreel {
+
+REFLECT(GachaItemInfoScreen, type) {}
+
+} // namespace Vantreel
