@@ -20,7 +20,8 @@ EmergencyCallModel::EmergencyCallModel(std::string id, Ref<Engine::Sprite> img, 
       MissionConfig(missionConfig),
       Rewards(std::move(rewards)) {}
 
-EmergencyCallModel::EmergencyCallModel(DateTime nextCallDate) : Type(EmergencyCallType::Cooldown), NextCall(nextCallDate) {}
+EmergencyCallModel::EmergencyCallModel(DateTime nextCallDate)
+    : Type(EmergencyCallType::Cooldown), NextCall(nextCallDate) {}
 
 [[gnu::weak]] auto EmergencyCallListElement::GetGameMainParameters() const -> GameMainParameters {
     NotBuiltYet("EmergencyCallListElement::GetGameMainParameters");

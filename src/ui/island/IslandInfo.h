@@ -33,8 +33,7 @@ struct IslandInfoModel {
     std::optional<std::vector<std::string>> InviteFriendsAfterJoining{};
 
     IslandInfoModel() = default;
-    IslandInfoModel(Ref<IslandVisual> visual, Shared<IslandState> state)
-        : Visual(visual), State(std::move(state)) {}
+    IslandInfoModel(Ref<IslandVisual> visual, Shared<IslandState> state) : Visual(visual), State(std::move(state)) {}
 };
 
 /// The side panel that describes an island and lets the player join it: it reserves a suitable instance of the island

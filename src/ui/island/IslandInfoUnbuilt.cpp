@@ -28,7 +28,8 @@ REFLECT(IslandInfo, type) {}
     return {};
 }
 
-[[gnu::weak]] void IslandInfo::GetCurrentItemsToFind(Ref<IslandConfig>, std::vector<GachaItemCardPreviewIslandModel>&, Ref<Canvas>, bool) const {
+[[gnu::weak]] void IslandInfo::GetCurrentItemsToFind(Ref<IslandConfig>, std::vector<GachaItemCardPreviewIslandModel>&,
+                                                     Ref<Canvas>, bool) const {
     NotBuiltYet("IslandInfo::GetCurrentItemsToFind");
 }
 

@@ -4,7 +4,8 @@ namespace Vantreel {
 
 REFLECT(IslandSideMissionView, type) {}
 
-[[gnu::weak]] auto IslandSideMissionView::ChooseRewardModel(const IslandHorde&) -> std::optional<std::pair<WeakAssetReference, std::string>> {
+[[gnu::weak]] auto IslandSideMissionView::ChooseRewardModel(const IslandHorde&)
+    -> std::optional<std::pair<WeakAssetReference, std::string>> {
     NotBuiltYet("IslandSideMissionView::ChooseRewardModel");
     return {};
 }

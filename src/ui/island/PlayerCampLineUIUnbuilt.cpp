@@ -4,11 +4,14 @@ namespace Vantreel {
 
 REFLECT(PlayerCampLineUI, type) {}
 
-[[gnu::weak]] void PlayerCampLineUI::InitWithCamp(Ref<IslandConfig>, const IslandLocationConfig&, Ref<IslandPlayerCampView>) {
+[[gnu::weak]] void PlayerCampLineUI::InitWithCamp(Ref<IslandConfig>, const IslandLocationConfig&,
+                                                  Ref<IslandPlayerCampView>) {
     NotBuiltYet("PlayerCampLineUI::InitWithCamp");
 }
 
-[[gnu::weak]] void PlayerCampLineUI::InitForIslandInfo(Ref<IslandConfig>, const std::string&, const IslandLocationConfig&, std::optional<DateTime>, const std::string&) {
+[[gnu::weak]] void PlayerCampLineUI::InitForIslandInfo(Ref<IslandConfig>, const std::string&,
+                                                       const IslandLocationConfig&, std::optional<DateTime>,
+                                                       const std::string&) {
     NotBuiltYet("PlayerCampLineUI::InitForIslandInfo");
 }
 

@@ -13,7 +13,8 @@ REFLECT(PlayerCampSpotUI, type) {}
     NotBuiltYet("PlayerCampSpotUI::InitWithCamp");
 }
 
-[[gnu::weak]] void PlayerCampSpotUI::InitForIslandInfo(const std::string&, std::optional<DateTime>, const std::string&) {
+[[gnu::weak]] void PlayerCampSpotUI::InitForIslandInfo(const std::string&, std::optional<DateTime>,
+                                                       const std::string&) {
     NotBuiltYet("PlayerCampSpotUI::InitForIslandInfo");
 }
 

@@ -6,7 +6,6 @@
 #include "ui/menus/UIListElement.h"
 
 namespace Engine {
-class Canvas;
 class Image;
 class Sprite;
 } // namespace Engine
@@ -34,8 +33,8 @@ struct GachaItemCardModel {
 
     GachaItemCardModel() = default;
     /// `levelIndex` is the 0-based index of the island's pool.
-    GachaItemCardModel(Ref<BaseGameItemConfig> config, int level, bool isMaxLevel, int cardAmount,
-                       int cardAmountNeeded, int levelIndex, bool isCardLocked);
+    GachaItemCardModel(Ref<BaseGameItemConfig> config, int level, bool isMaxLevel, int cardAmount, int cardAmountNeeded,
+                       int levelIndex, bool isCardLocked);
 };
 
 /// A card of the collection: its level, the cards owned against those needed, and an arrow when it can be upgraded;
@@ -101,43 +100,6 @@ private:
     void SetModel(const GachaItemCardModel& model) override;
 
     GachaItemCardModel _Model;
-};
-
-/// One card that an island offers.
-struct GachaItemCardPreviewIslandModel {
-    Ref<Sprite> Sprite{};
-    Ref<BaseGameItemConfig> ItemConfig{};
-    bool CardCollected = false;
-    std::string TooltipTitle{};
-    std::string TooltipDesc{};
-    /// Its camera places the tooltip.
-    Ref<Canvas> Canvas{};
-    bool TooltipBottomLeft = false;
-
-    GachaItemCardPreviewIslandModel() = default;
-    GachaItemCardPreviewIslandModel(Ref<BaseGameItemConfig> config, bool cardCollected, std::string title,
-                                    std::string desc, Ref<Engine::Canvas> canvas, bool forceBottomLeftTooltip);
-};
-
-/// A card of an island's pool, collected or not, with a tooltip.
-class GachaItemCardPreviewIslandElement final : public UIListElement<GachaItemCardPreviewIslandModel> {
-    REFLECTED(GachaItemCardPreviewIslandElement, UIListElement<GachaItemCardPreviewIslandModel>);
-
-public:
-    using Model = GachaItemCardPreviewIslandModel;
-
-    static constexpr float tooltipBorderFactor = 0.05f;
-
-    Ref<Image> IconItem;
-    Ref<Image> IconItemCollected;
-    Ref<Image> RarityImage;
-
-    void EXTERN_OnTriggerTooltip();
-
-private:
-    void SetModel(const Model& model) override;
-
-    Model _Model;
 };
 
 } // namespace Vantreel

@@ -6,14 +6,8 @@ REFLECT(GachaItemCardElement, type) {}
 
 REFLECT(GachaItemCardPreviewElement, type) {}
 
-REFLECT(GachaItemCardPreviewIslandElement, type) {}
-
 [[gnu::weak]] GachaItemCardModel::GachaItemCardModel(Ref<BaseGameItemConfig>, int, bool, int, int, int, bool) {
     NotBuiltYet("GachaItemCardModel::GachaItemCardModel");
-}
-
-[[gnu::weak]] GachaItemCardPreviewIslandModel::GachaItemCardPreviewIslandModel(Ref<BaseGameItemConfig>, bool, std::string, std::string, Ref<Engine::Canvas>, bool) {
-    NotBuiltYet("GachaItemCardPreviewIslandModel::GachaItemCardPreviewIslandModel");
 }
 
 [[gnu::weak]] auto GachaItemCardElement::ItemConfigId() const -> GameItemConfigIdentifier {
@@ -47,14 +41,6 @@ void GachaItemCardElement::WhenCreated() {
 
 [[gnu::weak]] void GachaItemCardPreviewElement::SetModel(const GachaItemCardModel&) {
     NotBuiltYet("GachaItemCardPreviewElement::SetModel");
-}
-
-[[gnu::weak]] void GachaItemCardPreviewIslandElement::EXTERN_OnTriggerTooltip() {
-    NotBuiltYet("GachaItemCardPreviewIslandElement::EXTERN_OnTriggerTooltip");
-}
-
-[[gnu::weak]] void GachaItemCardPreviewIslandElement::SetModel(const Model&) {
-    NotBuiltYet("GachaItemCardPreviewIslandElement::SetModel");
 }
 
 } // namespace Vantreel

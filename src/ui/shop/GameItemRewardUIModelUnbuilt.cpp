@@ -20,7 +20,8 @@ namespace Vantreel {
     return {};
 }
 
-[[gnu::weak]] auto GameItemRewardUIModel::ConvertRewardsToUIModel(const std::vector<GameItemReward>&) -> std::vector<GameItemRewardUIModel> {
+[[gnu::weak]] auto GameItemRewardUIModel::ConvertRewardsToUIModel(const std::vector<GameItemReward>&)
+    -> std::vector<GameItemRewardUIModel> {
     NotBuiltYet("GameItemRewardUIModel::ConvertRewardsToUIModel");
     return {};
 }
