@@ -1,6 +1,7 @@
 #pragma once
 
-/// Every number that places work within one frame, each with the reason for its place.
+/// Every order that decides which of two pieces of work in one frame comes first, each with the reason for its place.
+/// A service that is alone where it runs, or whose place among others does not matter, uses 0.
 ///
 /// A frame runs in phases (`EFramePhase`, in Frame.h). Within a phase, the engine's services run by their order here,
 /// lowest first, and by name where two are equal. In the update phase components run by their class's order
@@ -44,8 +45,8 @@ inline constexpr int OperationDispatch = -100;
 /// A level's add-ons switch their children off before those children's own components wake up in a variation that
 /// they do not belong to.
 inline constexpr int LevelAddons = -1;
-/// An animator's controller is assigned before an animator wrapper beside it reads the controller's clips, which it does
-/// only once, at its own creation.
+/// An animator's controller is assigned before an animator wrapper beside it reads the controller's clips, which it
+/// does only once, at its own creation.
 inline constexpr int AnimatorControllerAssignment = -1;
 /// Everything else, among them the actors.
 inline constexpr int ClassDefault = 0;

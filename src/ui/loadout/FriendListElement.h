@@ -24,11 +24,16 @@ struct FriendListElementModel {
     /// A player, with no hosts.
     FriendListElementModel(EFriendState state, std::string id, std::string name, std::optional<DateTime> lastOnline,
                            bool fromIslandInfo)
-        : Id(std::move(id)), Name(std::move(name)), FriendState(state), LastOnline(lastOnline),
+        : Id(std::move(id)),
+          Name(std::move(name)),
+          FriendState(state),
+          LastOnline(lastOnline),
           FromIslandInfo(fromIslandInfo) {}
     /// An island invite.
     FriendListElementModel(std::string islandId, std::string islandName, std::string hosts)
-        : Id(std::move(islandId)), Name(std::move(islandName)), FriendState(EFriendState::IslandInvite),
+        : Id(std::move(islandId)),
+          Name(std::move(islandName)),
+          FriendState(EFriendState::IslandInvite),
           Hosts(std::move(hosts)) {}
 
     /// The player's profile id; for an island invite the island's id.
@@ -59,8 +64,8 @@ public:
 
     /// 1 and 2 are positive reasons (the friend is or will be on the island), 3 and 4 negative ones.
     ENUM(EIslandInviteBlockedReason, NotBlocked = 0, InviteAlreadySent = 1, PositiveReasonStart = 1,
-         AlreadyOnIsland = 2, PositiveReasonEnd = 2, ThisPlayerNotOnIsland = 3, NegativeReasonStart = 3,
-         NoFreeSpot = 4, NegativeReasonEnd = 4);
+         AlreadyOnIsland = 2, PositiveReasonEnd = 2, ThisPlayerNotOnIsland = 3, NegativeReasonStart = 3, NoFreeSpot = 4,
+         NegativeReasonEnd = 4);
 
     Ref<LocalizeTextAsset> CannotInviteTooltipTitle;
     Ref<LocalizeTextAsset> InviteAlreadySent;

@@ -58,10 +58,10 @@ public:
     Ref<SceneObject> InstantiateRenderObject(const WeakAssetReference& reference, std::string_view suffix = {});
     void SetRenderObject(Ref<SceneObject> object);
     /// False when there is no hero or it is shown already; the callback gets the hero's id and its load.
-    bool InstantiatePlayerAsync(const GameItemConfigIdentifier& heroConfigId,
-                                const GameItemConfigIdentifier& weaponConfigId, const Shared<BaseGameItem>& heroItem,
-                                Callback<void(const GameItemConfigIdentifier&, const Shared<MenuCharacter::LoadArgs>&)>
-                                    callback);
+    bool InstantiatePlayerAsync(
+        const GameItemConfigIdentifier& heroConfigId, const GameItemConfigIdentifier& weaponConfigId,
+        const Shared<BaseGameItem>& heroItem,
+        Callback<void(const GameItemConfigIdentifier&, const Shared<MenuCharacter::LoadArgs>&)> callback);
     void ApplyMaterialToObject(Color color);
     void SetCurrentCamera(Ref<Camera> camera);
 
@@ -72,9 +72,9 @@ private:
 
     void AdjustCameraToObject(SceneObject& object);
     void RemoveTrapBase(SceneObject& object);
-    Routine LoadPlayer(GameItemConfigIdentifier heroConfigId, WeakAssetReference hero, WeakAssetReference weapon,
-                       Callback<void(const GameItemConfigIdentifier&, const Shared<MenuCharacter::LoadArgs>&)>
-                           callback);
+    Routine
+    LoadPlayer(GameItemConfigIdentifier heroConfigId, WeakAssetReference hero, WeakAssetReference weapon,
+               Callback<void(const GameItemConfigIdentifier&, const Shared<MenuCharacter::LoadArgs>&)> callback);
 };
 
 /// Points at the stage that an object belongs to.

@@ -14,7 +14,9 @@ struct TabElementModel {
     TabElementModel() = default;
     TabElementModel(int tabIdx, Ref<LocalizeTextAsset> localizedNameAsset, Callback<void(int)> onSetTab,
                     int newNotifications)
-        : TabIdx(tabIdx), LocalizedNameAsset(localizedNameAsset), Notifications(newNotifications),
+        : TabIdx(tabIdx),
+          LocalizedNameAsset(localizedNameAsset),
+          Notifications(newNotifications),
           _SelectTab(std::move(onSetTab)) {}
 
     int TabIdx = 0;
