@@ -1,6 +1,6 @@
-#include "framework/util/SetupComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/util/SetupComponents.h"
 #include "support/MenuTest.h"
 #include "ui/loadout/TabElement.h"
 #include "ui/loadout/UIWidgetsSlots.h"
