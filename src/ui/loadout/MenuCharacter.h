@@ -106,9 +106,7 @@ public:
         /// Releases the model and its assets once no load step runs any more; before that it only asks for it.
         void Destroy();
 
-    private:
-        friend class MenuCharacter;
-        /// Gives back one count of `Busy`, and acts on a release that waited for the last.
+        /// For the load's steps: gives back one count of `Busy`, and acts on a release that waited for the last.
         void EndStep();
     };
 
