@@ -130,7 +130,7 @@ private:
     void InitWeaknesses();
     void InitSideMissionUI();
     void InitRender2TextureUI();
-    void PrepareRenderToTexture(const WeakAssetReference& model, int animation);
+    void PrepareRenderToTexture(const WeakAssetReference& model, HashString animation);
     WeakAssetReference PickHordeR2TModel(const IslandHorde& horde) const;
     Routine PlayRileUpWhenLoaded();
     void PlayIdle();

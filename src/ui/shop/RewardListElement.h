@@ -60,6 +60,8 @@ public:
 
     static std::vector<Model> ConvertToModel(const std::vector<GameItemReward>& rewards);
 
+    const Model& GetModel() const { return _Model; }
+
     void CalculateSize() const;
     void EXTERN_OnTriggerTooltip();
 

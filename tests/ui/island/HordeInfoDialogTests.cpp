@@ -1,0 +1,158 @@
+#include "app/config/MetaGameGlobalConfig.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
+#include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/hordes/Spawner.h"
+#include "metagame/island/IslandHorde.h"
+#include "metagame/items/economy/GachaGlobalConfig.h"
+#include "support/IslandScreensTest.h"
+#include "ui/island/HordeInfoDialog.h"
+#include "ui/island/HordeItemElement.h"
+#include "ui/island/NoRewardsWarningDialog.h"
+#include "ui/menus/UIButton.h"
+#include "ui/menus/UIList.h"
+#include "ui/shop/RewardListElement.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HordeInfoDialogTest : public IslandScreensTest {
+protected:
+    static constexpr std::string_view Lure = "POST /islands/isle/attackHorde/h/lure/v2";
+
+    HordeInfoDialogTest() {
+        GachaGlobalConfig::Instance()->MaxSlots = 2;
+        MergeIsland(IslandRecord(
+            Json::Object({{"hordes", Json::Array({Horde("h", "Chapel", "Camp_Stragglers",
+                                                        Json::Object({{"hordeSeed", 77}, {"hordeLevel", 1}}))})}})));
+    }
+
+    static Ref<HordeInfoDialog> Open(std::string_view id = "h") {
+        HordeInfoDialog::Show(HordeInfoDialog::Model(Client().FindHorde(id)));
+        SettleMenus();
+        return HordeInfoDialog::Instance();
+    }
+
+    static std::vector<HordeItemElement::Model> Chips(const Ref<UIList>& list) {
+        std::vector<HordeItemElement::Model> chips;
+        for (const Ref<UIListElementBase>& element : list->Elements()) {
+            if (element->GetSceneObject().ActiveSelf()) {
+                chips.push_back(element.As<HordeItemElement>()->GetModel());
+            }
+        }
+        return chips;
+    }
+
+    std::vector<std::string> Lures() {
+        Settle();
+        std::vector<std::string> lures;
+        for (const std::string& sent : TakeSent()) {
+            if (sent.starts_with(Lure)) {
+                lures.push_back(sent);
+            }
+        }
+        return lures;
+    }
+};
+
+TEST_F(HordeInfoDialogTest, ListsTheZombiesThatTheGeneratorGivesForTheHordesSeedByHealth) {
+    const Ref<HordeInfoDialog> dialog = Open();
+    Settle();
+    Step(2);
+    const Shared<IslandHorde> horde = Client().FindHorde("h");
+    const auto entries =
+        horde->MissionConfig()->GenerateSpawnerEntries(horde->HordeSeed, horde->Mutations, horde->BossConfig, 1);
+    ASSERT_FALSE(entries.empty());
+    const std::vector<HordeItemElement::Model> chips = Chips(dialog->ZombieList);
+    ASSERT_FALSE(chips.empty());
+    int shown = 0;
+    float lastHealth = 0;
+    for (const HordeItemElement::Model& chip : chips) {
+        const auto ofKind = std::ranges::count(entries, chip.RelatedZombieConfig, &SpawnerEntry::ZombieConfig);
+        EXPECT_EQ(chip.Amount, ofKind) << chip.ToolTipTitle;
+        EXPECT_GE(chip.RelatedZombieConfig->Health.Max(), lastHealth);
+        EXPECT_FALSE(chip.ToolTipTitle.empty());
+        lastHealth = chip.RelatedZombieConfig->Health.Max();
+        shown += chip.Amount;
+    }
+    EXPECT_EQ(shown, std::ssize(entries));
+    EXPECT_FALSE(dialog->BusyIcon->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(HordeInfoDialogTest, StartLuresOnceAndCannotBeClosedWhileTheRequestRuns) {
+    const Ref<HordeInfoDialog> dialog = Open();
+    GameServer.AddScript({.Path = "/islands/isle/attackHorde/h/lure",
+                          .Status = HttpStatus::Ok,
+                          .Body = Json::Object({{"playerProfileVersion", 999}}).ToString(),
+                          .Fault = Server::EFault::Stall});
+    dialog->FightHorde();
+    Step(3);
+    EXPECT_TRUE(dialog->FightButtonNoResources->IsBusy() || dialog->FightButton->IsBusy());
+    dialog->FightHorde();
+    dialog->Close();
+    SettleMenus();
+    EXPECT_TRUE(dialog->ShowingOrShown());
+    ResumeStalled();
+    EXPECT_THAT(Lures(), ElementsAre(std::string(Lure) + R"( {"maxPremiumCurrencyForMissingResources":0})"));
+    SettleMenus();
+    EXPECT_FALSE(dialog->ShowingOrShown());
+}
+
+TEST_F(HordeInfoDialogTest, FullBoxSlotsWarnOncePerRunAndAtMostTheDevicesLimit) {
+    MergeProfile(Json::Object({{"gachaBoxItems", Json::Array({Box("a", "WoodenBox"), Box("b", "WoodenBox")})}}));
+    const Ref<HordeInfoDialog> dialog = Open();
+    dialog->FightHorde();
+    SettleMenus();
+    const Ref<NoRewardsWarningDialog> warning = NoRewardsWarningDialog::Instance();
+    EXPECT_TRUE(warning->ShowingOrShown());
+    EXPECT_EQ(Preferences::GetInt("RewardsWarningCount"), 1);
+    EXPECT_THAT(Lures(), IsEmpty());
+    warning->EXTERN_OnNoPressed();
+    SettleMenus();
+    EXPECT_TRUE(dialog->ShowingOrShown());
+    EXPECT_THAT(Lures(), IsEmpty());
+
+    Answer("/islands/isle/attackHorde/h/lure", Json::Object());
+    dialog->FightHorde();
+    EXPECT_THAT(Lures(), ElementsAre(testing::StartsWith(std::string(Lure))));
+    EXPECT_EQ(Preferences::GetInt("RewardsWarningCount"), 1);
+}
+
+TEST_F(HordeInfoDialogTest, AFullDeviceCountNeverWarns) {
+    Preferences::SetInt("RewardsWarningCount", MetaGameGlobalConfig::Instance()->MaxNumOfRewardWarningPopUpAppearances);
+    MergeProfile(Json::Object({{"gachaBoxItems", Json::Array({Box("a", "WoodenBox"), Box("b", "WoodenBox")})}}));
+    Answer("/islands/isle/attackHorde/h/lure", Json::Object());
+    Open()->FightHorde();
+    EXPECT_FALSE(NoRewardsWarningDialog::Instance()->ShowingOrShown());
+    EXPECT_THAT(Lures(), ElementsAre(testing::StartsWith(std::string(Lure))));
+}
+
+TEST_F(HordeInfoDialogTest, TheDailyResetIsCountedOnTheLocalClock) {
+    const DateTime day(2026, 12, 28);
+    EXPECT_EQ(HordeInfoDialog::TimeUntilDailyReset(day.AddHours(15.5), 4), std::pair(12, 30));
+    EXPECT_EQ(HordeInfoDialog::TimeUntilDailyReset(day.AddHours(2), 4), std::pair(2, 0));
+    EXPECT_EQ(HordeInfoDialog::TimeUntilDailyReset(day.AddHours(4), 4), std::pair(0, 0));
+}
+
+TEST_F(HordeInfoDialogTest, AfterTheDailyLimitACampHordeListsOnlyItsBox) {
+    MergeProfile(
+        Json::Object({{"numHordeRewardsEarnedToday", MetaGameGlobalConfig::Instance()->MaxHordeRewardsPerDay}}));
+    const Ref<HordeInfoDialog> dialog = Open();
+    EXPECT_TRUE(dialog->RewardsUnavailableBadge->ActiveSelf());
+    std::vector<std::string> rewards;
+    for (const Ref<UIListElementBase>& element : dialog->RewardList->Elements()) {
+        if (element->GetSceneObject().ActiveSelf()) {
+            const RewardListElement::Model& row = element.As<RewardListElement>()->GetModel();
+            rewards.push_back(Format("{0} x{1}", row.Reward.ItemConfig->Name(), row.Amount));
+        }
+    }
+    EXPECT_THAT(rewards, ElementsAre(testing::HasSubstr("WoodenBox")));
+}
+
+} // namespace
+} // namespace Vantreel
