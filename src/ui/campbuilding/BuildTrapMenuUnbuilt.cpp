@@ -10,8 +10,30 @@ REFLECT(BuildTrapMenu, type) {}
     return {};
 }
 
-[[gnu::weak]] void BuildTrapMenu::UnloadAssets() {
-    NotBuiltYet("BuildTrapMenu::UnloadAssets");
+[[gnu::weak]] void BuildTrapMenu::Close() {
+    CloseMenu();
+}
+
+[[gnu::weak]] void BuildTrapMenu::WhenUpdated() {}
+
+[[gnu::weak]] void BuildTrapMenu::WhenDestroyed() {
+    Super::WhenDestroyed();
+}
+
+[[gnu::weak]] void BuildTrapMenu::OnShowing() {
+    Super::OnShowing();
+}
+
+[[gnu::weak]] auto BuildTrapMenu::PlayShowTween() -> Tween {
+    return Super::PlayShowTween();
+}
+
+[[gnu::weak]] auto BuildTrapMenu::PlayHideTween() -> Tween {
+    return Super::PlayHideTween();
+}
+
+[[gnu::weak]] void BuildTrapMenu::OnPlayerStateChangedEvent(const PlayerStateChangedEvent&) {
+    NotBuiltYet("BuildTrapMenu::OnPlayerStateChangedEvent");
 }
 
 } // namespace Vantreel

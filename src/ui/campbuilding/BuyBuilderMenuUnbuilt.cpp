@@ -4,4 +4,9 @@ namespace Vantreel {
 
 REFLECT(BuyBuilderMenu, type) {}
 
+[[gnu::weak]] void BuyBuilderMenu::OnShowing() {
+    Super::OnShowing();
+    NotBuiltYet("BuyBuilderMenu::OnShowing");
+}
+
 } // namespace Vantreel

@@ -30,4 +30,10 @@ REFLECT(ShipPartWorldUI, type) {}
     return {};
 }
 
+[[gnu::weak]] void ShipPartWorldUI::WhenStarted() {}
+
+[[gnu::weak]] void ShipPartWorldUI::WhenUpdated() {}
+
+[[gnu::weak]] void ShipPartWorldUI::WhenDestroyed() {}
+
 } // namespace Vantreel

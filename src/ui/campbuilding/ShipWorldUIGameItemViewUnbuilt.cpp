@@ -9,4 +9,10 @@ REFLECT(ShipWorldUIGameItemView, type) {}
     NotBuiltYet("ShipWorldUIGameItemView::SetModel");
 }
 
+[[gnu::weak]] void ShipWorldUIGameItemView::WhenCreated() {}
+
+[[gnu::weak]] void ShipWorldUIGameItemView::WhenUpdated() {}
+
+[[gnu::weak]] void ShipWorldUIGameItemView::WhenDestroyed() {}
+
 } // namespace Vantreel

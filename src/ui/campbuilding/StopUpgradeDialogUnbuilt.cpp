@@ -4,4 +4,9 @@ namespace Vantreel {
 
 REFLECT(StopUpgradeDialog, type) {}
 
+[[gnu::weak]] void StopUpgradeDialog::OnShowing(const Data& data) {
+    Super::OnShowing(data);
+    NotBuiltYet("StopUpgradeDialog::OnShowing");
+}
+
 } // namespace Vantreel

@@ -1,7 +1,13 @@
 #pragma clang diagnostic ignored "-Wunused-private-field"
 #include "ui/campbuilding/TrapPlacingHUD.h"
 
+#include "game/building/BuildableManager.h"
+
 namespace Vantreel {
+
+REFLECT(TrapPlacingHUD, type) {
+    type.FIELD(BuildManager).FIELD(OpenTrapMenuButtonRoot);
+}
 
 [[gnu::weak]] void TrapPlacingHUD::InitHUDState() {
     NotBuiltYet("TrapPlacingHUD::InitHUDState");
@@ -29,6 +35,34 @@ namespace Vantreel {
 
 [[gnu::weak]] void TrapPlacingHUD::AddIntroModel(IntroTrapZombieScreen::Model) {
     NotBuiltYet("TrapPlacingHUD::AddIntroModel");
+}
+
+[[gnu::weak]] void TrapPlacingHUD::TutorialTriggerIntroductions() {
+    NotBuiltYet("TrapPlacingHUD::TutorialTriggerIntroductions");
+}
+
+[[gnu::weak]] void TrapPlacingHUD::WhenCreated() {
+    Super::WhenCreated();
+}
+
+[[gnu::weak]] void TrapPlacingHUD::WhenUpdated() {}
+
+[[gnu::weak]] void TrapPlacingHUD::WhenDestroyed() {
+    Super::WhenDestroyed();
+}
+
+[[gnu::weak]] void TrapPlacingHUD::OnShowing() {
+    Super::OnShowing();
+}
+
+[[gnu::weak]] void TrapPlacingHUD::OnShown() {
+    Super::OnShown();
+}
+
+[[gnu::weak]] void TrapPlacingHUD::OnPlayerStateChanged() {}
+
+[[gnu::weak]] void TrapPlacingHUD::OnBackBtnClicked(const ApplicationUtils::BackKeyPressedEvent&) {
+    NotBuiltYet("TrapPlacingHUD::OnBackBtnClicked");
 }
 
 } // namespace Vantreel

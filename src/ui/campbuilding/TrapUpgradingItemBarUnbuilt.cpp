@@ -5,9 +5,23 @@ namespace Vantreel {
 
 REFLECT(TrapUpgradingItemBar, type) {}
 
+[[gnu::weak]] TrapUpgradingItemBar::TrapUpgradingItemBar() = default;
+
 [[gnu::weak]] auto TrapUpgradingItemBar::Create(Actor&) -> Ref<TrapUpgradingItemBar> {
     NotBuiltYet("TrapUpgradingItemBar::Create");
     return {};
+}
+
+[[gnu::weak]] void TrapUpgradingItemBar::OnGetPoolableGameObjectEventInfo(PoolableGameObjectInfo&) {}
+
+[[gnu::weak]] void TrapUpgradingItemBar::OnPoolableGameObjectEvent(const PoolableGameObjectEventArgs&) {}
+
+[[gnu::weak]] void TrapUpgradingItemBar::WhenCreated() {}
+
+[[gnu::weak]] void TrapUpgradingItemBar::WhenUpdated() {}
+
+[[gnu::weak]] void TrapUpgradingItemBar::WhenDestroyed() {
+    Super::WhenDestroyed();
 }
 
 } // namespace Vantreel
