@@ -72,10 +72,10 @@ void Internal::WhenUpdated() {
 void Internal::OnUnload(const Shared<MenuCharacter::LoadArgs>& args) {
     const auto rig = std::ranges::find(_Rigs, args->Internal.Rig);
     // A newer preview in the same image keeps its picture.
-    const bool isHeldByNewer =
-        args->Image && rig != _Rigs.end() && std::any_of(std::next(rig), _Rigs.end(), [&](const Ref<UIModelPreviewRig>& other) {
-            return other && other->_Load && other->_Load->Image == args->Image;
-        });
+    const bool isHeldByNewer = args->Image && rig != _Rigs.end() &&
+                               std::any_of(std::next(rig), _Rigs.end(), [&](const Ref<UIModelPreviewRig>& other) {
+                                   return other && other->_Load && other->_Load->Image == args->Image;
+                               });
     if (args->Image && !isHeldByNewer) {
         args->Image->SetTexture(_ClearTexture);
     }

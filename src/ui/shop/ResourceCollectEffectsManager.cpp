@@ -94,12 +94,14 @@ int ResourceCollectEffectsManager::GetAnimatingObjectCount(int amount) {
         return 1;
     }
     const auto power = static_cast<float>(std::floor(std::log10(static_cast<float>(amount))));
-    const float count = static_cast<float>(amount) * std::pow(GlobalConfig::Instance()->CollectResourceMultiplier, power);
+    const float count =
+        static_cast<float>(amount) * std::pow(GlobalConfig::Instance()->CollectResourceMultiplier, power);
     const auto rounded = static_cast<int>(std::nearbyint(count));
     return rounded == 0 ? 1 : rounded;
 }
 
-std::optional<FlyTargetData> ResourceCollectEffectsManager::FindFlyTarget(const GameItemConfigIdentifier& configId) const {
+std::optional<FlyTargetData>
+ResourceCollectEffectsManager::FindFlyTarget(const GameItemConfigIdentifier& configId) const {
     const auto isFor = [&](const FlyTargetData& entry) {
         return entry.GameConfig && entry.GameConfig->ConfigId == configId;
     };
@@ -166,7 +168,8 @@ void ResourceCollectEffectsManager::PlayCollectEffect(Ref<BaseGameItemConfig> it
     if (!camera) {
         camera = target->ReferenceCanvas->WorldCamera();
     }
-    const Vector3 start = EngineTypesExtenstions::CalculatePositionFromTransformToRectTransform(*target->ReferenceCanvas, worldStartPos, camera);
+    const Vector3 start = EngineTypesExtenstions::CalculatePositionFromTransformToRectTransform(
+        *target->ReferenceCanvas, worldStartPos, camera);
     PlayCollectEffectInScreenSpace(itemConf, amount, start, std::move(onFinish), target, resetScale, nullptr);
 }
 
@@ -220,8 +223,8 @@ void ResourceCollectEffectsManager::LaunchIcon(int counter, Ref<BaseGameItemConf
     const GlobalConfig& config = *GlobalConfig::Instance();
     const float x = ZSystemRandomExtension::Range(burstRandom, -1.0f, 1.0f);
     const float y = ZSystemRandomExtension::Range(burstRandom, -1.0f, 1.0f);
-    const Vector3 burst = startPos + Vector3(x, y, 0).Normalized() * config.CollectResourceBurstRad *
-                                         CanvasUnit(*target.ReferenceCanvas);
+    const Vector3 burst =
+        startPos + Vector3(x, y, 0).Normalized() * config.CollectResourceBurstRad * CanvasUnit(*target.ReferenceCanvas);
     if (resetScale) {
         transform.SetLocalScale(*resetScale);
     }
@@ -233,8 +236,9 @@ void ResourceCollectEffectsManager::LaunchIcon(int counter, Ref<BaseGameItemConf
     if (target.FlyTarget) {
         path.push_back(target.FlyTarget->Position());
     } else if (picture) {
-        Tweens::Float(picture, [picture] { return picture->Alpha(); }, [picture](float alpha) { picture->SetAlpha(alpha); },
-                      0, duration)
+        Tweens::Float(
+            picture, [picture] { return picture->Alpha(); }, [picture](float alpha) { picture->SetAlpha(alpha); }, 0,
+            duration)
             .SetDelay(delay)
             .SetEase(EEase::InCubic);
     }
@@ -250,7 +254,8 @@ void ResourceCollectEffectsManager::OnIconLanded(Ref<SceneObject> icon, FlyTarge
     }
     if (target.PunchTarget && target.PunchTarget->GetSceneObject().ActiveInHierarchy()) {
         target.PunchTarget->PlayRepetitive();
-        const GameItemConfigIdentifier configId = target.GameConfig ? target.GameConfig->ConfigId : GameItemConfigIdentifier();
+        const GameItemConfigIdentifier configId =
+            target.GameConfig ? target.GameConfig->ConfigId : GameItemConfigIdentifier();
         if (const auto listed = std::ranges::find(_FlyAnimInProcessForConfigs, configId);
             listed != _FlyAnimInProcessForConfigs.end()) {
             _FlyAnimInProcessForConfigs.erase(listed);

@@ -54,7 +54,9 @@ protected:
         return args;
     }
 
-    static Shared<SafeCoroutine> Run(Routine routine) { return CoroutineManager::StartSafeCoroutine(std::move(routine)); }
+    static Shared<SafeCoroutine> Run(Routine routine) {
+        return CoroutineManager::StartSafeCoroutine(std::move(routine));
+    }
 
     static void LoadFully(const Shared<Args>& args) {
         Run(MenuCharacter::Load(args));
@@ -116,8 +118,8 @@ TEST_F(MenuCharacterTest, AHeroLoadsItsMenuVariantPartsSkinAnimationAndWeaponAwa
 }
 
 TEST_F(MenuCharacterTest, OneModelIndexLoadsOnlyThatPartAndTheRestOfTheSteps) {
-    for (const auto& [index, parts] : std::vector<std::pair<int, std::vector<std::string>>>{
-             {1, {"-", "Hat(Clone)", "-"}}, {7, {"-", "-", "-"}}}) {
+    for (const auto& [index, parts] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{1, {"-", "Hat(Clone)", "-"}}, {7, {"-", "-", "-"}}}) {
         const auto args = Hero();
         args->ModelIdx = index;
         args->WeaponPath = Reference("Assets/Weapons/Axe.prefab");
@@ -180,9 +182,8 @@ TEST_F(MenuCharacterTest, ALoadWithNothingToShowEndsCompletedAndCanBeReleased) {
 TEST_F(MenuCharacterTest, AReleaseDuringALoadOrAWeaponChangeWaitsForItsEndAndFreesEverything) {
     const auto args = Hero();
     std::vector<int> busyAtUnload;
-    args->Internal.UnloadCB += [&busyAtUnload, &args](const Shared<Args>&) {
-        busyAtUnload.push_back(args->Internal.Busy);
-    };
+    args->Internal.UnloadCB +=
+        [&busyAtUnload, &args](const Shared<Args>&) { busyAtUnload.push_back(args->Internal.Busy); };
     Run(MenuCharacter::Load(args));
     args->Destroy();
     EXPECT_TRUE(args->Internal.ShouldBeDestroyed);

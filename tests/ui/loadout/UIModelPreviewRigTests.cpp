@@ -134,7 +134,8 @@ TEST_F(UIModelPreviewRigTest, AReplacedPreviewGoesOnceLoadedAndLeavesItsSuccesso
     Shared<Args> current = MakeShared<Args>();
     current->CharacterPath =
         WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
-    current->WeaponPath = WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Art/Weapons/Shotgun.prefab"));
+    current->WeaponPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Art/Weapons/Shotgun.prefab"));
     current->Image = Image("Wide");
     UIModelPreviewRigManager::CreatePreview(current);
     const Shared<Args> first = current;
@@ -188,7 +189,8 @@ TEST_F(UIModelPreviewRigTest, RigsStandInARowAndTheCameraOrbitsOrHoldsItsAngle) 
 
 TEST_F(UIModelPreviewRigTest, AStillPictureIsRenderedOnceUntilAnAnimationPlays) {
     const auto args = MakeShared<Args>();
-    args->CharacterPath = WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
+    args->CharacterPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
     args->Image = Image("Wide");
     args->Animation = UIModelPreviewRig::NoAnimation;
     UIModelPreviewRigManager::CreatePreview(args);
@@ -204,7 +206,8 @@ TEST_F(UIModelPreviewRigTest, AStillPictureIsRenderedOnceUntilAnAnimationPlays) 
 
 TEST_F(UIModelPreviewRigTest, WithoutATextureTheModelStandsBeforeTheCameraAndTheImageTurnsClear) {
     const auto args = MakeShared<Args>();
-    args->CharacterPath = WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
+    args->CharacterPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
     args->Image = Image("Wide");
     args->NoR2T = true;
     const Ref<Camera> camera = SceneObject::Create("Main")->AddComponent<Camera>();
@@ -216,7 +219,8 @@ TEST_F(UIModelPreviewRigTest, WithoutATextureTheModelStandsBeforeTheCameraAndThe
     const Vector3 standing = camera->WorldToViewportPoint(args->Internal.Obj->GetTransform().Position());
     EXPECT_GT(standing.z, 150) << "behind the canvas plane";
     EXPECT_NEAR(standing.x, 0.5f, 0.01f);
-    EXPECT_NEAR(args->Internal.Rig->GetTransform().LocalScale().x, 30 * 6 / args->Internal.Obj->CameraPosition.x, 1e-3f);
+    EXPECT_NEAR(args->Internal.Rig->GetTransform().LocalScale().x, 30 * 6 / args->Internal.Obj->CameraPosition.x,
+                1e-3f);
     args->Destroy();
 }
 

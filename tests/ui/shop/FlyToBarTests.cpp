@@ -27,9 +27,7 @@ protected:
     }
 
     /// The icons in the air.
-    int Flying() const {
-        return static_cast<int>(Bar->GetComponentsInChildren<CurrencyIconAnimatedElement>().size());
-    }
+    int Flying() const { return static_cast<int>(Bar->GetComponentsInChildren<CurrencyIconAnimatedElement>().size()); }
 
     Vector3 Start() const { return Part(Bar, "From").GetTransform().Position(); }
 
@@ -40,8 +38,8 @@ protected:
 };
 
 TEST_F(FlyToBarTest, AnAmountFliesAsManyIconsAsItsDecadeAllows) {
-    const std::vector<std::pair<int, int>> cases{{7, 7},   {20, 10},   {13, 6},   {10, 5}, {99, 50},
-                                                 {100, 25}, {1000, 125}, {0, 1}, {-5, 1}, {1, 1}};
+    const std::vector<std::pair<int, int>> cases{{7, 7},    {20, 10},    {13, 6}, {10, 5}, {99, 50},
+                                                 {100, 25}, {1000, 125}, {0, 1},  {-5, 1}, {1, 1}};
     for (const auto& [amount, icons] : cases) {
         EXPECT_EQ(ResourceCollectEffectsManager::GetAnimatingObjectCount(amount), icons) << amount;
     }
@@ -78,9 +76,7 @@ TEST_F(FlyToBarTest, AnActiveTargetWinsAndAnElementKeepsOneEntry) {
     Target("Gems").RegisterFlyTarget(Coins);
     Target("Gems").RegisterFlyTarget(Coins);
     EXPECT_EQ(Manager->FlyTargets().size(), 2U);
-    const auto landing = [&] {
-        return Manager->FindFlyTarget(Coins->ConfigId)->FlyTarget->GetSceneObject().Name();
-    };
+    const auto landing = [&] { return Manager->FindFlyTarget(Coins->ConfigId)->FlyTarget->GetSceneObject().Name(); };
     EXPECT_EQ(landing(), "Coins");
     Part(Bar, "Coins").SetActive(false);
     EXPECT_EQ(landing(), "Gems");
@@ -108,7 +104,8 @@ TEST_F(FlyToBarTest, AnIconThatFadedBecauseItsTargetWentComesBackOpaque) {
     Manager->PlayCollectEffectInScreenSpace(Coins, 1, Start());
     Step();
     ASSERT_EQ(Flying(), 1);
-    EXPECT_EQ(Bar->GetComponentInChildren<CurrencyIconAnimatedElement>()->GetComponentInChildren<Image>()->Alpha(), 1.0f);
+    EXPECT_EQ(Bar->GetComponentInChildren<CurrencyIconAnimatedElement>()->GetComponentInChildren<Image>()->Alpha(),
+              1.0f);
 }
 
 } // namespace
