@@ -9,8 +9,9 @@
 #include "ui/menus/items/UIItemDataSetter.h"
 
 namespace Engine {
+class CanvasGroup;
 class Image;
-}
+} // namespace Engine
 
 namespace Vantreel {
 
@@ -99,12 +100,15 @@ private:
 
     void OnPlayerStateChangedEvent(const PlayerStateChangedEvent& event);
     void StopListening();
-    Routine DelayedRefresh();
+    Ref<CanvasGroup> BarCanvasGroup() const;
+    static Routine DelayedRefresh(Ref<ResourceBar> bar);
 
     EResourcesToShow _ShowMode = EResourcesToShow::None;
     bool _IsRefreshing = false;
     std::vector<Ref<UIButton>> _Buttons;
     bool _Interactable = true;
+    /// The menu's own, else the first among the children.
+    Ref<CanvasGroup> _BarCanvasGroup;
 };
 
 /// What one currency row of the bar shows.

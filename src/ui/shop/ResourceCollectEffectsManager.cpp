@@ -50,7 +50,7 @@ REFLECT(ResourceCollectFlyTarget, type) {
     type.FIELD(GameItemConfig).FIELD(PunchTarget).FIELD(AttachOnStart);
 }
 
-GLOBAL(ResourceCollectEffectsManager, "Assets/GlobalAssets/Prefabs/ResourceCollectEffectsManager.prefab",
+GLOBAL(ResourceCollectEffectsManager, "Assets/Prefabs/Globals/ResourceCollectEffectsManager.prefab",
        GlobalAttribute::EFallback::CreateDefault);
 
 Ref<ResourceCollectEffectsManager> ResourceCollectEffectsManager::Instance() {
