@@ -23,6 +23,9 @@ std::vector<Vector3> GameUtils::GetExclusiveCircles(int circleCount, float circl
 
 std::vector<Vector3> GameUtils::GetExclusiveCirclesRandomSubset(int circleCount, float circleRadius, int subsetCount,
                                                                 std::int32_t seed) {
+    if (subsetCount > circleCount) {
+        throw ArgumentError(Format("A subset of {0} circles cannot be drawn from {1}.", subsetCount, circleCount));
+    }
     Random random(seed);
     std::vector<Vector3> remaining = GetExclusiveCircles(circleCount, circleRadius);
     std::vector<Vector3> subset;

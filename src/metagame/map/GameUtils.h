@@ -19,7 +19,7 @@ constexpr float EaseInEaseOut(float t) {
 /// The centres of circles on the ground that touch but do not overlap, in rings outwards from the origin.
 std::vector<Vector3> GetExclusiveCircles(int circleCount, float circleRadius);
 
-/// Some of those centres, each at most once. Asking for more than there are throws.
+/// Some of those centres, each at most once. Asking for more than there are throws `ArgumentError`.
 std::vector<Vector3> GetExclusiveCirclesRandomSubset(int circleCount, float circleRadius, int subsetCount,
                                                      std::int32_t seed);
 

@@ -19,7 +19,17 @@ TEST(GameUtilsTest, ASubsetTakesEachCircleAtMostOnce) {
     const std::vector<Vector3> drawn = GameUtils::GetExclusiveCirclesRandomSubset(9, 1, 9, 5);
     EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(all));
     EXPECT_NE(drawn, all);
-    EXPECT_ANY_THROW(GameUtils::GetExclusiveCirclesRandomSubset(2, 1, 3, 5));
+    EXPECT_THROW(GameUtils::GetExclusiveCirclesRandomSubset(2, 1, 3, 5), ArgumentError);
+}
+
+TEST(GameUtilsTest, TheFirstDrawNeverTakesTheLastCircle) {
+    const std::vector<Vector3> all = GameUtils::GetExclusiveCircles(7, 1);
+    for (int seed = 0; seed < 40; ++seed) {
+        EXPECT_NE(GameUtils::GetExclusiveCirclesRandomSubset(7, 1, 1, seed).front(), all.back()) << "seed " << seed;
+    }
+    EXPECT_EQ(GameUtils::GetExclusiveCirclesRandomSubset(7, 1, 3, 11),
+              GameUtils::GetExclusiveCirclesRandomSubset(7, 1, 3, 11));
+    EXPECT_TRUE(GameUtils::GetExclusiveCirclesRandomSubset(7, 1, 0, 11).empty());
 }
 
 } // namespace
