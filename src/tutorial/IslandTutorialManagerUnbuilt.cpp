@@ -2,6 +2,18 @@
 
 namespace Vantreel {
 
+REFLECT(IslandTutorialManager, type) {}
+
+[[gnu::weak]] auto IslandTutorialManager::Instance() -> Ref<IslandTutorialManager> {
+    NotBuiltYet("IslandTutorialManager::Instance");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::IsTutorialFinished() -> bool {
+    NotBuiltYet("IslandTutorialManager::IsTutorialFinished");
+    return true;
+}
+
 [[gnu::weak]] auto IslandTutorialManager::IsHordeAutoStart() -> bool {
     NotBuiltYet("IslandTutorialManager::IsHordeAutoStart");
     return {};
@@ -9,6 +21,29 @@ namespace Vantreel {
 
 [[gnu::weak]] auto IslandTutorialManager::IsOnTutorialIsland() -> bool {
     NotBuiltYet("IslandTutorialManager::IsOnTutorialIsland");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::BlockingHordeFight() -> bool {
+    NotBuiltYet("IslandTutorialManager::BlockingHordeFight");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::Initialize() -> Routine {
+    NotBuiltYet("IslandTutorialManager::Initialize");
+    co_return;
+}
+
+[[gnu::weak]] void IslandTutorialManager::SetReady() {
+    NotBuiltYet("IslandTutorialManager::SetReady");
+}
+
+[[gnu::weak]] void IslandTutorialManager::AutoStartLevel() {
+    NotBuiltYet("IslandTutorialManager::AutoStartLevel");
+}
+
+[[gnu::weak]] auto IslandTutorialManager::IsHordeRaiding(const IslandHorde&) const -> bool {
+    NotBuiltYet("IslandTutorialManager::IsHordeRaiding");
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "game/session/GameMain.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandHorde.h"
+#include "metagame/map/MetaGameMain.h"
 #include "support/GameTest.h"
 #include "support/MenuParts.h"
 #include "ui/hud/ResultScreenMenu.h"
@@ -119,8 +120,8 @@ protected:
         if (const Ref<ResultScreenMenu> screen = ResultScreenMenu::Instance(); screen && screen->ShowingOrShown()) {
             return ResultScreen;
         }
-        // The island map is another part's, which so far only says that it was asked for.
-        if (!LinesWith("GS_IslandMenu::LoadIslandMenu").empty()) {
+        // The first start shows the title screen; the way back from a fight skips it.
+        if (MetaGameMain::SkipToState == MetaGameMain::EState::IslandView) {
             return IslandMap;
         }
         return std::nullopt;

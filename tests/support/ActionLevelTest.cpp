@@ -1,5 +1,8 @@
 #include "support/ActionLevelTest.h"
 
+#include "framework/signals/Signal.h"
+#include "metagame/map/MetaGameMain.h"
+
 #include "app/ApplicationMain.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
@@ -34,6 +37,12 @@ void ProvideMenu() {
 ActionLevelTest::ActionLevelTest() {
     EngineLayers::SetUpInteractions();
     AddListener();
+    // The meta-game is asked for straight into the map just before the level goes.
+    Signal<LevelWillUnloadSignal>::Event += DontUnregisterOnLoad(this, [this](const LevelWillUnloadSignal&) {
+        if (MetaGameMain::SkipToState == MetaGameMain::EState::IslandView) {
+            ++_IslandMapLoads;
+        }
+    });
     ContentManager::LoadSceneAdditive("PersistentUI");
     ContentManager::LoadSceneAdditive("CommonUI");
     SetCommandLine("-SZName Config_Zombie_Walker -SZAmount 2 -SZWaves 1 -SZLane 1");

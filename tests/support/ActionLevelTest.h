@@ -35,8 +35,14 @@ protected:
         return MenuParts::ModelOf(menu);
     }
 
+    /// How often the meta-game has been loaded straight into the island map.
+    int IslandMapLoads() const { return _IslandMapLoads; }
+
     /// A camp mission without a horde id, so nothing is booked.
     GameMainParameters Level;
+
+private:
+    int _IslandMapLoads = 0;
 };
 
 } // namespace Vantreel

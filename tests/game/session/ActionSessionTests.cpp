@@ -30,9 +30,9 @@ TEST_F(ActionSessionTest, WithoutAMissionTheSplashLogsAndLeavesForTheIsland) {
     KillHorde();
     GameMain::Parameters->Mission = nullptr;
     CloseSplash();
-    EXPECT_TRUE(StepUntil([this] { return !LinesWith("GS_IslandMenu::LoadIslandMenu").empty(); }));
+    EXPECT_TRUE(StepUntil([this] { return IslandMapLoads() > 0; }));
     StepSeconds(1.0f);
-    EXPECT_EQ(LinesWith("GS_IslandMenu::LoadIslandMenu").size(), 1u);
+    EXPECT_EQ(IslandMapLoads(), 1);
     ExpectError("Mission is not set. Can't correctly calculate progression");
 }
 
@@ -84,15 +84,17 @@ TEST_F(ActionSessionTest, ATrapStandingInTheSceneIsListedOnceAndGoesFromTheListW
     EXPECT_EQ(Game().BuildableObjects().size(), listed - 1);
 }
 
-TEST_F(ActionSessionTest, ALostConnectionInTheBuildPhaseLeavesForTheIslandWhileAFightsEndWaitsTheDelay) {
-    GlobalConfig::Instance()->ResultScreenDelay = 5;
+TEST_F(ActionSessionTest, ALostConnectionInTheBuildPhaseLeavesForTheIsland) {
     OpenLevel();
     GS_Result::Switch(EFinishReason::ConnectionTimeout, {});
     Step(2);
     EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::TrapPlacing) << "there is no result without a fight";
     EXPECT_EQ(GS_Result::Instance()->FinishReason(), EFinishReason::ConnectionTimeout);
-    EXPECT_THAT(LinesWith("GS_IslandMenu::LoadIslandMenu"), testing::SizeIs(1));
+    EXPECT_EQ(IslandMapLoads(), 1);
+}
 
+TEST_F(ActionSessionTest, AFightsEndWaitsTheDelayAndOnlyTheFirstFinishCounts) {
+    GlobalConfig::Instance()->ResultScreenDelay = 5;
     StartFight();
     Fight().Finish(EFinishReason::KillAllZombies);
     Fight().Finish(EFinishReason::Killed);

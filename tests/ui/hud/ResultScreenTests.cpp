@@ -46,7 +46,7 @@ protected:
         return amounts;
     }
 
-    int IslandVisits() const { return static_cast<int>(LinesWith("GS_IslandMenu::LoadIslandMenu").size()); }
+    int IslandVisits() const { return IslandMapLoads(); }
 };
 
 TEST_F(ResultScreenTest, AWonLevelRunsTheSplashThenTheResultScreenWhoseSecondTapLeadsToTheIslandOnce) {
