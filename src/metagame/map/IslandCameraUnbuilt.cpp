@@ -1,7 +1,0 @@
-#include "metagame/map/IslandCamera.h"
-
-namespace Vantreel {
-
-REFLECT(IslandCamera, type) {}
-
-} // namespace Vantreel

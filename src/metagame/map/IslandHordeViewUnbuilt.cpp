@@ -1,7 +1,0 @@
-#include "metagame/map/IslandHordeView.h"
-
-namespace Vantreel {
-
-REFLECT(IslandHordeView, type) {}
-
-} // namespace Vantreel
