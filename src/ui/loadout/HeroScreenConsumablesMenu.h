@@ -72,7 +72,7 @@ public:
 
     const GameItemConfigIdentifier& CurrSelectedConsumConfId() const { return _CurrSelectedConsumConfId; }
     /// The candidates as the carousel holds them: whole copies of the sorted list, at least five.
-    const std::vector<Ref<BaseGameItemConfig>>& CarouselItems() const { return _CarouselItems; }
+    const Shared<std::vector<Ref<BaseGameItemConfig>>>& CarouselItems() const { return _CarouselItems; }
 
     /// Appends copies of a short list until it holds whole copies and more than four entries.
     static void FillUp(std::vector<Ref<BaseGameItemConfig>>& items);
@@ -104,7 +104,7 @@ private:
     Vector2 _StartTouchPos;
     Vector2 _CurrTouchDiff;
     /// The carousel's list, which the carousel borrows.
-    std::vector<Ref<BaseGameItemConfig>> _CarouselItems;
+    Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
 };
 
 } // namespace Vantreel

@@ -139,7 +139,7 @@ private:
     Vector2 _CurrTouchDiff;
     std::vector<Ref<BaseGameItemConfig>> _NewHeros;
     /// The carousel's list, which the carousel borrows.
-    std::vector<Ref<BaseGameItemConfig>> _CarouselItems;
+    Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
 };
 
 } // namespace Vantreel

@@ -69,7 +69,7 @@ public:
     void Close() override;
 
     const GameItemConfigIdentifier& CurrSelectedWeaponConfId() const { return _CurrSelectedWeaponConfId; }
-    const std::vector<Ref<BaseGameItemConfig>>& CarouselItems() const { return _CarouselItems; }
+    const Shared<std::vector<Ref<BaseGameItemConfig>>>& CarouselItems() const { return _CarouselItems; }
 
 private:
     using Super::OnShowing;
@@ -94,7 +94,7 @@ private:
     Vector2 _StartTouchPos;
     Vector2 _CurrTouchDiff;
     /// The carousel's list, which the carousel borrows.
-    std::vector<Ref<BaseGameItemConfig>> _CarouselItems;
+    Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
 };
 
 } // namespace Vantreel

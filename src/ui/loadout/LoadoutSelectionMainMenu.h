@@ -134,7 +134,7 @@ private:
     /// Set while a refresh comes from a companion answer, which must not start another request.
     bool _RefreshingFromAnswer = false;
     /// The carousel's list, which the carousel borrows.
-    std::vector<Ref<BaseGameItemConfig>> _CarouselItems;
+    Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
 };
 
 } // namespace Vantreel

@@ -83,11 +83,8 @@ protected:
 
     static GS_TrapPlacing& Phase() { return *GS_TrapPlacing::Instance(); }
 
-    /// Puts the loadout, whose screen is another's, on a bare canvas.
-    static Ref<LoadoutSelectionMainMenu> ProvideLoadout() {
-        return ContentManager::Instantiate<SceneObject>("Assets/GUI/Common/Menu.prefab")
-            ->AddComponent<LoadoutSelectionMainMenu>();
-    }
+    /// The loadout of the level's screens.
+    static Ref<LoadoutSelectionMainMenu> ProvideLoadout() { return LoadoutSelectionMainMenu::Instance(); }
 
     void Fail(const std::string& path) { GameServer.AddScript({.Path = path, .Status = HttpStatus::BadRequest}); }
 

@@ -1,0 +1,69 @@
+#include "ui/loadout/LoadoutItems.h"
+
+#include "app/config/GlobalLocalizationConfigs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "metagame/items/InventoryItem.h"
+#include "metagame/profile/OperationData.h"
+#include "metagame/profile/PlayerProfile.h"
+#include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/LocalizeTextAssigner.h"
+#include "ui/menus/UIButton.h"
+
+namespace Vantreel {
+
+PurchaseInventoryItemData LoadoutItems::PurchaseData(const GameItemConfigIdentifier& configId, int gems) {
+    Shared<InventoryItem> item = PlayerProfile::Client().GetInventoryItem(configId);
+    if (!item) {
+        item = InventoryItem::Create(configId);
+    }
+    return {item, /*inAction=*/false, gems, 1};
+}
+
+void LoadoutItems::SetItemButton(Ref<UIButton> button, const GameItemConfigIdentifier& configId, int level,
+                                 const GameItemConfigIdentifier& heroId) {
+    if (!button) {
+        return;
+    }
+    button->SetLayout(UIButtonStyle::ELayout::RarityLevel);
+    const Shared<InventoryItem> item = PlayerProfile::Client().GetInventoryItem(configId);
+    const bool owned = item && item->Config();
+    if (owned) {
+        button->SetIcon(item->Config()->GetIconOrDefault());
+    }
+    const Ref<UIButtonStyle> style = button->Style();
+    if (!style) {
+        return;
+    }
+    const Ref<BaseGameItemConfig> config = owned ? Ref<BaseGameItemConfig>(item->Config()) : nullptr;
+    if (style->RarityImage) {
+        style->RarityImage->SetColor(GlobalUIConfig::Instance()->GetRarityColor(config));
+        style->RarityImage->SetEnabled(GlobalUIConfig::Instance()->RarityBorderVisible(config));
+    }
+    if (style->TextLevelObject) {
+        style->TextLevelObject->SetActive(owned);
+    }
+    if (owned && style->TxtLevel) {
+        style->TxtLevel->SetDefaultLocaWithArgs({level != 0 ? level : item->Level});
+    }
+    const bool showsAmount = owned && item->IsStackable();
+    if (style->TextAmountObject) {
+        style->TextAmountObject->SetActive(showsAmount);
+    }
+    if (showsAmount && style->TxtAmount) {
+        const int maximum = item->ActionSessionMaxAmount(heroId);
+        style->TxtAmount->SetDefaultLocaWithArgs({std::min(item->Amount(), maximum), maximum});
+    }
+}
+
+void LoadoutItems::SetLevelAndRarity(Ref<TextLabel> label, const Shared<BaseGameItem>& item) {
+    if (!label || !item || !item->Config()) {
+        return;
+    }
+    const Ref<GlobalLocalizationConfigs> texts = GlobalLocalizationConfigs::Instance();
+    label->SetText(Localize(texts->LevelX, item->Level) + " | " + Localize(texts->GetRarityText(*item->Config())));
+    label->SetColor(GlobalUIConfig::Instance()->GetRarityColor(item->Config()));
+}
+
+} // namespace Vantreel
