@@ -3,6 +3,7 @@
 #include "engine/time/TimeSpan.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ struct HttpSettings {
     TimeSpan MaxConnectionIdleTime{0, 0, 20};
     /// Whether requests sent from now on leave their connection open.
     bool KeepAlive = true;
+    /// The longest answer body, in bytes, that a request keeps; one that grows past it ends the request as `Error`.
+    /// Bodies taken in fragments (`HttpRequest::MaxFragmentSize`) are bounded by whoever takes them.
+    std::int64_t MaxBodySize = std::int64_t{64} << 20;
     /// Sends small packets at once.
     bool MinimizeTcpLatency = false;
     /// "http://host:port", or empty for direct connections.

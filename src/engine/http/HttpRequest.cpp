@@ -55,7 +55,8 @@ std::vector<std::string> HttpRequest::TakeFragments() {
 }
 
 void HttpRequest::StartTransfer(EHttpMethod method) {
-    _Transfer = std::make_shared<HttpTransfer>(_CurrentUri, method, Headers, Body, IsEndless, HttpClient::Settings());
+    _Transfer = std::make_shared<HttpTransfer>(_CurrentUri, method, Headers, Body, IsEndless,
+                                               MaxFragmentSize.has_value(), HttpClient::Settings());
     if (method != _Method) {
         _Transfer->Body.reset();
         _Transfer->Headers.Remove("Content-Length");

@@ -81,7 +81,9 @@ public:
             if (_IsHeadHeldBack) {
                 Transfer->Progress.Head = std::move(_Head);
             }
-            Transfer->Progress.Failure = isAnswered ? nullptr : FailureOf(code == CURLE_OK ? CURLE_GOT_NOTHING : code);
+            Transfer->Progress.Failure = _Failure     ? _Failure
+                                         : isAnswered ? nullptr
+                                                      : FailureOf(code == CURLE_OK ? CURLE_GOT_NOTHING : code);
             Transfer->Progress.IsOver = true;
             Transfer->Work.End();
         });
@@ -149,8 +151,7 @@ private:
             return static_cast<Connection*>(self)->OnHeaderLine(Trimmed({data, size})) ? size : 0;
         };
         const curl_write_callback body = [](char* data, std::size_t, std::size_t size, void* self) {
-            static_cast<Connection*>(self)->OnBytes({data, size});
-            return size;
+            return static_cast<Connection*>(self)->OnBytes({data, size}) ? size : 0;
         };
         curl_easy_setopt(Handle, CURLOPT_PREREQFUNCTION, connected);
         curl_easy_setopt(Handle, CURLOPT_PREREQDATA, this);
@@ -194,6 +195,7 @@ private:
         }
         _HasHead = true;
         _IsHeadHeldBack = isProcessing || IsRedirect(_Head);
+        _IsBodyBounded = !(Transfer->IsStreamed && _Head.IsSuccess());
         if (_IsHeadHeldBack) {
             return !isProcessing;
         }
@@ -206,10 +208,19 @@ private:
         return true;
     }
 
-    void OnBytes(std::string_view bytes) {
-        if (_HasHead && !_IsHeadHeldBack) {
-            _Transport.Report(*Transfer, [&] { Transfer->Progress.Bytes += bytes; });
+    /// False ends the transfer.
+    bool OnBytes(std::string_view bytes) {
+        if (!_HasHead || _IsHeadHeldBack) {
+            return true;
         }
+        _BodySize += std::ssize(bytes);
+        if (_IsBodyBounded && _BodySize > Transfer->Settings.MaxBodySize) {
+            _Failure = std::make_exception_ptr(
+                HttpError("The answer's body grew past " + std::to_string(Transfer->Settings.MaxBodySize) + " bytes."));
+            return false;
+        }
+        _Transport.Report(*Transfer, [&] { Transfer->Progress.Bytes += bytes; });
+        return true;
     }
 
     HttpTransport& _Transport;
@@ -218,6 +229,10 @@ private:
     bool _HasHead = false;
     /// The body does not matter, so the head is reported together with the end.
     bool _IsHeadHeldBack = false;
+    bool _IsBodyBounded = true;
+    std::int64_t _BodySize = 0;
+    /// Why the transfer was ended here, in place of what the library reports.
+    std::exception_ptr _Failure;
 };
 
 HttpTransport& HttpTransport::Instance() {

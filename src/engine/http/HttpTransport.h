@@ -31,6 +31,8 @@ struct HttpTransfer {
     HttpHeaders Headers;
     std::optional<std::string> Body;
     bool IsEndless;
+    /// A successful answer's body goes to fragments, so its size is not bounded here.
+    bool IsStreamed;
     HttpSettings Settings;
 
     // Guarded by the transport's mutex.

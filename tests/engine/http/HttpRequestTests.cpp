@@ -122,6 +122,37 @@ TEST_F(HttpRequestTest, StreamsABodyInFragmentsAndReportsProgress) {
     EXPECT_THAT(progress, testing::Pair(250'000, 250'000));
 }
 
+TEST_F(HttpRequestTest, AnAnswerThatGrowsPastTheBodyLimitFailsTheRequest) {
+    constexpr std::int64_t limit = 100'000;
+    constexpr std::size_t piece = 4096;
+    // Far past the limit, but with an end, so that an unbounded client finishes as well.
+    constexpr std::size_t endless = 16 << 20;
+    Web->Get("/endless", [](Incoming, Outgoing outgoing) {
+        outgoing.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= endless) {
+                sink.done();
+                return true;
+            }
+            return sink.write(std::string(piece, ' ').data(), piece);
+        });
+    });
+    Web->Get("/exact", [](Incoming, Outgoing outgoing) { outgoing.body = std::string(limit, 'x'); });
+    Web->Get("/streamed", [](Incoming, Outgoing outgoing) { outgoing.body = std::string(2 * limit, 'x'); });
+    Web.Start();
+    HttpClient::Settings().MaxBodySize = limit;
+
+    const auto endlessRequest = Fetch(RequestFor(Web.Url("/endless")));
+    EXPECT_EQ(endlessRequest->State(), EHttpState::Error);
+    EXPECT_THAT(Describe(endlessRequest->Exception()), testing::HasSubstr("grew past 100000 bytes"));
+    EXPECT_EQ(endlessRequest->Response(), nullptr);
+    EXPECT_EQ(Fetch(RequestFor(Web.Url("/exact")))->Response()->Body.size(), limit);
+
+    // Whoever takes the fragments bounds them.
+    const auto streamed = RequestFor(Web.Url("/streamed"));
+    streamed->MaxFragmentSize = 1000;
+    EXPECT_EQ(Fetch(streamed)->State(), EHttpState::Finished);
+}
+
 TEST_F(HttpRequestTest, TellsSocketFailuresApartAndTakes102AsFinal) {
     Web->Get("/busy", [](Incoming, Outgoing outgoing) { outgoing.status = 102; });
     Web.Start();
