@@ -1,5 +1,7 @@
 #include "engine/http/EventStream.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
@@ -96,11 +98,22 @@ bool EventStream::IsAccepted() const {
 }
 
 std::vector<EventStream::Message> EventStream::Reader::Read(std::string_view bytes) {
-    for (const char byte : bytes) {
-        const bool endsCrLf = std::exchange(_WasCarriageReturn, byte == '\r') && byte == '\n';
-        if (byte != '\r' && byte != '\n') {
-            _Line += byte;
-        } else if (!endsCrLf) {
+    while (!bytes.empty()) {
+        const bool endsCrLf = std::exchange(_WasCarriageReturn, false) && bytes.front() == '\n';
+        if (endsCrLf) {
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        Take(bytes.substr(0, end));
+        if (end == bytes.size()) {
+            break;
+        }
+        _WasCarriageReturn = bytes[end] == '\r';
+        bytes.remove_prefix(end + 1);
+        if (_IsDropped && !_Line.empty()) {
+            _Line.clear();
+        } else {
             ReadLine(std::exchange(_Line, {}));
         }
     }
@@ -110,8 +123,23 @@ std::vector<EventStream::Message> EventStream::Reader::Read(std::string_view byt
 void EventStream::Reader::Restart() {
     _Line.clear();
     _WasCarriageReturn = false;
+    _IsDropped = false;
     _Event.clear();
     _Data.reset();
+}
+
+void EventStream::Reader::Take(std::string_view part) {
+    if (_IsDropped) {
+        // Only whether the line is blank still matters.
+        if (!part.empty() && _Line.empty()) {
+            _Line = " ";
+        }
+    } else if (_Line.size() + part.size() > MaxLineLength) {
+        Drop("a line of more than " + std::to_string(MaxLineLength) + " bytes");
+        _Line = " ";
+    } else {
+        _Line += part;
+    }
 }
 
 void EventStream::Reader::ReadLine(std::string_view line) {
@@ -128,7 +156,16 @@ void EventStream::Reader::ReadLine(std::string_view line) {
     if (field == "event") {
         _Event = value;
     } else if (field == "data") {
-        _Data = (_Data ? *_Data + '\n' : "").append(value);
+        if (_Data && _Data->size() + 1 + value.size() > MaxDataLength) {
+            Drop("more than " + std::to_string(MaxDataLength) + " bytes of data");
+            return;
+        }
+        if (_Data) {
+            _Data->push_back('\n');
+        } else {
+            _Data.emplace();
+        }
+        _Data->append(value);
     } else if (field == "id") {
         _LastEventId = value;
     }
@@ -136,9 +173,19 @@ void EventStream::Reader::ReadLine(std::string_view line) {
 
 void EventStream::Reader::Dispatch() {
     const std::string event = std::exchange(_Event, {});
+    if (std::exchange(_IsDropped, false)) {
+        return;
+    }
     if (auto data = std::exchange(_Data, {})) {
         _Received.push_back({event.empty() ? "message" : event, std::move(*data)});
     }
+}
+
+void EventStream::Reader::Drop(std::string_view reason) {
+    Log::Warning("Dropped an event of the stream with " + std::string(reason) + ".");
+    _IsDropped = true;
+    _Event.clear();
+    _Data.reset();
 }
 
 } // namespace Engine

@@ -21,9 +21,15 @@ public:
         std::string Data;
     };
 
-    /// Cuts the bytes of a stream into its messages, wherever the fragments that carry them end.
+    /// Cuts the bytes of a stream into its messages, wherever the fragments that carry them end. An event with a line
+    /// or data longer than the limits below is dropped with a warning, and reading goes on with the next one.
     class Reader {
     public:
+        /// Bytes of one line, without its end.
+        static constexpr std::size_t MaxLineLength = std::size_t{64} << 10;
+        /// Bytes of one event's data, its joining line ends included.
+        static constexpr std::size_t MaxDataLength = std::size_t{256} << 10;
+
         /// The messages that these bytes complete, in order.
         std::vector<Message> Read(std::string_view bytes);
         /// The id of the latest event that gave one, for asking the server to go on from there.
@@ -32,11 +38,15 @@ public:
         void Restart();
 
     private:
+        void Take(std::string_view bytes);
         void ReadLine(std::string_view line);
         void Dispatch();
+        void Drop(std::string_view reason);
 
         std::string _Line;
         bool _WasCarriageReturn = false;
+        /// The event at hand has broken a limit, and what is left of it is skipped up to its blank line.
+        bool _IsDropped = false;
         std::string _Event;
         std::optional<std::string> _Data;
         std::optional<std::string> _LastEventId;
