@@ -5,12 +5,16 @@
 #include "framework/core/Dbg.h"
 #include "framework/signals/Signal.h"
 #include "network/auth/AuthenticationHandler.h"
+#include "network/rest/RetryHandler.h"
 #include "network/session/Session.h"
 
 namespace Vantreel {
 namespace {
 
 constexpr float SecondRetryWaitTimerInSec = 5;
+/// The longest wait before a reopening, however often the stream has closed.
+constexpr float MaxRetryWaitTimerInSec = 60;
+constexpr float MillisecondsPerSecond = 1000;
 
 template <class Event>
 void FireFrom(const EventStream::Message& message) {
@@ -41,12 +45,12 @@ ServerSentEventHandler::ServerSentEventHandler(std::string_view baseUrl, std::st
                                                const AuthenticationHandler& authentication)
     : _Sse(Uri(std::string(baseUrl).append(resourcePath))) {
     authentication.PrepareRequest(_Sse.Request());
-    _Sse.OnOpened = [this] { _IsFirstRetry = true; };
-    _Sse.OnMessage = &OnEventSourceMessage;
-    _Sse.OnRetry = [this] {
-        _IsFirstRetry = false;
-        return true;
+    _Sse.OnMessage = [this](const EventStream::Message& message) {
+        _Reconnects = 0;
+        OnEventSourceMessage(message);
     };
+    // A stream that breaks again and again is not asked for at once each time: past the first, the close waits.
+    _Sse.OnRetry = [this] { return _Reconnects++ == 0; };
     _Sse.OnClosed = [this] { OnClosed(); };
     _Sse.Open();
 }
@@ -68,15 +72,19 @@ void ServerSentEventHandler::OnClosed() {
     if (_WasKilled) {
         return;
     }
-    if (std::exchange(_IsFirstRetry, false)) {
+    const int reconnect = _Reconnects++;
+    if (reconnect == 0) {
         _Sse.Open();
-    } else {
-        Session::Instance().StartRoutine(DelayedReconnect());
+        return;
     }
+    const int waitInMs = ExponentialJitterBackoff::GetOffset(
+        reconnect, static_cast<int>(SecondRetryWaitTimerInSec * MillisecondsPerSecond),
+        static_cast<int>(MaxRetryWaitTimerInSec * MillisecondsPerSecond));
+    Session::Instance().StartRoutine(DelayedReconnect(static_cast<float>(waitInMs) / MillisecondsPerSecond));
 }
 
-Routine ServerSentEventHandler::DelayedReconnect() {
-    co_yield Seconds(SecondRetryWaitTimerInSec);
+Routine ServerSentEventHandler::DelayedReconnect(float seconds) {
+    co_yield Seconds(seconds);
     if (!_WasKilled) {
         _Sse.Open();
     }

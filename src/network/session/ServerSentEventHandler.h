@@ -24,12 +24,13 @@ public:
 
 private:
     void OnClosed();
-    Routine DelayedReconnect();
+    Routine DelayedReconnect(float seconds);
 
     EventStream _Sse;
     bool _WasKilled = false;
-    /// The next close is answered by opening again at once.
-    bool _IsFirstRetry = true;
+    /// Closes and retries since a stream last delivered an event. Only the first of them is answered at once; each
+    /// later one waits longer, so that a server which ends every stream at once is not asked again and again.
+    int _Reconnects = 0;
 };
 
 } // namespace Vantreel

@@ -7,8 +7,10 @@
 #include "network/RecordingServerTest.h"
 #include "network/client/HalClient.h"
 #include "network/session/Request.h"
+#include "network/session/ServerSentEventHandler.h"
 #include "network/session/Session.h"
 #include "network/session/SessionInit.h"
+#include "support/HttpPeer.h"
 
 namespace Vantreel {
 namespace {
@@ -191,7 +193,7 @@ TEST_F(SessionTest, PushedEventsBecomeSignalsAndAMalformedOneIsSkipped) {
     EXPECT_THAT(ReceivedPaths(StreamPath), testing::SizeIs(1));
 }
 
-TEST_F(SessionTest, TheEventStreamReopensAtOnceAndThenAfterFiveSeconds) {
+TEST_F(SessionTest, TheEventStreamReopensAtOnceAndThenAfterFiveSecondsOrMore) {
     StartSession();
     const auto opened = [this] { return ReceivedPaths(StreamPath).size(); };
     GameServer.AddScript({.Path = std::string(StreamPath), .Status = 500});
@@ -201,12 +203,40 @@ TEST_F(SessionTest, TheEventStreamReopensAtOnceAndThenAfterFiveSeconds) {
     EXPECT_EQ(opened(), 2u);
     StepSeconds(4.8f);
     EXPECT_EQ(opened(), 2u);
-    StepSeconds(0.4f);
+    StepSeconds(5.4f);
     EXPECT_EQ(opened(), 3u);
 
     Session::Instance().Disconnect();
-    StepSeconds(6);
+    StepSeconds(60);
     EXPECT_EQ(opened(), 3u);
+}
+
+TEST_F(SessionTest, AStreamThatEndsAtOnceIsAskedForLessAndLessOftenAndAnOversizedEventIsSkipped) {
+    StartSession();
+    std::atomic<int> arrivals = 0;
+    HttpPeer peer;
+    peer->Get("/events/", [&arrivals](const httplib::Request&, httplib::Response& answer) {
+        std::string body;
+        if (++arrivals == 1) {
+            body = "data: " + std::string(EventStream::Reader::MaxLineLength, 'x') +
+                   "\n\nevent: IslandUpdatedEvent\ndata: {\"islandId\":\"isle\",\"version\":2}\n\n";
+        }
+        answer.set_content(body, "text/event-stream");
+    });
+    peer.Start();
+    Signal<ServerIslandUpdateEvent>::Event += {this, [this](const auto& event) { Record(event.IslandId); }};
+
+    const auto handler =
+        MakeShared<ServerSentEventHandler>(peer.Url(""), "/events/", *HalClient::Instance().Authenticator());
+    StepSeconds(60);
+    handler->Kill();
+
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("isle"));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Refused the sign-in token")))
+        << "the peer is no game server";
+    // Once at once after the stream that brought an event, then after waits of 5 seconds and more.
+    EXPECT_GE(arrivals, 3);
+    EXPECT_LE(arrivals, 2 + 60 / 5);
 }
 
 } // namespace
