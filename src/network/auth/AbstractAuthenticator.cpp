@@ -1,6 +1,7 @@
 #include "network/auth/AbstractAuthenticator.h"
 
 #include "framework/core/CommandLine.h"
+#include "framework/core/Dbg.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/KeyChainWrapper.h"
 #include "network/auth/StoredLogin.h"
@@ -29,9 +30,18 @@ Uri NormalizeUserRelation(const Uri& user) {
 } // namespace
 
 void AbstractAuthenticator::PrepareRequest(HttpRequest& request) const {
-    if (_AuthInfo.IsAuthenticated() && !request.Headers.Contains("Authorization")) {
-        request.Headers.Set("Authorization", "Bearer " + _AuthInfo.AccessToken);
+    if (!_AuthInfo.IsAuthenticated() || request.Headers.Contains("Authorization")) {
+        return;
     }
+    if (!IsGameServer(request.Address())) {
+        Dbg::Error("Refused the sign-in token to {0}, which is not the game server.", request.Address().Origin());
+        return;
+    }
+    request.Headers.Set("Authorization", "Bearer " + _AuthInfo.AccessToken);
+}
+
+bool AbstractAuthenticator::IsGameServer(const Uri& address) const {
+    return address.Origin() == _HalClient.BaseUri().Origin();
 }
 
 void AbstractAuthenticator::ResetAuthentication() const {
@@ -95,8 +105,11 @@ bool AbstractAuthenticator::UpdateRelationLookUp(const Answer& answer, std::stri
             return false;
         }
         // Password and token will be sent there.
-        if (answer.Request->CurrentUri().IsSecure() && !address->IsSecure()) {
-            OnError(UnexpectedResponse, Format("The relation {0} leads from https to {1}.", name, address->Origin()));
+        if (!IsGameServer(*address)) {
+            const std::string refusal =
+                Format("The relation {0} leads to {1}, which is not the game server.", name, address->Origin());
+            Dbg::Error("Refused a sign-in link: {0}", refusal);
+            OnError(UnexpectedResponse, refusal);
             return false;
         }
 

@@ -36,7 +36,8 @@ public:
     /// None until the entry document has come.
     const std::optional<Uri>& AuthServiceUri() const { return _BaseAuthUri; }
 
-    /// Adds the bearer token, once there is one, to a request that has no "Authorization" yet.
+    /// Adds the bearer token, once there is one, to a request that has no "Authorization" yet. A request to any origin
+    /// but the game server's is refused the token.
     void PrepareRequest(HttpRequest& request) const;
     /// Deletes the stored login.
     void ResetAuthentication() const;
@@ -86,6 +87,8 @@ private:
 
     void OnEntryRequestSuccess(const Answer& answer, const Step& then);
     bool UpdateRelationLookUp(const Answer& answer, std::string_view selfRelationName);
+    /// Whether name, password and token may go there: only to the scheme, host and port of the game server.
+    bool IsGameServer(const Uri& address) const;
 
     std::map<std::string, Uri> _RelationLookUp;
     /// The login came from development options and must not be stored.

@@ -191,8 +191,45 @@ TEST_F(AuthenticationTest, RefusesALinkFromHttpsToHttp) {
     NetworkUtils::SetServerUrl(secure.Url("", "https://localhost"));
 
     EXPECT_EQ(Start(), "");
-    EXPECT_THAT(Failure->Stacktrace, HasSubstr("leads from https"));
+    EXPECT_THAT(Failure->Stacktrace, HasSubstr("not the game server"));
+    ExpectError("Refused a sign-in link");
     EXPECT_THAT(ReceivedPaths(), IsEmpty());
+}
+
+TEST_F(AuthenticationTest, SendsNeitherLoginNorTokenToAnotherServer) {
+    std::mutex mutex;
+    std::vector<std::string> foreignRequests;
+    HttpPeer foreign;
+    const auto record = [&](const httplib::Request& request, httplib::Response&) {
+        const std::scoped_lock lock(mutex);
+        foreignRequests.push_back(request.method + " " + request.target + " " +
+                                  request.get_header_value("Authorization"));
+    };
+    foreign->Get(".*", record);
+    foreign->Post(".*", record);
+    foreign.Start();
+    const std::string accountId = Start();
+    const AuthInfo login = Stored();
+
+    Json entry;
+    entry["_links"]["self"]["href"] = foreign.Url("/auth");
+    entry["_links"]["anonymousLogin"]["href"] = foreign.Url("/auth/anonymous");
+    GameServer.AddScript({.Path = "/", .IsWholePath = true, .Status = 200, .Body = entry.ToString()});
+    EXPECT_EQ(Start(), "");
+    EXPECT_THAT(Failure->Stacktrace, HasSubstr("not the game server"));
+    ExpectError("Refused a sign-in link");
+    EXPECT_EQ(Stored().Password, login.Password);
+
+    GameServer.ClearScripts();
+    EXPECT_EQ(Start(), accountId);
+    const auto request = MakeShared<HttpRequest>(Uri(foreign.Url("/profile")));
+    HalClient::Instance().Authenticator()->PrepareRequest(*request);
+    ExpectError("Refused the sign-in token");
+    request->Send();
+    EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(foreignRequests, testing::ElementsAre("GET /profile "));
 }
 
 TEST_F(AuthenticationTest, LinksTheDeviceAccountToAnUnusedPlatformAccountAndThenFindsItLinked) {
