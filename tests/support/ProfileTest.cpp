@@ -57,6 +57,9 @@ Json ProfileTest::Builders(const std::vector<std::string>& upgradedItemIds) {
 }
 
 Json ProfileTest::State(Json members) {
+    if (!members.Has("name")) {
+        members.Set("name", Profile().Name());
+    }
     return members.Set("id", Profile().Id());
 }
 

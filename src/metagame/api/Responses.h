@@ -43,6 +43,15 @@ struct CombinedIslandPlayerProfileItemRewardsResponse {
     Shared<PlayerState> Player;
 };
 
+/// The profile in a combined answer, when there is one, must be the signed-in player's.
+template <class Combined>
+    requires requires(const Combined& answer) { answer.Player; }
+void CheckAnswer(const Combined& answer) {
+    if (answer.Player) {
+        CheckAnswer(*answer.Player);
+    }
+}
+
 /// The island after an operation that granted rewards.
 struct CombinedIslandItemRewardsResponse {
     JSON_RECORD(CombinedIslandItemRewardsResponse);

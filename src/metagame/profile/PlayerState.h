@@ -80,6 +80,8 @@ struct PlayerFacts {
 
     std::string Id;
     std::string Name;
+    /// Whether the JSON that this was read from gave "name"; never written.
+    bool HasName = false;
     /// The server's entity version.
     std::int64_t Version = 0;
     /// When the state last changed on the server.
@@ -214,5 +216,9 @@ private:
     ItemTable<CampItem> _CampItemTable;
     OrderedMap<Ref<ConfigWithPrefabs>, Shared<InventoryItem>> _ConfigLookUpTable;
 };
+
+/// Throws `JsonError` for an answer that is no profile of the signed-in player: one without id or name, or with the id
+/// of another account. Runs on the response worker.
+void CheckAnswer(const PlayerState& state);
 
 } // namespace Vantreel

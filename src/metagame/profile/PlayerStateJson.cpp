@@ -4,6 +4,7 @@
 #include "metagame/items/BoxItem.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/GameEvent.h"
+#include "network/client/HalClient.h"
 #include "network/json/HttpDateTimeConvertor.h"
 
 namespace Vantreel {
@@ -45,7 +46,10 @@ JSON_MEMBERS(PlayerFacts::EmergencyCall, json) {
 
 JSON_MEMBERS(PlayerFacts, json) {
     json.MEMBER(Id, "id");
-    json.MEMBER(Name, "name");
+    json.Property("name", &PlayerFacts::Name, [](PlayerFacts& facts, std::string name) {
+        facts.Name = std::move(name);
+        facts.HasName = true;
+    });
     json.MEMBER(Version, "entityVersion");
     json.MEMBER(UpdatedAt, "updatedAt", HttpDateTimeConvertor());
     json.MEMBER(IsCheater, "cheater");
@@ -98,6 +102,16 @@ void PlayerState::FinishReading() {
     std::erase(HeroSetups, nullptr);
     std::erase(AchievementList, nullptr);
     IndexItems();
+}
+
+void CheckAnswer(const PlayerState& state) {
+    if (state.Id.empty() || !state.HasName) {
+        throw JsonError("The answer is no player profile: it lacks the id or the name.");
+    }
+    if (const std::string account = HalClient::SignedInAccountId(); state.Id != account) {
+        throw JsonError(
+            Format("The answer is the profile of {0}, not of the signed-in account {1}.", state.Id, account));
+    }
 }
 
 } // namespace Vantreel

@@ -20,6 +20,14 @@
 namespace Vantreel {
 namespace {
 
+std::mutex SignedInAccountMutex;
+std::string SignedInAccount;
+
+void PublishSignedInAccount(std::string accountId) {
+    const std::scoped_lock lock(SignedInAccountMutex);
+    SignedInAccount = std::move(accountId);
+}
+
 using SucceededSignal = AuthenticationHandler::AuthenticationSuccededSignal;
 using FailedSignal = AuthenticationHandler::AuthenticationFailedSignal;
 
@@ -78,6 +86,7 @@ void HalClient::Init() {
 
     _BaseUri.emplace(NetworkUtils::ServerUrl());
     _TimeSynchronizer = {};
+    PublishSignedInAccount({});
     PublishServerTime();
     _AuthenticationHandler = std::make_unique<AuthenticationHandler>(*this);
     ConnectionLostHandler::Instance().Initialize();
@@ -113,6 +122,7 @@ void HalClient::OnAuthenticationSucceded(const SucceededSignal&) {
     _AuthenticationError = nullptr;
     _State = EState::Succeeded;
     PublishServerTime();
+    PublishSignedInAccount(AccountId());
 }
 
 void HalClient::OnAuthenticationFailed(const FailedSignal& signal) {
@@ -130,6 +140,11 @@ void HalClient::StopListeningToAuthentication() {
 
 bool HalClient::IsAuthenticated() const {
     return _AuthenticationHandler && _AuthenticationHandler->AuthenticationInfo().IsAuthenticated();
+}
+
+std::string HalClient::SignedInAccountId() {
+    const std::scoped_lock lock(SignedInAccountMutex);
+    return SignedInAccount;
 }
 
 std::string HalClient::AccountId() const {

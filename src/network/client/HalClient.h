@@ -60,6 +60,8 @@ public:
     Ref<AuthenticationHandler> Authenticator() const { return _AuthenticationHandler.get(); }
     /// Empty unless the sign-in has succeeded.
     std::string AccountId() const;
+    /// The same for whichever client signed in last, on any thread: the reader of an answer checks it there.
+    static std::string SignedInAccountId();
     void ResetAuthentication();
     /// Waits, without a time limit, until the sign-in has ended, and calls one of the two.
     Routine WaitForAuthentication(Callback<void()> onSuccess, ErrorResponseCallback onError);

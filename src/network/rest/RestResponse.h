@@ -86,6 +86,8 @@ public:
 
     T Data{};
 
+    /// A `T` that declares `CheckAnswer(const T&)` beside it is also checked with it, which throws for an answer of the
+    /// wrong shape.
     void ReadData(const std::optional<std::string>& json) override {
         if (json) {
             Data = GameJson::Deserialize<T>(*json);
@@ -93,6 +95,9 @@ public:
             Data = MakeShared<typename T::element_type>();
         } else {
             Data = T{};
+        }
+        if constexpr (requires(const T& data) { CheckAnswer(data); }) {
+            CheckAnswer(std::as_const(Data));
         }
     }
 };

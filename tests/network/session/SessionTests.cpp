@@ -78,6 +78,24 @@ TEST_F(SessionTest, AFailedStepEndsTheStartUpWithOneReportAndABadParameterDoesNo
     ExpectError("invalid type");
 }
 
+TEST_F(SessionTest, AProfileAnswerOfTheWrongShapeFailsTheStartAndRenamesNoOne) {
+    RecordDefaultErrors();
+    SignIn();
+    const std::vector<std::string> bodies = {"{}", R"({"statusCode":500,"errorCode":0,"message":"Oops"})",
+                                             R"({"id":"someone-else","name":"Bob"})",
+                                             Json::Object({{"id", HalClient::Instance().AccountId()}}).ToString()};
+    for (const std::string& body : bodies) {
+        GameServer.AddScript({.Path = "/playerProfiles", .Status = HttpStatus::Ok, .Body = body});
+        Session::Instance().Initialize([this] { Record("started"); }, [this](const auto&) { Record("failed"); });
+        StepSeconds(3);
+        EXPECT_THAT(TakeOutcomes(),
+                    testing::AllOf(testing::Contains("failed"), testing::Not(testing::Contains("started"))))
+            << body;
+    }
+    ExpectError("Error while parsing", 4);
+    EXPECT_THAT(ReceivedPaths("/playerProfiles/changeMyName"), ElementsAre());
+}
+
 TEST_F(SessionTest, TheGlobalWaitGivesUpAfterTenMinutes) {
     Session::WaitOn([] { return true; }, "Forever");
     Clock::Advance(TimeSpan::FromSeconds(600));

@@ -37,7 +37,8 @@ constexpr Vector3 ItsCell{13.5f, 0.0f, 19.5f};
 class PlaceButtonTest : public HudTest {
 protected:
     PlaceButtonTest() {
-        const Json unchanged = Json::Object({{"playerProfileResponse", State(Json::Object())}});
+        // The same text does for a profile and for an answer that holds one.
+        const Json unchanged = State(Json::Object({{"playerProfileResponse", State(Json::Object())}}));
         GameServer.AddScript(
             {.Path = "/playerProfiles/", .Times = 100, .Status = HttpStatus::Ok, .Body = unchanged.ToString()});
     }
