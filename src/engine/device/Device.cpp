@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/archive/Crypto.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 
@@ -20,6 +22,44 @@ constexpr std::size_t IdentifierBytes = 16;
 constexpr long BytesPerMegabyte = 1 << 20;
 
 bool ScreenStaysAwake = false;
+
+constexpr std::string_view IdentifierFile = "device-id";
+constexpr std::string_view IdentifierCopyFile = "device-id.copy";
+
+/// The id, a line end and the id's MD5, so that a damaged file is told from another id.
+std::string CheckedForm(std::string_view identifier) {
+    return std::string(identifier) + '\n' + Md5::HexDigest(identifier);
+}
+
+/// The id in a file that is intact. `mayBeUnchecked` also accepts the bare id that earlier versions wrote.
+std::optional<std::string> ReadIdentifier(const std::filesystem::path& path, bool mayBeUnchecked) {
+    std::string text;
+    try {
+        text = File::ReadAll(path);
+    } catch (const IoError& error) {
+        Log::Warning("The device id cannot be read from " + path.string() + ": " + error.what());
+        return std::nullopt;
+    }
+    const std::size_t lineEnd = text.find('\n');
+    const std::string identifier = text.substr(0, lineEnd);
+    const bool isPlain = !identifier.empty() && std::ranges::all_of(identifier, [](char character) {
+        return std::isgraph(static_cast<unsigned char>(character)) != 0;
+    });
+    const bool isIntact = lineEnd == std::string::npos ? mayBeUnchecked : text == CheckedForm(identifier);
+    return isPlain && isIntact ? std::optional(identifier) : std::nullopt;
+}
+
+/// A new id that cannot be kept is an error; a copy that cannot be mended only a warning.
+void WriteIdentifier(const std::filesystem::path& path, std::string_view identifier, bool isNew) {
+    try {
+        File::WriteAll(path, CheckedForm(identifier), EFileAccess::OwnerOnly);
+    } catch (const IoError& error) {
+        if (isNew) {
+            throw IoError("The device id cannot be written to " + path.string() + ": " + error.what());
+        }
+        Log::Warning("The device id could not be mended in " + path.string() + ": " + error.what());
+    }
+}
 
 std::string SystemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -84,11 +124,32 @@ std::string UniqueIdentifier() {
     }
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
-    const std::filesystem::path path = DataFolders::Root() / "device-id";
-    if (!File::Exists(path)) {
-        File::WriteAll(path, SecureRandom::Token(IdentifierBytes), EFileAccess::OwnerOnly);
+    const std::filesystem::path path = DataFolders::Root() / IdentifierFile;
+    const std::filesystem::path copyPath = DataFolders::Root() / IdentifierCopyFile;
+    const bool hasCopy = std::filesystem::symlink_status(copyPath).type() != std::filesystem::file_type::not_found;
+    if (!hasCopy && std::filesystem::symlink_status(path).type() == std::filesystem::file_type::not_found) {
+        const std::string made = SecureRandom::Token(IdentifierBytes);
+        WriteIdentifier(copyPath, made, true);
+        WriteIdentifier(path, made, true);
+        return made;
     }
-    return File::ReadAll(path);
+
+    // Only an id from before the copies may lack its check; once there is a copy, the check is required.
+    const auto kept = ReadIdentifier(path, !hasCopy);
+    const auto copy = hasCopy ? ReadIdentifier(copyPath, false) : std::nullopt;
+    const auto identifier = kept ? kept : copy;
+    if (!identifier) {
+        throw IoError("The device id in " + path.string() + " is damaged or cannot be read, and " +
+                      (hasCopy ? "so is its copy in " + copyPath.string() : "it has no copy") +
+                      ". The stored login needs it.");
+    }
+    if (!kept || File::ReadAll(path) != CheckedForm(*identifier)) {
+        WriteIdentifier(path, *identifier, false);
+    }
+    if (copy != identifier) {
+        WriteIdentifier(copyPath, *identifier, false);
+    }
+    return *identifier;
 }
 
 std::optional<HeapFigures> NativeHeap() {

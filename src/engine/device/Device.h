@@ -95,7 +95,8 @@ bool IsAndroid();
 bool IsMobile();
 
 /// The identifier of the facts or, where they have none, one drawn at random and kept with the data folders: each
-/// data root is a device of its own, and a stored login moves with it.
+/// data root is a device of its own, and a stored login moves with it. It is written once, in two checked copies, and
+/// a damaged copy is mended from the other. Throws `IoError`, naming the file, when it can be neither read nor made.
 std::string UniqueIdentifier();
 
 /// None where the platform does not tell.

@@ -1,3 +1,4 @@
+#include "engine/archive/Crypto.h"
 #include "engine/device/Device.h"
 #include "engine/device/GameService.h"
 #include "engine/http/HttpClient.h"
@@ -116,6 +117,30 @@ TEST_F(AuthenticationTest, ASecondStartReadsTheEncipheredStoreAndNoLogLineHoldsA
     EXPECT_THAT(Failure->ToString(), Not(HasSubstr(first.Password)));
     EXPECT_THAT(LinesWith(first.Password), IsEmpty());
     EXPECT_THAT(LinesWith(first.Username + "."), IsEmpty()) << "every token begins so";
+}
+
+TEST_F(AuthenticationTest, ADamagedDeviceIdIsMendedAndAnUnreadableStoreComesBackWithItsId) {
+    const std::string accountId = Start();
+    const auto idFile = DataFolders::Root() / "device-id";
+    const auto idCopy = DataFolders::Root() / "device-id.copy";
+    const std::string id = File::ReadAll(idFile);
+    File::WriteAll(idFile, "x" + id.substr(1));
+    EXPECT_EQ(Start(), accountId);
+    EXPECT_EQ(File::ReadAll(idFile), id);
+
+    // Another id cannot read the store, which is kept aside and taken back once the id is the old one again.
+    const std::string otherId = "0123456789abcdef0123456789abcdef";
+    const std::string other = otherId + "\n" + Md5::HexDigest(otherId);
+    File::WriteAll(idFile, other);
+    File::WriteAll(idCopy, other);
+    const std::string secondAccount = Start();
+    EXPECT_NE(secondAccount, accountId);
+    // Once for each of the two copies.
+    ExpectError("KeyChain file is corruped!", 2);
+    File::WriteAll(idFile, id);
+    File::WriteAll(idCopy, id);
+    EXPECT_EQ(Start(), accountId);
+    ExpectError("KeyChain file is corruped!", 2);
 }
 
 TEST_F(AuthenticationTest, MovesALoginFromTheOlderKeyAndAResetDeletesBoth) {
