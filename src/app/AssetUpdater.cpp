@@ -34,6 +34,7 @@ namespace {
 constexpr std::string_view ServerName = "client_android/gamedesign.zip";
 constexpr float AgreementCheckSeconds = 2.0f;
 constexpr int FragmentBytes = 102'400;
+constexpr std::int64_t BytesPerMegabyte = 1 << 20;
 constexpr int MaxChunkAttempts = 4;
 constexpr float ChunkRetrySeconds = 1.0f;
 constexpr double UnpackTimeoutSeconds = 60.0;
@@ -225,10 +226,17 @@ Routine AssetUpdater::DownloadAssetBundleInChunks() {
     const HalClient::ProgressCallback onProgress = {
         this, [this](std::int64_t, std::int64_t) { ShowText(Texts().BalancingDataDownloading); }};
 
+    // The chunk answers announce no size of the whole, so the setting bounds it.
+    const std::int64_t maxBytes = std::int64_t{Texts().MaxGameDesignPackageMegabytes} * BytesPerMegabyte;
     std::int64_t offset = 0;
     for (int attempts = 1;; ++attempts) {
-        const auto chunk = HalClient::Instance().DownLoadFilePartially(path, offset, FragmentBytes, onProgress);
+        const auto chunk =
+            HalClient::Instance().DownLoadFilePartially(path, offset, FragmentBytes, onProgress, maxBytes - offset);
         co_yield chunk;
+        if (offset + chunk->Request->Downloaded() > maxBytes) {
+            HalClient::Instance().downloadedFiles.erase(path);
+            Fail("downloading {0} failed because it is larger than {1} bytes", ServerName, maxBytes);
+        }
         if (chunk->IsOk() && chunk->DownloadedData == 0) {
             break;
         }

@@ -1,5 +1,6 @@
 #include "app/GameDesignPackage.h"
 
+#include "engine/archive/Crypto.h"
 #include "engine/archive/Lzma.h"
 #include "engine/json/JsonBinding.h"
 #include "engine/storage/DataFolders.h"
@@ -18,6 +19,21 @@ std::filesystem::path GetClientTempPath() {
     return DataFolders::Persistent() / "gamedata_temp";
 }
 
+/// The first file of the installed package that is not as it was unpacked. A package without checksums is taken for
+/// damaged: nothing tells whether it is whole.
+std::optional<std::string> FindDamagedFile(const AssetBundleVersion& installed) {
+    if (!installed.Checksums) {
+        return "no checksums";
+    }
+    for (const auto& [name, checksum] : *installed.Checksums) {
+        const auto path = Directory::PathInside(GameDesignPackage::GetClientPath(), name);
+        if (!path || !File::Exists(*path) || Md5::HexDigest(File::ReadAll(*path)) != checksum) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 JSON_MEMBERS(BalancingDataRevision, json) {
@@ -27,6 +43,7 @@ JSON_MEMBERS(BalancingDataRevision, json) {
 
 JSON_MEMBERS(AssetBundleVersion, json) {
     json.MEMBER(Version, "Version");
+    json.MEMBER(Checksums, "Checksums");
 }
 
 std::string GameDesignPackage::Build(std::string_view bundle, std::string fileTable,
@@ -66,10 +83,12 @@ std::vector<ArchiveEntry> GameDesignPackage::Unpack(std::string_view archive) {
 void GameDesignPackage::Install(const std::vector<ArchiveEntry>& files, const std::string& version) {
     const std::filesystem::path workFolder = GetClientTempPath();
     Directory::Delete(workFolder);
+    AssetBundleVersion installed{version, std::map<std::string, std::string>()};
     for (const ArchiveEntry& file : files) {
         File::WriteAll(Directory::PathInside(workFolder, file.Name).value(), file.Content);
+        installed.Checksums->insert_or_assign(file.Name, Md5::HexDigest(file.Content));
     }
-    File::WriteAll(workFolder / VersionFileName, GameJson::Serialize(AssetBundleVersion{version}));
+    File::WriteAll(workFolder / VersionFileName, GameJson::Serialize(installed));
 
     // The version goes first, so that a half-deleted package does not pass for a whole one.
     File::Delete(GetClientPath(VersionFileName));
@@ -85,7 +104,15 @@ std::filesystem::path GameDesignPackage::GetClientPath(std::string_view postfix)
 std::string GameDesignPackage::GetCurrentClientVersion() {
     try {
         const std::filesystem::path file = GetClientPath(VersionFileName);
-        return File::Exists(file) ? GameJson::Deserialize<AssetBundleVersion>(File::ReadAll(file)).Version : "";
+        if (!File::Exists(file)) {
+            return {};
+        }
+        const auto installed = GameJson::Deserialize<AssetBundleVersion>(File::ReadAll(file));
+        if (const auto damaged = FindDamagedFile(installed)) {
+            Dbg::Warning("The installed game design package is damaged ({0}), so it is downloaded again.", *damaged);
+            return {};
+        }
+        return installed.Version;
     } catch (const std::exception& exception) {
         Dbg::Error("Exception while checking game data {0}", exception);
         return {};

@@ -20,6 +20,9 @@ struct AssetBundleVersion {
     JSON_RECORD(AssetBundleVersion);
 
     std::string Version;
+    /// The MD5 of each installed file, by name, as unpacked from that archive. None for a package installed before
+    /// they were kept.
+    std::optional<std::map<std::string, std::string>> Checksums;
 };
 
 /// The balancing data as the server hands it out: a zip archive of the compressed bundle, its file table and its
@@ -42,7 +45,7 @@ void Install(const std::vector<ArchiveEntry>& files, const std::string& version)
 /// The folder of the installed package, or a file in it.
 std::filesystem::path GetClientPath(std::string_view postfix = {});
 
-/// Empty when no package is installed.
+/// Empty when no package is installed, or when one of its files is missing or differs from what was unpacked.
 std::string GetCurrentClientVersion();
 
 /// Never when the server names no version.

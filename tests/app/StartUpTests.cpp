@@ -1,6 +1,7 @@
 #include "app/ApplicationMain.h"
 #include "app/AssetUpdater.h"
 #include "app/GameDesignPackage.h"
+#include "app/config/InitialClientConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/archive/Crypto.h"
 #include "engine/archive/Lzma.h"
@@ -127,6 +128,33 @@ TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
     Publish(SamplePackage());
     PlayScript("tap GeneralPopup/Restart");
     AwaitLevel("MainMenu");
+}
+
+TEST_F(StartUp, ADamagedInstalledPackageIsDownloadedAgain) {
+    StartGame();
+    const std::size_t chunks = GameServer.Received(ChunkPath).size();
+    // The bundle itself stays open across a restart in this process, so the damage is done to its file table.
+    const auto fileTable = GameDesignPackage::GetClientPath(GameDesignPackage::FileTableName);
+    const std::string intact = File::ReadAll(fileTable);
+    std::string damaged = intact;
+    damaged[damaged.size() / 2] ^= 1;
+    File::WriteAll(fileTable, damaged);
+
+    RestartGame();
+    AwaitLevel("MainMenu");
+    EXPECT_GT(GameServer.Received(ChunkPath).size(), chunks);
+    EXPECT_TRUE(File::ReadAll(fileTable) == intact);
+}
+
+TEST_F(StartUp, APackageThatNeverEndsFailsOncePastItsLimit) {
+    InitialClientConfig::Instance()->MaxGameDesignPackageMegabytes = 1;
+    GameServer.AddScript(
+        {.Path = ChunkPath, .Times = Server::Script::Always, .Status = 200, .Body = std::string(300'000, 'z')});
+    Launch();
+    AwaitPopup();
+    ExpectError("larger than 1048576 bytes");
+    EXPECT_LE(GameServer.Received(ChunkPath).size(), 4u);
+    EXPECT_EQ(GameDesignPackage::GetCurrentClientVersion(), "");
 }
 
 TEST_F(StartUp, LeftoversOfAnInterruptedUpdateAreNotInstalled) {

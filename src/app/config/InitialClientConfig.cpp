@@ -29,7 +29,8 @@ REFLECT(InitialClientConfig, type) {
     type.FIELD(BalancingDataUnpacking).FIELD(BalancingDataUpToDate).FIELD(BalancingDataErrorTitle);
     type.FIELD(BalancingDataErrorMessage).FIELD(Retry).FIELD(Restart).FIELD(CaptionSkip).FIELD(AuthTimeoutTitle);
     type.FIELD(AuthTimeoutMessage).FIELD(IsAgreementRequired).FIELD(SendStartFunnelVerboseToSplunk);
-    type.FIELD(EnableWarningTracking).FIELD(PublishedInShop).FIELD(_ParamFormat).FIELD(_SupportLink);
+    type.FIELD(EnableWarningTracking).FIELD(PublishedInShop).FIELD(MaxGameDesignPackageMegabytes);
+    type.FIELD(_ParamFormat).FIELD(_SupportLink);
 }
 
 JSON_MEMBERS(InitialClientConfig, json) {

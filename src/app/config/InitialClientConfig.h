@@ -50,6 +50,8 @@ public:
     bool EnableWarningTracking = true;
     /// On phones and in editors it follows from the platform.
     EShops PublishedInShop = EShops::None;
+    /// The largest game design package that a download may bring, in MiB; one that goes on past it fails.
+    int MaxGameDesignPackageMegabytes = 256;
 
     static Ref<InitialClientConfig> Instance();
 

@@ -136,9 +136,11 @@ public:
                                         const RequestParameters& parameters = {});
 
     /// Fetches the chunk at `offset`. When all of it has come with a 2xx status it joins `downloadedFiles` and the
-    /// handle succeeds; otherwise nothing is kept and the handle fails. Offset 0 starts the file anew.
+    /// handle succeeds; otherwise nothing is kept and the handle fails. Offset 0 starts the file anew. A chunk that
+    /// brings more than `maxBytes` is cut off there and fails.
     Shared<RestResponse<>> DownLoadFilePartially(const std::string& resourcePath, std::int64_t offset,
-                                                 int maxStreamFragmantSizeInByte, ProgressCallback onDownloadProgress);
+                                                 int maxStreamFragmantSizeInByte, ProgressCallback onDownloadProgress,
+                                                 std::int64_t maxBytes = std::numeric_limits<std::int64_t>::max());
 
     /// The fragments of the chunk downloads, by resource path.
     std::map<std::string, std::vector<std::string>> downloadedFiles;
@@ -173,7 +175,7 @@ private:
     Shared<RestCall> PrepareDownload(const std::string& path, const RequestParameters& parameters, int fragmentSize,
                                      ProgressCallback onProgress, std::function<void(const Shared<RestCall>&)> onNews);
     void OnFileNews(const Shared<RestCall>& call, const FileDownload& download);
-    void OnChunkNews(const Shared<RestCall>& call, const std::string& resourcePath);
+    void OnChunkNews(const Shared<RestCall>& call, const std::string& resourcePath, std::int64_t maxBytes);
 
     static inline Shared<HalClient> _Instance;
     static inline std::atomic<TimeSpan> _PublishedTimeOffset;

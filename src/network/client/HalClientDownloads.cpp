@@ -80,21 +80,25 @@ void HalClient::OnFileNews(const Shared<RestCall>& call, const FileDownload& dow
 
 Shared<RestResponse<>> HalClient::DownLoadFilePartially(const std::string& resourcePath, std::int64_t offset,
                                                         int maxStreamFragmantSizeInByte,
-                                                        ProgressCallback onDownloadProgress) {
+                                                        ProgressCallback onDownloadProgress, std::int64_t maxBytes) {
     std::vector<std::string>& fragments = downloadedFiles[resourcePath];
     if (offset == 0) {
         fragments.clear();
     }
-    const auto call =
-        PrepareDownload(Format("{0}/{1}/", resourcePath, offset), {}, maxStreamFragmantSizeInByte, onDownloadProgress,
-                        [this, resourcePath](const Shared<RestCall>& each) { OnChunkNews(each, resourcePath); });
+    const auto call = PrepareDownload(
+        Format("{0}/{1}/", resourcePath, offset), {}, maxStreamFragmantSizeInByte, onDownloadProgress,
+        [this, resourcePath, maxBytes](const Shared<RestCall>& each) { OnChunkNews(each, resourcePath, maxBytes); });
     call->Response->Request->Send();
     return call->Response;
 }
 
-void HalClient::OnChunkNews(const Shared<RestCall>& call, const std::string& resourcePath) {
+void HalClient::OnChunkNews(const Shared<RestCall>& call, const std::string& resourcePath, std::int64_t maxBytes) {
     HttpRequest& request = *call->Response->Request;
     if (request.IsRunning()) {
+        // The fragments wait in the request until the chunk is whole, so an endless one is cut off here.
+        if (request.Downloaded() > maxBytes) {
+            request.Abort();
+        }
         return;
     }
     std::vector<std::string> fragments = request.TakeFragments();
