@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/File.h"
 #include "server/Users.h"
 #include "server/world/Design.h"
@@ -29,12 +30,59 @@ std::optional<std::string> BookingKey(const Call& call) {
     return call.AccountId + ' ' + call.Received.Path + ' ' + *requestId;
 }
 
+std::filesystem::path PreviousCopyOf(const std::filesystem::path& stateFile) {
+    return stateFile.string() + ".previous";
+}
+
+/// The state as a file holds it, or none when it cannot be read, with the reason.
+std::optional<Json> TryRead(const std::filesystem::path& file, std::string& failure) {
+    try {
+        return Json::Parse(File::ReadAll(file));
+    } catch (const Error& error) {
+        failure = error.what();
+        return std::nullopt;
+    }
+}
+
+/// A name beside the file that no earlier damaged state has taken.
+std::filesystem::path PlaceAside(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (!File::Exists(aside)) {
+            return aside;
+        }
+    }
+}
+
+/// A state that cannot be read is kept aside, and the previous copy stands in for it.
+Json ReadState(const std::filesystem::path& file) {
+    if (!File::Exists(file)) {
+        return Json::Object();
+    }
+    std::string failure;
+    if (auto state = TryRead(file, failure)) {
+        return std::move(*state);
+    }
+    const std::filesystem::path aside = PlaceAside(file);
+    File::Move(file, aside);
+    const std::filesystem::path previous = PreviousCopyOf(file);
+    std::string previousFailure = "it is missing";
+    if (auto state = File::Exists(previous) ? TryRead(previous, previousFailure) : std::nullopt) {
+        Log::Warning("The server's state in " + file.string() + " cannot be read (" + failure + "). It is kept as " +
+                     aside.string() + ", and the server goes on from the previous copy in " + previous.string() + ".");
+        return std::move(*state);
+    }
+    throw IoError("The server's state in " + file.string() + " cannot be read (" + failure +
+                  "), nor its previous copy " + previous.string() + " (" + previousFailure +
+                  "). The damaged state is kept as " + aside.string() + ".");
+}
+
 } // namespace
 
 Backend::Backend(std::optional<std::filesystem::path> stateFile, std::filesystem::path content)
     : _StateFile(std::move(stateFile)), _Content(std::move(content)) {
-    if (_StateFile && File::Exists(*_StateFile)) {
-        _State = Json::Parse(File::ReadAll(*_StateFile));
+    if (_StateFile) {
+        _State = ReadState(*_StateFile);
     }
     if (const auto designFile = _Content / Design::FileName; File::Exists(designFile)) {
         _Design = Json::Parse(File::ReadAll(designFile));
@@ -95,6 +143,10 @@ Reply Backend::Refuse(const Refusal& refusal, const Request& request, DateTime n
 
 void Backend::Commit(Json state) {
     if (_StateFile && state != _State) {
+        // Each write replaces its file whole, so one of the two is always a state that was read or written.
+        if (File::Exists(*_StateFile)) {
+            File::WriteAll(PreviousCopyOf(*_StateFile), _State.ToIndentedString(), EFileAccess::OwnerOnly);
+        }
         File::WriteAll(*_StateFile, state.ToIndentedString(), EFileAccess::OwnerOnly);
     }
     _State = std::move(state);

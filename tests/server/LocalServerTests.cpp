@@ -64,6 +64,34 @@ TEST_F(LocalServerTest, KeepsPortAndLoginsAcrossRunsButNoSecretInTheClear) {
     EXPECT_EQ(StatusOf(EHttpMethod::Post, login + user["password"].AsString()), 200);
 }
 
+TEST_F(LocalServerTest, ADamagedStateIsKeptAsideAndThePreviousCopyTakesItsPlace) {
+    const Json first = LogIn();
+    const Json second = LogIn();
+    const auto stateFile = Folder / "state.json";
+    const std::string before = File::ReadAll(Folder / "state.json.previous");
+    Game.reset();
+    const std::string damaged = File::ReadAll(stateFile).substr(0, 100);
+    File::WriteAll(stateFile, damaged);
+
+    Restart();
+    EXPECT_EQ(File::ReadAll(Folder / "state.json.damaged-1"), damaged);
+    EXPECT_EQ(Game->State(), Json::Parse(before));
+    const std::string login =
+        "/auth?username=" + first["name"].AsString() + "&password=" + first["password"].AsString();
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, login), 200) << "the first account is in the previous copy";
+
+    Game.reset();
+    File::WriteAll(stateFile, damaged);
+    File::WriteAll(Folder / "state.json.previous", "{");
+    try {
+        Restart();
+        ADD_FAILURE() << "a state that cannot be read is no empty one";
+    } catch (const IoError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr(stateFile.string()), testing::HasSubstr("state.json.damaged-2")));
+    }
+}
+
 TEST_F(LocalServerTest, RefusesStrangersAndMalformedInputWithAnErrorBodyAndADate) {
     const std::string otherUser = LogIn()["name"].AsString();
     LogIn();
