@@ -77,10 +77,11 @@ void EndpointInfo::AddSample(std::optional<Timing> timing, std::int64_t bytes, b
 
 void NetworkTrackerImplementation::TrackRequest(HttpRequest& request, std::optional<std::string> resourcePath) {
     const std::scoped_lock lock(_Mutex);
-    const int tag = _Random.Next();
-    const std::size_t index = AddRequest(resourcePath.value_or(request.Address().LocalPath()), tag);
-    request.BeforeHeaders.push_back([this, index, tag](HttpRequest&) { StartRequest(index, tag); });
-    request.Completed.push_back([this, index, tag](HttpRequest& ended) { OnRequestCallback(index, tag, ended); });
+    const auto attempt = std::make_shared<Attempt>(resourcePath.value_or(request.Address().LocalPath()));
+    attempt->Tag = _Random.Next();
+    attempt->Index = AddRequest(attempt->Path, attempt->Tag);
+    request.BeforeHeaders.push_back([this, attempt](HttpRequest&) { StartRequest(*attempt); });
+    request.Completed.push_back([this, attempt](HttpRequest& ended) { OnRequestCallback(*attempt, ended); });
 }
 
 std::size_t NetworkTrackerImplementation::AddRequest(std::string path, int tag) {
@@ -111,20 +112,23 @@ void NetworkTrackerImplementation::MakeRoom() {
     Free(_Random.Next(MaxPoolSize));
 }
 
-void NetworkTrackerImplementation::StartRequest(std::size_t index, int tag) {
+void NetworkTrackerImplementation::StartRequest(Attempt& attempt) {
     const std::scoped_lock lock(_Mutex);
-    TrackedRequest& entry = _RequestTrackingInfo[index];
-    if (entry.Tag == tag) {
-        entry.StartTime = _Stopwatch.Elapsed();
-        entry.Started = true;
-    } else if (std::exchange(_ErrorOnce, false)) {
-        Dbg::Error("NetworkTracker: Tag Mismatch. Tracking Info not valid for starting request.");
+    if (_RequestTrackingInfo[attempt.Index].Tag != attempt.Tag) {
+        // The last attempt has been counted and its entry freed: the request is sent again, as an attempt of its own.
+        attempt.Tag = _Random.Next();
+        attempt.Index = AddRequest(attempt.Path, attempt.Tag);
+        _RequestTrackingInfo[attempt.Index].Retry = true;
     }
+    TrackedRequest& entry = _RequestTrackingInfo[attempt.Index];
+    entry.StartTime = _Stopwatch.Elapsed();
+    entry.Started = true;
 }
 
-void NetworkTrackerImplementation::OnRequestCallback(std::size_t index, int tag, const HttpRequest& request) {
+void NetworkTrackerImplementation::OnRequestCallback(const Attempt& attempt, const HttpRequest& request) {
     const std::scoped_lock lock(_Mutex);
-    if (request.IsRunning() || _RequestTrackingInfo[index].Tag != tag) {
+    const std::size_t index = attempt.Index;
+    if (request.IsRunning() || _RequestTrackingInfo[index].Tag != attempt.Tag) {
         return;
     }
     try {

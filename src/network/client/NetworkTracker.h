@@ -68,10 +68,17 @@ private:
         bool Started = false;
     };
 
+    /// The entry of a request's present attempt.
+    struct Attempt {
+        std::string Path;
+        std::size_t Index = 0;
+        int Tag = InvalidTag;
+    };
+
     std::size_t AddRequest(std::string path, int tag);
     void MakeRoom();
-    void StartRequest(std::size_t index, int tag);
-    void OnRequestCallback(std::size_t index, int tag, const HttpRequest& request);
+    void StartRequest(Attempt& attempt);
+    void OnRequestCallback(const Attempt& attempt, const HttpRequest& request);
     void Sample(const TrackedRequest& entry, const HttpRequest& request);
     void CheckForTimeouts();
     void Free(std::size_t index);

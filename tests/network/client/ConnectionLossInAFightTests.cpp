@@ -27,8 +27,6 @@ protected:
             EHttpMethod::Get, "/version", [outcomes = _Outcomes](const Shared<RestResponse<>>&) { ++outcomes->first; },
             [outcomes = _Outcomes](const Shared<ErrorResponse>&) { ++outcomes->second; });
         StepSeconds(LossSeconds);
-        // A resent request is no longer tracked once its first attempt has failed.
-        ExpectError("Tag Mismatch");
         ASSERT_TRUE(GameMain::IsActive<GS_Action>()) << "the fight goes on meanwhile";
         ASSERT_TRUE(ConnectionLostHandler::Instance().IsConnectionLost());
     }

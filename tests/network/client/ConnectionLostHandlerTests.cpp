@@ -35,7 +35,6 @@ protected:
             StepSeconds(2);
         }
         StepSeconds(LossSeconds);
-        ExpectError("Tag Mismatch");
     }
 
     std::vector<LostSignal> Losses;

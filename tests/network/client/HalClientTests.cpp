@@ -145,7 +145,11 @@ TEST_F(HalClientTest, ADroppedAnswerFreesTheQueueAndIsResentAfterTheConnectTimeO
     EXPECT_THAT(TakeOutcomes(), ElementsAre("b ok"));
     Await(dropped, 1);
     EXPECT_THAT(TakeOutcomes(), ElementsAre("a ok"));
-    ExpectError("Tag Mismatch");
+    // The resend is an attempt of its own.
+    const Json stats = NetworkTracker::GetTrackingData().At("endpointStats").At("/test/a");
+    EXPECT_EQ(
+        std::tuple(stats.At("TotalCount").AsInt(), stats.At("RetryCount").AsInt(), stats.At("ErrorCount").AsInt()),
+        std::tuple(2, 1, 1));
 }
 
 TEST_F(HalClientTest, ACallbackThatThrowsBlocksNothing) {

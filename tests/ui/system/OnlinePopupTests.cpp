@@ -47,7 +47,6 @@ protected:
         GameServer.Stop();
         const auto response = HalClient::Instance().Send(EHttpMethod::Get, "/version", nullptr, nullptr);
         StepSeconds(37);
-        ExpectError("Tag Mismatch");
         return response;
     }
 };
