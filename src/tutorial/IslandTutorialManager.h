@@ -21,6 +21,10 @@ public:
     /// The island has a horde that starts by itself, so that its level is loaded right after the map.
     static bool IsHordeAutoStart();
     static bool IsOnTutorialIsland();
+    // True away from the tutorial island; on it, what the tutorial's current action allows.
+    static bool AllowIslandHUDButtons();
+    static bool AllowGachaBoxButtons();
+    static bool AllowCardCollectionButton();
     /// On the tutorial island: the manager is missing, not running, or its step forbids horde fights.
     static bool BlockingHordeFight();
 

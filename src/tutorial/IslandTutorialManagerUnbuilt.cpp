@@ -24,6 +24,30 @@ REFLECT(IslandTutorialManager, type) {}
     return {};
 }
 
+[[gnu::weak]] auto IslandTutorialManager::AllowIslandHUDButtons() -> bool {
+    if (!IsOnTutorialIsland()) {
+        return true;
+    }
+    NotBuiltYet("IslandTutorialManager::AllowIslandHUDButtons");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::AllowGachaBoxButtons() -> bool {
+    if (!IsOnTutorialIsland()) {
+        return true;
+    }
+    NotBuiltYet("IslandTutorialManager::AllowGachaBoxButtons");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::AllowCardCollectionButton() -> bool {
+    if (!IsOnTutorialIsland()) {
+        return true;
+    }
+    NotBuiltYet("IslandTutorialManager::AllowCardCollectionButton");
+    return {};
+}
+
 [[gnu::weak]] auto IslandTutorialManager::BlockingHordeFight() -> bool {
     NotBuiltYet("IslandTutorialManager::BlockingHordeFight");
     return {};

@@ -20,7 +20,7 @@ class IslandProgressUI;
 class LocalizeTextAsset;
 class LocalizeTextAssigner;
 class NotificationButton;
-class PublicPlayerProfile;
+struct PublicPlayerProfile;
 class ResourceBarSpawner;
 class UIButton;
 class UIButtonBase;
@@ -116,7 +116,7 @@ private:
     bool IsUnloaded() const;
     Routine RefreshProgressTooltip();
     Routine ShowKickedPopupLater();
-    void OnGetPublicProfileForProgressTooltip(const Shared<PublicPlayerProfile>& profile);
+    void OnGetPublicProfileForProgressTooltip(const PublicPlayerProfile& profile);
 
     void OnUncollectedAchievements(const UncollectedAchievementsEvent& event);
     void OnIslandStatusChanged(const IslandStatusChangedSignal& signal);
@@ -149,7 +149,7 @@ private:
 
     std::optional<DateTime> _ShortestLivedOfferValidUntil;
     std::int64_t _OfferLastTotalSeconds = -1;
-    GarbageReducedString _OfferTimeTextString{15};
+    Shared<GarbageReducedString> _OfferTimeTextString = MakeShared<GarbageReducedString>(15);
     ActivityState<IslandHUDState> _HUDState;
     ActivityState<GroupButtonState> _GroupButtonState;
     Ref<LocalizeTextAsset> _TooltipTitle;

@@ -13,7 +13,7 @@ class TextLabel;
 
 namespace Vantreel {
 
-class ErrorResponse;
+struct ErrorResponse;
 class IslandConfig;
 class IslandPlayerCamp;
 class IslandState;

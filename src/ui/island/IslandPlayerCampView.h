@@ -8,7 +8,7 @@ namespace Vantreel {
 
 class IslandCampOverheadUI;
 class IslandPlayerCamp;
-class PublicPlayerProfile;
+struct PublicPlayerProfile;
 struct RequestBusyChangedSignal;
 struct ServerIslandUpdateEvent;
 
@@ -53,7 +53,7 @@ protected:
     void WhenDestroyed() override;
 
 private:
-    void OnProfile(const Shared<PublicPlayerProfile>& profile);
+    void OnProfile(const PublicPlayerProfile& profile);
     void OnPlayerOnIslandChanged(const PlayerProfile::PlayerOnIslandChangedSignal& signal);
     void BusyChanged(const RequestBusyChangedSignal& signal);
     void OnServerUpdateIslandEvent(const ServerIslandUpdateEvent& event);

@@ -11,7 +11,7 @@ class TextLabel;
 
 namespace Vantreel {
 
-class ErrorResponse;
+struct ErrorResponse;
 class LocalizeTextAssigner;
 
 /// The player on whose kick the dialog asks for a vote.

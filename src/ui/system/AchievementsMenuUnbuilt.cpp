@@ -1,0 +1,7 @@
+#include "ui/system/AchievementsMenu.h"
+
+namespace Vantreel {
+
+REFLECT(AchievementsMenu, type) {}
+
+} // namespace Vantreel

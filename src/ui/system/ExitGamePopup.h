@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/menus/UIMenu.h"
+
+namespace Vantreel {
+
+/// Asks whether to quit the game.
+class ExitGamePopup final : public UIMenu<ExitGamePopup> {
+    REFLECTED(ExitGamePopup, UIMenu<ExitGamePopup>);
+};
+
+} // namespace Vantreel

@@ -1,0 +1,7 @@
+#include "ui/system/ExitGamePopup.h"
+
+namespace Vantreel {
+
+REFLECT(ExitGamePopup, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,113 @@
+#include "engine/storage/Preferences.h"
+#include "framework/signals/Signal.h"
+#include "metagame/achievements/AchievementState.h"
+#include "metagame/items/BoxItem.h"
+#include "metagame/items/economy/GachaGlobalConfig.h"
+#include "support/IslandScreensTest.h"
+#include "ui/island/IslandHud.h"
+#include "ui/menus/UIList.h"
+#include "ui/menus/widgets/NotificationButton.h"
+#include "ui/shop/BoxListElement.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+
+class IslandHudTest : public IslandScreensTest {
+protected:
+    IslandHudTest() {
+        GachaGlobalConfig::Instance()->MaxSlots = 4;
+        IslandHud::Show();
+        SettleMenus();
+    }
+
+    static Ref<IslandHud> Hud() { return IslandHud::Instance(); }
+
+    static void Own(const std::vector<std::string>& boxes) {
+        Json items = Json::Array();
+        for (const std::string& id : boxes) {
+            items.Add(Box(id, "WoodenBox"));
+        }
+        MergeProfile(Json::Object({{"gachaBoxItems", items}}));
+    }
+
+    static std::vector<std::string> Slots() {
+        std::vector<std::string> slots;
+        for (const Ref<UIListElementBase>& element : Hud()->BoxList->Elements()) {
+            const Shared<BoxItem>& box = element.As<BoxListElement>()->GetModel().Box;
+            slots.push_back(box ? box->ItemId().ToString() : "-");
+        }
+        return slots;
+    }
+
+    static std::vector<std::string> StoredSlots() {
+        std::vector<std::string> stored;
+        for (int slot = 0; slot < 4; ++slot) {
+            stored.push_back(IslandHud::IsGachaBoxSlotEmpty(slot) ? "-" : IslandHud::GetGachaBoxSlotIdAtIndex(slot));
+        }
+        return stored;
+    }
+
+    static int Badge(std::string_view name) { return Part(*Hud(), name).GetComponent<NotificationButton>()->Amount(); }
+};
+
+TEST_F(IslandHudTest, BoxesKeepTheirSlotsAndNewBoxesFillTheFreeOnesInOrder) {
+    Preferences::SetString("GachaBoxSlotID_0", "A");
+    Preferences::SetString("GachaBoxSlotID_2", "C");
+    Own({"A", "B", "C", "D"});
+    Hud()->UpdateGachaBoxUI();
+    EXPECT_THAT(Slots(), ElementsAre("A", "B", "C", "D"));
+    EXPECT_THAT(StoredSlots(), ElementsAre("A", "B", "C", "D"));
+    EXPECT_EQ(Hud()->LastFilledGachaBoxSlotId(), 3);
+
+    Own({"B", "C", "D", "E", "F"});
+    Hud()->UpdateGachaBoxUI();
+    EXPECT_THAT(Slots(), ElementsAre("E", "B", "C", "D")) << "the opened box's slot takes the first box in no slot";
+    EXPECT_EQ(Hud()->LastFilledGachaBoxSlotId(), 0);
+
+    Preferences::Reload();
+    EXPECT_THAT(StoredSlots(), ElementsAre("E", "B", "C", "D")) << "the slots survive a restart";
+    Own({"D", "F", "B"});
+    Hud()->UpdateGachaBoxUI();
+    EXPECT_THAT(Slots(), ElementsAre("F", "B", "-", "D"));
+}
+
+TEST_F(IslandHudTest, TheFlyTargetIsTheSlotFilledLastAndNoneForABoxNotOwned) {
+    Own({"A"});
+    EXPECT_FALSE(Hud()->GetFlyTargetForBox(GameItemIdentifier("A"))) << "no slot has been filled yet, nor shown";
+    Hud()->UpdateGachaBoxUI();
+    Own({"A", "B", "C"});
+    Hud()->UpdateGachaBoxUI();
+    const auto elements = Hud()->BoxList->Elements();
+    EXPECT_EQ(Hud()->GetFlyTargetForBox(GameItemIdentifier("A")), elements[2]);
+    EXPECT_FALSE(Hud()->GetFlyTargetForBox(GameItemIdentifier("Z")));
+    EXPECT_EQ(Hud()->FindFirstBoxListElement(IdOf("WoodenBox")), elements[0]);
+    EXPECT_FALSE(Hud()->FindFirstBoxListElement(GameItemConfigIdentifier()));
+}
+
+TEST_F(IslandHudTest, TheGroupBadgeSumsFriendsAchievementsAndEventsWhileTheirButtonsExist) {
+    Signal<>::Fire(UncollectedAchievementsEvent{3});
+    Hud()->UpdateNewEventsNotification(2);
+    EXPECT_EQ(Badge("Achievements"), 3);
+    EXPECT_EQ(Badge("Expand"), 5);
+    Destroy(Part(*Hud(), "Events"));
+    Step(1);
+    Signal<>::Fire(UncollectedAchievementsEvent{1});
+    EXPECT_EQ(Badge("Expand"), 1);
+}
+
+TEST_F(IslandHudTest, TheLayoutShowsOnlyTheCurrencyBarWhileAskedAndIslandLeftWithoutAnIsland) {
+    EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandLeft);
+    Hud()->SetShowOnlyCurrencyBar(true);
+    EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::OnlyCurrency);
+    EXPECT_FALSE(Part(*Hud(), "Bottom").ActiveSelf());
+    Hud()->SetShowOnlyCurrencyBar(false);
+    EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandLeft);
+    EXPECT_TRUE(Part(*Hud(), "Bottom").ActiveSelf());
+}
+
+} // namespace
+} // namespace Vantreel
