@@ -21,9 +21,10 @@ class CarouselItemLoaderR2T final : public SceneBehaviour {
     REFLECTED(CarouselItemLoaderR2T, SceneBehaviour);
 
 public:
-    static const HashString HeroScreen_Variation;
-    static const HashString HeroScreen_Hero;
-    static const HashString HeroScreen_Pose;
+    /// Animator parameters of the hero screen: the idle's variation, the hero's pose set, and the intro pose.
+    static constexpr std::string_view HeroScreen_Variation = "Variation";
+    static constexpr std::string_view HeroScreen_Hero = "Hero";
+    static constexpr std::string_view HeroScreen_Pose = "Pose";
     /// Seconds of every move, scale, turn and fade.
     static constexpr float TweeningTime = 0.35f;
 
@@ -64,6 +65,7 @@ private:
     static inline SeededRandom _Random{2046};
 
     void WhenEnabled() override;
+    void WhenDisabled() override;
 
     void LoadHero(const GameItemConfigIdentifier& heroId, const GameItemConfigIdentifier& weaponId);
     void LoadGameItem(Ref<BaseGameItemConfig> itemConfig);
@@ -82,6 +84,7 @@ private:
     Routine HeroAnimationSwitcher();
 
     Ref<GameItems3DCarouselView> _View;
+    RoutineHandle _IdleSwitcher;
 };
 
 } // namespace Vantreel
