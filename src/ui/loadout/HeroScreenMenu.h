@@ -94,6 +94,9 @@ public:
     /// whatever the name says.
     static GameItemConfigIdentifier TryTakeRandomConsumable(int slot, const PlayerHeroSetup& setup);
 
+    /// The order of the carousel, negative when `a` comes first: missing configs, items and linked offers, then locked
+    /// heroes and those sold only in the shop, then the sort key. Two that lack the same thing are equal.
+    static int CompareHeroes(const Ref<BaseGameItemConfig>& a, const Ref<BaseGameItemConfig>& b);
     /// The power of a setup with another hero in it; the setup ends as it started.
     static int GetLoadoutPower(PlayerHeroSetup& setup, const GameItemConfigIdentifier& heroId);
     /// The island whose rewards include the item, or none.

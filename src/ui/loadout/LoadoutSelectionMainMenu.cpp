@@ -101,8 +101,14 @@ PlayerProfile& Profile() {
 }
 
 HordeItemModel BuffChip(Ref<Canvas> canvas, const BuffConfig& buff, Color overlay) {
-    return {canvas,           buff.Icon.Load<Sprite>(), 1,       Localize(buff.NameAsset), Localize(buff.DescriptionAsset),
-            overlay,          nullptr,                  false};
+    return {canvas,
+            buff.Icon.Load<Sprite>(),
+            1,
+            Localize(buff.NameAsset),
+            Localize(buff.DescriptionAsset),
+            overlay,
+            nullptr,
+            false};
 }
 
 } // namespace
@@ -247,8 +253,9 @@ void LoadoutSelectionMainMenu::SetConsumabableButton(Ref<UIButton> button, Ref<U
         buyButton->SetLayout(UIButtonStyle::ELayout::CurrencyList);
         buyButton->SetListData(costs.SpendableCosts);
     }
-    buyButton->SetInteractable(owned < maximum &&
-                               Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(configId)).IsAllowed());
+    buyButton->SetInteractable(
+        owned < maximum &&
+        Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(configId)).IsAllowed());
 }
 
 std::string LoadoutSelectionMainMenu::CompanionIdForServer() const {
@@ -359,9 +366,9 @@ void LoadoutSelectionMainMenu::SetMutations() {
 
 void LoadoutSelectionMainMenu::SetEnemies() {
     const Ref<IslandMissionConfig> mission = _IslandHorde->MissionConfig();
-    const std::vector<SpawnerEntry> entries = mission->GenerateSpawnerEntries(
-        _IslandHorde->HordeSeed, _IslandHorde->Mutations, _IslandHorde->BossConfig,
-        _IslandHorde->GetBossHordeHPScaling());
+    const std::vector<SpawnerEntry> entries =
+        mission->GenerateSpawnerEntries(_IslandHorde->HordeSeed, _IslandHorde->Mutations, _IslandHorde->BossConfig,
+                                        _IslandHorde->GetBossHordeHPScaling());
     const Spawner::EliteInfos zombies = Spawner::GetEliteInfos(entries);
     std::vector<HordeItemModel> enemies;
     for (const auto* group : {&zombies.NormalZombies, &zombies.Elites}) {
@@ -372,9 +379,8 @@ void LoadoutSelectionMainMenu::SetEnemies() {
             }
         }
     }
-    std::ranges::stable_sort(enemies, {}, [](const HordeItemModel& chip) {
-        return chip.RelatedZombieConfig->Health.Default.Max();
-    });
+    std::ranges::stable_sort(enemies, {},
+                             [](const HordeItemModel& chip) { return chip.RelatedZombieConfig->Health.Default.Max(); });
     if (_EnemyList) {
         _EnemyList->Show(enemies);
     }
@@ -453,16 +459,18 @@ void LoadoutSelectionMainMenu::TryPurchaseConsumable() {
     if (!item) {
         return;
     }
-    UIGameUtils::HandlePurchaseResults(Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(_LastRequestedItem)),
-                                       *item, {this, &LoadoutSelectionMainMenu::PurchaseConsumable});
+    UIGameUtils::HandlePurchaseResults(
+        Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(_LastRequestedItem)), *item,
+        {this, &LoadoutSelectionMainMenu::PurchaseConsumable});
 }
 
 void LoadoutSelectionMainMenu::PurchaseConsumable(int gems) {
-    Profile().RequestPurchaseConsumableItem(LoadoutItems::PurchaseData(_LastRequestedItem, gems), {this, [this] {
-                                                SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
-                                                                   Vector3::Zero);
-                                                SetData(Profile().HeroSetup());
-                                            }});
+    Profile().RequestPurchaseConsumableItem(LoadoutItems::PurchaseData(_LastRequestedItem, gems),
+                                            {this, [this] {
+                                                 SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
+                                                                    Vector3::Zero);
+                                                 SetData(Profile().HeroSetup());
+                                             }});
 }
 
 void LoadoutSelectionMainMenu::OnUnlockCompanionButtonPressed() {
@@ -477,18 +485,17 @@ void LoadoutSelectionMainMenu::OnNextButtonPressed() {
     Signal<PlayerStateChangedEvent>::Event -= {this, &LoadoutSelectionMainMenu::OnPlayerStateChangedEvent};
     // The carousel stays until the menu closes or hides, so that a start that is refused leaves the screen whole.
     SaveIfDirty({this, &LoadoutSelectionMainMenu::RequestHordeAttack}, {this, [this] {
-                    Dbg::Error("Failed to save player setup");
-                    RequestHordeAttack();
-                }});
+                                                                            Dbg::Error("Failed to save player setup");
+                                                                            RequestHordeAttack();
+                                                                        }});
 }
 
 bool LoadoutSelectionMainMenu::SaveIfDirty(Callback<void()> onSuccess, Callback<void()> onError) {
     if (!_HeroSetup) {
         return true;
     }
-    Profile().RequestUpdateHeroSetup(*_HeroSetup, onSuccess, {this, [onError](const Shared<ErrorResponse>&) {
-                                                                  SafeCall(onError);
-                                                              }});
+    Profile().RequestUpdateHeroSetup(*_HeroSetup, onSuccess,
+                                     {this, [onError](const Shared<ErrorResponse>&) { SafeCall(onError); }});
     return true;
 }
 
@@ -555,7 +562,8 @@ void LoadoutSelectionMainMenu::UpdateBusyStates() {
     for (const auto& [button, slot] : buyButtons) {
         if (button) {
             const GameItemConfigIdentifier consumable = _HeroSetup->GetConsumableConfigId(slot);
-            button->SetIsBusy(Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(consumable)).Busy);
+            button->SetIsBusy(
+                Profile().CheckIfCanReqPurchaseConsumableItem(LoadoutItems::PurchaseData(consumable)).Busy);
         }
     }
     if (_CompanionUnlockBtn) {

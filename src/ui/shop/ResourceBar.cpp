@@ -310,8 +310,9 @@ void ResourceBarCurrencyElement::SetModel(const DataModel& model) {
 
     if (model.CategoryToShow != ShopCategory::None) {
         _State.SetState(EState::WithButton);
-        const bool isShopLocked = Tutorial::IsTutorialActive() && PlayerProfile::Client().CampLevel() <
-                                                                      GlobalTutorialConfig::Instance()->ShopUnlockCampLevel;
+        const bool isShopLocked =
+            Tutorial::IsTutorialActive() &&
+            PlayerProfile::Client().CampLevel() < GlobalTutorialConfig::Instance()->ShopUnlockCampLevel;
         if (PlusButton) {
             PlusButton->GetSceneObject().SetActive(!isShopLocked);
         }
