@@ -117,6 +117,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenUpdated() override;
+    void OnShown() override;
     void OnHiding() override;
     void OnBackBtnClicked(const ApplicationUtils::BackKeyPressedEvent& event) override;
     void OnShowing(const RewardsModel& model) override;
@@ -142,6 +143,7 @@ private:
     EBoxState _BoxState = EBoxState::None;
     RewardsMenuData _Data;
     SoundHandle _CrateOpenSound;
+    bool _ClosesWhenShown = false;
 };
 
 } // namespace Vantreel

@@ -1,4 +1,5 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/api/ServerSavegame.h"
@@ -99,8 +100,14 @@ TEST_F(TargetedOfferTest, TheLogInRhythmAnUnreadableDateAndPremiumModeHoldOffers
 TEST_F(TargetedOfferTest, AnOfferWaitsWhileAMenuIsOpenAndShowsOnceItHasClosed) {
     Make<EventSystem>("EventSystem");
     MenuParts::LoadSharedMenus();
-    Make<RewardsMenu>("RewardsMenu");
-    RewardsMenu::Show({});
+    if (!RewardsMenu::Instance()) {
+        Make<RewardsMenu>("RewardsMenu");
+    }
+    // A menu without a reward to show closes at once.
+    GameItemRewardUIModel reward;
+    reward.Amount = 5;
+    reward.ItemConfig = MetaGameGlobalConfig::Instance()->Currencies.Coins_;
+    RewardsMenu::Show(RewardsModel({reward}, {}));
     ASSERT_TRUE(StepUntil(MenuParts::IsShown<RewardsMenu>));
 
     const std::vector<std::string> before = Savegame();
