@@ -117,7 +117,7 @@ void IslandHud::WhenStarted() {
     }
     Globals<IslandDialogsManager>::Create();
     SetAchievementBadge(AchievementState::IsInstantiated() ? AchievementState::Instance().UncollectedAchievementAmount()
-                                                          : 0);
+                                                           : 0);
     UpdateEmergencyCallBadge();
     _NeedRetrieveIslandInvites = true;
     _NeedRetrieveFriendInvites = true;
@@ -298,7 +298,8 @@ void IslandHud::UpdateUI() {
     UpdateOfferShortestAlive();
     UpdateBossIndicator();
     if (_PremiumModeUi) {
-        const bool mapShown = state != IslandHUDState::IslandLeft && state != IslandHUDState::IslandFinishedCelebration &&
+        const bool mapShown = state != IslandHUDState::IslandLeft &&
+                              state != IslandHUDState::IslandFinishedCelebration &&
                               state != IslandHUDState::IslandJoinedArchipelago;
         _PremiumModeUi->SetActive(mapShown && PlayerProfile::Client().HasPremiumMode());
     }
@@ -311,12 +312,12 @@ void IslandHud::UpdateBossIndicator() {
     const auto& eventHordes = Island::Client().EventHordes();
     const MetaGameGlobalConfig& config = *MetaGameGlobalConfig::Instance();
     if (_BossEventBg) {
-        const bool onslaught = !eventHordes.empty() && eventHordes.front() && eventHordes.front()->IslandHorde &&
-                               eventHordes.front()->IslandHorde->MissionConfig() &&
-                               eventHordes.front()->IslandHorde->MissionConfig()->GameMode() ==
-                                   MissionGameMode::Onslaught;
-        _BossEventBg->SetSprite((onslaught ? config.OnslaughtBossMissionIcon : config.CampBossMissionIcon)
-                                    .Load<Sprite>());
+        const bool onslaught =
+            !eventHordes.empty() && eventHordes.front() && eventHordes.front()->IslandHorde &&
+            eventHordes.front()->IslandHorde->MissionConfig() &&
+            eventHordes.front()->IslandHorde->MissionConfig()->GameMode() == MissionGameMode::Onslaught;
+        _BossEventBg->SetSprite(
+            (onslaught ? config.OnslaughtBossMissionIcon : config.CampBossMissionIcon).Load<Sprite>());
     }
     if (_BossUi) {
         _BossUi->SetActive(!eventHordes.empty());
@@ -362,7 +363,8 @@ void IslandHud::RequestFriendRequestNotificationAmount() {
     if (_NeedRetrieveIslandInvites) {
         _NeedRetrieveIslandInvites =
             profile
-                .RequestIslandInvitesFromFriends({this, [this](const std::vector<Shared<IslandState>>& invites) {
+                .RequestIslandInvitesFromFriends({this,
+                                                  [this](const std::vector<Shared<IslandState>>& invites) {
                                                       if (!IsUnloaded()) {
                                                           _IslandInvites = static_cast<int>(invites.size());
                                                           UpdateFriendBadge();
@@ -372,7 +374,8 @@ void IslandHud::RequestFriendRequestNotificationAmount() {
     }
     if (_NeedRetrieveFriendInvites) {
         _NeedRetrieveFriendInvites = profile
-                                         .RequestRetrieveFriendInvites({this, [this](const std::vector<Friend>& invites) {
+                                         .RequestRetrieveFriendInvites({this,
+                                                                        [this](const std::vector<Friend>& invites) {
                                                                             if (!IsUnloaded()) {
                                                                                 _FriendInvites =
                                                                                     static_cast<int>(invites.size());
