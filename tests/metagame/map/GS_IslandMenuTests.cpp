@@ -22,8 +22,7 @@ protected:
     static void GrantWelcomeBack() {
         GlobalFeatureToggleConfig::Instance()->UseWelcomeBackReward = true;
         // Versioned, as the island fixture has it.
-        Merge(Json::Object({{"name", "Mira"}, {"entityVersion", 100},
-                            {"counters", Json::Parse(R"({"countersAsList": [
+        Merge(Json::Object({{"name", "Mira"}, {"entityVersion", 100}, {"counters", Json::Parse(R"({"countersAsList": [
                                 {"type": "WELCOME_BACK_REWARD_RECEIVED", "value": 1}]})")}}));
     }
 
