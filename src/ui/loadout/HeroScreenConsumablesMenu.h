@@ -74,11 +74,9 @@ public:
     /// The candidates as the carousel holds them: whole copies of the sorted list, at least five.
     const Shared<std::vector<Ref<BaseGameItemConfig>>>& CarouselItems() const { return _CarouselItems; }
 
-    /// Appends copies of a short list until it holds whole copies and more than four entries.
-    static void FillUp(std::vector<Ref<BaseGameItemConfig>>& items);
-
 private:
     using Super::OnShowing;
+    void WhenCreated() override;
     void WhenDestroyed() override;
     void OnShowing(const DataModel& model) override;
     void OnHidden() override;

@@ -402,10 +402,9 @@ void HeroScreenMenu::TryBuyConsumable(int slot) {
 }
 
 void HeroScreenMenu::PurchaseConsumable(int gems) {
-    Profile().RequestPurchaseConsumableItem(LoadoutItems::PurchaseData(_LastRequestedItem, gems), {this, [] {
-                                                SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
-                                                                   Vector3::Zero);
-                                            }});
+    Profile().RequestPurchaseConsumableItem(
+        LoadoutItems::PurchaseData(_LastRequestedItem, gems),
+        {this, [] { SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound, Vector3::Zero); }});
 }
 
 void HeroScreenMenu::FillItemStats(const Shared<BaseGameItem>& item, Ref<UIList> basicList, Ref<UIList> specialList) {

@@ -73,6 +73,7 @@ public:
 
 private:
     using Super::OnShowing;
+    void WhenCreated() override;
     void WhenDestroyed() override;
     void OnShowing(const DataModel& model) override;
     void OnHidden() override;

@@ -79,9 +79,10 @@ TEST_F(HeroStats, ThePickersGetTheStatsOfAnItemAlsoWithoutAHeroScreen) {
     const Ref<SceneObject> menu = Author(R"({"$extends": "./Menu.prefab",
         "/Stats": {"RectTransform": "stretch", "UIList": {"ContentParent": ".", "ElementPrefab": "Assets/GUI/Loadout/BasicStat.prefab"}}})");
     const Ref<UIList> list = menu->GetComponentInChildren<UIList>();
-    auto hero = InventoryItem::Create(GameItemsLibrary::FindAll([](const BaseGameItemConfig& config) {
-                                          return config.Type == EItemType::Hero;
-                                      }).front()->ConfigId);
+    auto hero = InventoryItem::Create(
+        GameItemsLibrary::FindAll([](const BaseGameItemConfig& config) { return config.Type == EItemType::Hero; })
+            .front()
+            ->ConfigId);
     hero->Level = 1;
     HeroScreenMenu::FillItemStats(hero, list, nullptr);
     // Health and speed; the dash is a special ability.
