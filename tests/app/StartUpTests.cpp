@@ -157,6 +157,29 @@ TEST_F(StartUp, APackageThatNeverEndsFailsOncePastItsLimit) {
     EXPECT_EQ(GameDesignPackage::GetCurrentClientVersion(), "");
 }
 
+TEST_F(StartUp, ADeviceIdThatCannotBeReadEndsTheStartNamingItsFile) {
+    const auto idFile = DataFolders::Root() / "device-id";
+    const auto copy = DataFolders::Root() / "device-id.copy";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"an empty id", [&] { File::WriteAll(idFile, ""); }},
+        {"a folder in its place", [&] { Directory::Create(idFile); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        File::Delete(copy);
+        Directory::Delete(idFile);
+        File::Delete(idFile);
+        damage();
+        // The entry point's guard logs what the start hooks throw.
+        try {
+            ApplicationStartMethodAttribute::Invoke();
+            ADD_FAILURE() << name << ": the start went on without a device id";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(idFile.string() + " is damaged or cannot be read")) << name;
+        }
+        EXPECT_FALSE(File::Exists(copy)) << name << ": nothing is made in its place";
+    }
+}
+
 TEST_F(StartUp, LeftoversOfAnInterruptedUpdateAreNotInstalled) {
     File::WriteAll(DataFolders::Persistent() / "gamedata_temp/gamedesign.bundle.7z", "stale");
     StartGame();
