@@ -38,10 +38,11 @@ public:
     Bounds modelBounds;
     /// Game time of the last flash, in seconds.
     float flashTimer = -1;
-    int zombieAnimationHash = 0;
-    int trapAnimationHash = 0;
-    int heroAnimationHash = 0;
-    int ARAnimation = 0;
+    /// Animator state hashes of the tap reactions.
+    int zombieAnimationHash = HashString("Hit_Pushed_Short_Knockdown").GetHashCode();
+    int trapAnimationHash = HashString("Channel").GetHashCode();
+    int heroAnimationHash = HashString("Hit_Light").GetHashCode();
+    int ARAnimation = HashString("ARAnimation").GetHashCode();
     Ref<SceneCamera> currentSceneCamera;
     bool sceneCameraState = false;
     /// Taps count again from this game time on, in seconds.
@@ -57,7 +58,6 @@ public:
     void OnTwist(const TwistGesture& gesture);
 
 private:
-    void WhenCreated() override;
     void WhenUpdated() override;
     void WhenDestroyed() override;
     void OnShown() override;
