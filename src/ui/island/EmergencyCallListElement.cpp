@@ -160,8 +160,9 @@ void EmergencyCallListElement::OnClick() {
     if (!archipelago) {
         return;
     }
-    archipelago->MoveCameraToEmergencyCallOnIsland(_Model.IslandConfig, _Model.PlayerId,
-                                                   {this, [parameters] { ApplicationMain::LoadActionGame(parameters, true); }});
+    archipelago->MoveCameraToEmergencyCallOnIsland(
+        _Model.IslandConfig, _Model.PlayerId,
+        {this, [parameters] { ApplicationMain::LoadActionGame(parameters, true); }});
 }
 
 void EmergencyCallListElement::OnDecline() {

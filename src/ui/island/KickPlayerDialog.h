@@ -63,7 +63,7 @@ private:
 
     ActivityState<EState> _State;
     Data _Data;
-    Routine _Refreshing;
+    RoutineHandle _Refreshing;
 };
 
 } // namespace Vantreel

@@ -33,8 +33,8 @@ int GameItemRewardUIModel::GetSortKey() const {
     return ToInt(ItemConfig->RarityType) + 1;
 }
 
-std::vector<GameItemRewardUIModel> GameItemRewardUIModel::ConvertRewardsToUIModel(
-    const std::vector<GameItemReward>& rewards) {
+std::vector<GameItemRewardUIModel>
+GameItemRewardUIModel::ConvertRewardsToUIModel(const std::vector<GameItemReward>& rewards) {
     std::vector<GameItemRewardUIModel> models(rewards.begin(), rewards.end());
     std::ranges::stable_sort(models, std::less(), &GameItemRewardUIModel::GetSortKey);
     return models;

@@ -14,10 +14,10 @@
 #include "framework/util/AnimatorWrapper.h"
 #include "framework/util/TextUtils.h"
 #include "framework/util/TimeScaleManager.h"
+#include "metagame/island/SurvivorConfig.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
-#include "metagame/island/SurvivorConfig.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/hud/RevivePopup.h"
 #include "ui/loadout/Render2TextureHelper.h"
@@ -263,8 +263,8 @@ void RewardsMenu::ReleaseModels() {
     Render2TextureHelper::SetModel(_Data.SecondaryLoadingArgs, nullptr);
 }
 
-void RewardsMenu::SpawnModel(Shared<MenuCharacter::LoadArgs>& slot, Ref<RawImage> image,
-                             const WeakAssetReference& path, int variation) {
+void RewardsMenu::SpawnModel(Shared<MenuCharacter::LoadArgs>& slot, Ref<RawImage> image, const WeakAssetReference& path,
+                             int variation) {
     if (path.IsNullOrEmpty()) {
         return;
     }
@@ -369,7 +369,8 @@ void RewardsMenu::SetDataForScreen() {
         SetTexts(InfoText, reward.Amount > 1 ? AmountLine(reward) : NameOf(reward));
         SpawnItemModel(_Data.DeafultLoadingArgs, R2TPolaroidRawImage, reward, NoVariation);
         PlayShotEffect();
-        if (reward.ItemConfig && reward.ItemConfig == MetaGameGlobalConfig::Instance()->Currencies.Gems && GemsBuyEffect) {
+        if (reward.ItemConfig && reward.ItemConfig == MetaGameGlobalConfig::Instance()->Currencies.Gems &&
+            GemsBuyEffect) {
             GemsBuyEffect->ForceEnd();
             GemsBuyEffect->DoTrigger();
         }
@@ -520,11 +521,13 @@ Routine RewardsMenu::CrateOpening() {
             co_yield EndOfFrame;
         }
         if (!_Data.MenuCharacterAnimator && crate->Internal.Obj) {
-            _Data.MenuCharacterAnimator = crate->Internal.Obj->GetComponentInChildren<AnimatorWrapper>(EInactive::Include);
+            _Data.MenuCharacterAnimator =
+                crate->Internal.Obj->GetComponentInChildren<AnimatorWrapper>(EInactive::Include);
         }
     }
     if (_Data.MenuCharacterAnimator) {
-        _CrateOpenSound = SoundManager::Play(GlobalSoundConfig::Instance()->OpenSuitcaseSound, GetTransform().Position());
+        _CrateOpenSound =
+            SoundManager::Play(GlobalSoundConfig::Instance()->OpenSuitcaseSound, GetTransform().Position());
         _Data.MenuCharacterAnimator->Play(OpenAnimation);
     }
     Trigger(ResourceCrateOpen);

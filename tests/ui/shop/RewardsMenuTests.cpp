@@ -87,7 +87,8 @@ TEST_F(RewardsMenuTest, AModelWithNothingToListClosesAndAClosingActionRunsInstea
 }
 
 TEST_F(RewardsMenuTest, BoxCurrenciesPopOutOfOneCrateAndALaterRunOpensAnother) {
-    Open(RewardsModel({Reward("Coins", 50, true), Reward("Gems", 5, true), Reward("Metal", 20), Reward("Coins", 7, true)}, {}));
+    Open(RewardsModel(
+        {Reward("Coins", 50, true), Reward("Gems", 5, true), Reward("Metal", 20), Reward("Coins", 7, true)}, {}));
     EXPECT_EQ(Menu->GetState(), State::BoxRewards);
     EXPECT_EQ(Menu->BoxState(), Box::None);
     Tap(3);
