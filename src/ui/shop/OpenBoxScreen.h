@@ -130,7 +130,6 @@ private:
 
     void ReleasePreviews();
     void ShowContentOverview();
-    void StartPage();
     void PlaySoundForItem(const BaseGameItemConfig& config) const;
     void StartPageProgress(const GameItemReward& reward, const Shared<InventoryItem>& item, bool isCompensation);
     void StartCompensationProgress(const GameItemReward& reward);

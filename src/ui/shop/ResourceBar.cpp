@@ -289,8 +289,14 @@ Routine ResourceBar::DelayedRefresh(Ref<ResourceBar> bar) {
 
 void ResourceBarCurrencyElement::WhenCreated() {
     Super::WhenCreated();
-    _State = ActivityState<EState>(State);
-    _ClonedBaseGameitem = MakeShared<InventoryItem>();
+    Init();
+}
+
+void ResourceBarCurrencyElement::Init() {
+    // A list may give an element its model before the element's own creation step has run.
+    if (!_State) {
+        _State = ActivityState<EState>(State);
+    }
 }
 
 void ResourceBarCurrencyElement::WhenStarted() {
@@ -300,6 +306,7 @@ void ResourceBarCurrencyElement::WhenStarted() {
 }
 
 void ResourceBarCurrencyElement::SetModel(const DataModel& model) {
+    Init();
     if (!model.Item) {
         return;
     }

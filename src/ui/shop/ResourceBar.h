@@ -160,6 +160,7 @@ private:
     void WhenUpdated() override;
     void WhenDisabled() override;
     void SetModel(const DataModel& model) override;
+    void Init();
 
     void ShowProgress(int shownAmount);
 
