@@ -53,6 +53,16 @@ std::string BaseGameItemConfig::GetDesc() const {
     return Localize(GetDescLocAsset());
 }
 
+std::string BaseGameItemConfig::GetName(int level) const {
+    const Shared<ItemLevelData> data = Get(level);
+    return data ? Localize(data->Name) : std::string();
+}
+
+std::string BaseGameItemConfig::GetDesc(int level) const {
+    const Shared<ItemLevelData> data = Get(level);
+    return data ? Localize(data->Desc) : std::string();
+}
+
 Ref<Sprite> BaseGameItemConfig::GetIconOrDefault(std::string_view suffix) const {
     const WeakAssetReference& icon = Default()->ItemIcon;
     return icon.Load<Sprite>(ContentManager::Exists(icon, suffix) ? suffix : std::string_view());

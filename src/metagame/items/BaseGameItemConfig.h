@@ -39,6 +39,9 @@ public:
     std::string GetName() const;
     Ref<LocalizeTextAsset> GetNameLocAsset() const { return Default()->Name; }
     std::string GetDesc() const;
+    /// Of the level data at that index; empty without it.
+    std::string GetName(int level) const;
+    std::string GetDesc(int level) const;
     Ref<LocalizeTextAsset> GetDescLocAsset() const { return Default()->Desc; }
     WeakAssetReference GetIcon() const { return Default()->ItemIcon; }
     /// The icon's variant with that suffix, if there is one.

@@ -68,6 +68,11 @@ public:
     static void Show(TooltipData model);
 
     void ManualHide() { Close(); }
+    /// Shows another model in place, while the tooltip shows.
+    void SetUI(TooltipData model) {
+        SetModel(model);
+        SetUI();
+    }
     Ref<Object> GetReferencedObject() const { return _Model.RefObject; }
     void UpdatePosition(Vector3 pos);
     void ResetDescription(std::string descText);
