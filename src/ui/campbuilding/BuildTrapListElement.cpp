@@ -70,7 +70,8 @@ bool IsBarricade(const InventoryItem& item) {
 }
 
 PlaceCampItemData PlacingOf(const Shared<InventoryItem>& item) {
-    return {.LocalItem = CampItem::Create(item), .CampId = LevelInstance::GetCurrentLevelGUID(),
+    return {.LocalItem = CampItem::Create(item),
+            .CampId = LevelInstance::GetCurrentLevelGUID(),
             .MaxPremiumCurrencyForMissingResources = 0};
 }
 
@@ -152,7 +153,7 @@ void BuildTrapListElement::SetModel(const Model& model) {
     const bool barricade = IsBarricade(item);
     if (item.HasMaxAmount() && trapLimit != -1) {
         const int placed = PlayerProfile::Client().FindPlacedAmountOfCampItem(LevelInstance::GetCurrentLevelGUID(),
-                                                                            item.ConfigId.Id());
+                                                                              item.ConfigId.Id());
         _AmountLeft = item.MaxAmount() - placed;
         if (!barricade) {
             _AmountLeft = std::min(_AmountLeft, trapLimit - model.CampItemCount);
@@ -405,8 +406,12 @@ void BuildTrapListElement::EXTERN_OnTriggerTooltip() {
             _Item->ConfirmItem(/*save=*/true);
         }
         if (_Item->IsUnconfirmedFirstLevel() && GlobalFeatureToggleConfig::Instance()->FeatureToggleNewIntroduction) {
-            IntroTrapZombieScreen::Show({.Title = title, .Desc = description, .Hitpoints = -1,
-                                         .ProCons = prosAndCons, .Zombie = nullptr, .Trap = _Item});
+            IntroTrapZombieScreen::Show({.Title = title,
+                                         .Desc = description,
+                                         .Hitpoints = -1,
+                                         .ProCons = prosAndCons,
+                                         .Zombie = nullptr,
+                                         .Trap = _Item});
             return;
         }
     }

@@ -219,8 +219,8 @@ void BuildTrapMenu::BuildFromLibrary() {
         }
         _Unconfirmed = _Unconfirmed || item->IsUnconfirmedItem();
         const bool locked = _UnlockedTraps && std::ranges::find(*_UnlockedTraps, id) == _UnlockedTraps->end();
-        models.push_back({.Item = item, .Interactable = _TrapsInteractable, .CampItemCount = campCount,
-                          .TutorialLock = locked});
+        models.push_back(
+            {.Item = item, .Interactable = _TrapsInteractable, .CampItemCount = campCount, .TutorialLock = locked});
     }
     if (profile.HasPremiumMode()) {
         TolerantSort(models, RarityLess);
@@ -229,9 +229,8 @@ void BuildTrapMenu::BuildFromLibrary() {
     }
     _InitialScrollPos = 0.0f;
     if (_Unconfirmed && models.size() > 1) {
-        const auto first = std::ranges::find_if(models, [](const Model& model) {
-            return model.Item && model.Item->IsUnconfirmedItem();
-        });
+        const auto first = std::ranges::find_if(
+            models, [](const Model& model) { return model.Item && model.Item->IsUnconfirmedItem(); });
         _InitialScrollPos = static_cast<float>(first - models.begin()) / static_cast<float>(models.size() - 1);
     }
     if (TrapList) {

@@ -74,8 +74,8 @@ void BuilderElement::SetModel(const Shared<InventoryItem>& item) {
         return;
     }
     const Ref<GS_IslandMenu> islandMenu = GS_IslandMenu::Instance();
-    const EWorkerType type = islandMenu && islandMenu->IsActiveAndEnabled() ? EWorkerType::BoxOpening
-                                                                            : EWorkerType::UpgradeJob;
+    const EWorkerType type =
+        islandMenu && islandMenu->IsActiveAndEnabled() ? EWorkerType::BoxOpening : EWorkerType::UpgradeJob;
     const int free = PlayerProfile::Client().GetAvailableWorkerCountFor(type);
     _BuilderBusyState.SetState(free < 1 ? BuilderBusy::BuilderAllBusy : BuilderBusy::BuilderAvailable);
     UIExtensions::SetSprite(Icon, item->Icon());

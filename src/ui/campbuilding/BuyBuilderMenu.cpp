@@ -29,7 +29,8 @@ void BuyBuilderMenu::OnShowing() {
     if (!config) {
         return;
     }
-    if (const Shared<InventoryItem> worker = PlayerProfile::Client().GetInventoryItem(BaseGameItemConfig::IdOf(config))) {
+    if (const Shared<InventoryItem> worker =
+            PlayerProfile::Client().GetInventoryItem(BaseGameItemConfig::IdOf(config))) {
         UIExtensions::SetSprite(Image, worker->Icon());
     }
 }

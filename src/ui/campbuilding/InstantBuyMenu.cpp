@@ -62,8 +62,8 @@ void InstantBuyMenu::OnShowing(const Model& model) {
 }
 
 void InstantBuyMenu::UpdateUICampBoosting() {
-    _FreeInstantBoost = Tutorial::IsTutorialActive() &&
-                        ServerSavegame::GetInt(FreeBoostsUsedKey, 0) < GlobalTutorialConfig::Instance()->FreeInstantBoostCount;
+    _FreeInstantBoost = Tutorial::IsTutorialActive() && ServerSavegame::GetInt(FreeBoostsUsedKey, 0) <
+                                                            GlobalTutorialConfig::Instance()->FreeInstantBoostCount;
     if (!InstantFinishButton) {
         return;
     }
@@ -82,8 +82,9 @@ void InstantBuyMenu::UpdateUIInventoryUpgradeOverTime() {
         return;
     }
     InstantFinishButton->SetLayout(UIButtonStyle::ELayout::CurrencyList);
-    InstantFinishButton->SetListData(
-        AsInventoryItem(_GameItem)->GetCosts(InventoryItem::PurchaseAction::InstantFinishUpgradeOverTime).SpendableCosts);
+    InstantFinishButton->SetListData(AsInventoryItem(_GameItem)
+                                         ->GetCosts(InventoryItem::PurchaseAction::InstantFinishUpgradeOverTime)
+                                         .SpendableCosts);
     InstantFinishButton->SetIsBusy(_InventoryRequestPending());
 }
 

@@ -1,8 +1,8 @@
 #include "ui/campbuilding/SellTrapMenu.h"
 
-#include "framework/core/SafeDelegate.h"
 #include "app/config/GlobalSoundConfig.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/SafeDelegate.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/menus/LocalizeTextAssigner.h"

@@ -64,6 +64,7 @@ private:
     Ref<Transform> _NotificationTr;
     Ref<SceneObject> _HelperAnchor;
     Tween _Fade;
+    bool _IsFadingOut = false;
 };
 
 } // namespace Vantreel

@@ -21,10 +21,10 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/SessionSignals.h"
 #include "tutorial/Tutorial.h"
+#include "ui/campbuilding/InstantBuyMenu.h"
 #include "ui/campbuilding/SellTrapMenu.h"
 #include "ui/campbuilding/StopUpgradeDialog.h"
 #include "ui/campbuilding/TrapInfoAndBoostPanel.h"
-#include "ui/campbuilding/InstantBuyMenu.h"
 #include "ui/hud/TapInfoView.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/LocalizeTextAssigner.h"
@@ -212,14 +212,16 @@ void TrapEditOverheadUI::SetNewState(TrapState newUIState, bool forceChange) {
     switch (_TrapState()) {
     case TrapState::CanUpgrade:
         if (!upgradeWithheld) {
-            first = TapButton(PositiveButtonStyle, _CampItem && _CampItem->BoostLevel == 0 ? UpgradeIcon1 : UpgradeIcon2,
-                              {this, &TrapEditOverheadUI::UpgradeButtonPressed}, upgradeBusy(), true);
+            first =
+                TapButton(PositiveButtonStyle, _CampItem && _CampItem->BoostLevel == 0 ? UpgradeIcon1 : UpgradeIcon2,
+                          {this, &TrapEditOverheadUI::UpgradeButtonPressed}, upgradeBusy(), true);
         }
         second = sellButton();
         break;
     case TrapState::Info:
         if (!upgradeWithheld) {
-            first = TapButton(nullptr, InfoIcon, {this, &TrapEditOverheadUI::UpgradeButtonPressed}, upgradeBusy(), true);
+            first =
+                TapButton(nullptr, InfoIcon, {this, &TrapEditOverheadUI::UpgradeButtonPressed}, upgradeBusy(), true);
         }
         second = sellButton();
         break;
@@ -235,12 +237,13 @@ void TrapEditOverheadUI::SetNewState(TrapState newUIState, bool forceChange) {
         }
         break;
     case TrapState::BuyDecision: {
-        const PlaceCampItemData placing{.LocalItem = _CampItem, .CampId = LevelInstance::GetCurrentLevelGUID(),
+        const PlaceCampItemData placing{.LocalItem = _CampItem,
+                                        .CampId = LevelInstance::GetCurrentLevelGUID(),
                                         .MaxPremiumCurrencyForMissingResources = 0};
         first = TapButton(PositiveButtonStyle, AcceptIcon, {this, &TrapEditOverheadUI::AcceptButtonPressed},
                           profile.CheckIfCanReqPlaceCampItem(placing).Busy, true);
-        second = TapButton(NegativeButtonStyle, DeclineIcon, {this, &TrapEditOverheadUI::DeclineButtonPressed}, false,
-                           true);
+        second =
+            TapButton(NegativeButtonStyle, DeclineIcon, {this, &TrapEditOverheadUI::DeclineButtonPressed}, false, true);
         Tutorial::IsBuyDecision = !blocked;
         break;
     }
@@ -253,8 +256,7 @@ void TrapEditOverheadUI::SetNewState(TrapState newUIState, bool forceChange) {
     if (!first && second) {
         std::swap(first, second);
     }
-    const Ref<Transform> target =
-        _BuildableManager ? _BuildableManager->CurrentObject().Transform : Ref<Transform>();
+    const Ref<Transform> target = _BuildableManager ? _BuildableManager->CurrentObject().Transform : Ref<Transform>();
     if (first && second) {
         TapInfoView::Show2(target, /*hideOnTap=*/false, *first, *second, nullptr, /*busyUpdateOnly=*/forceChange);
     } else if (first) {
@@ -288,7 +290,8 @@ void TrapEditOverheadUI::AcceptButtonPressed() {
     if (!_CampItem) {
         return;
     }
-    const PlaceCampItemData placing{.LocalItem = _CampItem, .CampId = LevelInstance::GetCurrentLevelGUID(),
+    const PlaceCampItemData placing{.LocalItem = _CampItem,
+                                    .CampId = LevelInstance::GetCurrentLevelGUID(),
                                     .MaxPremiumCurrencyForMissingResources = 0};
     const TryPlaceResult check = PlayerProfile::Client().CheckIfCanReqPlaceCampItem(placing);
     UIGameUtils::HandlePlacingResults(check, *_CampItem, {this, &TrapEditOverheadUI::AcceptBuy});
@@ -356,10 +359,10 @@ void TrapEditOverheadUI::UpgradeButtonPressed() {
                                       /*instantKetchup=*/false);
     }
     TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(item, Callback<void()>([cameraMove] {
-        if (cameraMove) {
-            cameraMove->SnapBackAfterTrapInfo();
-        }
-    })));
+                                                               if (cameraMove) {
+                                                                   cameraMove->SnapBackAfterTrapInfo();
+                                                               }
+                                                           })));
 }
 
 void TrapEditOverheadUI::InstantFinishButtonPressed() {

@@ -1,10 +1,10 @@
 #include "ui/campbuilding/TrapInfoAndBoostPanel.h"
 
-#include "framework/core/SafeDelegate.h"
 #include "app/config/GlobalSoundConfig.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/core/SafeDelegate.h"
 #include "game/actors/ConfigWithPrefabs.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/GameItemConfig.h"
@@ -53,8 +53,7 @@ Tween TrapInfoAndBoostPanel::PlayShowTween() {
     transform->SetLocalScale(Vector3::One * ShowStartScale);
     return Tweens::Sequence()
         .Append(Tweens::Float(
-            root, [root] { return root->Alpha(); }, [root](float alpha) { root->SetAlpha(alpha); }, 1.0f,
-            ShowSeconds))
+            root, [root] { return root->Alpha(); }, [root](float alpha) { root->SetAlpha(alpha); }, 1.0f, ShowSeconds))
         .Join(Tweens::Scale(transform, 1.0f, ShowSeconds))
         .SetUnscaled();
 }
@@ -103,7 +102,10 @@ void TrapInfoAndBoostPanel::FillItemStatsList() {
             return candidate && candidate->ValueType == value.CurrentType();
         });
         if (config != configs.end()) {
-            rows.push_back({.Canvas = GetCanvas(), .Upgradable = showBoost, .Config = *config, .Value = value,
+            rows.push_back({.Canvas = GetCanvas(),
+                            .Upgradable = showBoost,
+                            .Config = *config,
+                            .Value = value,
                             .AnimateToNextValue = false});
         }
     }

@@ -1,6 +1,5 @@
 #include "ui/campbuilding/TrapPlacingHUD.h"
 
-#include "framework/core/SafeDelegate.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalSoundConfig.h"
 #include "app/config/GlobalTutorialConfig.h"
@@ -15,6 +14,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/CoroutineManager.h"
+#include "framework/core/SafeDelegate.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/TextUtils.h"
 #include "framework/util/VideoReplay.h"
@@ -237,8 +237,9 @@ void TrapPlacingHUD::SetResourceBarActive(bool value) {
         ResourceBar::CloseMenu();
     }
     if (_ShopButton) {
-        const bool shopUnlocked = !Tutorial::IsTutorialActive() ||
-                                  PlayerProfile::Client().CampLevel() >= GlobalTutorialConfig::Instance()->ShopUnlockCampLevel;
+        const bool shopUnlocked =
+            !Tutorial::IsTutorialActive() ||
+            PlayerProfile::Client().CampLevel() >= GlobalTutorialConfig::Instance()->ShopUnlockCampLevel;
         _ShopButton->GetSceneObject().SetActive(value && shopUnlocked);
     }
 }
@@ -350,7 +351,8 @@ void TrapPlacingHUD::SetPowerRatings() {
     const int campPower = PlayerProfile::GetCampPowerRating();
     if (const Ref<IslandMissionConfig> mission = GameMain::Mission()) {
         const Ref<MetaGameGlobalConfig> global = MetaGameGlobalConfig::Instance();
-        // A recommendation of 0 gives infinity for any positive power, and a ratio that matches neither threshold for 0.
+        // A recommendation of 0 gives infinity for any positive power, and a ratio that matches neither threshold for
+        // 0.
         const float ratio = static_cast<float>(campPower) / static_cast<float>(mission->RecommendedCampPower);
         if (ratio >= global->PowerThreshholdLoadoutGreen) {
             _CampPowerAmount->SetColor(_CampOverPowerColor);
@@ -410,13 +412,12 @@ void TrapPlacingHUD::EnableOpenTrapTween(bool enable) {
         return;
     }
     button->SetLocalScale(*_InitialScale);
-    _OpenTrapTween = Tweens::Sequence()
-                         .Append(Tweens::Scale(button, ScaleSize, ScaleTime)
-                                     .SetEase(EEase::InOutCubic)
-                                     .SetLoops(2, ELoopType::Yoyo))
-                         .AppendInterval(WaitTime - 2 * ScaleTime)
-                         .SetLoops(Tween::Endless)
-                         .SetUnscaled();
+    _OpenTrapTween =
+        Tweens::Sequence()
+            .Append(Tweens::Scale(button, ScaleSize, ScaleTime).SetEase(EEase::InOutCubic).SetLoops(2, ELoopType::Yoyo))
+            .AppendInterval(WaitTime - 2 * ScaleTime)
+            .SetLoops(Tween::Endless)
+            .SetUnscaled();
 }
 
 // The introductions of new traps and zombies

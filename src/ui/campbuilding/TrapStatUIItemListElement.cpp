@@ -49,7 +49,8 @@ Tween FadeTo(const Ref<CanvasGroup>& group, float alpha) {
         PopStepSeconds);
 }
 
-void ShowTooltip(const Ref<Canvas>& canvas, const TrapStatsConfig& config, const Transform& at, Ref<Object> referenced) {
+void ShowTooltip(const Ref<Canvas>& canvas, const TrapStatsConfig& config, const Transform& at,
+                 Ref<Object> referenced) {
     const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
     if (!camera) {
         return;
@@ -76,7 +77,8 @@ float ItemStatValue::Next() const {
     if (DescValue.Type == EValueType::DefenseCharges) {
         return static_cast<float>(Level) + DescValue.Value + 1.0f;
     }
-    return showBoost ? DescValue.GetValue(Config, Level, BoostLevel + 1) : DescValue.GetValue(Config, Level + 1, BoostLevel);
+    return showBoost ? DescValue.GetValue(Config, Level, BoostLevel + 1)
+                     : DescValue.GetValue(Config, Level + 1, BoostLevel);
 }
 
 void TrapStatUIItemListElement::WhenCreated() {

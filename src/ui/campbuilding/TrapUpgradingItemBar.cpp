@@ -32,7 +32,8 @@ TrapUpgradingItemBar::TrapUpgradingItemBar() {
 }
 
 Ref<TrapUpgradingItemBar> TrapUpgradingItemBar::Create(Actor& actor) {
-    const Ref<TrapUpgradingItemBar> bar = Create(GlobalUIConfig::Instance()->TrapUpgradeBarPrefab, &actor.GetTransform());
+    const Ref<TrapUpgradingItemBar> bar =
+        Create(GlobalUIConfig::Instance()->TrapUpgradeBarPrefab, &actor.GetTransform());
     if (bar) {
         bar->Init(&actor);
     }
@@ -41,11 +42,16 @@ Ref<TrapUpgradingItemBar> TrapUpgradingItemBar::Create(Actor& actor) {
 
 Ref<TrapUpgradingItemBar> TrapUpgradingItemBar::Create(const WeakAssetReference& prefab,
                                                        Ref<Transform> followTransform) {
-    const Ref<TrapUpgradingItemBar> bar = WorldWidgetCanvas::CreateWidget<TrapUpgradingItemBar>(prefab, followTransform);
+    const Ref<TrapUpgradingItemBar> bar =
+        WorldWidgetCanvas::CreateWidget<TrapUpgradingItemBar>(prefab, followTransform);
     if (bar) {
         bar->GetSceneObject().SetActive(true);
     }
     return bar;
+}
+
+float TrapUpgradingItemBar::UpgradeFill(double remainingSeconds, double totalSeconds) {
+    return totalSeconds > 0.0 ? static_cast<float>(1.0 - remainingSeconds / totalSeconds) : 1.0f;
 }
 
 std::string TrapUpgradingItemBar::ToRomanNumber(int i) {
@@ -174,10 +180,8 @@ void TrapUpgradingItemBar::Recompute(const CampItem& item) {
         if (const std::optional<DateTime> start = item.StartUpgradeTime()) {
             const double remaining = (item.UpgradeFinishTime() - Session::ServerTime()).TotalSeconds();
             const double total = (item.UpgradeFinishTime() - *start).TotalSeconds();
-            // A job without length is done as soon as it starts.
-            const float fill = total > 0.0 ? static_cast<float>(1.0 - remaining / total) : 1.0f;
             if (UpgradeBarImage) {
-                UpgradeBarImage->SetFillAmount(fill);
+                UpgradeBarImage->SetFillAmount(UpgradeFill(remaining, total));
             }
             if (TimeText) {
                 TimeText->SetText(UIGameUtils::ToStringDynamicDHHMMSS_Localized(

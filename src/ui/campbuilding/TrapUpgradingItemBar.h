@@ -43,6 +43,8 @@ public:
     /// From the template of the UI configuration, following the actor; empty when it cannot be made.
     static Ref<TrapUpgradingItemBar> Create(Actor& actor);
     static Ref<TrapUpgradingItemBar> Create(const WeakAssetReference& prefab, Ref<Transform> followTransform);
+    /// The share of a boost that is done; a boost without length is done at once.
+    static float UpgradeFill(double remainingSeconds, double totalSeconds);
     /// "I" to "V" for 1 to 5, else empty.
     static std::string ToRomanNumber(int i);
 

@@ -369,8 +369,6 @@ TEST_F(BuildableManagerTest, AnEditedLayoutIsSavedAndComesBackInAFreshLevelAtThe
     StepSeconds(0.5f);
     Editor->SellSelectedTrap();
     Settle();
-    // No resource bar takes the metal that flies back.
-    ExpectError("Failed to find fly effct target for game item Metal");
     EXPECT_THAT(TakeSentTo("/sell"), SizeIs(1));
     EXPECT_FALSE(BuildableOf("b"));
     EXPECT_FALSE(IsBlocked(second));

@@ -1,0 +1,292 @@
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "game/building/Blocker.h"
+#include "game/building/BuildableManager.h"
+#include "game/building/BuildableObject.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/level/LevelInstance.h"
+#include "metagame/items/CampItem.h"
+#include "metagame/items/InventoryItem.h"
+#include "network/json/GameJson.h"
+#include "support/ActionLevelTest.h"
+#include "support/TestFinger.h"
+#include "ui/campbuilding/BuildTrapListElement.h"
+#include "ui/campbuilding/BuildTrapMenu.h"
+#include "ui/campbuilding/SellTrapMenu.h"
+#include "ui/campbuilding/TrapEditOverheadUI.h"
+#include "ui/campbuilding/TrapInfoAndBoostPanel.h"
+#include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/campbuilding/TrapStatUIItemListElement.h"
+#include "ui/campbuilding/TrapUpgradingItemBar.h"
+#include "ui/hud/TapInfoView.h"
+#include "ui/menus/UIButton.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+using State = BuildTrapListElement::TrapWidgetState;
+
+/// The beach's build phase with its real screens, for a player who owns a grinder, a turret, a barricade and metal.
+///
+/// Cells are placement cells of 3 m, counted from the level's origin.
+class CampBuildingTest : public ActionLevelTest {
+protected:
+    CampBuildingTest() { Mode().StartGamestate = EGamestate::TrapPlacing; }
+
+    /// A merge replaces the whole state, so each one carries the inventory along.
+    static void MergeCamp(Json campItems, Json more = Json::Array()) {
+        Json inventory = Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0), Item("Metal", 5000)});
+        for (const Json& item : more.Items()) {
+            inventory.Add(item);
+        }
+        Merge(Json::Object({{"inventoryItems", inventory}, {"campItems", std::move(campItems)}}));
+    }
+
+    void Open(int trapLimit = 3) {
+        Level.TrapLimit = trapLimit;
+        OpenLevel();
+        MergeCamp(Json::Array());
+        Editor = GS_TrapPlacing::Instance()->BuildingManager();
+        ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    }
+
+    static Vector3 Cell(int x, int z) {
+        return Vector3(x + 0.5f, 0.0f, z + 0.5f) * LevelInstance::PlacementScaleFactor;
+    }
+    static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); }
+
+    void OpenTrapList() {
+        TrapPlacingHUD::Instance()->ShowTrapMenu();
+        ASSERT_TRUE(StepUntil([] { return BuildTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+        Step(3);
+    }
+
+    static Ref<BuildTrapListElement> Row(std::string_view name) {
+        for (const Ref<UIListElementBase>& element : BuildTrapMenu::Instance()->TrapList->Elements()) {
+            const Ref<BuildTrapListElement> row = element.As<BuildTrapListElement>();
+            if (row && row->Item() && row->Item()->ConfigId == IdOf(name)) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Presses a row and drags it up into the camp, where it lets go.
+    Ref<Blocker> DragOut(std::string_view name, Vector3 to) {
+        const Ref<BuildTrapListElement> row = Row(name);
+        EXPECT_TRUE(row) << name;
+        TestFinger::Press(TestFinger::CenterOf(row->GetSceneObject()));
+        Step();
+        TestFinger::SlideTo(OnScreen(to), 20);
+        StepSeconds(1);
+        TestFinger::Lift();
+        StepSeconds(1);
+        return Editor->CurrentObject().Blocker;
+    }
+
+    /// Stores a grinder of this level on a cell, and builds the stored camp.
+    static void Stand(std::string id, Vector3 cell, bool upgrading = false) {
+        const CellPos at = LevelInstance::Instance()->GetCell(cell);
+        Json item = Trap(std::move(id)).Set(
+            "placement", Json::Object({{"positionX", int(at.X)}, {"positionY", int(at.Z)}, {"itemDirection", 0}}));
+        MergeCamp(Json::Array({upgrading ? WithJob(item) : item}));
+        GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    }
+
+    Ref<BuildableManager> Editor;
+};
+
+TEST_F(CampBuildingTest, ARowDraggedOutCreatesTheTrapUnderTheFingerAndAcceptSendsOnePlacement) {
+    Open();
+    OpenTrapList();
+    ASSERT_EQ(Row("Grinder")->WidgetState(), State::Active);
+    const Ref<Blocker> trap = DragOut("Grinder", Cell(7, 6));
+    ASSERT_TRUE(trap);
+    EXPECT_TRUE(trap->IsBuilding);
+    EXPECT_LT(Vector3::Distance(trap->GetTransform().Position(), Cell(7, 6)), 1.0f);
+    const Ref<TrapEditOverheadUI> overhead = Editor->TrapOverheadUI;
+    ASSERT_TRUE(StepUntil([&] { return overhead->CurrentState() == TrapEditOverheadUI::TrapState::BuyDecision; }));
+    ASSERT_TRUE(TapInfoView::IsShowing());
+
+    TakeSent();
+    const CellPos cell = LevelInstance::Instance()->GetCell(trap->GetTransform().Position());
+    Answer("/playerProfiles/camp",
+           Json::Object({{"changedItems", Json::Array({Trap("new").Set(
+                             "placement", Json::Object({{"positionX", int(cell.X)}, {"positionY", int(cell.Z)},
+                                                        {"itemDirection", 0}}))})},
+                         {"playerProfileVersion", 1}}));
+    overhead->AcceptButtonPressed();
+    Settle();
+    const std::vector<std::string> sent = TakeSent();
+    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& request) { return request.find("/place/v3") != std::string::npos; }), 1);
+    EXPECT_TRUE(std::ranges::any_of(FindObjectsOfType<BuildableObject>(), [](const Ref<BuildableObject>& built) {
+        return built->GameItem() && built->GameItem()->ItemId().Id == "new";
+    })) << "the bought trap stands";
+    EXPECT_EQ(Profile().GetCampItemCount_FindWithoutBarricades(LevelInstance::GetCurrentLevelGUID()), 1);
+    Step(2);
+    EXPECT_EQ(Row("Grinder")->AmountLeft(), 2) << "the limit of 3 less the placed one";
+}
+
+TEST_F(CampBuildingTest, ATrapDroppedBackOnTheListIsRemoved) {
+    Open();
+    OpenTrapList();
+    const Ref<BuildTrapListElement> row = Row("Grinder");
+    const Vector2 list = TestFinger::CenterOf(row->GetSceneObject());
+    TestFinger::Press(list);
+    Step();
+    TestFinger::SlideTo(OnScreen(Cell(7, 6)), 20);
+    StepSeconds(1);
+    const Ref<Blocker> trap = Editor->CurrentObject().Blocker;
+    ASSERT_TRUE(trap);
+    TestFinger::SlideTo(list, 20);
+    TestFinger::Lift();
+    StepSeconds(1);
+    EXPECT_FALSE(trap) << "let go over the list";
+    EXPECT_FALSE(Editor->TrapIsSelected());
+}
+
+TEST_F(CampBuildingTest, AtTheTrapLimitEveryRowButTheBarricadeIsAtItsMaximum) {
+    Open(/*trapLimit=*/1);
+    MergeCamp(Json::Array({Trap("placed")}));
+    OpenTrapList();
+    EXPECT_EQ(Row("Grinder")->WidgetState(), State::MaxAmountReached);
+    EXPECT_EQ(Row("Turret")->WidgetState(), State::MaxAmountReached);
+    EXPECT_NE(Row("Barricade")->WidgetState(), State::MaxAmountReached);
+    EXPECT_FALSE(Row("Grinder")->CanDrag());
+}
+
+TEST_F(CampBuildingTest, WithoutATrapLimitEveryRowAllowsAHundredMore) {
+    Open(/*trapLimit=*/-1);
+    OpenTrapList();
+    for (const std::string_view name : {"Grinder", "Turret", "Barricade"}) {
+        EXPECT_EQ(Row(name)->AmountLeft(), BuildTrapListElement::UnlimitedAmount) << name;
+    }
+}
+
+TEST_F(CampBuildingTest, ARowBusyWithAFailedPlacementCanBeDraggedAgainAfterwards) {
+    Open();
+    OpenTrapList();
+    DragOut("Grinder", Cell(7, 6));
+    // A conflict is sent again after a pause, which keeps the request under way for some frames.
+    GameServer.AddScript({.Path = "/playerProfiles/camp", .Times = 1, .Status = HttpStatus::Conflict});
+    Refuse("/playerProfiles/camp", ToInt(PlaceCampItemError::NotEnoughResources));
+    Editor->TrapOverheadUI->AcceptButtonPressed();
+    EXPECT_TRUE(StepUntil([] { return Row("Grinder")->WidgetState() == State::Busy; })) << "while the request runs";
+    Settle();
+    Step(2);
+    EXPECT_EQ(Row("Grinder")->WidgetState(), State::Active) << "a failed request leaves no rebuild behind";
+    EXPECT_TRUE(Row("Grinder")->CanDrag());
+}
+
+TEST_F(CampBuildingTest, TheOnlyRowOfANewTrapStartsTheListAtItsBeginning) {
+    Open();
+    // The grinder is the only trap, and it is new: no item has been seen yet.
+    Json state = Json::Parse(GameJson::Serialize(Profile().ClientState));
+    std::erase_if(state["inventoryItems"]["$values"].Items(), [](const Json& item) {
+        return std::ranges::any_of(std::array{"Turret", "Barricade", "FrostCoil"}, [&](const char* name) {
+            return item.Get("configId") == Json(IdOf(name).Id());
+        });
+    });
+    Profile().ConfirmedInventoryItems.emplace();
+    auto merged = GameJson::Deserialize<PlayerState>(state.ToString());
+    Profile().UpdateFrom(merged);
+    ASSERT_TRUE(Owned("Grinder")->IsUnconfirmedItem());
+    OpenTrapList();
+    const Ref<BuildTrapMenu> menu = BuildTrapMenu::Instance();
+    EXPECT_FLOAT_EQ(menu->InitialScrollPos(), 0.0f);
+    EXPECT_FALSE(std::isnan(menu->ScrollRect()->HorizontalNormalizedPosition()));
+}
+
+TEST_F(CampBuildingTest, ATrapOnABlockedCellGreysAcceptOutAndUnresolvedTrapsHideTheActionButton) {
+    Open();
+    OpenTrapList();
+    DragOut("Grinder", Cell(10, 7));
+    const Ref<TrapEditOverheadUI> overhead = Editor->TrapOverheadUI;
+    ASSERT_TRUE(StepUntil([&] { return overhead->CurrentState() == TrapEditOverheadUI::TrapState::PositionBlocked; }));
+    const Ref<TapInfoView> view = TapInfoView::Instance();
+    ASSERT_TRUE(view->ButtonsA.at(1));
+    EXPECT_FALSE(view->ButtonsA.at(1)->Interactable()) << "accept, on the left of two";
+    EXPECT_TRUE(view->ButtonsB.at(0)->Interactable()) << "discard";
+
+    const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
+    hud->UpdateInvalidCount(2);
+    EXPECT_FALSE(hud->ActionButton->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(hud->InvalidButton->GetSceneObject().ActiveSelf());
+    hud->UpdateInvalidCount(0);
+    Step();
+    EXPECT_TRUE(hud->ActionButton->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(hud->InvalidButton->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(CampBuildingTest, SellingActsOnlyOnConfirmAndTheBackKeySendsNothing) {
+    Open();
+    MergeCamp(Json::Array({Trap("placed")}));
+    Step(2);
+    bool sold = false;
+    SellTrapMenu::Show(SellTrapMenuModel(Placed("placed"), [&sold] { sold = true; }));
+    ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    ASSERT_TRUE(StepUntil([] { return !SellTrapMenu::Instance()->ShowingOrShown(); }));
+    EXPECT_FALSE(sold);
+
+    SellTrapMenu::Show(SellTrapMenuModel(Placed("placed"), [&sold] { sold = true; }));
+    ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    SellTrapMenu::Instance()->OKClicked();
+    EXPECT_TRUE(sold);
+}
+
+TEST_F(CampBuildingTest, ABoostThatTheClientRefusesLeavesTheBoostButtonFree) {
+    Open();
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 0), Item("Gems", 0)})},
+                        {"campItems", Json::Array({Trap("placed")})}}));
+    Step(2);
+    TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(Placed("placed"), nullptr));
+    ASSERT_TRUE(StepUntil([] { return TrapInfoAndBoostPanel::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    const Ref<UIButton> button = TrapInfoAndBoostPanel::Instance()->BoostButton;
+    TakeSent();
+    TrapInfoAndBoostPanel::Instance()->StartBoost(0);
+    Settle();
+    EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "nothing to pay with";
+    EXPECT_FALSE(button->IsBusy());
+}
+
+TEST(TrapUpgradingItemBarTest, ABoostWithoutLengthShowsAFullBar) {
+    EXPECT_FLOAT_EQ(TrapUpgradingItemBar::UpgradeFill(30, 60), 0.5f);
+    EXPECT_FLOAT_EQ(TrapUpgradingItemBar::UpgradeFill(0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(TrapUpgradingItemBar::UpgradeFill(5, -1), 1.0f);
+    EXPECT_EQ(TrapUpgradingItemBar::ToRomanNumber(4), "IV");
+    EXPECT_EQ(TrapUpgradingItemBar::ToRomanNumber(6), "");
+}
+
+TEST(ItemStatValueTest, DefenseChargesCountByLevelAndOthersFollowTheCurve) {
+    ItemStatValue charges;
+    charges.DescValue.Type = EValueType::DefenseCharges;
+    charges.DescValue.Value = 2;
+    charges.Level = 3;
+    charges.BoostLevel = 1;
+    EXPECT_FLOAT_EQ(charges.Current(), 5);
+    EXPECT_FLOAT_EQ(charges.Next(), 6);
+}
+
+TEST_F(CampBuildingTest, AnUpgradeUnderWayFillsItsBarAsItsTimeRunsOut) {
+    Open();
+    Stand("placed", Cell(7, 6), /*upgrading=*/true);
+    Step(2);
+    const std::vector<Ref<TrapUpgradingItemBar>> bars = FindObjectsOfType<TrapUpgradingItemBar>();
+    ASSERT_THAT(bars, SizeIs(1));
+    ASSERT_TRUE(StepUntil([&] { return bars[0]->CurrentState() == TrapUpgradingItemBar::TrapState::Upgrading; }));
+    const float before = bars[0]->UpgradeBarImage->FillAmount();
+    StepSeconds(2);
+    EXPECT_GE(bars[0]->UpgradeBarImage->FillAmount(), before);
+    EXPECT_LE(bars[0]->UpgradeBarImage->FillAmount(), 1.0f);
+    EXPECT_FALSE(std::isnan(bars[0]->UpgradeBarImage->FillAmount()));
+}
+
+} // namespace
+} // namespace Vantreel
