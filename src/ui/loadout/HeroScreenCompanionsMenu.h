@@ -103,6 +103,8 @@ private:
     bool _IsSwiping = false;
     /// Kept between showings.
     int _CurrSelectedItemId = 0;
+    /// The card that the last selection notice put in the centre, also the first after a swipe.
+    int _CentreItemId = 0;
     std::vector<HeroCompanionListElementData> _ChachedCompanionList;
 };
 

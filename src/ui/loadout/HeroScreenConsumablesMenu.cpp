@@ -288,10 +288,9 @@ void HeroScreenConsumablesMenu::EXTERN_OnTryBuyConsumable() {
 }
 
 void HeroScreenConsumablesMenu::PurchaseConsumable(int gems) {
-    Profile().RequestPurchaseConsumableItem(LoadoutItems::PurchaseData(_CurrSelectedConsumConfId, gems), {this, [] {
-                                                SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
-                                                                   Vector3::Zero);
-                                            }});
+    Profile().RequestPurchaseConsumableItem(
+        LoadoutItems::PurchaseData(_CurrSelectedConsumConfId, gems),
+        {this, [] { SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound, Vector3::Zero); }});
 }
 
 bool HeroScreenConsumablesMenu::_UpdateHeroSetupPending() const {

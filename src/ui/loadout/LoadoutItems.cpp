@@ -3,13 +3,18 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/session/GameMain.h"
+#include "metagame/island/Island.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/map/GS_IslandMenu.h"
 #include "metagame/profile/OperationData.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
+#include "ui/menus/UIManager.h"
 
 namespace Vantreel {
 
@@ -64,6 +69,26 @@ void LoadoutItems::SetLevelAndRarity(Ref<TextLabel> label, const Shared<BaseGame
     const Ref<GlobalLocalizationConfigs> texts = GlobalLocalizationConfigs::Instance();
     label->SetText(Localize(texts->LevelX, item->Level) + " | " + Localize(texts->GetRarityText(*item->Config())));
     label->SetColor(GlobalUIConfig::Instance()->GetRarityColor(item->Config()));
+}
+
+void LoadoutItems::RequestHordeAttack(const Callback<void()>& startAction) {
+    if (GameMain::IsEmergencyCall()) {
+        PlayerProfile::Client().StartEmergencyCall(GameMain::EmergencyCallId(), startAction);
+    } else if (GameMain::EventHordeId().empty()) {
+        if (const Ref<GS_TrapPlacing> phase = GS_TrapPlacing::Instance()) {
+            phase->StartAction(nullptr, &GS_IslandMenu::LoadIslandMenu);
+        }
+    } else {
+        Island::Client().RequestEventHordeAttack(GameMain::EventHordeId(), startAction);
+    }
+}
+
+void LoadoutItems::StartAction(const std::function<void()>& closeMenu) {
+    closeMenu();
+    UIManager::CloseAll(/*ignoreRoot=*/true, /*ignoreAsyncPopups=*/true, /*ignoreErrorPopups=*/true);
+    if (const Ref<GameMain> game = GameMain::Instance()) {
+        game->SwitchState(GameMain::EState::Action);
+    }
 }
 
 } // namespace Vantreel

@@ -28,6 +28,14 @@ void SetItemButton(Ref<UIButton> button, const GameItemConfigIdentifier& configI
 /// "Level {0}" with the item's level, " | " and the rarity's name, in the rarity's colour.
 void SetLevelAndRarity(Ref<TextLabel> label, const Shared<BaseGameItem>& item);
 
+/// Books the start of the fight with the server by the kind of fight: an emergency call or an event horde calls
+/// `startAction` once it started; an ordinary horde goes through the build phase, which starts the fight itself and
+/// loads the island menu when the server refuses.
+void RequestHordeAttack(const Callback<void()>& startAction);
+
+/// Closes the menu through `closeMenu`, then all others, and switches the level to the fight.
+void StartAction(const std::function<void()>& closeMenu);
+
 } // namespace LoadoutItems
 
 } // namespace Vantreel

@@ -11,7 +11,6 @@
 #include "framework/rendering/RimLight.h"
 #include "framework/util/TextUtils.h"
 #include "game/actors/zombie/ZombieConfig.h"
-#include "game/building/GS_TrapPlacing.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/operations/BuffConfig.h"
 #include "game/session/GameMain.h"
@@ -40,7 +39,6 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/menus/UIManager.h"
 #include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
@@ -500,24 +498,11 @@ bool LoadoutSelectionMainMenu::SaveIfDirty(Callback<void()> onSuccess, Callback<
 }
 
 void LoadoutSelectionMainMenu::RequestHordeAttack() {
-    if (GameMain::IsEmergencyCall()) {
-        Profile().StartEmergencyCall(GameMain::EmergencyCallId(), {this, &LoadoutSelectionMainMenu::StartAction});
-    } else if (GameMain::EventHordeId().empty()) {
-        if (const Ref<GS_TrapPlacing> phase = GS_TrapPlacing::Instance()) {
-            phase->StartAction(nullptr, &GS_IslandMenu::LoadIslandMenu);
-        }
-    } else {
-        Island::Client().RequestEventHordeAttack(GameMain::EventHordeId(),
-                                                 {this, &LoadoutSelectionMainMenu::StartAction});
-    }
+    LoadoutItems::RequestHordeAttack({this, &LoadoutSelectionMainMenu::StartAction});
 }
 
 void LoadoutSelectionMainMenu::StartAction() {
-    CloseMenu();
-    UIManager::CloseAll(/*ignoreRoot=*/true, /*ignoreAsyncPopups=*/true, /*ignoreErrorPopups=*/true);
-    if (const Ref<GameMain> game = GameMain::Instance()) {
-        game->SwitchState(GameMain::EState::Action);
-    }
+    LoadoutItems::StartAction([this] { Close(); });
 }
 
 void LoadoutSelectionMainMenu::OnBackButtonClicked() {

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(ItemPicker, AShortListIsRepeatedInWholeCopiesOfAtLeastFive) {
     const Ref<BaseGameItemConfig> item = GameItemsLibrary::Instance().GetItem(IdOf("Healthpack"));
-    for (const auto& [count, filled] : {std::pair(1, 5), std::pair(2, 6), std::pair(3, 6), std::pair(4, 8),
-                                        std::pair(5, 5), std::pair(0, 0)}) {
+    for (const auto& [count, filled] :
+         {std::pair(1, 5), std::pair(2, 6), std::pair(3, 6), std::pair(4, 8), std::pair(5, 5), std::pair(0, 0)}) {
         LoadoutPickers::Items items(count, item);
         LoadoutPickers::SortAndFillUp(items);
         EXPECT_THAT(items, SizeIs(filled)) << count;
