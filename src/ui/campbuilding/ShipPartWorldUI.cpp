@@ -150,7 +150,8 @@ void ShipPartWorldUI::Create() {
     }
     const Ref<GameItemConfig> config = _ShipItem ? _ShipItem->ItemConfig() : nullptr;
     if (_ShipUIGameObject && config) {
-        if (const Shared<InventoryItem> item = PlayerProfile::Camp().FindInventoryItem(BaseGameItemConfig::IdOf(config))) {
+        if (const Shared<InventoryItem> item =
+                PlayerProfile::Camp().FindInventoryItem(BaseGameItemConfig::IdOf(config))) {
             _ShipUIGameObject->Init(item);
         }
     }
@@ -270,7 +271,8 @@ void ShipPartWorldUI::Hide(bool animated) {
                 .Join(Tweens::Float(
                     group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 0.0f,
                     FadeSeconds))
-                .OnComplete({this, [this] {
+                .OnComplete({this,
+                             [this] {
                                  _IsFadingOut = false;
                                  if (_WorldWidget) {
                                      _WorldWidget->GetSceneObject().SetActive(false);

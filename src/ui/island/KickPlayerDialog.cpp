@@ -66,8 +66,8 @@ void KickPlayerDialog::Refresh() {
     if (Message) {
         Message->SetDefaultLocaWithArgs({_Data.PlayerName, config.FirstInactivityStageAfterHours});
     }
-    const TimeSpan duration =
-        TimeSpan::FromHours(static_cast<double>(config.VoteForKickDurationHours) / MetaGameGlobalConfig::ServerGameSpeed);
+    const TimeSpan duration = TimeSpan::FromHours(static_cast<double>(config.VoteForKickDurationHours) /
+                                                  MetaGameGlobalConfig::ServerGameSpeed);
     const TimeSpan remaining = _Data.KickVoting ? _Data.KickVoting->ValidUntil - Session::ServerTime() : duration;
     const double minutes = std::max(0.0, remaining.TotalMinutes());
     if (VoteTimeRemainingBar) {

@@ -3,8 +3,8 @@
 #include "app/config/GlobalConfig.h"
 #include "app/config/GlobalHashStrings.h"
 #include "app/config/GlobalSoundConfig.h"
-#include "engine/ui/Image.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/Island.h"
@@ -123,15 +123,14 @@ void LeaveIslandUI::LeaveIsand() {
     if (!Island::Client().Config()) {
         return;
     }
-    Island::Client().RequestLeave(
-        {this,
-         [] {
-             CloseAllButRoot();
-             if (const Ref<ArchipelagoView> archipelago = ArchipelagoView::Instance()) {
-                 archipelago->SetDirty();
-             }
-         }},
-        {this, [](const Shared<ErrorResponse>&) { CloseAllButRoot(); }});
+    Island::Client().RequestLeave({this,
+                                   [] {
+                                       CloseAllButRoot();
+                                       if (const Ref<ArchipelagoView> archipelago = ArchipelagoView::Instance()) {
+                                           archipelago->SetDirty();
+                                       }
+                                   }},
+                                  {this, [](const Shared<ErrorResponse>&) { CloseAllButRoot(); }});
 }
 
 void LeaveIslandUI::TryAgain() {

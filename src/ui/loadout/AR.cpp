@@ -13,7 +13,8 @@ REFLECT(ARCameraManager, type) {
 
 void AR::ShowFeatureRestricted() {
     const Ref<InitialLocaConfig> texts = InitialLocaConfig::Instance();
-    GeneralPopup::Show(GeneralPopup::Button::Ok, texts ? Localize(texts->AccessToFeatureRestricted_Title) : std::string(),
+    GeneralPopup::Show(GeneralPopup::Button::Ok,
+                       texts ? Localize(texts->AccessToFeatureRestricted_Title) : std::string(),
                        texts ? Localize(texts->AccessToFeatureRestricted_Message) : std::string());
 }
 

@@ -69,7 +69,8 @@ void GachaItemListElement::SetModel(const Model& model) {
     const bool isCompensation = reward.CompensationFor && reward.CompensationFor->ItemConfig;
     const int cards = isCompensation ? reward.CompensationFor->NumCards : reward.NumCards;
     if (ItemAmount) {
-        ItemAmount->SetText(cards >= 1 ? "x" + Utils::ToSeparatedString(cards) : "+" + Utils::ToSeparatedString(amount));
+        ItemAmount->SetText(cards >= 1 ? "x" + Utils::ToSeparatedString(cards)
+                                       : "+" + Utils::ToSeparatedString(amount));
     }
     if (MultipleBG) {
         MultipleBG->SetActive(amount > 1 || reward.NumCards > 1);

@@ -24,8 +24,8 @@
 #include "ui/loadout/Render2TextureHelper.h"
 #include "ui/loadout/UIModelPreviewRigManager.h"
 #include "ui/menus/GlobalUIConfig.h"
-#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/GachaItemCelebrateScreen.h"
 #include "ui/shop/GachaItemListElement.h"
@@ -146,7 +146,8 @@ void OpenBoxScreen::WhenCreated() {
 
 void OpenBoxScreen::OnShowing(const Model& model) {
     Super::OnShowing(model);
-    if (const Ref<UnlockingBoxPopup> unlocking = UnlockingBoxPopup::Instance(); unlocking && unlocking->ShowingOrShown()) {
+    if (const Ref<UnlockingBoxPopup> unlocking = UnlockingBoxPopup::Instance();
+        unlocking && unlocking->ShowingOrShown()) {
         UnlockingBoxPopup::CloseMenu();
     }
     if (const Ref<MentorScreen> mentor = MentorScreen::Instance()) {
@@ -327,13 +328,15 @@ Routine OpenBoxScreen::OpeningRoutine() {
             co_yield NextFrame;
         }
         if (!_Data.MenuCharacterAnimator && box->Internal.Obj) {
-            _Data.MenuCharacterAnimator = box->Internal.Obj->GetComponentInChildren<AnimatorWrapper>(EInactive::Include);
+            _Data.MenuCharacterAnimator =
+                box->Internal.Obj->GetComponentInChildren<AnimatorWrapper>(EInactive::Include);
         }
     }
     _BoxState = EBoxState::Opened;
     const bool canAnimate = _Data.MenuCharacterAnimator && ShowingOrShown();
     if (canAnimate) {
-        _CrateOpenSound = SoundManager::Play(GlobalSoundConfig::Instance()->OpenSuitcaseSound, GetTransform().Position());
+        _CrateOpenSound =
+            SoundManager::Play(GlobalSoundConfig::Instance()->OpenSuitcaseSound, GetTransform().Position());
         _Data.MenuCharacterAnimator->Play(OpenAnimation);
         Trigger(ResourceCrateOpen);
     }
@@ -409,8 +412,8 @@ Tween OpenBoxScreen::BuildPageSequence(bool needsCelebrate, bool isCompensation,
     }
     if (infoGroup) {
         sequence.Join(Tweens::Float(
-            infoGroup, [infoGroup] { return infoGroup->Alpha(); }, [infoGroup](float alpha) { infoGroup->SetAlpha(alpha); },
-            1, 0.1f));
+            infoGroup, [infoGroup] { return infoGroup->Alpha(); },
+            [infoGroup](float alpha) { infoGroup->SetAlpha(alpha); }, 1, 0.1f));
     }
     if (needsCelebrate) {
         sequence.AppendCallback({this, [item] { GachaItemCelebrateScreen::Show(GachaItemScreenModel(item)); }});
@@ -512,7 +515,8 @@ void OpenBoxScreen::DrawProgress() {
             OpeningItemProgressText->SetText(Rounded(progress.Shown));
         }
         if (OpeningItemProgressFillImage && progress.Item->HasMaxAmount() && progress.Item->MaxAmount() > 0) {
-            OpeningItemProgressFillImage->SetFillAmount(progress.Shown / static_cast<float>(progress.Item->MaxAmount()));
+            OpeningItemProgressFillImage->SetFillAmount(progress.Shown /
+                                                        static_cast<float>(progress.Item->MaxAmount()));
         } else if (OpeningItemProgressFillImage) {
             OpeningItemProgressFillImage->SetFillAmount(1);
         }
@@ -555,8 +559,8 @@ Routine OpenBoxScreen::ShowBoxReward() {
         CardAmountText->SetText(Utils::ToSeparatedString(RewardsLeft()));
     }
     const bool isCompensation = IsCompensation(reward);
-    const Ref<BaseGameItemConfig> shown = isCompensation ? Ref<BaseGameItemConfig>(reward.CompensationFor->ItemConfig)
-                                                         : ownConfig;
+    const Ref<BaseGameItemConfig> shown =
+        isCompensation ? Ref<BaseGameItemConfig>(reward.CompensationFor->ItemConfig) : ownConfig;
     const Shared<InventoryItem> item = PlayerProfile::Client().FindInventoryItem(shown->ConfigId);
     if (!item) {
         co_return;
@@ -567,7 +571,8 @@ Routine OpenBoxScreen::ShowBoxReward() {
     }
     PlaySoundForItem(*shown);
     if (OpeningItemList) {
-        OpeningItemList->Show(std::vector<GachaItemListModel>{GachaItemListModel(reward, GachaItemFlipState::Flipside)});
+        OpeningItemList->Show(
+            std::vector<GachaItemListModel>{GachaItemListModel(reward, GachaItemFlipState::Flipside)});
     }
     if (!_OpeningItemTrans || !_ItemInfoCanvasGroup) {
         co_return;
@@ -594,7 +599,8 @@ Routine OpenBoxScreen::ShowBoxReward() {
         OpeningItemCardIcon->GetSceneObject().SetActive(reward.NumCards > 0);
     }
     if (OpeningItemResourceIcon) {
-        OpeningItemResourceIcon->GetSceneObject().SetActive(reward.NumCards <= 0 && (reward.Amount > 0 || reward.Level > 0));
+        OpeningItemResourceIcon->GetSceneObject().SetActive(reward.NumCards <= 0 &&
+                                                            (reward.Amount > 0 || reward.Level > 0));
     }
     StartPageProgress(reward, item, isCompensation);
     if (isCompensation) {

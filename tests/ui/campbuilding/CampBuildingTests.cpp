@@ -41,7 +41,8 @@ protected:
 
     /// A merge replaces the whole state, so each one carries the inventory along.
     static void MergeCamp(Json campItems, Json more = Json::Array()) {
-        Json inventory = Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0), Item("Metal", 5000)});
+        Json inventory =
+            Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0), Item("Metal", 5000)});
         for (const Json& item : more.Items()) {
             inventory.Add(item);
         }
@@ -93,8 +94,9 @@ protected:
     /// Stores a grinder of this level on a cell, and builds the stored camp.
     static void Stand(std::string id, Vector3 cell, bool upgrading = false) {
         const CellPos at = LevelInstance::Instance()->GetCell(cell);
-        Json item = Trap(std::move(id)).Set(
-            "placement", Json::Object({{"positionX", int(at.X)}, {"positionY", int(at.Z)}, {"itemDirection", 0}}));
+        Json item = Trap(std::move(id))
+                        .Set("placement",
+                             Json::Object({{"positionX", int(at.X)}, {"positionY", int(at.Z)}, {"itemDirection", 0}}));
         MergeCamp(Json::Array({upgrading ? WithJob(item) : item}));
         GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
     }
@@ -117,14 +119,17 @@ TEST_F(CampBuildingTest, ARowDraggedOutCreatesTheTrapUnderTheFingerAndAcceptSend
     TakeSent();
     const CellPos cell = LevelInstance::Instance()->GetCell(trap->GetTransform().Position());
     Answer("/playerProfiles/camp",
-           Json::Object({{"changedItems", Json::Array({Trap("new").Set(
-                             "placement", Json::Object({{"positionX", int(cell.X)}, {"positionY", int(cell.Z)},
-                                                        {"itemDirection", 0}}))})},
-                         {"playerProfileVersion", 1}}));
+           Json::Object(
+               {{"changedItems", Json::Array({Trap("new").Set("placement", Json::Object({{"positionX", int(cell.X)},
+                                                                                         {"positionY", int(cell.Z)},
+                                                                                         {"itemDirection", 0}}))})},
+                {"playerProfileVersion", 1}}));
     overhead->AcceptButtonPressed();
     Settle();
     const std::vector<std::string> sent = TakeSent();
-    EXPECT_EQ(std::ranges::count_if(sent, [](const std::string& request) { return request.find("/place/v3") != std::string::npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  sent, [](const std::string& request) { return request.find("/place/v3") != std::string::npos; }),
+              1);
     EXPECT_TRUE(std::ranges::any_of(FindObjectsOfType<BuildableObject>(), [](const Ref<BuildableObject>& built) {
         return built->GameItem() && built->GameItem()->ItemId().Id == "new";
     })) << "the bought trap stands";
@@ -189,9 +194,8 @@ TEST_F(CampBuildingTest, TheOnlyRowOfANewTrapStartsTheListAtItsBeginning) {
     // The grinder is the only trap, and it is new: no item has been seen yet.
     Json state = Json::Parse(GameJson::Serialize(Profile().ClientState));
     std::erase_if(state["inventoryItems"]["$values"].Items(), [](const Json& item) {
-        return std::ranges::any_of(std::array{"Turret", "Barricade", "FrostCoil"}, [&](const char* name) {
-            return item.Get("configId") == Json(IdOf(name).Id());
-        });
+        return std::ranges::any_of(std::array{"Turret", "Barricade", "FrostCoil"},
+                                   [&](const char* name) { return item.Get("configId") == Json(IdOf(name).Id()); });
     });
     Profile().ConfirmedInventoryItems.emplace();
     auto merged = GameJson::Deserialize<PlayerState>(state.ToString());

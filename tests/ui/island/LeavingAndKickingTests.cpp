@@ -16,7 +16,9 @@ using testing::Contains;
 class LeavingAndKickingTest : public IslandScreensTest {
 protected:
     static Ref<KickPlayerDialog> OpenKick(int camps, std::optional<KickVote> vote = std::nullopt) {
-        KickPlayerDialog::Show({.PlayerId = "sleeper", .PlayerName = "Sleeper", .PlayerInIslandCount = camps,
+        KickPlayerDialog::Show({.PlayerId = "sleeper",
+                                .PlayerName = "Sleeper",
+                                .PlayerInIslandCount = camps,
                                 .KickVoting = std::move(vote)});
         SettleMenus();
         return KickPlayerDialog::Instance();

@@ -31,7 +31,8 @@ TEST_F(ARTest, AViewerShownAnywayClosesAtOnceAndPutsTheSceneBack) {
     Settle();
 
     const auto model = MakeShared<MenuCharacter::LoadArgs>();
-    model->CharacterPath = WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
+    model->CharacterPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
     model->ModelIdx = 0;
     ARMenu::ShowModelWithCamera(model, nullptr);
     const Shared<MenuCharacter::LoadArgs> copy = menu->GetComponent<ARMenu>()->loadArgs;

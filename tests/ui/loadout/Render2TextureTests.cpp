@@ -56,7 +56,8 @@ TEST_F(Render2TextureTest, AModelIsFramedWholeFromTheSetUpsDirection) {
                 1e-3f);
 
     Stage->ResetRenderSetup();
-    EXPECT_FALSE(Stage->InstantiateRenderObject(WeakAssetReference::CreateFromGUID("0123456789abcdef0123456789abcdef")));
+    EXPECT_FALSE(
+        Stage->InstantiateRenderObject(WeakAssetReference::CreateFromGUID("0123456789abcdef0123456789abcdef")));
     EXPECT_FALSE(Stage->_Camera->GetSceneObject().ActiveSelf()) << "an unknown asset only cleans up";
 }
 

@@ -81,7 +81,8 @@ TEST_F(OpenBoxScreenTest, OneRewardPerTapThenTheOverviewWhichClosesOnlyAfterItsD
     EXPECT_EQ(Screen->GetState(), Screen::ContentOverview);
     EXPECT_EQ(Screen->Data().RewardPage, 3);
     std::vector<GachaItemFlipState> faces;
-    for (const Ref<GachaItemListElement>& card : Find(*Screen, "Overview").GetComponentsInChildren<GachaItemListElement>()) {
+    for (const Ref<GachaItemListElement>& card :
+         Find(*Screen, "Overview").GetComponentsInChildren<GachaItemListElement>()) {
         faces.push_back(card->Face());
     }
     EXPECT_EQ(faces, std::vector<GachaItemFlipState>(3, GachaItemFlipState::CurrencyFrontside));
