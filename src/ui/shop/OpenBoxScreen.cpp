@@ -78,6 +78,13 @@ std::string Rounded(float value) {
     return Utils::ToSeparatedString(static_cast<int>(std::nearbyint(value)));
 }
 
+/// The bar shows the figure of the page at once.
+void RefreshBar() {
+    if (const Ref<ResourceBar> bar = ResourceBar::Instance()) {
+        bar->Refresh(false);
+    }
+}
+
 bool IsCompensation(const GameItemReward& reward) {
     return reward.CompensationFor && reward.CompensationFor->ItemConfig;
 }
@@ -463,6 +470,7 @@ void OpenBoxScreen::StartPageProgress(const GameItemReward& reward, const Shared
     _Progress.Shown = static_cast<float>(old);
     ResourceBar::UnlockItemRefresh(item->Config());
     ResourceBar::LockItemRefresh(item->Config(), owned - target);
+    RefreshBar();
     if (OpeningItemProgressFillImage) {
         OpeningItemProgressFillImage->SetColor(ui.GachaFillColorResourceColor);
         if (!isAmount) {
@@ -491,6 +499,7 @@ void OpenBoxScreen::StartCompensationProgress(const GameItemReward& reward) {
     ResourceBar::GetLockedItemAmount(paid.Get(), old);
     ResourceBar::UnlockItemRefresh(paid);
     ResourceBar::LockItemRefresh(paid, item->Amount() - std::min(old + amount, item->Amount()));
+    RefreshBar();
     if (OpeningItemCardIcon) {
         OpeningItemCardIcon->GetSceneObject().SetActive(false);
     }

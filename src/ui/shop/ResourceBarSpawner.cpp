@@ -1,7 +1,6 @@
 #include "ui/shop/ResourceBarSpawner.h"
 
 #include "engine/ui/Canvas.h"
-#include "framework/util/EngineTypesExtenstions.h"
 
 namespace Vantreel {
 
@@ -36,7 +35,7 @@ void ResourceBarSpawner::SetInteractable(bool interactable) {
 void ResourceBarSpawner::Refresh(ResourceBar& bar) const {
     bar.GetTransform().SetLocalScale(Vector3::One);
     bar.SetInteractable(_Interactable);
-    const Ref<Canvas> canvas = EngineTypesExtenstions::GetComponentRecursiveInParent<Canvas>(&GetTransform());
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Ref<Canvas> barCanvas = bar.GetCanvas();
     if (canvas && barCanvas) {
         barCanvas->SetWorldCamera(canvas->WorldCamera());

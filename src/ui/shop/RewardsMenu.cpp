@@ -546,6 +546,10 @@ Routine RewardsMenu::BoxReward() {
     }
     Render2TextureHelper::SetModel(_Data.SecondaryLoadingArgs, nullptr);
     SpawnItemModel(_Data.SecondaryLoadingArgs, R2TSecondaryRawImage, reward, NoVariation);
+    if (R2TSecondaryRawImage) {
+        // An item without a model leaves its picture empty rather than blank.
+        R2TSecondaryRawImage->GetSceneObject().SetActive(static_cast<bool>(_Data.SecondaryLoadingArgs));
+    }
     if (const Shared<MenuCharacter::LoadArgs> item = _Data.SecondaryLoadingArgs) {
         while (!item->IsCompleted()) {
             co_yield EndOfFrame;
