@@ -57,13 +57,17 @@ public:
 
 private:
     void LoadModel(const GameItemConfigIdentifier& id, const GameItemConfigIdentifier& weaponId, bool isHero);
+    void StartLoad(const GameItemConfigIdentifier& id, bool isHero);
     Routine Loading(GameItemConfigIdentifier id, Shared<MenuCharacter::LoadArgs> args);
+    void ServePendingRequests();
     void OnAsyncLoadingJobDone(const GameItemConfigIdentifier& loadedId, const Shared<MenuCharacter::LoadArgs>& args);
     Routine WeaponChange(WeakAssetReference weaponModel);
     void DropModel();
     void RefreshOverlay(bool loadingDone);
     void CollectRenderers();
-    Tween Dim(bool selected);
+    void Dim(bool selected);
+
+    Ref<BaseGameItemConfig> _CurrSelectedItem;
 };
 
 } // namespace Vantreel

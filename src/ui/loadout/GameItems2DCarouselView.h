@@ -55,6 +55,11 @@ private:
     int GetLoaderIndex(int index, int step) const;
     int IndexOfSelected() const;
     void KillDragTweens();
+    void LoadInto(int portrait, int item, bool unlessMoving);
+    void Turn(int offset);
+
+    /// The sequences exist: `StartDragMoving` has run.
+    bool _HasDragTweens = false;
 };
 
 } // namespace Vantreel

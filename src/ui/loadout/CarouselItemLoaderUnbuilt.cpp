@@ -1,7 +1,0 @@
-#include "ui/loadout/CarouselItemLoader.h"
-
-namespace Vantreel {
-
-REFLECT(CarouselItemLoader, type) {}
-
-} // namespace Vantreel
