@@ -121,7 +121,8 @@ private:
     void RetrieveIslandStartResources(const IslandConfig& config);
     void RemoveCampVisualisation() const;
     void OnJoinSuccess();
-    Routine JoinAfterFrames(Ref<IslandInfo> panel);
+    void SendCreateAndJoinAfterLeaving();
+    static Routine JoinAfterFrames(Ref<IslandInfo> panel);
     void CloseBase();
     void InitTween();
 

@@ -14,6 +14,8 @@ public:
 
     /// The player has fought at least that many battles on that camp level, and is still on it.
     static bool ShouldTrigger(int triggerCampLevel, int triggerBattleNumber);
+    /// Starts the count of battles that paces the pop-up again.
+    static void ResetBattles();
 };
 
 } // namespace Vantreel

@@ -13,4 +13,8 @@ REFLECT(CrossPromotionPopup, type) {}
     return {};
 }
 
+[[gnu::weak]] void CrossPromotionPopup::ResetBattles() {
+    NotBuiltYet("CrossPromotionPopup::ResetBattles");
+}
+
 } // namespace Vantreel
