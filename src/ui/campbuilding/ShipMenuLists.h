@@ -1,7 +1,7 @@
 #pragma once
 
-#include "metagame/items/ItemTypes.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/items/ItemTypes.h"
 
 namespace Engine {
 class ScrollView;

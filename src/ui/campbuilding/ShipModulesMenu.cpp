@@ -1,7 +1,7 @@
 #include "ui/campbuilding/ShipModulesMenu.h"
 
-#include "engine/ui/controls/ScrollView.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/building/ship/ShipPartsCollection.h"
 #include "metagame/items/GameItemConfig.h"
 #include "ui/campbuilding/ShipMenuLists.h"

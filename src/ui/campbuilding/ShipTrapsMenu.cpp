@@ -12,11 +12,10 @@ REFLECT(ShipTrapsMenu, type) {
 }
 
 std::vector<Shared<InventoryItem>> ShipTrapsMenu::ListedItems() const {
-    const Ref<GameItemConfig> barricade = BarricadeConfig.IsNullOrEmpty() ? nullptr : BarricadeConfig.Load<GameItemConfig>();
-    std::vector<Shared<InventoryItem>> items =
-        ShipMenuLists::ItemsOf(EItemType::Trap, [barricade](const InventoryItem& item) {
-            return !barricade || item.Config() != barricade;
-        });
+    const Ref<GameItemConfig> barricade =
+        BarricadeConfig.IsNullOrEmpty() ? nullptr : BarricadeConfig.Load<GameItemConfig>();
+    std::vector<Shared<InventoryItem>> items = ShipMenuLists::ItemsOf(
+        EItemType::Trap, [barricade](const InventoryItem& item) { return !barricade || item.Config() != barricade; });
     return UIItemSortingUtils::SortInventoryItems(items);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/campbuilding/ShipWeaponMenu.h"
 
-#include "engine/ui/controls/ScrollView.h"
 #include "app/config/GlobalSoundConfig.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/audio/SoundManager.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"

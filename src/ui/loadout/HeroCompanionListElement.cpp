@@ -185,11 +185,11 @@ void HeroCompanionListElement::Unlock() {
                                ? DefaultCompanionId(_Data.Companion.HeroItemConfigId)
                                : _Data.Companion.PlayerProfileId;
     Profile().RequestInstantCompanionUnlock(id, {this, [this](const Shared<PlayerHeroSetup>&) {
-                                                    _Data.Companion.LastUsedTime.reset();
-                                                    Refresh();
-                                                    SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
-                                                                       Vector3::Zero);
-                                                }});
+                                                     _Data.Companion.LastUsedTime.reset();
+                                                     Refresh();
+                                                     SoundManager::Play(GlobalSoundConfig::Instance()->UseGemsSound,
+                                                                        Vector3::Zero);
+                                                 }});
 }
 
 bool HeroCompanionListElement::_CompanionUnlockRequestPending() const {

@@ -151,8 +151,8 @@ void HeroScreenCompanionsMenu::OnCompanionsReceived(const AvailableCompanions& c
 }
 
 void HeroScreenCompanionsMenu::TrackIfUsableCompanionExists() const {
-    const bool ready = std::ranges::any_of(_AvailableCompanions,
-                                           [](const AvailableCompanion& companion) { return !companion.IsOnCooldown(); });
+    const bool ready = std::ranges::any_of(
+        _AvailableCompanions, [](const AvailableCompanion& companion) { return !companion.IsOnCooldown(); });
     GameDataTracker::Add("companionReady", ready);
 }
 
@@ -229,9 +229,9 @@ void HeroScreenCompanionsMenu::EXTERN_OnPlayClicked() {
     OnSelectItem(_CentreItemId);
     _Dirty = true;
     SaveIfDirty({this, &HeroScreenCompanionsMenu::OnClosePressed}, {this, [this] {
-                    Dbg::Error("Failed to save player setup");
-                    OnClosePressed();
-                }});
+                                                                        Dbg::Error("Failed to save player setup");
+                                                                        OnClosePressed();
+                                                                    }});
 }
 
 bool HeroScreenCompanionsMenu::SaveIfDirty(Callback<void()> onSuccess, Callback<void()> onError) {

@@ -101,8 +101,8 @@ TEST_F(ShipScreensTest, AShowDuringTheHideFadeStopsItAndKeepsTheWidgetShown) {
 
 TEST_F(ShipScreensTest, TheItemViewShowsAFinishedUnseenUpgradeAsWaitingForCollection) {
     const Ref<ShipPartWorldUI> part = PlacedPart();
-    const Ref<ShipWorldUIGameItemView> view = part->Widget()->GetComponentInChildren<ShipWorldUIGameItemView>(
-        EInactive::Include);
+    const Ref<ShipWorldUIGameItemView> view =
+        part->Widget()->GetComponentInChildren<ShipWorldUIGameItemView>(EInactive::Include);
     ASSERT_TRUE(view);
     const Shared<InventoryItem> grinder = Owned("Grinder");
     view->SetModel(grinder);

@@ -72,7 +72,8 @@ TEST_F(CompanionPicker, SelectAfterASwipeSavesTheCardInTheCentre) {
 
 TEST_F(CompanionPicker, ARestingCardCountsDownAndShowsThreeZerosOnceTheRestIsOver) {
     OpenPicker(Json::Array({Typed("a", "Friend", true)}));
-    const Ref<HeroCompanionListElement> card = Picker()->CompanionsList->GetComponentInChildren<HeroCompanionListElement>();
+    const Ref<HeroCompanionListElement> card =
+        Picker()->CompanionsList->GetComponentInChildren<HeroCompanionListElement>();
     ASSERT_TRUE(card);
     const Ref<TextLabel> timer = card->TimerToUnlock->GetComponent<TextLabel>();
     const std::string before = timer->Text();
