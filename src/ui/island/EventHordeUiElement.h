@@ -46,7 +46,7 @@ private:
     void UpdateState();
     void OnIslandStateChanged(const IslandStateChangedSignal& signal);
 
-    GarbageReducedString _TimerTextString{15};
+    Shared<GarbageReducedString> _TimerTextString = MakeShared<GarbageReducedString>(15);
     ActivityState<UiState> _WidgetState;
     Ref<Canvas> _Canvas;
 };

@@ -219,20 +219,18 @@ void IslandInfo::OnShowing(const Model& passed) {
 }
 
 void IslandInfo::SendFindAndReserve() {
-    Island::Client().FindAndReserve(ConfigId(), _ExcludeIds, {this, &IslandInfo::FindReserveResponse},
-                                    {this, [this](const Shared<ErrorResponse>& error) {
-                                         ShowReservationError(error, false);
-                                     }});
+    Island::Client().FindAndReserve(
+        ConfigId(), _ExcludeIds, {this, &IslandInfo::FindReserveResponse},
+        {this, [this](const Shared<ErrorResponse>& error) { ShowReservationError(error, false); }});
 }
 
 void IslandInfo::SendReserveForIsland() {
     if (!_Model.State) {
         return;
     }
-    Island::Client().ReserveForIsland(_Model.State->IslandId, {this, &IslandInfo::FindReserveResponse},
-                                      {this, [this](const Shared<ErrorResponse>& error) {
-                                           ShowReservationError(error, true);
-                                       }});
+    Island::Client().ReserveForIsland(
+        _Model.State->IslandId, {this, &IslandInfo::FindReserveResponse},
+        {this, [this](const Shared<ErrorResponse>& error) { ShowReservationError(error, true); }});
 }
 
 void IslandInfo::SendCreateAndJoin() {
@@ -284,8 +282,8 @@ void IslandInfo::FindReserveResponse(const Shared<IslandState>& state) {
     }
     if (DifficultyList) {
         std::vector<IslandInfoDifficultyListElement::Model> entries;
-        for (const IslandDifficulty difficulty : {IslandDifficulty::Easy, IslandDifficulty::Normal,
-                                                  IslandDifficulty::Hard}) {
+        for (const IslandDifficulty difficulty :
+             {IslandDifficulty::Easy, IslandDifficulty::Normal, IslandDifficulty::Hard}) {
             entries.push_back({.Difficulty = difficulty,
                                .Activity = difficulty == _SelectedDifficulty ? IslandDifficultyActivity::Selected
                                                                              : IslandDifficultyActivity::Locked});
@@ -341,14 +339,14 @@ void IslandInfo::GetCurrentItemsToFind(Ref<IslandConfig> config, std::vector<Gac
                               level ? Localize(level->Desc) : std::string(), canvas, forceTooltipAlignment);
         }
     }
-    std::ranges::stable_sort(list, [](const GachaItemCardPreviewIslandModel& a,
-                                      const GachaItemCardPreviewIslandModel& b) {
-        const auto key = [](const GachaItemCardPreviewIslandModel& card) {
-            return std::tuple(ToInt(card.ItemConfig->RarityType), ToInt(card.ItemConfig->Type),
-                              BaseGameItemConfig::IdOf(card.ItemConfig).Id());
-        };
-        return key(a) < key(b);
-    });
+    std::ranges::stable_sort(list,
+                             [](const GachaItemCardPreviewIslandModel& a, const GachaItemCardPreviewIslandModel& b) {
+                                 const auto key = [](const GachaItemCardPreviewIslandModel& card) {
+                                     return std::tuple(ToInt(card.ItemConfig->RarityType), ToInt(card.ItemConfig->Type),
+                                                       BaseGameItemConfig::IdOf(card.ItemConfig).Id());
+                                 };
+                                 return key(a) < key(b);
+                             });
 }
 
 void IslandInfo::WhenUpdated() {
@@ -431,21 +429,20 @@ void IslandInfo::OnJoinSuccess() {
 void IslandInfo::RestartButtonPressed() {
     RemoveCampVisualisation();
     SetLayout(UIStates::WaitForResponse);
-    Island::Client().ClearCurrentReservation({this, &IslandInfo::SendFindAndReserve},
-                                             // A failed clearing leaves the reservation held: show it again.
-                                             {this, [this](const Shared<ErrorResponse>&) {
-                                                  FindReserveResponse(_Model.State);
-                                              }});
+    Island::Client().ClearCurrentReservation(
+        {this, &IslandInfo::SendFindAndReserve},
+        // A failed clearing leaves the reservation held: show it again.
+        {this, [this](const Shared<ErrorResponse>&) { FindReserveResponse(_Model.State); }});
 }
 
 void IslandInfo::LeaveButtonPressed() {
     const Ref<IslandConfig> config = Island::Client().Config();
     const MetaGameGlobalConfig& global = *MetaGameGlobalConfig::Instance();
-    LeaveIslandUI::Show(LeaveIslandUI::Model(
-        config ? Localize(config->IslandName) : std::string(),
-        PlayerProfile::Client().LastIslandLeaveTimestamp().AddHours(global.IslandLeaveCooldownHours /
-                                                                    MetaGameGlobalConfig::ServerGameSpeed),
-        false));
+    LeaveIslandUI::Show(
+        LeaveIslandUI::Model(config ? Localize(config->IslandName) : std::string(),
+                             PlayerProfile::Client().LastIslandLeaveTimestamp().AddHours(
+                                 global.IslandLeaveCooldownHours / MetaGameGlobalConfig::ServerGameSpeed),
+                             false));
 }
 
 void IslandInfo::CloseButtonPressed() {
@@ -481,8 +478,7 @@ void IslandInfo::OnHiding() {
 }
 
 void IslandInfo::ShowReservationError(const Shared<ErrorResponse>& error, bool reserveForIsland) {
-    NetworkErrorPopup::Model popup =
-        NetworkErrorPopup::Model::From(ErrorResult<BackendErrorCode>(error));
+    NetworkErrorPopup::Model popup = NetworkErrorPopup::Model::From(ErrorResult<BackendErrorCode>(error));
     popup.DialogType = ENetworkDialogType::Custom;
     popup.ButtonAText = Localize(InitialLocaConfig::Instance()->Retry);
     popup.ButtonBText = Localize(InitialLocaConfig::Instance()->Cancel);
@@ -507,10 +503,10 @@ std::optional<Vector3> IslandInfo::GetCameraPositionToIslandWithOffset(Ref<Islan
     const int height = Screen::Height();
     const float depth = camera->OverViewDistance;
     const Ref<Camera> view = camera->Camera();
-    const Vector3 centre = view->ScreenToWorldPoint(
-        Vector3(static_cast<float>(width / 2), static_cast<float>(height / 2), depth));
-    const Vector3 right = view->ScreenToWorldPoint(
-        Vector3(static_cast<float>((width / 4) * 3), static_cast<float>(height / 2), depth));
+    const Vector3 centre =
+        view->ScreenToWorldPoint(Vector3(static_cast<float>(width / 2), static_cast<float>(height / 2), depth));
+    const Vector3 right =
+        view->ScreenToWorldPoint(Vector3(static_cast<float>((width / 4) * 3), static_cast<float>(height / 2), depth));
     return island->GetTransform().Position() + (centre - right) / 2.0f;
 }
 
@@ -535,7 +531,8 @@ Tween IslandInfo::PlayShowTween() {
     return Tweens::Sequence()
         .AppendInterval(_CameraMoveTime)
         .Append(Tweens::MoveAnchored(TweenTarget, _VisiblePos, SlideSeconds))
-        .OnComplete({this, [this] {
+        .OnComplete({this,
+                     [this] {
                          if (_ShouldClose) {
                              Close();
                          }
@@ -555,12 +552,11 @@ Tween IslandInfo::PlayHideTween() {
 void IslandInfo::RequestInviteFriendsToIsland(const std::string& id, Callback<void()> refreshUI) {
     if (Island::Client().Config()) {
         const Ref<FriendsListMenu> friends = FriendsListMenu::Instance();
-        PlayerProfile::Client().RequestInviteFriendsToIsland(
-            id, {this, [friends] {
-                     if (friends) {
-                         friends->RefreshUI();
-                     }
-                 }});
+        PlayerProfile::Client().RequestInviteFriendsToIsland(id, {this, [friends] {
+                                                                      if (friends) {
+                                                                          friends->RefreshUI();
+                                                                      }
+                                                                  }});
         return;
     }
     if (!_Model.InviteFriendsAfterJoining) {

@@ -258,8 +258,8 @@ Tween CarouselItemLoader::MoveTo(Vector3 localPosition, bool isSelectedObject, b
         if (const Ref<CanvasGroup> group = _CarouseItemOverlayUIElement->GetComponent<CanvasGroup>()) {
             sequence.Insert(0, Tweens::Fade(group, isShow2dUI ? 1 : 0, TweeningTime));
         }
-        sequence.Insert(0, Tweens::Scale(overlay, isShow2dUI && isSelectedObject ? 1 : HiddenOverlayScale,
-                                         TweeningTime));
+        sequence.Insert(0,
+                        Tweens::Scale(overlay, isShow2dUI && isSelectedObject ? 1 : HiddenOverlayScale, TweeningTime));
     }
     Dim(isSelectedObject);
     return sequence.SetUnscaled();

@@ -26,8 +26,7 @@ int StepAround(int index, int step, int count) {
 }
 
 float NormalisedDrag(Vector3 moveDiffPixels) {
-    return moveDiffPixels.x /
-           (GameItems3DCarouselView::DragPixelsPerScreenPixel / static_cast<float>(Screen::Width()));
+    return moveDiffPixels.x / (GameItems3DCarouselView::DragPixelsPerScreenPixel / static_cast<float>(Screen::Width()));
 }
 
 } // namespace
@@ -78,7 +77,8 @@ void GameItems2DCarouselView::ShowByIndex(int index, int offset) {
     if (offset != 0) {
         std::vector<TransformData> points;
         for (int portrait = 0; portrait < std::ssize(PlayerPictures); ++portrait) {
-            const TransformData& target = LoadersDefaultPoints.at(static_cast<std::size_t>(GetLoaderIndex(portrait, offset)));
+            const TransformData& target =
+                LoadersDefaultPoints.at(static_cast<std::size_t>(GetLoaderIndex(portrait, offset)));
             PlayerPictures[static_cast<std::size_t>(portrait)]->MoveTo(target);
             points.push_back(target);
         }

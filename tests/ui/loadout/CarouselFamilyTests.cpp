@@ -21,9 +21,10 @@ protected:
             "GameItems2DCarouselView": {"PlayerPictures": ["P0", "P1", "P2", "P3", "P4"], "_CentralLoaderIndex": 2},
             "GameItems3DCarouselView": {}, "/Plain": {"CarouselItemLoader": {}})";
         for (int portrait = 0; portrait < 5; ++portrait) {
-            json += ", \"/P" + std::to_string(portrait) + "\": {\"RectTransform\": \"center 100x100 at " +
-                    std::to_string((portrait - 2) * 150) +
-                    ",0\", \"Image\": {}, \"CanvasGroup\": {}, \"GameItemPortraitElement\": {\"PortrateImage\": \".\"}}";
+            json +=
+                ", \"/P" + std::to_string(portrait) + "\": {\"RectTransform\": \"center 100x100 at " +
+                std::to_string((portrait - 2) * 150) +
+                ",0\", \"Image\": {}, \"CanvasGroup\": {}, \"GameItemPortraitElement\": {\"PortrateImage\": \".\"}}";
         }
         _Root = Author(json + "}");
         View = _Root->GetComponent<GameItems2DCarouselView>();
@@ -33,7 +34,9 @@ protected:
         return GameItemsLibrary::FindAll([&](const BaseGameItemConfig& config) { return config.Name() == name; }).at(0);
     }
 
-    GameItemPortraitElement& Portrait(int index) const { return *View->PlayerPictures.at(static_cast<std::size_t>(index)); }
+    GameItemPortraitElement& Portrait(int index) const {
+        return *View->PlayerPictures.at(static_cast<std::size_t>(index));
+    }
 
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
@@ -48,8 +51,8 @@ protected:
 };
 
 TEST_F(CarouselFamilyTest, PortraitsFillAllFivePlacesAndTurnTogether) {
-    auto items = MakeShared<Items>(Items{Item("Shotgun"), Item("Firebomb"), Item("Healthpack"), Item("Tarvo"),
-                                         Item("Coins"), Item("Gems")});
+    auto items = MakeShared<Items>(
+        Items{Item("Shotgun"), Item("Firebomb"), Item("Healthpack"), Item("Tarvo"), Item("Coins"), Item("Gems")});
     View->Show(items, items->at(0), nullptr);
     EXPECT_EQ(Portrait(0).GetTransform().LocalPosition().x, -300) << "showing moves nothing";
     EXPECT_THAT(Shown(), testing::ElementsAre("Healthpack", "Firebomb", "Shotgun", "Gems", "Coins"));
