@@ -80,8 +80,14 @@ void IntroTrapZombieScreen::ShowTrapPreview(const BaseGameItem& trap) {
     if (model.IsNullOrEmpty()) {
         return;
     }
+    const WeakAssetReference shown = MenuCharacter::TryGetMenuAssetReference(model);
+    // The preview rig poses a model by its menu character; a template without one has no picture here.
+    const Ref<SceneObject> asset = shown.Load<SceneObject>();
+    if (!asset || !asset->GetComponent<MenuCharacter>()) {
+        return;
+    }
     const auto args = MakeShared<MenuCharacter::LoadArgs>();
-    args->CharacterPath = MenuCharacter::TryGetMenuAssetReference(model);
+    args->CharacterPath = shown;
     args->Image = R2TTrap;
     UIModelPreviewRigManager::CreatePreview(args);
     Render2TextureHelper::SetModel(_Load, args);

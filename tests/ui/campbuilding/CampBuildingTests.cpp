@@ -1,3 +1,4 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -22,6 +23,7 @@
 #include "ui/campbuilding/TrapUpgradingItemBar.h"
 #include "ui/hud/TapInfoView.h"
 #include "ui/menus/UIButton.h"
+#include "ui/system/IntroTrapZombieScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -290,6 +292,68 @@ TEST_F(CampBuildingTest, AnUpgradeUnderWayFillsItsBarAsItsTimeRunsOut) {
     EXPECT_GE(bars[0]->UpgradeBarImage->FillAmount(), before);
     EXPECT_LE(bars[0]->UpgradeBarImage->FillAmount(), 1.0f);
     EXPECT_FALSE(std::isnan(bars[0]->UpgradeBarImage->FillAmount()));
+}
+
+} // namespace
+} // namespace Vantreel
+
+namespace Vantreel {
+namespace {
+
+/// The introductions of the build phase, with the feature that queues them switched on.
+class IntroductionTest : public CampBuildingTest {
+protected:
+    IntroductionTest() { GlobalFeatureToggleConfig::Instance()->FeatureToggleNewIntroduction = true; }
+
+    static IntroTrapZombieScreen::Model TrapIntro() {
+        return {.Title = "Grinder",
+                .Desc = "",
+                .Hitpoints = -1,
+                .ProCons = {},
+                .Zombie = nullptr,
+                .Trap = Owned("Grinder")};
+    }
+    static bool IntroShown() { return IntroTrapZombieScreen::Instance()->Visibility() == EMenuVisibility::Shown; }
+};
+
+TEST_F(IntroductionTest, TapsAreIgnoredForASecondAndClosingMarksTheTrapAsSeen) {
+    Open();
+    Profile().ConfirmedInventoryItems.emplace();
+    Profile().ConfirmedInventoryItemLevels.emplace();
+    Owned("Grinder")->CheckUnconfirmedItems(&Profile());
+    ASSERT_TRUE(Owned("Grinder")->IsUnconfirmedItem());
+    IntroTrapZombieScreen::Show(TrapIntro());
+    ASSERT_TRUE(StepUntil(IntroShown));
+    EXPECT_TRUE(StepUntil([] { return EmptyHelperMenu::Instance()->ShowingOrShown(); }))
+        << "it covers the screens below";
+    StepSeconds(0.5f);
+    IntroTrapZombieScreen::Instance()->NextClicked();
+    Step(5);
+    EXPECT_TRUE(IntroShown()) << "too early";
+    StepSeconds(0.6f);
+    IntroTrapZombieScreen::Instance()->NextClicked();
+    ASSERT_TRUE(StepUntil([] { return !IntroTrapZombieScreen::Instance()->ShowingOrShown(); }));
+    EXPECT_FALSE(Owned("Grinder")->IsUnconfirmedItem());
+    EXPECT_TRUE(StepUntil([] { return !EmptyHelperMenu::Instance()->ShowingOrShown(); }));
+}
+
+TEST_F(IntroductionTest, AnIntroductionQueuedWhileTheHudShowsHidesTheActionButtonUntilItHasBeenShown) {
+    Open();
+    const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
+    ASSERT_TRUE(StepUntil([&hud] { return hud->IntrosShown(); }));
+    EXPECT_TRUE(hud->ActionButton->GetSceneObject().ActiveSelf());
+    hud->AddIntroModel(TrapIntro());
+    Step();
+    EXPECT_FALSE(hud->ActionButton->GetSceneObject().ActiveSelf());
+    hud->OnActionButtonPressed();
+    ASSERT_TRUE(StepUntil(IntroShown));
+    EXPECT_TRUE(hud->GetIntroModels().empty());
+    EXPECT_FALSE(hud->ActionButton->GetSceneObject().ActiveSelf()) << "while the introduction shows";
+    StepSeconds(1.1f);
+    IntroTrapZombieScreen::Instance()->NextClicked();
+    ASSERT_TRUE(StepUntil([&hud] { return hud->IntrosShown(); }));
+    Step();
+    EXPECT_TRUE(hud->ActionButton->GetSceneObject().ActiveSelf());
 }
 
 } // namespace
