@@ -80,9 +80,8 @@ Ref<Sprite> EventHordeUiElement::DetermineZombieIcon(const EventHorde& eventHord
     if (!horde || !horde->MissionConfig()) {
         return nullptr;
     }
-    const auto entries = horde->MissionConfig()->GenerateSpawnerEntries(horde->HordeSeed, horde->Mutations,
-                                                                        horde->BossConfig,
-                                                                        horde->GetBossHordeHPScaling());
+    const auto entries = horde->MissionConfig()->GenerateSpawnerEntries(
+        horde->HordeSeed, horde->Mutations, horde->BossConfig, horde->GetBossHordeHPScaling());
     WeakAssetReference icon;
     for (const auto& [zombie, count] : Spawner::GetEliteInfos(entries).Elites) {
         if (zombie && (zombie->Name().find("Boss") != std::string::npos || icon.IsNullOrEmpty())) {

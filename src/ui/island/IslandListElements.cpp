@@ -20,7 +20,8 @@ REFLECT(ProgressNotchElement, type) {
 }
 
 void RaidListElement::SetModel(const PlayerCampRaidEvent::Raidresult& raid) {
-    const Ref<BaseGameItemConfig> config = GameItemsLibrary::Instance().GetItem(GameItemConfigIdentifier(raid.ConfigId));
+    const Ref<BaseGameItemConfig> config =
+        GameItemsLibrary::Instance().GetItem(GameItemConfigIdentifier(raid.ConfigId));
     // An item that the library lacks still shows its amount, without an icon.
     const Ref<Sprite> icon = config && config->Default() ? config->Default()->ItemIcon.Load<Sprite>() : nullptr;
     for (const Ref<Image>& image : ItemIcon) {

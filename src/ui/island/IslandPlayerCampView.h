@@ -12,6 +12,15 @@ struct PublicPlayerProfile;
 struct RequestBusyChangedSignal;
 struct ServerIslandUpdateEvent;
 
+/// What the camp and side-mission views share.
+namespace IslandMapViews {
+
+/// Takes the location's nested model as the view's model, with its scale, position and collider.
+void LinkNestedModel(IslandObjectView& view, Ref<Transform> location, Ref<Transform> positionClone,
+                     Ref<Transform>& colliderTransform, Vector3& initialScale);
+
+} // namespace IslandMapViews
+
 /// A player's camp on the current island: the owner's public figures, the ship and the player sign, an overhead
 /// widget while selected, and on a tap up to three buttons (visit, camp level, message, friend request, kick vote).
 class IslandPlayerCampView final : public IslandObjectView {
@@ -20,6 +29,23 @@ class IslandPlayerCampView final : public IslandObjectView {
 public:
     /// Not yet known.
     static constexpr int Unknown = -1;
+    /// The most buttons that the tap offer holds.
+    static constexpr std::size_t MaxButtons = 3;
+
+    ENUM(ETapButton, Enter, CampLevel, Visit, Message, AddFriend, Kick);
+    /// What decides the buttons of a camp's tap offer.
+    struct TapInputs {
+        bool Own = false;
+        bool OnTutorialIsland = false;
+        bool CampLevelsShown = false;
+        bool Messaging = false;
+        bool Friends = false;
+        /// The owner is a friend or asked to become one.
+        bool KnownOwner = false;
+        bool KickOffered = false;
+    };
+    /// In their order on the offer; the kick button takes the third place before the friend request.
+    static std::vector<ETapButton> TapButtons(const TapInputs& inputs);
 
     WeakAssetReference OverHeadUIPrefab;
     /// At the camp model's position; the tap offer and the message panel attach to it.
@@ -48,6 +74,14 @@ public:
     void MessageButtonClicked();
     void AddFriendClicked();
     void StartKickClicked();
+
+    void InitWithIslandObject(const Shared<BaseIslandObject>& islandObject) override;
+    void LinkLocationObject(Ref<Transform> location) override;
+    void Selected() override;
+    void Deselected() override;
+    bool BelongsToIslandObject(const Transform& tr) const override;
+    void UpdateMessageUI() override;
+    void UpdateDirty() override;
 
 protected:
     void WhenDestroyed() override;

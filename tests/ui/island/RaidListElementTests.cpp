@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
-#include "framework/content/ContentManager.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "framework/content/ContentManager.h"
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
 #include "ui/island/ProgressNotchElement.h"
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(RaidListElementTest, ARowShowsTheAbsoluteAmountAndIsAsWideAsItsActiveParts) {
     const Ref<RaidListElement> row = Row();
-    row->SetModelFromList({.ConfigId = ContentManager::ToGuid("Assets/GameDesign/GameItems/Currencies/Coins.asset"),
-                           .Amount = -250});
+    row->SetModelFromList(
+        {.ConfigId = ContentManager::ToGuid("Assets/GameDesign/GameItems/Currencies/Coins.asset"), .Amount = -250});
     EXPECT_THAT(MenuParts::Texts(*row), ElementsAre("250"));
     EXPECT_TRUE(row->ItemIcon[0]->GetSprite());
     EXPECT_FLOAT_EQ(row->GetComponent<LayoutElement>()->MinWidth(), 40 + 5 + 60 + 5);
@@ -39,18 +39,17 @@ TEST_F(RaidListElementTest, ARowShowsTheAbsoluteAmountAndIsAsWideAsItsActivePart
 
 TEST_F(RaidListElementTest, AnItemThatTheLibraryLacksShowsItsAmountWithoutAnIcon) {
     const Ref<RaidListElement> row = Row();
-    row->SetModelFromList({.ConfigId = ContentManager::ToGuid("Assets/GameDesign/GameItems/Currencies/Coins.asset"),
-                           .Amount = 3});
+    row->SetModelFromList(
+        {.ConfigId = ContentManager::ToGuid("Assets/GameDesign/GameItems/Currencies/Coins.asset"), .Amount = 3});
     row->SetModelFromList({.ConfigId = "0123456789abcdef0123456789abcdef", .Amount = 12});
     EXPECT_THAT(MenuParts::Texts(*row), ElementsAre("12"));
     EXPECT_FALSE(row->ItemIcon[0]->GetSprite());
 }
 
 TEST_F(RaidListElementTest, ANotchTakesItsSpaceAsItsWidth) {
-    const Ref<ProgressNotchElement> notch =
-        Author(R"({"layer": 5, "RectTransform": "center 10x10", "LayoutElement": {},
+    const Ref<ProgressNotchElement> notch = Author(R"({"layer": 5, "RectTransform": "center 10x10", "LayoutElement": {},
                    "ProgressNotchElement": {"LayoutElement": "."}})")
-            ->GetComponent<ProgressNotchElement>();
+                                                ->GetComponent<ProgressNotchElement>();
     notch->SetModelFromList(ProgressNotchElement::Model(37.5f));
     EXPECT_FLOAT_EQ(notch->LayoutElement->MinWidth(), 37.5f);
     EXPECT_FLOAT_EQ(notch->LayoutElement->PreferredWidth(), 37.5f);

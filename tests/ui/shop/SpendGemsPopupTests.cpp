@@ -22,7 +22,8 @@ protected:
     }
 
     static PurchaseCost GemPrice(int gems) {
-        PurchaseCost cost = UIGameUtils::ConvertRewardListToSpendableCost({{.Amount = gems, .ItemConfig = ConfigOf("Gems")}});
+        PurchaseCost cost =
+            UIGameUtils::ConvertRewardListToSpendableCost({{.Amount = gems, .ItemConfig = ConfigOf("Gems")}});
         return cost;
     }
 

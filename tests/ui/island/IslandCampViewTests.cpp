@@ -1,0 +1,54 @@
+#include "support/MenuTest.h"
+#include "ui/island/IslandPlayerCampView.h"
+#include "ui/island/IslandSideMissionView.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+using Button = IslandPlayerCampView::ETapButton;
+using Inputs = IslandPlayerCampView::TapInputs;
+
+class IslandCampViewTest : public MenuTest {};
+
+TEST_F(IslandCampViewTest, ACampOffersAtMostThreeButtonsAndTheKickBeforeAFriendRequest) {
+    const struct {
+        Inputs Given;
+        std::vector<Button> Offered;
+    } cases[] = {
+        {{.Own = true, .CampLevelsShown = true, .Messaging = true, .Friends = true, .KickOffered = true},
+         {Button::Enter, Button::CampLevel, Button::Kick}},
+        {{.Messaging = true, .Friends = true, .KickOffered = true}, {Button::Visit, Button::Message, Button::Kick}},
+        {{.Friends = true, .KickOffered = true}, {Button::Visit, Button::AddFriend, Button::Kick}},
+        {{.Messaging = true, .Friends = true}, {Button::Visit, Button::Message, Button::AddFriend}},
+        {{.Messaging = true, .Friends = true, .KnownOwner = true}, {Button::Visit, Button::Message}},
+        {{.OnTutorialIsland = true, .Messaging = true, .Friends = true}, {Button::AddFriend}},
+        {{.Own = true}, {Button::Enter}},
+    };
+    for (const auto& [given, offered] : cases) {
+        EXPECT_EQ(IslandPlayerCampView::TapButtons(given), offered)
+            << given.Own << given.Messaging << given.Friends << given.KnownOwner << given.KickOffered;
+    }
+}
+
+TEST_F(IslandCampViewTest, ADeselectedSideMissionShowsItsRewardEvenWithinTheBounce) {
+    const Ref<IslandSideMissionView> view = Make<IslandSideMissionView>("SideMission");
+    view->Reward3DTr = Make<Transform>("Reward", &view->GetTransform());
+
+    view->Selected();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(view->IsRewardShown()) << "the bounce ends with the reward hidden";
+    view->Deselected();
+    EXPECT_TRUE(view->IsRewardShown());
+
+    view->Selected();
+    StepSeconds(0.1f);
+    view->Deselected();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(view->IsRewardShown()) << "a deselection within the bounce is not undone";
+}
+
+} // namespace
+} // namespace Vantreel
