@@ -15,6 +15,7 @@ class BoxItem;
 class LocalizeTextAssigner;
 class UIButton;
 class UIList;
+struct RequestBusyChangedSignal;
 
 /// The box that the pop-up is about.
 struct UnlockingBoxPopupModel {
@@ -65,8 +66,9 @@ private:
 
     bool _StartOpenRequestPending() const;
     bool _FinishOpenRequestPending() const;
+    void OnRequestBusyChanged(const RequestBusyChangedSignal& signal);
+    void RefreshBusy();
     void Draw();
-    void UpdateTime();
 
     ActivityState<EUnlockingType> _UnlockingType;
     Shared<MenuCharacter::LoadArgs> _LoadingArgs;

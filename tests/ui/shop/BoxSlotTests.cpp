@@ -1,0 +1,78 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "framework/content/ContentManager.h"
+#include "metagame/items/BoxItem.h"
+#include "network/session/Session.h"
+#include "support/ItemsTest.h"
+#include "support/MenuParts.h"
+#include "ui/menus/UIList.h"
+#include "ui/shop/BoxListElement.h"
+#include "ui/shop/SpendableCostListElement.h"
+
+namespace Vantreel {
+namespace {
+
+using namespace MenuParts;
+using Slot = BoxListElement::EBoxState;
+
+class BoxSlotTest : public ItemsTest {
+protected:
+    BoxSlotTest() {
+        LoadSharedMenus();
+        Give("Gems", 500);
+        const Ref<Canvas> hud = Make<Canvas>("Hud");
+        Slots = Make<UIList>("Slots", &hud->GetTransform());
+        Slots->ElementPrefab = ContentManager::Load<SceneObject>("Assets/GUI/Shop/BoxSlot.prefab")->GetComponent<BoxListElement>();
+        Slots->ContentParent = hud->GetComponent<RectTransform>();
+        Slots->CreatePreview();
+    }
+
+    Shared<BoxItem> Box(std::optional<TimeSpan> openingLeft) const {
+        const auto box = MakeShared<BoxItem>();
+        box->SetConfig(AnyConfigOf("SilverBox").Cast<BoxItemConfig>());
+        box->SetItemId(GameItemIdentifier("box-1"));
+        if (openingLeft) {
+            box->BoxOpenedTime = Session::ServerTime() + *openingLeft;
+        }
+        return box;
+    }
+
+    Ref<BoxListElement> Show(Shared<BoxItem> box) {
+        Slots->Show(std::vector<BoxListModel>{{.Box = std::move(box), .Interactable = true}});
+        Step();
+        return Slots->Elements().front().Cast<BoxListElement>();
+    }
+
+    static std::string Time(const BoxListElement& slot) { return Find(slot, "Time").GetComponent<TextLabel>()->Text(); }
+
+    Ref<UIList> Slots;
+};
+
+TEST_F(BoxSlotTest, AnOpeningBoxCountsDownOncePerSecondWithThePriceOfTheMinutesLeft) {
+    const Ref<BoxListElement> slot = Show(Box(TimeSpan::FromSeconds(90.5)));
+    EXPECT_EQ(slot->ShownState(), Slot::Unlocking);
+    EXPECT_EQ(Time(*slot), "1m 30s");
+    const std::vector<Ref<SpendableCostListElement>> prices =
+        Find(*slot, "Price").GetComponentsInChildren<SpendableCostListElement>();
+    EXPECT_EQ(prices.size(), 1U);
+    StepSeconds(0.4f);
+    EXPECT_EQ(Time(*slot), "1m 30s");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Time(*slot), "1m 29s");
+}
+
+TEST_F(BoxSlotTest, ALockedBoxShowsItsWholeTimeAndAModelWithoutBoxAnEmptySlot) {
+    const Ref<BoxListElement> slot = Show(Box(std::nullopt));
+    EXPECT_EQ(slot->ShownState(), Slot::Locked);
+    EXPECT_EQ(Time(*slot), "3h") << "the silver box's opening time";
+    EXPECT_EQ(slot->BoxConfigId(), IdOf("SilverBox"));
+
+    Slots->Show(std::vector<BoxListModel>{{}});
+    Step();
+    EXPECT_EQ(slot->ShownState(), Slot::Empty);
+    EXPECT_FALSE(slot->BoxConfigId().IsValid());
+}
+
+} // namespace
+} // namespace Vantreel
