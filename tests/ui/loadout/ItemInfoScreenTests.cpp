@@ -1,0 +1,77 @@
+#include "engine/ui/TextLabel.h"
+#include "support/LoadoutTest.h"
+#include "ui/loadout/GameItemMainInfoScreen.h"
+#include "ui/menus/UIButton.h"
+
+namespace Vantreel {
+namespace {
+
+using EItemState = GameItemMainInfoScreen::EItemState;
+
+/// The item screen in the build phase, on the workbench, which the player has yet to build and whose upgrades take time.
+class ItemInfoScreen : public LoadoutTest {
+protected:
+    static Ref<GameItemMainInfoScreen> Screen() { return GameItemMainInfoScreen::Instance(); }
+
+    void OpenOn(std::string_view name) {
+        OpenLevel();
+        // Enough of every currency for the upgrade and for finishing it.
+        const std::vector<std::string> currencies = {IdOf("Coins").Id(), IdOf("Metal").Id(), IdOf("Gems").Id()};
+        GameServer.EditState([&currencies](Json& state) {
+            for (auto& [account, player] : state["world"]["players"].Members()) {
+                for (Json& stock : player["inventoryItems"].Items()) {
+                    if (std::ranges::find(currencies, stock.Get("configId").AsString()) != currencies.end()) {
+                        stock.Set("amount", 100000);
+                    }
+                }
+            }
+        });
+        Profile().RequestCurrentProfile();
+        Settle();
+        GameItemMainInfoScreen::Show({.Item = Owned(name), .IsComeFromMenu = true});
+        ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<GameItemMainInfoScreen>(); }));
+        TakeRequests();
+    }
+
+    static void Press(const Ref<UIButton>& button) { button->OnClick.Invoke(*button); }
+
+    static std::string TimeText() {
+        return Part(Screen()->GetSceneObject(), "Time").GetComponent<TextLabel>()->Text();
+    }
+
+    static SceneObject& Part(SceneObject& root, std::string_view name) {
+        for (const Ref<Transform>& node : root.GetComponentsInChildren<Transform>(EInactive::Include)) {
+            if (node->Name() == name) {
+                return node->GetSceneObject();
+            }
+        }
+        throw ArgumentError(Format("no part {0}", name));
+    }
+};
+
+TEST_F(ItemInfoScreen, BuildsAnItemOverTimeCountsItDownAndFinishesItForGems) {
+    OpenOn("Workbench");
+    const int level = Owned("Workbench")->Level;
+    EXPECT_EQ(Screen()->CurrentItemState(), EItemState::Locked);
+    EXPECT_TRUE(Screen()->BackButton->GetSceneObject().ActiveSelf());
+
+    Press(Screen()->BuyButton);
+    ASSERT_TRUE(StepUntil([] { return Screen()->CurrentItemState() == EItemState::Upgrading; }));
+    const std::string started = TimeText();
+    StepSeconds(2.0f);
+    EXPECT_NE(TimeText(), started);
+
+    Press(Screen()->InstantFinishButton);
+    ASSERT_TRUE(StepUntil([] { return Screen()->CurrentItemState() != EItemState::Upgrading; }));
+    Settle();
+    EXPECT_EQ(Owned("Workbench")->Level, level + 1);
+    const std::vector<Server::Request> sent = TakeRequests();
+    EXPECT_EQ(std::ranges::count(sent, "/playerProfiles/inventory/upgrade/v3", &Server::Request::Path), 1);
+    EXPECT_EQ(std::ranges::count_if(sent, [](const Server::Request& request) {
+                  return request.Path.starts_with("/playerProfiles/inventory/quickFinish/");
+              }),
+              1);
+}
+
+} // namespace
+} // namespace Vantreel
