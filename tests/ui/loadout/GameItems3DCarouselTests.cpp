@@ -11,6 +11,7 @@
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "support/MenuTest.h"
+#include "ui/loadout/CarouseItemOverlayUIElement.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/UIModelPreviewRig.h"
 #include "ui/loadout/UIModelPreviewRigManager.h"
@@ -308,6 +309,52 @@ TEST_F(GameItems3DCarouselTest, ItemsThePlayerLacksSortFirstThenByLevel) {
     EXPECT_EQ(GameItems3DCarouselView::BasicCarouselSorter(Item("Shotgun"), Item("Firebomb")), -1);
     EXPECT_EQ(GameItems3DCarouselView::BasicCarouselSorter(Item("Firebomb"), Item("Healthpack")), 1);
     EXPECT_EQ(GameItems3DCarouselView::BasicCarouselSorter(Item("Healthpack"), Item("Tarvo")), 0);
+}
+
+} // namespace
+} // namespace Vantreel
+
+namespace Vantreel {
+namespace {
+
+TEST_F(GameItems3DCarouselTest, TheOverlayTellsAmountLockAndKind) {
+    const Ref<SceneObject> overlay = Author(R"({"RectTransform": "center 200x80",
+        "CarouseItemOverlayUIElement": {
+          "ItemState": {"AmountNon0": "Amount", "MaxLevel": "Max", "Locked": "Lock", "AmountZero": "Zero"},
+          "ItemType": {"Consumables": "Consumable", "Others": "Other"},
+          "LoadingStatus": {"Loading": "Spinner", "Done": "Ready"},
+          "Amount": "Amount", "AmountZero": "Zero"},
+        "/Amount": {"$extends": "./Value.prefab"}, "/Zero": {"$extends": "./Value.prefab"},
+        "/Max": {}, "/Lock": {}, "/Consumable": {}, "/Other": {}, "/Spinner": {}, "/Ready": {}})");
+    const Ref<CarouseItemOverlayUIElement> element = overlay->GetComponent<CarouseItemOverlayUIElement>();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"Amount", "Max", "Lock", "Zero", "Consumable", "Other", "Spinner", "Ready"}) {
+            if (Part(overlay, name).ActiveSelf()) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    };
+    Give("Firebomb", 0);
+    Give("Healthpack", 3, 0);
+    Give("Shotgun", 2);
+    struct Case {
+        const char* Item;
+        bool Loaded;
+        std::vector<std::string> Shown;
+    };
+    const Case cases[] = {
+        {"Firebomb", true, {"Zero", "Consumable", "Ready"}},
+        {"Healthpack", false, {"Amount", "Consumable", "Spinner"}},
+        {"Shotgun", true, {"Amount", "Other", "Ready"}},
+    };
+    for (const Case& test : cases) {
+        element->SetModelFromList({Item(test.Item)->ConfigId, test.Loaded});
+        EXPECT_EQ(shown(), test.Shown) << test.Item;
+    }
+    element->SetModelFromList({Item("Tarvo")->ConfigId, true});
+    EXPECT_TRUE(Part(overlay, "Max").ActiveSelf()) << "an item the player lacks";
 }
 
 } // namespace

@@ -63,16 +63,17 @@ TEST_F(ModelPreviewPictureTest, AnItemIsDrawnIntoItsImageAndTheHeroStandsInFront
     hero->SetIsValid(true);
     PlayerProfile::Client().ClientState.LocalServer_AddItem(hero);
     const auto item = MakeShared<MenuCharacter::LoadArgs>();
-    item->CharacterPath = WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Art/Weapons/Shotgun.prefab"));
+    item->CharacterPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Art/Weapons/Shotgun.prefab"));
     item->Image = Part(Menu, "Item").GetComponent<RawImage>();
     UIModelPreviewRigManager::CreatePreview(item);
     const auto heroes = MakeShared<std::vector<Ref<BaseGameItemConfig>>>(3, Item("Tarvo"));
     const Ref<GameItems3DCarouselView> carousel = Part(Menu, "Carousel").GetComponent<GameItems3DCarouselView>();
     carousel->Show(heroes, heroes->at(0), nullptr);
     ASSERT_TRUE(StepUntil([&] {
-        return item->IsCompleted() && std::ranges::all_of(carousel->Loaders, [](const Ref<CarouselItemLoaderR2T>& slot) {
-                   return slot->IsAsyncJobDone;
-               });
+        return item->IsCompleted() &&
+               std::ranges::all_of(carousel->Loaders,
+                                   [](const Ref<CarouselItemLoaderR2T>& slot) { return slot->IsAsyncJobDone; });
     }));
     StepSeconds(1);
 
