@@ -17,4 +17,10 @@ public:
     static inline bool IsActive = true;
 };
 
+/// The lesson that follows finishing an island.
+class FreeFlowFinishIsland {
+public:
+    static inline bool HasFinishedIsland = false;
+};
+
 } // namespace Vantreel

@@ -30,6 +30,10 @@ public:
 
     /// Sets the tutorial up, or leaves the tutorial island and removes the manager when it is finished or skipped.
     Routine Initialize();
+    /// Of the active step's horde on its road, from 0 to 1; 0 without an active step.
+    float GetHordePosition() const;
+    /// The location id of the active step's horde target; empty without an active step.
+    std::string GetHordeTarget() const;
     /// Lets the per-frame update run.
     void SetReady();
     /// Lures the tutorial's horde and starts its fight.

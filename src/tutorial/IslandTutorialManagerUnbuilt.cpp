@@ -71,4 +71,14 @@ REFLECT(IslandTutorialManager, type) {}
     return {};
 }
 
+[[gnu::weak]] auto IslandTutorialManager::GetHordePosition() const -> float {
+    NotBuiltYet("IslandTutorialManager::GetHordePosition");
+    return {};
+}
+
+[[gnu::weak]] auto IslandTutorialManager::GetHordeTarget() const -> std::string {
+    NotBuiltYet("IslandTutorialManager::GetHordeTarget");
+    return {};
+}
+
 } // namespace Vantreel

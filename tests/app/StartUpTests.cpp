@@ -11,6 +11,8 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 #include "framework/core/Hooks.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/MetaGameMain.h"
 #include "support/GameTest.h"
 #include "support/PlayScript.h"
 #include "ui/system/AgreementMenu.h"
@@ -81,11 +83,14 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
     EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
 }
 
-TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameReachesTheMetaGame) {
+TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameEndsOnTheIslandMap) {
     ApplicationStartMethodAttribute::Invoke();
     PlayScript(File::ReadAll(SAMPLE_CONTENT "/scripts/first-start.json"));
     EXPECT_TRUE(AgreementMenu::IsAgreementAccepted());
     AwaitLevel("MainMenu");
+    EXPECT_EQ(MetaGameMain::ActiveStateId(), MetaGameMain::EState::IslandView);
+    ASSERT_TRUE(ArchipelagoView::Instance());
+    EXPECT_EQ(ArchipelagoView::Instance()->Islands().size(), 2u);
 }
 
 TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {

@@ -200,6 +200,10 @@ public:
     void RequestEventHordeCancel(const std::string& eventHordeId, DoneCallback onSuccess = {},
                                  ErrorResponseCallback onError = {});
 
+    /// A development shortcut: the server books a won fight against the horde at once.
+    void CheatInstantlyWinAgainstHorde(const std::string& hordeId, IslandCallback onSuccess = {},
+                                       ErrorCallback<> onError = {});
+
     /// Loads the horde's level.
     void StartMission(const IslandHorde& horde) const;
     /// What the player must own to fight the horde; empty when nothing.

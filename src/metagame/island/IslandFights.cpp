@@ -227,4 +227,9 @@ Ref<IslandMissionConfig> Island::GetCampVisitMission(const std::string& playerId
     return spawnConfig ? FindFirst(spawnConfig->Missions, std::not_fn(&IslandMissionConfig::IsSideMission)) : nullptr;
 }
 
+void Island::CheatInstantlyWinAgainstHorde(const std::string& hordeId, IslandCallback onSuccess,
+                                           ErrorCallback<> onError) {
+    _RemoteIsland->CheatInstantlyWinAgainstHorde(hordeId, std::move(onSuccess), std::move(onError));
+}
+
 } // namespace Vantreel

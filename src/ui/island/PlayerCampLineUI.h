@@ -6,7 +6,7 @@ namespace Vantreel {
 
 class CustomLineRenderer;
 class IslandConfig;
-class IslandLocationConfig;
+struct IslandLocationConfig;
 class IslandPlayerCampView;
 class PlayerCampSpotUI;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/menus/UIMenu.h"
+
+namespace Vantreel {
+
+/// Tells the player that the last island is finished; its OK button closes it.
+class EndOfContentPopup final : public UIMenu<EndOfContentPopup> {
+    REFLECTED(EndOfContentPopup, UIMenu<EndOfContentPopup>);
+};
+
+} // namespace Vantreel

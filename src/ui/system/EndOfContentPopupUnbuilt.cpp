@@ -1,0 +1,7 @@
+#include "ui/system/EndOfContentPopup.h"
+
+namespace Vantreel {
+
+REFLECT(EndOfContentPopup, type) {}
+
+} // namespace Vantreel

@@ -1,0 +1,109 @@
+#include "engine/storage/Preferences.h"
+#include "framework/content/ContentManager.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandState.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/IslandCamera.h"
+#include "metagame/map/IslandVisual.h"
+#include "metagame/map/MetaGameMain.h"
+#include "support/IslandTest.h"
+#include "ui/shop/OpenBoxScreen.h"
+
+namespace Vantreel {
+namespace {
+
+/// The meta-game's scene in its island view, which loads the archipelago.
+class ArchipelagoViewTest : public IslandTest {
+protected:
+    ~ArchipelagoViewTest() override { MetaGameMain::ClearSessionData(); }
+
+    static Ref<ArchipelagoView> LoadMap() {
+        ContentManager::LoadSceneAdditive("MainMenu");
+        Step();
+        MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+        MetaGameMain::Instance()->SwitchToInitalState();
+        EXPECT_TRUE(StepUntil([] { return static_cast<bool>(ArchipelagoView::Instance()); }));
+        return ArchipelagoView::Instance();
+    }
+
+    static Ref<IslandCamera> Camera() { return ArchipelagoView::Instance()->IslandCamera(); }
+
+    static Ref<IslandConfig> Config(std::string_view name) {
+        return ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", name));
+    }
+
+    static Json OwnCampAt(std::string location) {
+        return IslandRecord(
+            Json::Object({{"playerCamps", Json::Array({Camp(std::move(location), Profile().PlayerProfileId())})}}));
+    }
+};
+
+TEST_F(ArchipelagoViewTest, WithoutAnIslandBuildsEveryIslandHiddenAndLooksAtTheFocusedOneFromAbove) {
+    Preferences::SetString("LastFocusedIsland", Config("Blackmere")->ConfigId());
+    const Ref<ArchipelagoView> map = LoadMap();
+
+    ASSERT_EQ(map->Islands().size(), 2u);
+    for (const Ref<IslandVisual>& island : map->Islands()) {
+        EXPECT_FALSE(island->Enabled());
+        EXPECT_EQ(island->GetSceneObject().Name(), "Island_" + island->IslandConfig()->ConfigId());
+    }
+    EXPECT_FALSE(ArchipelagoView::CurrentIsland);
+    EXPECT_EQ(Camera()->GroundPos(), Config("Blackmere")->Position);
+    EXPECT_EQ(Camera()->_CameraZoom(), 0);
+}
+
+TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    const Ref<IslandConfig> gullhaven = Config("Gullhaven");
+
+    ASSERT_TRUE(ArchipelagoView::CurrentIsland);
+    EXPECT_EQ(ArchipelagoView::CurrentIsland->IslandConfig(), gullhaven);
+    EXPECT_EQ(Camera()->GroundPos(), gullhaven->ToAbsolutePosition(gullhaven->FindLocation("Dunes")->RelativePosition));
+    EXPECT_GE(Camera()->_CameraZoom(), Camera()->IslandThresholdStart);
+    EXPECT_TRUE(map->InteractionsAllowed() || map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, APendingFightResultHoldsTheCameraOverTheFoughtHordeAndBlocksTaps) {
+    MergeIsland(OwnCampAt("Unknown place"));
+    const auto session = MakeShared<SessionData>();
+    session->MissionLocationPosition = {7, 0, 9};
+    session->Result = SessionData::EResult::Lost;
+    MetaGameMain::SetParameters(session);
+    const Ref<ArchipelagoView> map = LoadMap();
+
+    EXPECT_EQ(Camera()->GroundPos(), Vector3(7, 0, 9));
+    EXPECT_FALSE(map->InteractionsAllowed());
+
+    MetaGameMain::ClearSessionData();
+    EXPECT_EQ(map->InteractionsAllowed(), !map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, ShowingAnIslandThatTheMapDoesNotHaveDoesNothing) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    IslandState state;
+    state.ConfigId = "no such island";
+
+    map->ShowIsland(state);
+    EXPECT_FALSE(map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, AFailedFinishShowsNoRewardsAndForwardsNowhere) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    // A box screen that nothing closes would hold the sequence for good.
+    Make<OpenBoxScreen>("OpenBoxScreen");
+    Refuse("/islands/finish/v2", 500);
+
+    map->IslandIsDone();
+    EXPECT_TRUE(map->IsFinishingIsland());
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }, 30));
+    TakeErrors();
+    EXPECT_FALSE(map->IsFinishingIsland());
+    EXPECT_TRUE(Client().IsValid());
+}
+
+} // namespace
+} // namespace Vantreel
