@@ -35,6 +35,28 @@ void SettleNeighbour(World& world, Isle& isle) {
     }
 }
 
+/// The players who already live on a new island, by name.
+const std::array<std::string_view, 4> ResidentNames{"Maren", "Osk", "Tilde", "Brannock"};
+
+std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle);
+void PitchCamp(World& world, Player& player, const Json& design);
+
+/// A new island is not empty: residents without an account hold every camp spot but the one that the joining player
+/// takes.
+void SettleResidents(World& world, Isle& isle) {
+    const std::vector<std::string> free = FreeCampLocations(world, isle);
+    const std::size_t residents = std::min(free.size() > 0 ? free.size() - 1 : 0, ResidentNames.size());
+    for (std::size_t index = 0; index < residents; ++index) {
+        Player& resident = world.Players.emplace_back();
+        resident.Id = "resident-" + std::to_string(index + 1) + "-of-" + isle.Id;
+        resident.Name = std::string(ResidentNames[index]);
+        resident.Books.IslandId = isle.Id;
+        resident.Books.LastSeen = world.Now;
+        PitchCamp(world, resident, world.Rules.Island(isle.ConfigId));
+        isle.Camps.push_back({world.NewId("camp"), free[index + 1], resident.Id});
+    }
+}
+
 std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle) {
     std::vector<std::string> locations = LocationsOfType(world.Rules.Island(isle.ConfigId), "PlayerCamp");
     std::erase_if(locations, [&](const std::string& id) { return FindBy(isle.Camps, &CampSite::LocationId, id); });
@@ -134,6 +156,8 @@ Isle& CreateIsle(World& world, const std::string& configId) {
     isle.CreatedAt = isle.Books.LastInvasion = world.Now;
     if (IsTutorial(world, isle)) {
         SettleNeighbour(world, isle);
+    } else {
+        SettleResidents(world, isle);
     }
     return isle;
 }
