@@ -175,17 +175,19 @@ TEST_F(RunningApplication, RestartsAndLevelChangesLeaveNoObjectBehind) {
         ApplicationMain::LoadMetaGame(true);
         AwaitLevel("MainMenu");
     };
-    // The first of each fills what stays for the process, such as caches and pools.
-    restart();
-    changeLevel();
-    Step(5);
-    const int settled = Object::LiveCount();
-    for (int round = 0; round < 3; ++round) {
-        restart();
-        changeLevel();
-    }
-    Step(5);
-    EXPECT_EQ(Object::LiveCount(), settled);
+    const auto rounds = [&](int count) {
+        for (int round = 0; round < count; ++round) {
+            restart();
+            changeLevel();
+        }
+        Step(5);
+        return Object::LiveCount();
+    };
+    // The first rounds fill what stays for the process, such as caches and pools, among them those of the effects of
+    // the island map's hordes, which come as the hordes walk on.
+    rounds(4);
+    const int settled = rounds(3);
+    EXPECT_EQ(rounds(3), settled);
 }
 
 TEST_F(GameTest, AServerIsChosenAndStoredBeforeTheSessionStarts) {

@@ -226,6 +226,9 @@ Vector3 ArchipelagoView::FindCurrentCampPosition() const {
 }
 
 void ArchipelagoView::WhenDestroyed() {
+    // The loops follow no object, so they would go on playing in the next scene.
+    _WindHandle.Stop(true);
+    _WaterHandle.Stop(true);
     if (CloudsCamera) {
         CloudsCamera->GetSceneObject().SetActive(false);
     }
