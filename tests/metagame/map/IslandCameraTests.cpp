@@ -1,7 +1,16 @@
 #include "metagame/map/IslandCamera.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "framework/content/ContentManager.h"
+#include "framework/signals/Signal.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/GS_IslandMenu.h"
+#include "metagame/map/IslandVisual.h"
 #include "support/FrameworkTest.h"
+#include "support/IslandTest.h"
 #include "support/MathMatchers.h"
 #include "support/TestSounds.h"
 
@@ -133,6 +142,127 @@ TEST_F(IslandCameraTest, TheScreenPointIsFoundWithoutMovingTheCamera) {
     const Vector3 point = Cam->ScreenToWorldCoordinates({5, 0, 5}, centre, 1);
     EXPECT_THAT(point, IsWithin(0.05f, Vector3(5, 0, 5)));
     EXPECT_THAT(Cam->GetTransform().Position(), IsWithin(1e-4f, before));
+}
+
+/// The map camera as the island view runs it: the island-view state and the sample archipelago, with the player on
+/// Gullhaven.
+class IslandCameraMapTest : public IslandTest {
+protected:
+    /// Opens the map, with the player on Gullhaven or on no island, and lets it come to rest.
+    void Open(bool onIsland = true) {
+        AddListener();
+        if (onIsland) {
+            MergeIsland(IslandRecord());
+        }
+        Signal<IslandCamera::IslandCameraLODThresholdEvent>::Event +=
+            {this, [this](const IslandCamera::IslandCameraLODThresholdEvent& event) { Details.push_back(event.Show); }};
+        Cam = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Map/IslandCameraRig.prefab")
+                  ->GetComponentInChildren<IslandCamera>();
+        SceneObject::Create("IslandView")->AddComponent<GS_IslandMenu>();
+        ContentManager::LoadSceneAdditive("Archipelago");
+        Step();
+        Config = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
+        Visual = ArchipelagoView::CurrentIsland;
+        Rest();
+    }
+
+    /// Until the map's jobs are done and the zoom is in a band.
+    void Rest() const {
+        ASSERT_TRUE(StepUntil(
+            [this] { return !ArchipelagoView::Instance()->HasJobs() && Cam->State() != CamState::Transition; }));
+        Step();
+    }
+
+    static Shared<PinchGesture> Pinch(EGestureState state, float centimetres) {
+        auto pinch = MakeShared<PinchGesture>();
+        pinch->State = state;
+        pinch->Position = {400, 300};
+        pinch->Delta = centimetres / PixelsToCentimetres(1);
+        return pinch;
+    }
+
+    static Shared<DragGesture> Drag(EGestureState state, Vector2 move) {
+        auto drag = MakeShared<DragGesture>();
+        drag->State = state;
+        drag->Position = {400, 300};
+        drag->DeltaMove = move;
+        return drag;
+    }
+
+    Ref<IslandCamera> Cam;
+    Ref<IslandConfig> Config;
+    Ref<IslandVisual> Visual;
+    std::vector<bool> Details;
+};
+
+TEST_F(IslandCameraMapTest, TheMapOpensOverThePlayersIslandAndSettlesAtIslandZoomWithOneDetailEvent) {
+    Open();
+    ASSERT_EQ(Visual->IslandConfig(), Config);
+    StepSeconds(3);
+    EXPECT_EQ(Cam->State(), CamState::Island);
+    EXPECT_NEAR(Cam->_CameraZoom(), Cam->IslandThresholdEnd, 0.01f);
+    EXPECT_THAT(Details, testing::ElementsAre(true));
+    EXPECT_TRUE(Visual->CameraBounds().Contains(Cam->GroundPos()));
+}
+
+TEST_F(IslandCameraMapTest, WithoutAnIslandTheCameraStaysAtTheOverview) {
+    Open(false);
+    ASSERT_FALSE(Visual);
+    Cam->SetPositionAndZoom(Config->Position, 1);
+    Step(3);
+    EXPECT_FLOAT_EQ(Cam->_CameraZoom(), 0);
+    Cam->OnPinch(Pinch(EGestureState::Started, 1));
+    EXPECT_FLOAT_EQ(Cam->_CameraZoom(), 0) << "no pinch without an island";
+}
+
+TEST_F(IslandCameraMapTest, AtIslandZoomADragStaysWithinTheIslandsCameraBounds) {
+    Open();
+    Cam->OnDrag(Drag(EGestureState::Started, {}));
+    for (int frame = 0; frame < 60; ++frame) {
+        Cam->OnDrag(Drag(EGestureState::InProgress, {-400, 0}));
+        Step();
+    }
+    const Bounds bounds = Visual->CameraBounds();
+    EXPECT_NEAR(Cam->GroundPos().x, bounds.Max().x, 1e-3f);
+    EXPECT_GE(Cam->GroundPos().z, bounds.Min().z);
+}
+
+TEST_F(IslandCameraMapTest, OverOpenSeaTheViewDriftsBackToTheLastIsland) {
+    Open(false);
+    Cam->SetPositionAndZoom(Config->Position, 0);
+    Rest();
+    ASSERT_EQ(Cam->_ClosestIsland(), Config);
+    EXPECT_EQ(Preferences::GetString(IslandCamera::LastFocusedIslandKey), Config->ConfigId());
+    const Vector3 sea = Config->Position + Vector3(500, 0, 0);
+    Cam->SetPositionAndZoom(sea, 0);
+    Rest();
+    const float before = Vector3::Distance(Cam->GroundPos(), Config->Position);
+    Step();
+    EXPECT_NEAR(Vector3::Distance(Cam->GroundPos(), Config->Position), before * 0.9f, before * 0.01f);
+}
+
+TEST_F(IslandCameraMapTest, APinchThatEndsBeyondTheRestZoomStaysAndBecomesThePreferredZoom) {
+    Open();
+    StepSeconds(5);
+    const float pinched = Cam->_CameraZoom() + 0.1f * Cam->PinchSpeed;
+    Cam->OnPinch(Pinch(EGestureState::Started, 0));
+    Cam->OnPinch(Pinch(EGestureState::InProgress, 0.1f));
+    Cam->OnPinch(Pinch(EGestureState::Ended, 0));
+    Rest();
+    StepSeconds(1);
+    EXPECT_NEAR(Cam->_CameraZoom(), pinched, 1e-4f);
+    EXPECT_NEAR(Cam->PreferredIslandZoom(), pinched, 1e-4f);
+    EXPECT_NEAR(Preferences::GetFloat(IslandCamera::PreferredIslandZoomKey), pinched, 1e-4f);
+}
+
+TEST_F(IslandCameraMapTest, AFlightMovesTheCameraAndEndsWithItsAction) {
+    Open();
+    bool arrived = false;
+    Cam->MoveCameraToPosition(Config->Position + Vector3(10, 0, 0), -1, 0.5f, [&arrived] { arrived = true; });
+    Cam->OnDrag(Drag(EGestureState::Started, {}));
+    ASSERT_TRUE(StepUntil([&arrived] { return arrived; }, 3));
+    EXPECT_FALSE(Cam->TransitionJob);
+    EXPECT_THAT(Cam->GroundPos(), IsWithin(1e-3f, Config->Position + Vector3(10, 0, 0)));
 }
 
 } // namespace
