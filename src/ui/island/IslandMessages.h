@@ -43,6 +43,10 @@ public:
     void MessageClicked(int index);
     void HideDelayed();
 
+    /// Sends one message, waiting up to 5 s for the island's requests to be free; it runs on the global routine
+    /// runner, so that it outlives the panel's closing.
+    static Routine SendMessage(std::string objectId, std::string messageId);
+
 protected:
     void WhenCreated() override;
     void WhenEnabled() override;
@@ -53,7 +57,6 @@ protected:
 private:
     void ShowInt(Ref<Transform> target, Ref<IslandObjectView> view);
     void FollowTarget();
-    static Routine SendMessage(std::string objectId, std::string messageId);
 
     static inline Ref<IslandMessages> _Instance;
 

@@ -134,8 +134,8 @@ void IslandPlayerCampView::OnProfile(const PublicPlayerProfile& profile) {
     SurvivorCount = profile.SurvivorsCount;
     CampLevel = profile.CampLevel;
     const Ref<IslandConfig> config = Island::Client().Config();
-    IsInactivePlayer = config && config->GoalType == IslandConfig::EGoalType::Shared &&
-                       profile.LastActivityTimestamp && PlayerProfile::IsPlayerInactive(*profile.LastActivityTimestamp);
+    IsInactivePlayer = config && config->GoalType == IslandConfig::EGoalType::Shared && profile.LastActivityTimestamp &&
+                       PlayerProfile::IsPlayerInactive(*profile.LastActivityTimestamp);
     SetDirty();
 }
 
@@ -250,26 +250,26 @@ void IslandPlayerCampView::ShowTapInfo() {
     const bool vote = Island::Client().GetVotingForPlayer(playerId).has_value();
     const auto& friends = profile.Friends();
     const auto& requests = profile.FriendRequests();
-    const TapInputs inputs{
-        .Own = playerId == profile.Id(),
-        .OnTutorialIsland = tutorial,
-        .CampLevelsShown = PlayerProfile::ShowCampLevels(),
-        .Messaging = toggles.UseMessaging,
-        .Friends = toggles.UseFriends,
-        .KnownOwner = std::ranges::find(friends, playerId) != friends.end() ||
-                      std::ranges::find(requests, playerId) != requests.end(),
-        .KickOffered = toggles.UsePlayerKicking && profile.IslandGoalProgress() < 1 && (vote || IsInactivePlayer)};
+    const TapInputs inputs{.Own = playerId == profile.Id(),
+                           .OnTutorialIsland = tutorial,
+                           .CampLevelsShown = PlayerProfile::ShowCampLevels(),
+                           .Messaging = toggles.UseMessaging,
+                           .Friends = toggles.UseFriends,
+                           .KnownOwner = std::ranges::find(friends, playerId) != friends.end() ||
+                                         std::ranges::find(requests, playerId) != requests.end(),
+                           .KickOffered = toggles.UsePlayerKicking && profile.IslandGoalProgress() < 1 &&
+                                          (vote || IsInactivePlayer)};
     const GlobalIslandVisualConfig& icons = *GlobalIslandVisualConfig::Instance();
     std::vector<TapInfoView::UIButtonSettings> settings;
     for (const ETapButton button : TapButtons(inputs)) {
         switch (button) {
         case ETapButton::Enter:
         case ETapButton::Visit:
-            settings.emplace_back(nullptr,
-                                  (button == ETapButton::Enter ? icons.IslandCampEnterButtonIcon
-                                                               : icons.IslandCampVisitButtonIcon)
-                                      .Load<Sprite>(),
-                                  SafeDelegate<>(this, &IslandPlayerCampView::BaseButtonClicked), false, true);
+            settings.emplace_back(
+                nullptr,
+                (button == ETapButton::Enter ? icons.IslandCampEnterButtonIcon : icons.IslandCampVisitButtonIcon)
+                    .Load<Sprite>(),
+                SafeDelegate<>(this, &IslandPlayerCampView::BaseButtonClicked), false, true);
             break;
         case ETapButton::CampLevel:
             settings.emplace_back(nullptr, icons.IslandCampLevelIcon.Load<Sprite>(),
@@ -309,7 +309,8 @@ void IslandPlayerCampView::ShowTapInfo() {
 
 void IslandPlayerCampView::BaseButtonClicked() {
     if (_MissingFeaturePlayerOnlineCheck) {
-        TextPopup::Show(Localize(GlobalLocalizationConfigs::Instance()->Island_PlayerOnlineBlocksCampVisit, PlayerName));
+        TextPopup::Show(
+            Localize(GlobalLocalizationConfigs::Instance()->Island_PlayerOnlineBlocksCampVisit, PlayerName));
         return;
     }
     if (const Ref<MetaGameMain> main = MetaGameMain::Instance()) {

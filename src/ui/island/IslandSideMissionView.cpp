@@ -35,8 +35,8 @@ constexpr float OverheadHeight = 1;
 
 } // namespace
 
-std::optional<std::pair<WeakAssetReference, std::string>> IslandSideMissionView::ChooseRewardModel(
-    const IslandHorde& horde) {
+std::optional<std::pair<WeakAssetReference, std::string>>
+IslandSideMissionView::ChooseRewardModel(const IslandHorde& horde) {
     for (const GameItemReward& reward : horde.Rewards) {
         const Ref<GameItemConfig> config = reward.ItemConfig.Get().As<GameItemConfig>();
         if (config && config->Default()) {
