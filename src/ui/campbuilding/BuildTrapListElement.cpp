@@ -66,7 +66,7 @@ constexpr float ScrollTolerance = 0.001f;
 
 bool IsBarricade(const InventoryItem& item) {
     const Ref<GameItemConfig> barricade = MetaGameGlobalConfig::Instance()->BarricadeConfig;
-    return barricade && item.Config() == barricade;
+    return barricade && item.ConfigId == BaseGameItemConfig::IdOf(barricade);
 }
 
 PlaceCampItemData PlacingOf(const Shared<InventoryItem>& item) {

@@ -77,7 +77,7 @@ bool NormalLess(const Model& a, const Model& b) {
 
 bool IsBarricade(const Model& model) {
     const Ref<GameItemConfig> barricade = MetaGameGlobalConfig::Instance()->BarricadeConfig;
-    return IsValidItem(model.Item) && barricade && model.Item->Config() == barricade;
+    return IsValidItem(model.Item) && barricade && model.Item->ConfigId == BaseGameItemConfig::IdOf(barricade);
 }
 
 bool RarityLess(const Model& a, const Model& b) {

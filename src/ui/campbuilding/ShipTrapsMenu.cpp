@@ -1,5 +1,6 @@
 #include "ui/campbuilding/ShipTrapsMenu.h"
 
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "metagame/items/GameItemConfig.h"
 #include "ui/campbuilding/ShipMenuLists.h"
@@ -12,10 +13,14 @@ REFLECT(ShipTrapsMenu, type) {
 }
 
 std::vector<Shared<InventoryItem>> ShipTrapsMenu::ListedItems() const {
-    const Ref<GameItemConfig> barricade =
-        BarricadeConfig.IsNullOrEmpty() ? nullptr : BarricadeConfig.Load<GameItemConfig>();
-    std::vector<Shared<InventoryItem>> items = ShipMenuLists::ItemsOf(
-        EItemType::Trap, [barricade](const InventoryItem& item) { return !barricade || item.Config() != barricade; });
+    // Templates cannot name the design data; the global configuration names the barricade then.
+    const Ref<GameItemConfig> barricade = BarricadeConfig.IsNullOrEmpty()
+                                              ? MetaGameGlobalConfig::Instance()->BarricadeConfig
+                                              : BarricadeConfig.Load<GameItemConfig>();
+    std::vector<Shared<InventoryItem>> items =
+        ShipMenuLists::ItemsOf(EItemType::Trap, [barricade](const InventoryItem& item) {
+            return !barricade || item.ConfigId != BaseGameItemConfig::IdOf(barricade);
+        });
     return UIItemSortingUtils::SortInventoryItems(items);
 }
 

@@ -116,10 +116,10 @@ TEST_F(ShipScreensTest, TheItemViewShowsAFinishedUnseenUpgradeAsWaitingForCollec
     EXPECT_EQ(view->ShownState(), ShipWorldUIGameItemView::EItemState::NoItem);
 }
 
-TEST_F(ShipScreensTest, TheFoundryListsTrapsWithoutTheBarricade) {
+TEST_F(ShipScreensTest, TheFoundryListsTrapsWithoutTheBarricadeThatTheDesignNames) {
     const Ref<ShipTrapsMenu> menu = SceneObject::Create("Foundry")->AddComponent<ShipTrapsMenu>();
-    menu->BarricadeConfig = Weak("Assets/GameDesign/GameItems/Traps/Barricade.asset");
     const std::vector<Shared<InventoryItem>> items = menu->ListedItems();
+
     EXPECT_FALSE(items.empty());
     EXPECT_TRUE(std::ranges::none_of(items, [](const Shared<InventoryItem>& item) {
         return item->ConfigId == IdOf("Barricade") || item->Type() != EItemType::Trap;
