@@ -23,6 +23,7 @@
 #include "network/session/SessionSignals.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialUpgradeItem.h"
+#include "ui/campbuilding/TrapStatUIItemListElement.h"
 #include "ui/loadout/NextUnlockItemListElement.h"
 #include "ui/loadout/Render2TextureHelper.h"
 #include "ui/loadout/UIModelPreviewRigManager.h"
@@ -31,7 +32,6 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/campbuilding/TrapStatUIItemListElement.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/ShopUi.h"
 
@@ -166,9 +166,9 @@ void GameItemMainInfoScreen::OnShowing(const Model& model) {
 
 void GameItemMainInfoScreen::OnShown() {
     Super::OnShown();
-    const bool blockedByTutorial =
-        _Item && Tutorial::IsTutorialActive() && Ref<BaseGameItemConfig>(_Item->Config()) != TutorialUpgradeItem::ActiveButton &&
-        Profile().CampLevel() < GlobalTutorialConfig::Instance()->CampVisitUnlockCampLevel;
+    const bool blockedByTutorial = _Item && Tutorial::IsTutorialActive() &&
+                                   Ref<BaseGameItemConfig>(_Item->Config()) != TutorialUpgradeItem::ActiveButton &&
+                                   Profile().CampLevel() < GlobalTutorialConfig::Instance()->CampVisitUnlockCampLevel;
     for (const Ref<UIButton>& button : {BuyButton, UpgradeButton}) {
         if (button) {
             UIButton::SetInteractable(button->GetSceneObject(), !blockedByTutorial);
@@ -292,9 +292,10 @@ void GameItemMainInfoScreen::RefreshRequirements(const PurchaseCost& costs) {
     if (relevant.Item->Type() != EItemType::Hero) {
         showPlaque(GameItemRequirementTextAsset, {relevantName, relevant.Level});
     } else {
-        const auto other = std::ranges::find_if(costs.LevelRequirements, [](const PurchaseCost::LevelRequirement& need) {
-            return need.Item && need.Item->Type() != EItemType::Hero;
-        });
+        const auto other =
+            std::ranges::find_if(costs.LevelRequirements, [](const PurchaseCost::LevelRequirement& need) {
+                return need.Item && need.Item->Type() != EItemType::Hero;
+            });
         // Beside other hero requirements alone there is no item to name, so the plaque names the hero only.
         if (costs.LevelRequirements.size() > 1 && other != costs.LevelRequirements.end()) {
             showPlaque(GameItemRequirementAndHeroTextAsset, {other->Item->Name(), ToText(other->Level), relevantName});
@@ -388,7 +389,8 @@ void GameItemMainInfoScreen::SetupPlayerIcon(Ref<Image> image) const {
 void GameItemMainInfoScreen::RefreshNextUnlocks() {
     std::vector<NextUnlockItemListElement::Model> unlocks;
     const std::vector<GameItemsLibrary::ItemLevel>* unlocked =
-        _Item->IsMaxLevel() ? nullptr : GameItemsLibrary::Instance().GetUnlockedItems(_Item->Config(), _Item->NextLevel());
+        _Item->IsMaxLevel() ? nullptr
+                            : GameItemsLibrary::Instance().GetUnlockedItems(_Item->Config(), _Item->NextLevel());
     if (unlocked) {
         for (const GameItemsLibrary::ItemLevel& entry : *unlocked) {
             unlocks.push_back({.Canvas = GetCanvas(), .Config = entry.Config, .Level = entry.Level});
@@ -478,15 +480,15 @@ void GameItemMainInfoScreen::FillItemStatsList() {
         if (!value.IsBasic()) {
             continue;
         }
-        const auto stat = std::ranges::find_if(
-            configs, [&value](const Ref<TrapStatsConfig>& config) { return config && config->ValueType == value.Type; });
+        const auto stat = std::ranges::find_if(configs, [&value](const Ref<TrapStatsConfig>& config) {
+            return config && config->ValueType == value.Type;
+        });
         if (stat != configs.end()) {
             ItemStatValue statValue;
             statValue.DescValue = value;
             statValue.Config = levelData->GetVerticalProgressionConfig();
             statValue.Level = _Item->Level - 1;
-            rows.push_back(
-                {.Canvas = GetCanvas(), .Upgradable = upgradable, .Config = *stat, .Value = statValue});
+            rows.push_back({.Canvas = GetCanvas(), .Upgradable = upgradable, .Config = *stat, .Value = statValue});
         }
     }
     StatsBasicList->Show(rows);

@@ -113,7 +113,8 @@ void BoxListElement::UpdateTime() {
     }
     const Shared<InventoryItem> gems =
         PlayerProfile::Client().FindInventoryItem(MetaGameGlobalConfig::Instance()->Currencies.Gems->ConfigId);
-    CostList->Show(std::vector<PurchaseCost::SpendableCost>{{.Item = gems, .Amount = BoxSlotParts::FinishPriceFor(left)}});
+    CostList->Show(
+        std::vector<PurchaseCost::SpendableCost>{{.Item = gems, .Amount = BoxSlotParts::FinishPriceFor(left)}});
 }
 
 void BoxListElement::WhenUpdated() {
@@ -142,10 +143,10 @@ void BoxListElement::BoxClicked() {
         return;
     }
     const Ref<BoxItemConfig> config = box->Config();
-    PlayerProfile::Client().RequestFinishOpenGachaBox(
-        box->ItemId(), {this, [config](const std::vector<GameItemReward>& rewards) {
-                            OpenBoxScreen::Show(OpenBoxScreen::Model(config, rewards));
-                        }});
+    PlayerProfile::Client().RequestFinishOpenGachaBox(box->ItemId(),
+                                                      {this, [config](const std::vector<GameItemReward>& rewards) {
+                                                           OpenBoxScreen::Show(OpenBoxScreen::Model(config, rewards));
+                                                       }});
 }
 
 } // namespace Vantreel

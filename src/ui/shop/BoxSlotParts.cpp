@@ -16,7 +16,8 @@ void ShowTime(const UIExtensions::Labels& labels, TimeSpan timeLeft) {
     UIExtensions::SetText(labels, text);
 }
 
-void SpawnPreview(Shared<MenuCharacter::LoadArgs>& slot, const BoxItem& box, Ref<RawImage> image, HashString animation) {
+void SpawnPreview(Shared<MenuCharacter::LoadArgs>& slot, const BoxItem& box, Ref<RawImage> image,
+                  HashString animation) {
     const Ref<BoxItemConfig> config = box.Config();
     if (!config) {
         return;

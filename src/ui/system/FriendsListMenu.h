@@ -27,6 +27,8 @@ public:
 
     /// Reloads the current tab.
     void RefreshUI();
+    /// Leaves the friends for the island of an invitation.
+    static void ForwardToIsland(const std::string& islandId);
 };
 
 } // namespace Vantreel

@@ -8,4 +8,8 @@ REFLECT(FriendsListMenu, type) {}
     NotBuiltYet("FriendsListMenu::RefreshUI");
 }
 
+[[gnu::weak]] void FriendsListMenu::ForwardToIsland(const std::string&) {
+    NotBuiltYet("FriendsListMenu::ForwardToIsland");
+}
+
 } // namespace Vantreel

@@ -8,7 +8,8 @@ namespace {
 
 using EItemState = GameItemMainInfoScreen::EItemState;
 
-/// The item screen in the build phase, on the workbench, which the player has yet to build and whose upgrades take time.
+/// The item screen in the build phase, on the workbench, which the player has yet to build and whose upgrades take
+/// time.
 class ItemInfoScreen : public LoadoutTest {
 protected:
     static Ref<GameItemMainInfoScreen> Screen() { return GameItemMainInfoScreen::Instance(); }
@@ -35,9 +36,7 @@ protected:
 
     static void Press(const Ref<UIButton>& button) { button->OnClick.Invoke(*button); }
 
-    static std::string TimeText() {
-        return Part(Screen()->GetSceneObject(), "Time").GetComponent<TextLabel>()->Text();
-    }
+    static std::string TimeText() { return Part(Screen()->GetSceneObject(), "Time").GetComponent<TextLabel>()->Text(); }
 
     static SceneObject& Part(SceneObject& root, std::string_view name) {
         for (const Ref<Transform>& node : root.GetComponentsInChildren<Transform>(EInactive::Include)) {
@@ -67,9 +66,10 @@ TEST_F(ItemInfoScreen, BuildsAnItemOverTimeCountsItDownAndFinishesItForGems) {
     EXPECT_EQ(Owned("Workbench")->Level, level + 1);
     const std::vector<Server::Request> sent = TakeRequests();
     EXPECT_EQ(std::ranges::count(sent, "/playerProfiles/inventory/upgrade/v3", &Server::Request::Path), 1);
-    EXPECT_EQ(std::ranges::count_if(sent, [](const Server::Request& request) {
-                  return request.Path.starts_with("/playerProfiles/inventory/quickFinish/");
-              }),
+    EXPECT_EQ(std::ranges::count_if(sent,
+                                    [](const Server::Request& request) {
+                                        return request.Path.starts_with("/playerProfiles/inventory/quickFinish/");
+                                    }),
               1);
 }
 

@@ -23,7 +23,8 @@ protected:
         Give("Gems", 500);
         const Ref<Canvas> hud = Make<Canvas>("Hud");
         Slots = Make<UIList>("Slots", &hud->GetTransform());
-        Slots->ElementPrefab = ContentManager::Load<SceneObject>("Assets/GUI/Shop/BoxSlot.prefab")->GetComponent<BoxListElement>();
+        Slots->ElementPrefab =
+            ContentManager::Load<SceneObject>("Assets/GUI/Shop/BoxSlot.prefab")->GetComponent<BoxListElement>();
         Slots->ContentParent = hud->GetComponent<RectTransform>();
         Slots->CreatePreview();
     }
