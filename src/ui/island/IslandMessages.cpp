@@ -162,8 +162,8 @@ void IslandMessages::MessageClicked(int index) {
             TextPopup::Show(Localize(GlobalLocalizationConfigs::Instance()->MaxMessagesHint));
         }
         // The panel fades out before the server may be free, so the sending outlives it.
-        CoroutineManager::StartSafeCoroutine(
-            SendMessage(_TargetView->ObjectID().value_or(std::string()), _Assets[static_cast<std::size_t>(index)].AssetGUID));
+        CoroutineManager::StartSafeCoroutine(SendMessage(_TargetView->ObjectID().value_or(std::string()),
+                                                         _Assets[static_cast<std::size_t>(index)].AssetGUID));
         for (std::size_t slot = 0; slot < Buttons.size(); ++slot) {
             if (Buttons[slot]) {
                 Buttons[slot]->GetSceneObject().SetActive(std::cmp_equal(slot, index));

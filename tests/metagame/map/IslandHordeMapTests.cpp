@@ -1,17 +1,17 @@
 #include "app/config/GlobalConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/GlobalIslandVisualConfig.h"
+#include "metagame/map/IslandHordeOverheadUI.h"
 #include "metagame/map/IslandHordeView.h"
 #include "network/session/Session.h"
 #include "support/IslandTest.h"
 #include "support/MathMatchers.h"
-#include "engine/ui/TextLabel.h"
-#include "metagame/map/IslandHordeOverheadUI.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel {
@@ -171,8 +171,8 @@ TEST_F(IslandHordeMapTest, ViewsAreReusedById) {
 }
 
 TEST_F(IslandHordeMapTest, TheRewardFloatsOverTheHeadOrOneUpWithoutAHeadBone) {
-    GlobalIslandVisualConfig::Instance()->IslandHordeModelLevel3 = WeakAssetReference::CreateFromGUID(
-        ContentManager::ToGuid("Assets/Art/Island/Rewards/Crate.prefab"));
+    GlobalIslandVisualConfig::Instance()->IslandHordeModelLevel3 =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Art/Island/Rewards/Crate.prefab"));
     Populate({Standing("headless", "Chapel", Json::Object({{"hordeLevel", 3}})), Standing("walker", "Cliffs")});
     const Ref<IslandHordeView> headless = ViewOf("headless");
     ASSERT_FALSE(headless->Head());
@@ -203,8 +203,8 @@ TEST_F(IslandHordeMapTest, TheTimerCountsThePredictedRoadsAndHidesBelowASecond) 
         Step(4);
         ASSERT_TRUE(view->OverHeadUI);
         const std::string shown(view->OverHeadUI->TimeText->Text());
-        EXPECT_EQ(shown, UIGameUtils::ToStringDynamicDHHMMSS_Localized(TimeSpan::FromHours(test.Hours) -
-                                                                           TimeSpan::FromSeconds(4.0 / 30), nullptr, true))
+        EXPECT_EQ(shown, UIGameUtils::ToStringDynamicDHHMMSS_Localized(
+                             TimeSpan::FromHours(test.Hours) - TimeSpan::FromSeconds(4.0 / 30), nullptr, true))
             << test.Record.ToString();
         Visual->SetSelectedObject(nullptr);
         Step(4);
@@ -288,8 +288,8 @@ TEST_F(IslandHordeMapTest, SelectingAWalkingHordeRunsMarkersAlongItsRoadAndDesel
     Step();
     const std::size_t filled = view->PathVisualizations().size();
     EXPECT_GT(filled, 4u) << "the rest of this road and the next one";
-    EXPECT_TRUE(std::ranges::any_of(view->PathVisualizations(),
-                                    [&](const auto& marker) { return marker.Road == &Road(2); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(view->PathVisualizations(), [&](const auto& marker) { return marker.Road == &Road(2); }));
     StepSeconds(1);
     for (const IslandHordeView::_PathVisualization& marker : view->PathVisualizations()) {
         EXPECT_TRUE(marker.PathVisualObject);
