@@ -15,6 +15,7 @@
 #include "support/TestFinger.h"
 #include "ui/campbuilding/BuildTrapListElement.h"
 #include "ui/campbuilding/BuildTrapMenu.h"
+#include "ui/campbuilding/BuyBuilderMenu.h"
 #include "ui/campbuilding/SellTrapMenu.h"
 #include "ui/campbuilding/TrapEditOverheadUI.h"
 #include "ui/campbuilding/TrapInfoAndBoostPanel.h"
@@ -260,6 +261,52 @@ TEST_F(CampBuildingTest, ABoostThatTheClientRefusesLeavesTheBoostButtonFree) {
     Settle();
     EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "nothing to pay with";
     EXPECT_FALSE(button->IsBusy());
+}
+
+TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnother) {
+    Open();
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 5000), Item("Builder", 1)})},
+                        {"campItems", Json::Array({Trap("placed"), WithJob(Trap("busy"))})},
+                        {"worker", Builders({"busy"})}}));
+    Step(2);
+    ASSERT_EQ(Profile().CheckIfCanReqBoostCampItem(Placed("placed")).Result,
+              UpgradeItemError::InventoryBlockedByAllWorkersBusy);
+    TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(Placed("placed"), nullptr));
+    ASSERT_TRUE(StepUntil([] { return TrapInfoAndBoostPanel::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    TakeSent();
+    TrapInfoAndBoostPanel::Instance()->BoostButtonClicked();
+    EXPECT_TRUE(StepUntil([] { return BuyBuilderMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    Settle();
+    EXPECT_TRUE(std::ranges::none_of(TakeSent(),
+                                     [](const std::string& sent) { return sent.find("/boost") != std::string::npos; }));
+}
+
+TEST_F(CampBuildingTest, TheOverheadSellButtonSellsTheSelectedTrapOnceConfirmed) {
+    Open();
+    Stand("placed", Cell(7, 6));
+    Step(2);
+    for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
+        if (built->GameItem() && built->GameItem()->ItemId().Id == "placed") {
+            Editor->EditObject(built->GetComponent<Blocker>());
+        }
+    }
+    const Ref<TrapEditOverheadUI> overhead = Editor->TrapOverheadUI;
+    ASSERT_TRUE(StepUntil([&] { return overhead->ShownItem() == Placed("placed"); }));
+    TakeSent();
+    overhead->SellButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    Settle();
+    EXPECT_TRUE(std::ranges::none_of(TakeSent(), [](const std::string& sent) {
+        return sent.find("/sell") != std::string::npos;
+    })) << "nothing before the confirmation";
+    Answer("/playerProfiles/camp",
+           Json::Object({{"removedItems", Json::Array({"placed"})}, {"playerProfileVersion", 2}}));
+    SellTrapMenu::Instance()->OKClicked();
+    Settle();
+    EXPECT_EQ(std::ranges::count_if(TakeSent(),
+                                    [](const std::string& sent) { return sent.find("/sell") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(Placed("placed"));
 }
 
 TEST(TrapUpgradingItemBarTest, ABoostWithoutLengthShowsAFullBar) {
