@@ -63,6 +63,7 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void WhenUpdated() override;
+    void OnShown() override;
     void OnClosing() override;
     void OnHidden() override;
     void OnShowing(const Model& model) override;
@@ -82,6 +83,9 @@ private:
     bool _IsPurchased = false;
     /// This showing loaded the offer's banner.
     bool _HasLoadedBanner = false;
+    /// This showing has an offer of its own.
+    bool _HasValidShowing = false;
+    bool _ClosesWhenShown = false;
 };
 
 } // namespace Vantreel

@@ -13,6 +13,7 @@
 #include "ui/menus/UIGameUtils.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/TargetedOfferPopUp.h"
 
 namespace Vantreel {
 namespace {
@@ -121,7 +122,10 @@ TEST_F(TargetedOfferTest, AnOfferWaitsWhileAMenuIsOpenAndShowsOnceItHasClosed) {
     ASSERT_FALSE(RewardsMenu::Instance()->ShowingOrShown());
     Step();
     EXPECT_EQ(Difference(before), "offer_starter");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre("done"));
+    // The pop-up runs the done action only after the rewards of a purchase.
+    StepSeconds(1);
+    EXPECT_TRUE(TargetedOfferPopUp::Instance()->ShowingOrShown());
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
 }
 
 TEST_F(TargetedOfferTest, AnOfferForABlockedUpgradeIsShownInPlaceOfTheSpendGemsPopUp) {
@@ -141,6 +145,8 @@ TEST_F(TargetedOfferTest, AnOfferForABlockedUpgradeIsShownInPlaceOfTheSpendGemsP
         Step(2);
         const bool isPopUpShown = popup->ShowingOrShown();
         popup->Close();
+        // The offer, when one shows, waits for the player; the gem pop-up queues behind it.
+        TargetedOfferPopUp::CloseMenu();
         Step(2);
         return Difference(before) + (isPopUpShown ? " and the pop-up" : "");
     };

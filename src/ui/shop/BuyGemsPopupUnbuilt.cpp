@@ -1,0 +1,7 @@
+#include "ui/shop/BuyGemsPopup.h"
+
+namespace Vantreel {
+
+REFLECT(BuyGemsPopup, type) {}
+
+} // namespace Vantreel
