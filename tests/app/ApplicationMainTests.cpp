@@ -103,6 +103,8 @@ TEST_P(LevelChange, ToAFightAndBackKeepsItsOrderAndOnlyTheKeptBundles) {
     Scene::Opened().Clear();
     HookDiary::Entries = nullptr;
 
+    // The island view adds the archipelago once, early or late as the loading screen's frames fall.
+    EXPECT_EQ(std::erase(trace, "Archipelago"), 1u);
     EXPECT_THAT(trace, ElementsAre("LevelWillUnload", "Empty", "SceneUnloading", "SceneUnloaded", "Level_Beach",
                                    "Level_Common", "ActionUI", "MainMenu>Level_Beach", "SceneLoaded", "LevelWillUnload",
                                    "Empty", "SceneUnloading", "SceneUnloaded", "MainMenu", "MetaUI",
