@@ -83,7 +83,8 @@ void PlayerCampLineUI::DefaultInit(Ref<IslandConfig>, const IslandLocationConfig
     if (PicturePosition) {
         PicturePosition->GetTransform().SetLocalPosition(Vector3(lineEndPosition.x, lineEndPosition.y, 0));
         _AttachedSpot = WorldWidgetCanvas::CreateWidget<PlayerCampSpotUI>(
-            GlobalIslandVisualConfig::Instance()->IslandPlayerSignPrefab, Ref<Transform>(&PicturePosition->GetTransform()));
+            GlobalIslandVisualConfig::Instance()->IslandPlayerSignPrefab,
+            Ref<Transform>(&PicturePosition->GetTransform()));
     }
 }
 
@@ -278,8 +279,8 @@ void PlayerCampSpotUI::UpdateLocalUserAvatar() {
             Destroy(*_CurrUserAvatarSprite);
         }
         _CurrUserAvatar = picture;
-        _CurrUserAvatarSprite =
-            Sprite::Create(picture, Engine::Rect(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())));
+        _CurrUserAvatarSprite = Sprite::Create(
+            picture, Engine::Rect(0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())));
         if (Picture) {
             Picture->SetIcon(_CurrUserAvatarSprite);
         }
