@@ -15,6 +15,9 @@ public:
     /// Until the first seeding, the order number is the seed.
     explicit SeededRandom(int order) : Random(order), _Order(order) {}
 
+    /// Every generator there is, in no particular order.
+    using Declared::All;
+
 private:
     friend Declared;
     friend class InitializeRandomizerAttribute;

@@ -62,7 +62,7 @@ public:
     static float GetCodeForPlayerConfig(const Ref<BaseGameItemConfig>& config);
 
 private:
-    static inline SeededRandom _Random{2046};
+    static inline SeededRandom _Random{98};
 
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -28,7 +28,7 @@ constexpr float IconDelaySeconds = 0.025f;
 constexpr int PathSubdivisions = 5;
 
 /// The burst directions.
-SeededRandom burstRandom{52};
+SeededRandom burstRandom{16};
 Ref<ResourceCollectEffectsManager> cachedInstance;
 
 std::string NameOf(const Ref<BaseGameItemConfig>& config) {

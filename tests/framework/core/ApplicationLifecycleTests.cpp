@@ -17,7 +17,9 @@
 #include "platform/telemetry/SplunkLogProxy.h"
 #include "support/ServerTest.h"
 
+#include <array>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace Vantreel {
 namespace {
@@ -156,6 +158,30 @@ TEST_F(ApplicationLifecycle, ASeedFollowsFromTheOrderNumberAndReturnsAfterEachUn
 
     SetCommandLine("-SetSeed -5");
     EXPECT_EQ(InitializeRandomizerAttribute::Seed(), static_cast<std::int32_t>(Clock::UtcNow().Ticks()));
+}
+
+TEST_F(ApplicationLifecycle, EveryClassGeneratorTakesAPlaceOfTheSeedingTableOfItsOwn) {
+    // The seeded classes' orders, as the seeding takes them.
+    constexpr std::array table{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                               23, 25, 26, 27, 33, 34, 35, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49, 50, 51, 98};
+    Random master(42);
+    std::vector<int> draws(200);
+    std::ranges::generate(draws, [&] { return master.Next(); });
+    std::map<int, int> orderByFirstDraw;
+    for (std::size_t k = 1; k <= table.size(); ++k) {
+        orderByFirstDraw.emplace(Random(draws.at(k + table[k - 1])).Next(), table[k - 1]);
+    }
+
+    SetCommandLine("-SetSeed 42");
+    std::vector<int> orders;
+    for (SeededRandom* generator : SeededRandom::All()) {
+        const auto order = orderByFirstDraw.find(generator->Next());
+        ASSERT_NE(order, orderByFirstDraw.end()) << "a generator whose order the table does not have";
+        orders.push_back(order->second);
+    }
+    std::ranges::sort(orders);
+    EXPECT_EQ(std::ranges::adjacent_find(orders), orders.end()) << "two generators share an order";
+    EXPECT_GE(orders.size(), 30u);
 }
 
 TEST_F(ApplicationLifecycle, StaticsAreResetOnTheirOwnOccasionOnly) {
