@@ -1,5 +1,6 @@
 #include "game/building/GS_TrapPlacing.h"
 
+#include "app/ApplicationMain.h"
 #include "app/config/GlobalConfig.h"
 #include "engine/rendering/Camera.h"
 #include "engine/text/Strings.h"
@@ -377,6 +378,10 @@ void GS_TrapPlacing::RemoveAllUnconfirmedTraps() {
 }
 
 void GS_TrapPlacing::OnBackToIslandButtonPressed() {
+    // Behind the loading screen the phase has begun, but the map cannot be loaded until the level has.
+    if (ApplicationMain::IsLoadingLevel()) {
+        return;
+    }
     if (_BuildingManager) {
         _BuildingManager->ImmediateExitTrapPlacing();
     }
