@@ -102,14 +102,6 @@ public:
     }
 };
 
-/// The handle of an operation that has nothing to ask the server.
-template <class T = void>
-Shared<RestResponse<T>> AlreadySucceeded() {
-    const auto response = MakeShared<RestResponse<T>>(nullptr);
-    response->SetSuccess(true);
-    return response;
-}
-
 /// Where one request reports to, with the type of its data folded away so that the pipeline needs no templates.
 struct ResponseTarget {
     Shared<RestResponse<>> (*CreateHandle)(Shared<HttpRequest> request);
