@@ -165,10 +165,12 @@ void FriendListElement::UpdateButtonsBusyState() {
             InviteToIslandButton->SetInteractable(IslandInviteBlockedReason == EIslandInviteBlockedReason::NotBlocked);
         }
     }
-    const std::pair<Ref<UIButton>, bool> buttons[] = {
-        {InviteToIslandButton, InviteFriendToIslandBusy()}, {RemoveFriendButton, RemoveFriendBusy()},
-        {AcceptButton, AcceptFriendBusy()},                 {DeclineButton, DeclineFriendBusy()},
-        {CancelButton, CancelFriendBusy()},                 {AddButton, AddFriendBusy()}};
+    const std::pair<Ref<UIButton>, bool> buttons[] = {{InviteToIslandButton, InviteFriendToIslandBusy()},
+                                                      {RemoveFriendButton, RemoveFriendBusy()},
+                                                      {AcceptButton, AcceptFriendBusy()},
+                                                      {DeclineButton, DeclineFriendBusy()},
+                                                      {CancelButton, CancelFriendBusy()},
+                                                      {AddButton, AddFriendBusy()}};
     for (const auto& [button, busy] : buttons) {
         if (button) {
             button->SetIsBusy(busy);

@@ -278,36 +278,43 @@ void GameItemMainInfoScreen::RefreshRequirements(const PurchaseCost& costs) {
     if (_Item->IsMaxLevel()) {
         _RequirementStates.SetState(ERequirementStates::None);
     }
+    if (const auto plaque = RequirementPlaqueText(costs)) {
+        for (const Ref<LocalizeTextAssigner>& label : RequirementPlaque) {
+            if (label) {
+                label->SetLocaWithArgs(plaque->first, plaque->second);
+            }
+        }
+    }
     if (!relevant.Item || !relevant.Item->Config()) {
         return;
     }
     const std::string relevantName = relevant.Item->Name();
-    const auto showPlaque = [this](Ref<LocalizeTextAsset> format, const TextArguments& arguments) {
-        for (const Ref<LocalizeTextAssigner>& plaque : RequirementPlaque) {
-            if (plaque) {
-                plaque->SetLocaWithArgs(format, arguments);
-            }
-        }
-    };
-    if (relevant.Item->Type() != EItemType::Hero) {
-        showPlaque(GameItemRequirementTextAsset, {relevantName, relevant.Level});
-    } else {
-        const auto other =
-            std::ranges::find_if(costs.LevelRequirements, [](const PurchaseCost::LevelRequirement& need) {
-                return need.Item && need.Item->Type() != EItemType::Hero;
-            });
-        // Beside other hero requirements alone there is no item to name, so the plaque names the hero only.
-        if (costs.LevelRequirements.size() > 1 && other != costs.LevelRequirements.end()) {
-            showPlaque(GameItemRequirementAndHeroTextAsset, {other->Item->Name(), ToText(other->Level), relevantName});
-        } else {
-            showPlaque(HeroRequirementTextAsset, {relevantName});
-        }
-    }
     for (const Ref<LocalizeTextAssigner>& requirement : Requirement) {
         if (requirement) {
             requirement->SetDefaultLocaWithArgs({relevantName, relevant.Level});
         }
     }
+}
+
+auto GameItemMainInfoScreen::RequirementPlaqueText(const PurchaseCost& costs) const
+    -> std::optional<std::pair<Ref<LocalizeTextAsset>, TextArguments>> {
+    const PurchaseCost::LevelRequirement relevant = costs.TakeRelevantLevelRequirement();
+    if (!relevant.Item || !relevant.Item->Config()) {
+        return std::nullopt;
+    }
+    const std::string relevantName = relevant.Item->Name();
+    if (relevant.Item->Type() != EItemType::Hero) {
+        return std::pair(GameItemRequirementTextAsset, TextArguments{relevantName, relevant.Level});
+    }
+    const auto other = std::ranges::find_if(costs.LevelRequirements, [](const PurchaseCost::LevelRequirement& need) {
+        return need.Item && need.Item->Config() && need.Item->Type() != EItemType::Hero;
+    });
+    // Beside other hero requirements alone there is no item to name, so the plaque names the hero only.
+    if (costs.LevelRequirements.size() > 1 && other != costs.LevelRequirements.end()) {
+        return std::pair(GameItemRequirementAndHeroTextAsset,
+                         TextArguments{other->Item->Name(), ToText(other->Level), relevantName});
+    }
+    return std::pair(HeroRequirementTextAsset, TextArguments{relevantName});
 }
 
 void GameItemMainInfoScreen::RefreshShipPart() {

@@ -4,6 +4,7 @@
 #include "framework/statemachines/ActivityState.h"
 #include "metagame/items/ItemTypes.h"
 #include "ui/loadout/MenuCharacter.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/PlayerProfileSensitiveMenu.h"
 #include "ui/menus/items/UIItemDataSetter.h"
 
@@ -19,7 +20,6 @@ class BaseGameItem;
 class BaseGameItemConfig;
 class GameModeConfig;
 class LocalizeTextAsset;
-class LocalizeTextAssigner;
 class PurchaseCost;
 class UIButton;
 class UIButtonBase;
@@ -107,6 +107,10 @@ public:
     bool IsShowingItem(const BaseGameItemConfig* config) const;
     /// The cost has at least one level requirement.
     static bool HasRequirement(const PurchaseCost& costs);
+    /// What the requirement plaques show for an upgrade cost: a format and its arguments; none without a requirement
+    /// to show.
+    std::optional<std::pair<Ref<LocalizeTextAsset>, TextArguments>>
+    RequirementPlaqueText(const PurchaseCost& costs) const;
 
     const Shared<BaseGameItem>& Item() const { return _Item; }
     EItemState CurrentItemState() const { return _ItemState.State(); }

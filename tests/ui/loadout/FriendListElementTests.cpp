@@ -1,5 +1,5 @@
-#include "network/session/Session.h"
 #include "framework/content/ContentManager.h"
+#include "network/session/Session.h"
 #include "support/MenuParts.h"
 #include "support/MenuTest.h"
 #include "support/ProfileTest.h"
@@ -34,7 +34,8 @@ protected:
         const Ref<SceneObject> menu = ContentManager::Instantiate<SceneObject>("Assets/GUI/Common/Menu.prefab");
         std::vector<Ref<FriendListElement>> rows;
         for (std::size_t made = 0; made < models.size(); ++made) {
-            const Ref<SceneObject> row = ContentManager::Instantiate<SceneObject>("Assets/GUI/Loadout/FriendRow.prefab");
+            const Ref<SceneObject> row =
+                ContentManager::Instantiate<SceneObject>("Assets/GUI/Loadout/FriendRow.prefab");
             row->GetTransform().SetParent(&menu->GetTransform(), EKeep::Local);
             rows.push_back(row->GetComponent<FriendListElement>());
         }
@@ -51,8 +52,8 @@ protected:
 };
 
 TEST_F(FriendRow, AFriendCannotBeInvitedWithoutAnIslandAndRowsAlternate) {
-    const std::vector<Ref<FriendListElement>> rows = ShowRows(
-        {{EFriendState::Friend, "a", "Ann", std::nullopt, false}, {EFriendState::Friend, "b", "Bo", std::nullopt, true}});
+    const std::vector<Ref<FriendListElement>> rows = ShowRows({{EFriendState::Friend, "a", "Ann", std::nullopt, false},
+                                                               {EFriendState::Friend, "b", "Bo", std::nullopt, true}});
     EXPECT_EQ(rows[0]->IslandInviteBlockedReason, EReason::ThisPlayerNotOnIsland);
     EXPECT_TRUE(Part(rows[0], "Invite/No").ActiveSelf());
     EXPECT_FALSE(rows[0]->InviteToIslandButton->Interactable());

@@ -1,4 +1,6 @@
 #include "engine/ui/TextLabel.h"
+#include "metagame/items/InventoryItem.h"
+#include "metagame/items/PurchaseCost.h"
 #include "support/LoadoutTest.h"
 #include "ui/loadout/GameItemMainInfoScreen.h"
 #include "ui/menus/UIButton.h"
@@ -71,6 +73,21 @@ TEST_F(ItemInfoScreen, BuildsAnItemOverTimeCountsItDownAndFinishesItForGems) {
                                         return request.Path.starts_with("/playerProfiles/inventory/quickFinish/");
                                     }),
               1);
+}
+
+TEST_F(ItemInfoScreen, AHeroRequirementBesideOnlyHeroesNamesTheHeroAlone) {
+    OpenOn("Workbench");
+    const Shared<InventoryItem> hero = Owned("Tarvo");
+    PurchaseCost costs;
+    costs.LevelRequirements = {{hero, hero->Level + 2}, {hero, hero->Level + 1}};
+    const auto plaque = Screen()->RequirementPlaqueText(costs);
+    ASSERT_TRUE(plaque);
+    EXPECT_EQ(plaque->first, Screen()->HeroRequirementTextAsset);
+
+    costs.LevelRequirements.push_back({Owned("Shotgun"), 4});
+    EXPECT_EQ(Screen()->RequirementPlaqueText(costs)->first, Screen()->GameItemRequirementAndHeroTextAsset);
+    costs.LevelRequirements = {{Owned("Shotgun"), 4}};
+    EXPECT_EQ(Screen()->RequirementPlaqueText(costs)->first, Screen()->GameItemRequirementTextAsset);
 }
 
 } // namespace
