@@ -319,6 +319,8 @@ void TrapPlacingHUD::OnShown() {
             _IntrosShown = true;
             RefreshActionButton();
         } else {
+            // Queued while the HUD was in the background after the earlier ones: the routine would end at once.
+            _IntrosShown = false;
             SetActiveIfDiffers(ActionButton, false);
             StartIntroductions();
         }

@@ -223,8 +223,10 @@ TEST_F(CampBuildingTest, ATrapOnABlockedCellGreysAcceptOutAndUnresolvedTrapsHide
 
     const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
     hud->UpdateInvalidCount(2);
+    Step();
     EXPECT_FALSE(hud->ActionButton->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(hud->InvalidButton->GetSceneObject().ActiveSelf());
+    EXPECT_THAT(MenuParts::Texts(*hud->InvalidButton), testing::Contains("x 2"));
     hud->UpdateInvalidCount(0);
     Step();
     EXPECT_TRUE(hud->ActionButton->GetSceneObject().ActiveSelf());
@@ -382,6 +384,21 @@ TEST_F(IntroductionTest, TapsAreIgnoredForASecondAndClosingMarksTheTrapAsSeen) {
     ASSERT_TRUE(StepUntil([] { return !IntroTrapZombieScreen::Instance()->ShowingOrShown(); }));
     EXPECT_FALSE(Owned("Grinder")->IsUnconfirmedItem());
     EXPECT_TRUE(StepUntil([] { return !EmptyHelperMenu::Instance()->ShowingOrShown(); }));
+}
+
+TEST_F(IntroductionTest, AnIntroductionWaitsWhileASubMenuIsOpen) {
+    Open();
+    MergeCamp(Json::Array({Trap("placed")}));
+    const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
+    ASSERT_TRUE(StepUntil([&hud] { return hud->IntrosShown(); }));
+    TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(Placed("placed"), nullptr));
+    ASSERT_TRUE(StepUntil([] { return TrapInfoAndBoostPanel::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    hud->AddIntroModel(TrapIntro());
+    StepSeconds(3);
+    EXPECT_FALSE(IntroTrapZombieScreen::Instance()->ShowingOrShown());
+    EXPECT_THAT(hud->GetIntroModels(), SizeIs(1));
+    TrapInfoAndBoostPanel::CloseMenu();
+    EXPECT_TRUE(StepUntil(IntroShown)) << "queued while the HUD lay behind the panel";
 }
 
 TEST_F(IntroductionTest, AnIntroductionQueuedWhileTheHudShowsHidesTheActionButtonUntilItHasBeenShown) {
