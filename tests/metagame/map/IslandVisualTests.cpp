@@ -1,9 +1,11 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandMissionConfig.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandVisual.h"
+#include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
 #include "ui/island/IslandHud.h"
 
@@ -114,6 +116,34 @@ TEST_F(IslandVisualTest, EventHordesThatTheServerRemovesDuringTheirPassEndItWith
     StepSeconds(12);
     EXPECT_FALSE(View("e1"));
     EXPECT_FALSE(View("e3"));
+}
+
+TEST_F(IslandVisualTest, AWonFightIsShownOnceWhereItWasFoughtAndItsRecordCleared) {
+    const Vector3 fought{14, 0, 18};
+    MergeIsland(Hordes(1, Json::Array({H("a", "Chapel")})));
+    Redraw();
+    for (const SessionData::EResult result : {SessionData::EResult::Won, SessionData::EResult::Lost}) {
+        const auto session = MakeShared<SessionData>();
+        session->MissionObjectId = "gone";
+        session->HordeLevel = 1;
+        session->LocationId = "Cliffs";
+        session->MissionLocationPosition = fought;
+        session->MissionConfig =
+            ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+        session->Result = result;
+        MetaGameMain::SetParameters(session);
+        _Visual->SetDirty();
+        Redraw();
+
+        EXPECT_FALSE(MetaGameMain::SessionData) << ToInt(result);
+        const Ref<SceneObject> dying = FindObjectByName("Horde_<fake dying horde>");
+        EXPECT_EQ(static_cast<bool>(dying), result == SessionData::EResult::Won) << ToInt(result);
+        if (dying) {
+            EXPECT_EQ(dying->GetTransform().Position(), fought);
+            EXPECT_FALSE(dying->GetTransform().IsChildOf(*_Visual->SpawnedLocations()));
+            StepSeconds(12);
+        }
+    }
 }
 
 } // namespace
