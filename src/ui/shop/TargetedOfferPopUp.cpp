@@ -16,10 +16,10 @@
 #include "metagame/shop/PremiumPassConfig.h"
 #include "metagame/shop/ShopItem.h"
 #include "platform/telemetry/SplunkConnector.h"
-#include "ui/menus/LocalizeTextAssigner.h"
-#include "ui/menus/UIExtensions.h"
 #include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
+#include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/BuyGemsPopup.h"
 #include "ui/shop/OfferItemElement.h"
@@ -306,10 +306,11 @@ void TargetedOfferPopUp::OnClosing() {
     Super::OnClosing();
     // A showing that closed itself over a missing offer has no offer of its own to report.
     if (_HasValidShowing) {
-        SplunkConnector::SendData(Json::Object({{"eventName", "TargetedOfferBannerShown"},
-                                                {"productId", _Model.Offer->ProductId()},
-                                                {"userAction", std::string(_IsPurchased ? "PurchasedClicked" : "Canceled")},
-                                                {"triggerType", std::string(EnumName(_Model.TriggerType))}}));
+        SplunkConnector::SendData(
+            Json::Object({{"eventName", "TargetedOfferBannerShown"},
+                          {"productId", _Model.Offer->ProductId()},
+                          {"userAction", std::string(_IsPurchased ? "PurchasedClicked" : "Canceled")},
+                          {"triggerType", std::string(EnumName(_Model.TriggerType))}}));
     }
     StopListening();
 }
@@ -323,8 +324,8 @@ void TargetedOfferPopUp::OnHidden() {
             list->SetCapacity(0);
         }
     }
-    const bool releasesBanner = GlobalFeatureToggleConfig::Instance()->UseAutoUnloadingForBanners &&
-                                _HasLoadedBanner && HasValidOffer() && _Model.Offer->IsSpecialOffer();
+    const bool releasesBanner = GlobalFeatureToggleConfig::Instance()->UseAutoUnloadingForBanners && _HasLoadedBanner &&
+                                HasValidOffer() && _Model.Offer->IsSpecialOffer();
     if (releasesBanner) {
         ContentManager::Unload(_Model.Offer->BannerIcon());
     }

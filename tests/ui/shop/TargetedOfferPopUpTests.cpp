@@ -1,5 +1,5 @@
-#include "framework/signals/Signal.h"
 #include "engine/json/Json.h"
+#include "framework/signals/Signal.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "support/MenuParts.h"
@@ -20,15 +20,15 @@ protected:
         LoadSharedMenus();
         IapController::Instance().Initialize();
         Offer = IapController::Instance().GetShopItem("offer_starter");
-        Merge(Json::Object(
-            {{"targetedOffers",
-              Json::Object({{"activeTargetedOffers", Json::Array({Offer->ConfigId()})},
-                            {"timeLimitedOfferStartTimes", Json::Object({{Offer->ConfigId(), Date()}})}})}}));
+        Merge(Json::Object({{"targetedOffers", Json::Object({{"activeTargetedOffers", Json::Array({Offer->ConfigId()})},
+                                                             {"timeLimitedOfferStartTimes",
+                                                              Json::Object({{Offer->ConfigId(), Date()}})}})}}));
         Popup = TargetedOfferPopUp::Instance();
     }
 
     void Open(Shared<ShopItem> offer) {
-        TargetedOfferPopUp::Show({.Offer = std::move(offer), .OnDone = Notes("done"), .TriggerType = ETriggerType::ActionSessionLoss});
+        TargetedOfferPopUp::Show(
+            {.Offer = std::move(offer), .OnDone = Notes("done"), .TriggerType = ETriggerType::ActionSessionLoss});
         StepSeconds(1);
     }
 
