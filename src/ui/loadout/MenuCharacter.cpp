@@ -215,29 +215,37 @@ Routine MenuCharacter::LoadInto(Shared<LoadArgs> args, Ref<SceneObject> instance
     instance->GetTransform().SetPosition(position);
 }
 
-MenuCharacter::ModelEntry& MenuCharacter::EntryAt(std::size_t index) {
-    return index == WeaponEntry ? _WeaponEntry.value() : Models.at(index);
+MenuCharacter::ModelEntry* MenuCharacter::EntryAt(std::size_t index, int weaponGeneration) {
+    if (index == WeaponEntry) {
+        return _WeaponEntry && weaponGeneration == _WeaponGeneration ? &*_WeaponEntry : nullptr;
+    }
+    return index < Models.size() ? &Models[index] : nullptr;
 }
 
 Routine MenuCharacter::RunModelStep(std::size_t entryIndex, Shared<LoadArgs> args) {
     const BusyStep step(args);
-    EntryAt(entryIndex).FBXAsyncOp = ContentManager::LoadAsync<SceneObject>(EntryAt(entryIndex).FBX);
-    const Shared<AsyncAssetLoadRequest> request = EntryAt(entryIndex).FBXAsyncOp;
+    const int generation = _WeaponGeneration;
+    ModelEntry* entry = EntryAt(entryIndex, generation);
+    if (!entry) {
+        co_return;
+    }
+    entry->FBXAsyncOp = ContentManager::LoadAsync<SceneObject>(entry->FBX);
+    const Shared<AsyncAssetLoadRequest> request = entry->FBXAsyncOp;
     if (!request) {
         co_return;
     }
     co_yield WaitFor(request);
-    const Ref<SceneObject> part = ContentManager::Instantiate(request->Asset().As<SceneObject>());
+    entry = EntryAt(entryIndex, generation);
+    const Ref<SceneObject> part = entry ? ContentManager::Instantiate(request->Asset().As<SceneObject>()) : nullptr;
     if (!part) {
         co_return;
     }
-    ModelEntry& entry = EntryAt(entryIndex);
-    entry.Obj = part;
+    entry->Obj = part;
     Transform& placement = part->GetTransform();
     const Vector3 localPosition = placement.LocalPosition();
     const Quaternion localRotation = placement.LocalRotation();
     const Vector3 localScale = placement.LocalScale();
-    placement.SetParent(entry.ReparentTo ? entry.ReparentTo : Ref<Transform>(GetTransform()));
+    placement.SetParent(entry->ReparentTo ? entry->ReparentTo : Ref<Transform>(GetTransform()));
     placement.SetLocalPosition(localPosition);
     placement.SetLocalRotation(localRotation);
     placement.SetLocalScale(localScale);
@@ -252,10 +260,13 @@ Routine MenuCharacter::RunModelStep(std::size_t entryIndex, Shared<LoadArgs> arg
 
 Routine MenuCharacter::RunMaterialStep(std::size_t entryIndex, Shared<LoadArgs> args) {
     const BusyStep step(args);
-    const Ref<SceneObject> part = EntryAt(entryIndex).Obj;
+    const int generation = _WeaponGeneration;
+    const ModelEntry* const entry = EntryAt(entryIndex, generation);
+    const Ref<SceneObject> part = entry ? entry->Obj : nullptr;
     if (!part) {
         co_return;
     }
+    const WeakAssetReference model = entry->FBX;
     const std::vector<Ref<Renderer>> renderers = RenderersOf(*part);
     if (renderers.empty()) {
         co_return;
@@ -267,16 +278,17 @@ Routine MenuCharacter::RunMaterialStep(std::size_t entryIndex, Shared<LoadArgs> 
     for (const Ref<Renderer>& renderer : renderers) {
         std::vector<Ref<Material>> slots = renderer->SharedMaterials();
         for (Ref<Material>& slot : slots) {
-            const std::string path = FindMaterialReplacement(EntryAt(entryIndex).FBX, slot);
-            if (path.empty()) {
-                continue;
-            }
-            const Shared<AsyncAssetLoadRequest> request = ContentManager::LoadAsync<Material>(path);
+            const std::string path = FindMaterialReplacement(model, slot);
+            const Shared<AsyncAssetLoadRequest> request =
+                path.empty() ? nullptr : ContentManager::LoadAsync<Material>(path);
             if (!request) {
                 continue;
             }
-            EntryAt(entryIndex).MaterialsAsyncOp.push_back(request);
+            EntryAt(entryIndex, generation)->MaterialsAsyncOp.push_back(request);
             co_yield WaitFor(request);
+            if (!EntryAt(entryIndex, generation)) {
+                co_return;
+            }
             const Ref<Material> loaded = request->Asset().As<Material>();
             if (!loaded) {
                 continue;
@@ -295,7 +307,7 @@ Routine MenuCharacter::RunMaterialStep(std::size_t entryIndex, Shared<LoadArgs> 
         }
         materials.push_back(std::move(slots));
     }
-    EntryAt(entryIndex).Materials = std::move(materials);
+    EntryAt(entryIndex, generation)->Materials = std::move(materials);
 }
 
 Routine MenuCharacter::RunAttachmentStep() {
@@ -336,7 +348,13 @@ Routine MenuCharacter::RunWeaponStep(Shared<LoadArgs> args) {
         Dbg::Error(this, "UIPreview: Could not load '{0}'.", path);
         co_return;
     }
+    const int generation = _WeaponGeneration;
     co_yield WaitFor(request);
+    if (generation != _WeaponGeneration) {
+        // A later weapon step took over meanwhile.
+        ContentManager::Unload(request);
+        co_return;
+    }
     const Ref<SceneObject> weapon = request->Asset().As<SceneObject>();
     const Ref<MenuCharacter> weaponCharacter = weapon ? weapon->GetComponent<MenuCharacter>() : nullptr;
     if (!weapon || !weapon->IsTemplate()) {
@@ -348,11 +366,12 @@ Routine MenuCharacter::RunWeaponStep(Shared<LoadArgs> args) {
     } else {
         _WeaponEntry = ModelEntry{.FBX = weaponCharacter->Models.front().FBX};
         co_yield WaitFor(StartRoutine(RunModelStep(WeaponEntry, args)));
-        if (_WeaponEntry && _WeaponEntry->Obj) {
-            _WeaponEntry->Obj->SetActive(false);
+        if (const ModelEntry* const loaded = EntryAt(WeaponEntry, generation); loaded && loaded->Obj) {
+            loaded->Obj->SetActive(false);
             co_yield WaitFor(StartRoutine(RunMaterialStep(WeaponEntry, args)));
         }
-        const Ref<SceneObject> master = _WeaponEntry ? _WeaponEntry->Obj : nullptr;
+        const ModelEntry* const entry = EntryAt(WeaponEntry, generation);
+        const Ref<SceneObject> master = entry ? entry->Obj : nullptr;
         for (const auto& [hand, name] : {std::pair{&_WeaponL, GlobalHashStrings::Weapon_LeftHash},
                                          std::pair{&_WeaponR, GlobalHashStrings::Weapon_RightHash}}) {
             const Ref<AttachmentPoint> point = _AttachmentPoints ? _AttachmentPoints->Find(name) : nullptr;
@@ -371,6 +390,7 @@ Routine MenuCharacter::RunWeaponStep(Shared<LoadArgs> args) {
 }
 
 void MenuCharacter::ReleaseWeapon() {
+    ++_WeaponGeneration;
     if (_WeaponEntry) {
         _WeaponEntry->Unload();
         _WeaponEntry.reset();

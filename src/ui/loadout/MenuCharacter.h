@@ -148,7 +148,8 @@ private:
     void WhenDestroyed() override;
 
     static Routine LoadInto(Shared<LoadArgs> args, Ref<SceneObject> instance);
-    ModelEntry& EntryAt(std::size_t index);
+    /// None once the weapon of that generation has been released.
+    ModelEntry* EntryAt(std::size_t index, int weaponGeneration);
     Routine RunModelStep(std::size_t entryIndex, Shared<LoadArgs> args);
     Routine RunMaterialStep(std::size_t entryIndex, Shared<LoadArgs> args);
     Routine RunAttachmentStep();
@@ -158,6 +159,8 @@ private:
 
     /// Copies of menu materials made while loading, which go with the figure.
     std::vector<Ref<Material>> _MaterialCopies;
+    /// Counts the weapons released, so that the steps of one that was replaced meanwhile stop.
+    int _WeaponGeneration = 0;
 };
 
 /// Marks the figure of the hero in a menu.

@@ -196,6 +196,11 @@ TEST_F(GameItems3DCarouselTest, AHeroStandsBeforeTheCameraInItsMenuVariantWithIt
     EXPECT_TRUE(args->GetAnimator()->CurrentState().IsName("HeroScreen_Loop"));
     EXPECT_THAT(Shown(), testing::ElementsAre("-", "Tarvo", "Tarvo", "Tarvo", "-"));
 
+    const Shared<MenuCharacter::LoadArgs> shown = args;
+    Slot(2).ChangeWeapon(Give("Shotgun", 1));
+    EXPECT_TRUE(Slot(2).IsAsyncJobDone) << "the hero holds that weapon already";
+    EXPECT_EQ(Slot(2).CurrLoadingArgs, shown);
+
     EXPECT_EQ(Slot(2)._R2TRawImage->GetMaterial(), Slot(2).HeroLocked) << "the player lacks the hero";
     for (const Ref<Renderer>& renderer : args->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
         EXPECT_EQ(renderer->GetMaterial()->MainColor(), Color::Black);
@@ -238,6 +243,13 @@ TEST_F(GameItems3DCarouselTest, FastTurnsDuringLoadsEndWithTheLastItemsAndCleani
     StepSeconds(0.5f);
     EXPECT_TRUE(rigs.empty());
     EXPECT_TRUE(FindObjectsOfType<MenuCharacter>().empty());
+    for (const std::string_view path :
+         {"Assets/Prefabs/Actors/Hero_Tarvo_Menu.prefab", "Assets/Art/Weapons/Shotgun_Menu.prefab",
+          "Assets/Prefabs/Consumables/Firebomb_Menu.prefab"}) {
+        EXPECT_EQ(ContentManager::ToEntry(WeakAssetReference::CreateFromGUID(ContentManager::ToGuid(path)))->RefCount,
+                  0)
+            << path;
+    }
     for (const Ref<CarouselItemLoaderR2T>& loader : View->Loaders) {
         EXPECT_FALSE(loader->CurrLoadingArgs);
     }

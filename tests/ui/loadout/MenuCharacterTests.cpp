@@ -40,6 +40,8 @@ protected:
         {"Assets/Weapons/Axe_Menu.prefab", R"({"MenuCharacter": {"Models": [{"FBX": "./AxeModel.prefab"}]}})"},
         {"Assets/Weapons/AxeModel.prefab", R"({"MeshRenderer": {"Shape": "Cylinder"}})"},
         {"Assets/Weapons/Bare_Menu.prefab", R"({"MenuCharacter": {}})"},
+        {"Assets/Weapons/Club_Menu.prefab", R"({"MenuCharacter": {"Models": [{"FBX": "./ClubModel.prefab"}]}})"},
+        {"Assets/Weapons/ClubModel.prefab", R"({"MeshRenderer": {"Shape": "Cube"}})"},
         {"Assets/Weapons/Plain.prefab", R"({})"},
         {"Assets/Skins/Red.mat", R"({"$type": "Material", "Shader": "Lit"})"},
     };
@@ -236,6 +238,14 @@ TEST_F(MenuCharacterTest, WeaponsChangeAndBadWeaponsLeaveTheHandsEmpty) {
     EXPECT_FALSE(character->_WeaponL);
     EXPECT_FALSE(character->_WeaponR);
     EXPECT_TRUE(args->IsCompleted());
+
+    Run(args->EquipWeapon(Reference("Assets/Weapons/Axe_Menu.prefab")));
+    Run(args->EquipWeapon(Reference("Assets/Weapons/Club_Menu.prefab")));
+    ASSERT_TRUE(StepUntil([&] { return args->IsCompleted(); }));
+    Step();
+    ASSERT_TRUE(character->_WeaponR);
+    EXPECT_THAT(character->_WeaponR->Name(), testing::StartsWith("ClubModel")) << "the later of two quick changes";
+    EXPECT_EQ(RefCountOf("Assets/Weapons/AxeModel.prefab"), 0);
 
     for (const auto& [path, error] : std::vector<std::pair<std::string, std::string>>{
              {"Assets/Weapons/Bare_Menu.prefab", "Missing 'Models' in Prefab"},
