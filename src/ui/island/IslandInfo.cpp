@@ -499,14 +499,16 @@ std::optional<Vector3> IslandInfo::GetCameraPositionToIslandWithOffset(Ref<Islan
     if (!ArchipelagoView::Instance() || !camera || !island || !camera->Camera()) {
         return std::nullopt;
     }
-    const int width = Screen::Width();
-    const int height = Screen::Height();
+    // The screen points are whole pixels: the halves and the quarter are integer divisions.
+    const int centreX = Screen::Width() / 2;
+    const int rightX = (Screen::Width() / 4) * 3;
+    const int middleY = Screen::Height() / 2;
     const float depth = camera->OverViewDistance;
     const Ref<Camera> view = camera->Camera();
     const Vector3 centre =
-        view->ScreenToWorldPoint(Vector3(static_cast<float>(width / 2), static_cast<float>(height / 2), depth));
+        view->ScreenToWorldPoint(Vector3(static_cast<float>(centreX), static_cast<float>(middleY), depth));
     const Vector3 right =
-        view->ScreenToWorldPoint(Vector3(static_cast<float>((width / 4) * 3), static_cast<float>(height / 2), depth));
+        view->ScreenToWorldPoint(Vector3(static_cast<float>(rightX), static_cast<float>(middleY), depth));
     return island->GetTransform().Position() + (centre - right) / 2.0f;
 }
 
