@@ -22,8 +22,12 @@ void SpawnPreview(Shared<MenuCharacter::LoadArgs>& slot, const BoxItem& box, Ref
     if (!config) {
         return;
     }
+    const WeakAssetReference prefab = BaseGameItem::GetPrefab(*config, 1);
+    if (prefab.IsNullOrEmpty()) {
+        return;
+    }
     const auto args = MakeShared<MenuCharacter::LoadArgs>();
-    args->CharacterPath = BaseGameItem::GetPrefab(*config, 1);
+    args->CharacterPath = prefab;
     args->Image = image;
     args->Animation = animation;
     UIModelPreviewRigManager::CreatePreview(args);

@@ -11,6 +11,7 @@
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "ui/menus/LocalizeTextAsset.h"
+#include "ui/shop/TargetedOfferPopUp.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 #include <gmock/gmock.h>
@@ -172,8 +173,14 @@ TEST_F(ResultBookingTest, ALostFightsRewardsReachTheMetaGameBeforeTheOfferTrigge
     GS_Result::Instance()->EXTERNAL_LoadIslandView();
     Settle();
     EXPECT_THAT(TakeSent(),
-                ElementsAre(AllOf(StartsWith("PUT /clientSavegame/"), HasSubstr("OfferLastTriggered_" + starter)),
-                            StartsWith("POST /achievements/updateMyProgress ")));
+                ElementsAre(AllOf(StartsWith("PUT /clientSavegame/"), HasSubstr("OfferLastTriggered_" + starter))));
+    // The offer waits for the player; once it is closed the button leads on, as the offer is shown once only.
+    ASSERT_TRUE(TargetedOfferPopUp::Instance()->ShowingOrShown());
+    TargetedOfferPopUp::CloseMenu();
+    StepSeconds(1);
+    GS_Result::Instance()->EXTERNAL_LoadIslandView();
+    Settle();
+    EXPECT_THAT(TakeSent(), Contains(StartsWith("POST /achievements/updateMyProgress ")));
     EXPECT_TRUE(GameMain::IslandHordeId().empty());
 }
 
