@@ -105,7 +105,13 @@ bool UIModelPreviewRig::RenderFrameInto(MenuCharacter::LoadArgs& args, Ref<Textu
         ReleaseTexture();
         return true;
     }
-    if (args.NoR2T && image) {
+    // Without a camera of its canvas, the model can only be shown in the image.
+    const Ref<Canvas> canvas = image ? image->GetCanvas() : nullptr;
+    if (args.NoR2T && canvas && canvas->EventCamera()) {
+        if (RT) {
+            image->SetTexture(imageOwnTexture);
+            ReleaseTexture();
+        }
         PlaceInFrontOfCanvasCamera(args);
         return true;
     }
@@ -155,14 +161,12 @@ void UIModelPreviewRig::Render(Ref<RenderTexture> target) {
 void UIModelPreviewRig::PlaceInFrontOfCanvasCamera(MenuCharacter::LoadArgs& args) {
     RawImage& image = *args.Image;
     const Ref<Canvas> canvas = image.GetCanvas();
-    // An overlay canvas has no camera of its own; the model then stands before the main one.
-    const Ref<Camera> canvasCamera = canvas ? canvas->EventCamera() : nullptr;
-    const Ref<Camera> camera = canvasCamera ? canvasCamera : Camera::Main();
-    if (!canvas || !camera) {
+    const Ref<Camera> camera = canvas ? canvas->EventCamera() : nullptr;
+    if (!camera) {
         return;
     }
     const float scale = image.GetTransform().LocalScale().x;
-    const Vector2 screenPoint = RectUtility::WorldToScreenPoint(image.GetTransform().Position(), canvasCamera);
+    const Vector2 screenPoint = RectUtility::WorldToScreenPoint(image.GetTransform().Position(), camera);
     const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y / 2});
     const float depth = canvas->PlaneDistance() + zOffset + (1 - scale) * zOffset;
     const Plane plane(camera->GetTransform().Forward(), Vector3(0, 0, depth));

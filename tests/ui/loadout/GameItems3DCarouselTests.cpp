@@ -1,8 +1,10 @@
 #include "ui/loadout/GameItems3DCarouselView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
@@ -182,6 +184,9 @@ TEST_F(GameItems3DCarouselTest, DraggingScrubsThenSnapsBackOrTurnsAndAFlickTurns
 }
 
 TEST_F(GameItems3DCarouselTest, AHeroStandsBeforeTheCameraInItsMenuVariantWithItsWeapon) {
+    const Ref<Canvas> canvas = _Root->GetComponent<Canvas>();
+    canvas->SetRenderMode(ERenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(SceneObject::Create("UICamera")->AddComponent<Camera>());
     const auto items = List({"Tarvo", "Tarvo", "Tarvo"});
     View->Show(items, items->at(0), nullptr);
     Settle();

@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
 #include "support/MenuTest.h"
@@ -204,20 +205,25 @@ TEST_F(UIModelPreviewRigTest, AStillPictureIsRenderedOnceUntilAnAnimationPlays) 
     args->Destroy();
 }
 
-TEST_F(UIModelPreviewRigTest, WithoutATextureTheModelStandsBeforeTheCameraAndTheImageTurnsClear) {
+TEST_F(UIModelPreviewRigTest, WithoutATextureTheModelStandsBeforeTheCanvasCameraAndTheImageTurnsClear) {
     const auto args = MakeShared<Args>();
     args->CharacterPath =
         WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
     args->Image = Image("Wide");
     args->NoR2T = true;
-    const Ref<Camera> camera = SceneObject::Create("Main")->AddComponent<Camera>();
-    camera->GetSceneObject().SetTag("MainCamera");
     UIModelPreviewRigManager::CreatePreview(args);
     Settle(args);
-    EXPECT_FALSE(args->Internal.Rig->RT);
+    EXPECT_TRUE(Shown(Image("Wide"))) << "an overlay canvas has no camera to stand in front of, so the image shows it";
+
+    const Ref<Camera> camera = SceneObject::Create("UICamera")->AddComponent<Camera>();
+    const Ref<Canvas> canvas = _Canvas->GetComponent<Canvas>();
+    canvas->SetRenderMode(ERenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    Step(2);
     EXPECT_EQ(Image("Wide")->GetColor().a, 0);
     const Vector3 standing = camera->WorldToViewportPoint(args->Internal.Obj->GetTransform().Position());
-    EXPECT_GT(standing.z, 150) << "behind the canvas plane";
+    EXPECT_NEAR(standing.z, canvas->PlaneDistance() + 150, 0.1f) << "behind the canvas plane";
+    EXPECT_FALSE(args->Internal.Rig->RT) << "the texture went back";
     EXPECT_NEAR(standing.x, 0.5f, 0.01f);
     EXPECT_NEAR(args->Internal.Rig->GetTransform().LocalScale().x, 30 * 6 / args->Internal.Obj->CameraPosition.x,
                 1e-3f);
