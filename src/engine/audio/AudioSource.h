@@ -48,6 +48,8 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip; 0 unless it is playing.
     float Position() const;
+    /// Grows with every `Play` that starts a run, so that an output can tell a new run from the one before.
+    int RunCount() const { return _RunCount; }
 
 private:
     /// One run of a clip. All moments are on its clock.
@@ -63,6 +65,7 @@ private:
     void WhenDisabled() override;
 
     std::optional<Playback> _Playback;
+    int _RunCount = 0;
 };
 
 } // namespace Engine

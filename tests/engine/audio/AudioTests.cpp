@@ -85,5 +85,32 @@ TEST_F(AudioTest, ASnapshotAskedForEveryFrameIsReachedOnTimeAndSparesWhatWasSet)
     EXPECT_EQ(mixer->GetFloat("Music"), -2);
 }
 
+TEST_F(AudioTest, AClipOfSamplesLastsAsLongAsThemAndRefusesWhatIsNoSound) {
+    const auto clip = AudioClip::FromSamples(std::vector<std::int16_t>(2 * 500, 7), 2, 1000);
+    EXPECT_FLOAT_EQ(clip->Length, 0.5f);
+    ASSERT_TRUE(clip->Samples());
+    EXPECT_EQ(clip->Samples()->Frames(), 500u);
+    EXPECT_FALSE(DataAsset::Create<AudioClip>()->Samples());
+
+    const auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->Clip = clip;
+    source->Play();
+    EXPECT_EQ(source->RunCount(), 1);
+    Wait(1);
+    EXPECT_TRUE(source->IsPlaying());
+    Wait(1);
+    EXPECT_FALSE(source->IsPlaying());
+
+    struct Case {
+        std::size_t Samples;
+        int Channels;
+        int Rate;
+    };
+    for (const Case bad : {Case{0, 1, 1000}, Case{3, 2, 1000}, Case{4, 3, 1000}, Case{4, 1, 0}}) {
+        EXPECT_THROW(AudioClip::FromSamples(std::vector<std::int16_t>(bad.Samples), bad.Channels, bad.Rate),
+                     ArgumentError);
+    }
+}
+
 } // namespace
 } // namespace Engine
