@@ -7,5 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 icu-i18n icu-uc libcrypto libcurl liblzma libzip)
+# Its headers are reached as <AL/...>, so only the link needs it.
+pkg_check_modules(Sound REQUIRED openal)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET epoxy sdl2 stb)

@@ -102,6 +102,7 @@ Runner::Runner(Options options) : _Options(std::move(options)) {
     if (!_Options.IsHeadless) {
         _Window.emplace(_Script || _RandomPlayer ? EPlayer::Script : EPlayer::Person);
         _Device.emplace();
+        _Sound = Engine::AudioOutput::OpenDevice();
     }
     Vantreel::CommandLine::Prepend(_Options.GameArguments);
     if (_Options.Scenes.empty() && !Vantreel::CommandLine::Exists(ServerUrlOption)) {
@@ -237,6 +238,9 @@ void Runner::PlayFrame(float seconds, bool isShown) {
     }
     Frame::Step(seconds);
     ++_FrameCount;
+    if (_Sound) {
+        _Sound->Update();
+    }
     if (_Launcher) {
         _Launcher->Observe();
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/playback/ScriptPlayer.h"
 #include "harrowfen/LevelLauncher.h"
 #include "harrowfen/Options.h"
@@ -45,6 +46,8 @@ private:
     std::optional<LevelLauncher> _Launcher;
     std::optional<Window> _Window;
     std::optional<GlDevice> _Device;
+    /// Only a window is heard.
+    std::unique_ptr<Engine::AudioOutput> _Sound;
     int _FrameCount = 0;
     bool _IsLatestFrameShown = false;
 };

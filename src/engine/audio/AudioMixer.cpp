@@ -28,7 +28,7 @@ REFLECT(AudioMixer, type) {
 }
 
 REFLECT(AudioMixerGroup, type) {
-    type.FIELD(Mixer);
+    type.FIELD(Mixer).FIELD(Levels);
 }
 
 std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
@@ -88,6 +88,17 @@ float AudioMixer::SnapshotLevel(std::size_t parameter) const {
     }
     const double progress = (AudioClock::Now() - _StartTime) / (_EndTime - _StartTime);
     return Math::Lerp(_StartLevels.at(parameter), level, static_cast<float>(progress));
+}
+
+float AudioMixerGroup::Volume() const {
+    constexpr float Silence = -80.0f;
+    float decibels = 0.0f;
+    if (Mixer) {
+        for (const std::string& level : Levels) {
+            decibels += Mixer->GetFloat(level).value_or(0.0f);
+        }
+    }
+    return decibels <= Silence ? 0.0f : std::pow(10.0f, decibels / 20.0f);
 }
 
 } // namespace Engine

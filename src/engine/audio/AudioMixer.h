@@ -61,6 +61,12 @@ class AudioMixerGroup final : public DataAsset {
 
 public:
     Ref<AudioMixer> Mixer;
+    /// The mixer's parameters whose levels add up to the group's.
+    std::vector<std::string> Levels;
+
+    /// The factor that the group's levels make of what is routed into it: 1 at 0 dB, and 0 at -80 dB or below.
+    /// Parameters that the mixer does not have count as 0 dB.
+    float Volume() const;
 };
 
 } // namespace Engine

@@ -346,9 +346,13 @@ TEST_F(SampleSoundTest, TheSampleMixerLoadsAndNothingPlaysWithoutAListener) {
     AddListener();
     EXPECT_TRUE(SoundManager::Play(click));
 
-    const Ref<AudioMixer> mixer = SourcesOf("Sfx_UI_Click").at(0)->Output->Mixer;
+    // What is heard of the group follows the switch at once.
+    const Ref<AudioMixerGroup> group = SourcesOf("Sfx_UI_Click").at(0)->Output;
+    const Ref<AudioMixer> mixer = group->Mixer;
+    EXPECT_FLOAT_EQ(group->Volume(), 1);
     SoundManager::SetSoundEnabled(false);
     EXPECT_EQ(mixer->GetFloat(SoundMixer::VolumeSfxParam), SoundMixer::DecibelOff);
+    EXPECT_EQ(group->Volume(), 0);
     EXPECT_TRUE(mixer->HasSnapshot("SlowMotion") && mixer->HasSnapshot("Dialog"));
 }
 
