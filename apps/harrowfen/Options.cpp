@@ -65,6 +65,8 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             options.IsHeadless = true;
         } else if (argument == "--offline") {
             options.IsOffline = true;
+        } else if (argument == "--mute") {
+            options.IsMuted = true;
         } else if (argument == "--level") {
             options.Level = takeValue();
         } else if (argument == "--frames") {
@@ -99,6 +101,7 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
   --offline          Be a new player who has accepted the terms, at a fixed date. Nothing is kept.
   --headless         No window: steps of 1/30 s, as fast as they go. Nothing taps, so a first start waits
                      at the terms until a script accepts them, unless --offline. --frames still ends the run.
+  --mute             Play without sound. A window plays through the default sound device otherwise.
   --frames N         Stop after N frames.
   --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
   --random-play SEED Tap, drag, press the back key, leave the game and come back, and restart it, at random as

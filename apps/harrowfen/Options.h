@@ -15,6 +15,8 @@ struct Options {
     bool IsHeadless = false;
     /// A new player on a new device, at a fixed date; nothing is kept.
     bool IsOffline = false;
+    /// The window's game is heard nowhere; a headless one never is.
+    bool IsMuted = false;
     /// The level to fight in once the game has started.
     std::optional<std::string> Level;
     std::optional<int> FrameLimit;

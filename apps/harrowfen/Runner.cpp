@@ -102,7 +102,9 @@ Runner::Runner(Options options) : _Options(std::move(options)) {
     if (!_Options.IsHeadless) {
         _Window.emplace(_Script || _RandomPlayer ? EPlayer::Script : EPlayer::Person);
         _Device.emplace();
-        _Sound = Engine::AudioOutput::OpenDevice();
+        if (!_Options.IsMuted) {
+            _Sound = Engine::AudioOutput::OpenDevice();
+        }
     }
     Vantreel::CommandLine::Prepend(_Options.GameArguments);
     if (_Options.Scenes.empty() && !Vantreel::CommandLine::Exists(ServerUrlOption)) {

@@ -8,10 +8,12 @@ namespace {
 using Words = std::vector<std::string_view>;
 
 TEST(Options, TheGameGetsWhatIsNotTheHosts) {
-    const Options options = Options::Parse(Words{"-Seed", "-5", "--frames", "12", "-Profile", "--script", "a b.txt"});
+    const Options options =
+        Options::Parse(Words{"-Seed", "-5", "--frames", "12", "-Profile", "--mute", "--script", "a b.txt"});
     EXPECT_THAT(options.GameArguments, testing::ElementsAre("-Seed", "-5", "-Profile"));
     EXPECT_EQ(options.FrameLimit, 12);
     EXPECT_EQ(options.Script, "a b.txt");
+    EXPECT_TRUE(options.IsMuted);
     EXPECT_TRUE(options.IsStepped());
 }
 
