@@ -107,8 +107,10 @@ struct AudioOutput::State {
         ALCint stereo = 0;
         alcGetIntegerv(Device, ALC_MONO_SOURCES, 1, &mono);
         alcGetIntegerv(Device, ALC_STEREO_SOURCES, 1, &stereo);
-        if (mono + stereo > 0) {
-            VoiceLimit = static_cast<std::size_t>(mono + stereo);
+        if (const std::size_t offered =
+                static_cast<std::size_t>(std::max(mono, 0)) + static_cast<std::size_t>(std::max(stereo, 0));
+            offered > 0) {
+            VoiceLimit = offered;
         }
         if (voices > 0) {
             VoiceLimit = std::min(VoiceLimit, static_cast<std::size_t>(voices));

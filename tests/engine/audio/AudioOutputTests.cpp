@@ -59,7 +59,7 @@ protected:
             left += static_cast<double>(samples[index]) * samples[index];
             right += static_cast<double>(samples[index + 1]) * samples[index + 1];
         }
-        const double frames = static_cast<double>(samples.size() / 2);
+        const double frames = static_cast<double>(samples.size()) / 2;
         return {static_cast<float>(std::sqrt(left / frames)), static_cast<float>(std::sqrt(right / frames))};
     }
 
