@@ -209,8 +209,9 @@ void BonusBoxUiElement::Pulse() {
     const Ref<TextLabel> title = _BoxProgress ? _BoxProgress->TitleText() : nullptr;
     const Ref<CanvasGroup> group = _EffectCG;
     const auto fade = [group](float alpha) {
-        return Tweens::Float(group, [group] { return group->Alpha(); }, [group](float value) { group->SetAlpha(value); },
-                             alpha, PulseHalfSeconds);
+        return Tweens::Float(
+            group, [group] { return group->Alpha(); }, [group](float value) { group->SetAlpha(value); }, alpha,
+            PulseHalfSeconds);
     };
     Tween sequence = Tweens::Sequence();
     sequence.Append(fade(1));
@@ -284,10 +285,9 @@ void BonusBoxUiElement::OnClicked() {
         DefaultTooltip::Show(std::move(tooltip));
         return;
     }
-    PlayerProfile::Client().RequestStartOpenGachaBox(
-        {this, [config](const std::vector<GameItemReward>& rewards) {
-             OpenBoxScreen::Show(OpenBoxScreen::Model(config, rewards));
-         }});
+    PlayerProfile::Client().RequestStartOpenGachaBox({this, [config](const std::vector<GameItemReward>& rewards) {
+                                                          OpenBoxScreen::Show(OpenBoxScreen::Model(config, rewards));
+                                                      }});
 }
 
 } // namespace Vantreel

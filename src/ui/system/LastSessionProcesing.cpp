@@ -56,7 +56,7 @@ void FlyCurrency(const GameItemReward& reward, Vector3 start) {
         }
     };
     ResourceCollectEffectsManager::Instance()->PlayCollectEffect(config, reward.Amount, start,
-                                                                  {ResourceCollectEffectsManager::Instance(), release});
+                                                                 {ResourceCollectEffectsManager::Instance(), release});
 }
 
 void BurstInPlace(const GameItemReward& reward, Vector3 start) {
