@@ -2,6 +2,11 @@
 
 #include "ui/menus/LocalizeTextAsset.h"
 
+namespace Engine {
+class RectTransform;
+class TextLabel;
+} // namespace Engine
+
 namespace Vantreel {
 
 /// The bubble in which a tutorial gives a hint.
@@ -14,16 +19,33 @@ public:
 
     /// A hint and its place on the screen.
     struct Setup {
+        REFLECTED_VALUE(Setup);
+
         HAlignment HAlign = HAlignment::Left;
         VAlignment VAlign = VAlignment::Bottom;
+        /// From the anchor, in canvas units; only x and y are used.
         Vector3 Offset;
-        /// Seconds; with 0 or less it stays until it is closed.
+        /// Seconds of game time; with 0 or less it stays until it is closed.
         float Timer = 0.0f;
         Ref<LocalizeTextAsset> TextLocalized;
     };
 
+    Ref<TextLabel> Label;
+
     void Show(const Setup& setup);
     void Close();
+
+private:
+    void WhenCreated() override;
+    void WhenUpdated() override;
+    /// Shows the label unless the topmost menu hides gameplay hints.
+    void ApplyHidden(bool hidden, bool force);
+
+    /// Seconds of display that remain.
+    float _Time = 0.0f;
+    bool _UnlimitedTime = false;
+    Ref<RectTransform> _Rect;
+    bool _IsHidden = false;
 };
 
 } // namespace Vantreel

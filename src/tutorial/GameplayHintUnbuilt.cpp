@@ -1,8 +1,16 @@
 #include "tutorial/GameplayHint.h"
 
+#include "engine/ui/TextLabel.h"
+
 namespace Vantreel {
 
-REFLECT(GameplayHint, type) {}
+REFLECT(GameplayHint::Setup, type) {
+    type.FIELD(HAlign).FIELD(VAlign).FIELD(Offset).FIELD(Timer).FIELD(TextLocalized);
+}
+
+REFLECT(GameplayHint, type) {
+    type.FIELD(Label);
+}
 
 [[gnu::weak]] void GameplayHint::Show(const Setup&) {
     NotBuiltYet("GameplayHint::Show");
@@ -10,6 +18,14 @@ REFLECT(GameplayHint, type) {}
 
 [[gnu::weak]] void GameplayHint::Close() {
     NotBuiltYet("GameplayHint::Close");
+}
+
+[[gnu::weak]] void GameplayHint::WhenCreated() {
+    NotBuiltYet("GameplayHint::WhenCreated");
+}
+
+[[gnu::weak]] void GameplayHint::WhenUpdated() {
+    NotBuiltYet("GameplayHint::WhenUpdated");
 }
 
 } // namespace Vantreel

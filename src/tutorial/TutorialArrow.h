@@ -1,16 +1,65 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/Vantreel.h"
 #include "tutorial/TutorialArrowId.h"
 
 namespace Vantreel {
 
-/// Points at what the tutorial wants the player to touch.
+class LocalizeTextAsset;
+class LocalizeTextAssigner;
+
+/// Points at what the tutorial wants the player to touch. Arrows are shown and hidden by id; an id asked for before
+/// its arrow exists shows that arrow as soon as it registers.
 class TutorialArrow final : public SceneBehaviour {
     REFLECTED(TutorialArrow, SceneBehaviour);
 
 public:
+    TutorialArrowId ArrowId = TutorialArrowId::Arrow_Invalid;
+    /// Enter the table of arrows when created.
+    bool RegisterArrow = true;
+    /// Visible from creation unless hidden later.
+    bool DefaultVisibility = false;
+    /// How far the arrow moves away and back, in canvas units for a UI arrow and metres for a world arrow; zero
+    /// keeps it still.
+    Vector2 BounceDistance;
+    /// Seconds of one movement.
+    float BounceTime = 0.5f;
+    /// The object that moves; the arrow's own object when none.
+    Ref<SceneObject> TweenTarget;
+    /// Labels that take the hint text given when the arrow is shown.
+    std::vector<Ref<LocalizeTextAssigner>> HintText;
+
+    /// Shows the arrow of `id`, with `hintText` in its labels when given. Ids outside the table are ignored.
+    static void ShowArrow(TutorialArrowId id, Ref<LocalizeTextAsset> hintText = {});
+    static void HideArrow(TutorialArrowId id);
+    /// Hides every arrow but that of `ignore`.
+    static void HideAll(TutorialArrowId ignore = TutorialArrowId::Arrow_Invalid);
+    /// Whether `id` is to be shown.
+    static bool IsVisible(TutorialArrowId id);
+    /// The arrow now registered for `id`, or none.
+    static Ref<TutorialArrow> Registered(TutorialArrowId id);
+
+    /// Enters this arrow into the table under `id`, replacing the one there, and shows or hides it as the id asks.
     void Register(TutorialArrowId id);
+    /// UI arrows only: the rest position, which the arrow moves to at once.
+    void SetAnchoredPosition(Vector2 position);
+    /// Takes effect the next time the arrow starts moving.
+    void SetBounceDir(Vector2 distance);
+
+private:
+    void WhenCreated() override;
+    void StartMoving();
+    void StopMoving();
+    SceneObject& MovingObject() const;
+    static void OnReset();
+
+    /// How the movement repeats.
+    ELoopType _LoopType = ELoopType::Yoyo;
+    /// Rest positions, taken when the arrow first moves.
+    std::optional<Vector3> originalPos3d;
+    std::optional<Vector2> originalPos;
+    Tween _Movement;
 };
 
 } // namespace Vantreel
