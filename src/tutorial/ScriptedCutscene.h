@@ -43,7 +43,6 @@ private:
     /// Lets the next waiting cutscene play.
     void ReleaseOrder();
     static void OnSceneUnloading();
-    static void OnSceneUnloaded();
 
     bool _HideCompanionButton = false;
     /// Orders the cutscenes of one level, from 0 to 7.
