@@ -36,6 +36,8 @@ public:
     std::string GetHordeTarget() const;
     /// Lets the per-frame update run.
     void SetReady();
+    /// Chooses the step that fits the island now, and runs its actions from the first.
+    void UpdateCurrentTutorialStep();
     /// Lures the tutorial's horde and starts its fight.
     void AutoStartLevel();
     /// A step is active and marks the horde as raiding.

@@ -62,6 +62,10 @@ REFLECT(IslandTutorialManager, type) {}
     NotBuiltYet("IslandTutorialManager::SetReady");
 }
 
+[[gnu::weak]] void IslandTutorialManager::UpdateCurrentTutorialStep() {
+    NotBuiltYet("IslandTutorialManager::UpdateCurrentTutorialStep");
+}
+
 [[gnu::weak]] void IslandTutorialManager::AutoStartLevel() {
     NotBuiltYet("IslandTutorialManager::AutoStartLevel");
 }

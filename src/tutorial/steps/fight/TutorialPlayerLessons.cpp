@@ -1,0 +1,99 @@
+#include "tutorial/steps/fight/TutorialPlayerLessons.h"
+
+#include "engine/time/Time.h"
+#include "framework/util/TimeScaleManager.h"
+#include "game/actors/hero/Hero.h"
+#include "ui/hud/GamePlayHintUI.h"
+
+namespace Vantreel {
+
+REFLECT(TutorialPlayerHasToMove, type) {
+    type.FIELD(TimeTillMoveHint).FIELD(MoveHint).FIELD(TargetPos).FIELD(Distance);
+}
+
+REFLECT(TutorialPlayerHasToAttack, type) {
+    type.FIELD(TimeTillAttackHint).FIELD(AttackHint);
+}
+
+namespace {
+
+/// Spends game time of the delay; true in the frame in which it runs out.
+bool CountDownHintDelay(float& secondsLeft) {
+    if (secondsLeft <= 0.0f) {
+        return false;
+    }
+    secondsLeft -= Time::DeltaTime();
+    return secondsLeft <= 0.0f;
+}
+
+void CloseHint(bool& isVisible) {
+    if (std::exchange(isVisible, false)) {
+        GamePlayHintUI::CloseHint();
+    }
+}
+
+} // namespace
+
+bool TutorialPlayerHasToMove::Run() {
+    const Ref<Hero> hero = Hero::Player();
+    if (!hero) {
+        return false;
+    }
+    if (TargetPos) {
+        if (!TargetPos->ActiveSelf()) {
+            TargetPos->SetActive(true);
+        }
+        const Vector3 offset = TargetPos->GetTransform().Position() - hero->GetTransform().Position();
+        if (offset.SqrMagnitude() < Distance * Distance) {
+            TargetPos->SetActive(false);
+            CloseMoveHint();
+            return true;
+        }
+    } else if (hero->IsMoving()) {
+        CloseMoveHint();
+        return true;
+    }
+    if (CountDownHintDelay(TimeTillMoveHint)) {
+        GamePlayHintUI::ShowHint(MoveHint);
+        _IsMoveHintVisible = true;
+    }
+    return false;
+}
+
+void TutorialPlayerHasToMove::Finish() {
+    CloseMoveHint();
+    TimeScaleManager::ResetToDefault();
+}
+
+void TutorialPlayerHasToMove::CloseMoveHint() {
+    CloseHint(_IsMoveHintVisible);
+}
+
+bool TutorialPlayerHasToAttack::Run() {
+    const Ref<Hero> hero = Hero::Player();
+    if (!hero) {
+        return false;
+    }
+    if (hero->HasDamagedZombie) {
+        CloseDamageHint();
+        return true;
+    }
+    if (CountDownHintDelay(TimeTillAttackHint)) {
+        GamePlayHintUI::ShowHint(AttackHint);
+        _IsDamageHintVisible = true;
+    }
+    return false;
+}
+
+void TutorialPlayerHasToAttack::Finish() {
+    if (const Ref<Hero> hero = Hero::Player()) {
+        hero->HasDamagedZombie = true;
+    }
+    CloseDamageHint();
+}
+
+void TutorialPlayerHasToAttack::CloseDamageHint() {
+    CloseHint(_IsDamageHintVisible);
+}
+
+} // namespace Vantreel
