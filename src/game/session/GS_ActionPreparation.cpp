@@ -21,7 +21,7 @@
 #include "ui/loadout/HeroScreenConsumablesMenu.h"
 #include "ui/loadout/HeroScreenMenu.h"
 #include "ui/loadout/HeroScreenWeaponsMenu.h"
-#include "ui/shop/GachaCardOverview.h"
+#include "ui/shop/cards/GachaCardOverview.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
 namespace Vantreel {

@@ -39,10 +39,10 @@
 #include "ui/menus/UIList.h"
 #include "ui/menus/UIManager.h"
 #include "ui/menus/widgets/NotificationButton.h"
-#include "ui/shop/GachaCardOverview.h"
 #include "ui/shop/ResourceBar.h"
 #include "ui/shop/ResourceBarSpawner.h"
 #include "ui/shop/ShopUi.h"
+#include "ui/shop/cards/GachaCardOverview.h"
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/options/OptionsMenu.h"
 

@@ -8,7 +8,7 @@
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButtonBase.h"
-#include "ui/shop/GachaItemCelebrateScreen.h"
+#include "ui/shop/cards/GachaItemCelebrateScreen.h"
 
 namespace Vantreel {
 

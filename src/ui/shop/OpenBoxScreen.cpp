@@ -27,10 +27,10 @@
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/GachaItemCelebrateScreen.h"
 #include "ui/shop/GachaItemListElement.h"
 #include "ui/shop/ResourceBar.h"
 #include "ui/shop/UnlockingBoxPopup.h"
+#include "ui/shop/cards/GachaItemCelebrateScreen.h"
 
 namespace Vantreel {
 namespace {

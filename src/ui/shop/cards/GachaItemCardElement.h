@@ -51,6 +51,7 @@ public:
     static constexpr float tooltipBorderFactor = 0.05f;
 
     ActivityStateProperty<CardStates> ActiveState;
+    /// The icon of hero cards.
     Ref<Image> IconPortrait;
     Ref<Image> IconItem;
     Ref<Image> RarityImage;
@@ -70,12 +71,19 @@ public:
     void SetInteractable(bool isInteractable);
     bool isUpgradePossible() const { return _Model.CardAmountCurrent >= _Model.CardAmountUpgrade; }
     const Model& Shown() const { return _Model; }
+    CardStates ShownState() const { return _ActiveState.State(); }
+    const Ref<UIButtonBase>& Button() const { return _UpgradeButton; }
     void ShowCardUpgradeInfoScreen();
     void EXTERN_OnTriggerTooltip();
 
 private:
     void WhenCreated() override;
     void SetModel(const Model& model) override;
+    void Init();
+    void ShowFound();
+    void ShowProgress(bool canUpgrade);
+    /// Hops the arrow on its rest place, without end.
+    void BounceArrow();
 
     ActivityState<CardStates> _ActiveState;
     Ref<UIButtonBase> _UpgradeButton;

@@ -12,8 +12,10 @@
 
 namespace Vantreel {
 
+class BaseGameItemConfig;
 class InventoryItem;
 class UIList;
+struct RequestBusyChangedSignal;
 
 /// The card that a card screen shows.
 struct GachaItemScreenModel {
@@ -27,6 +29,9 @@ struct GachaItemScreenModel {
 class GachaItemScreenParts {
 public:
     ENUM(EItemState, None = -1, Unlocked, MaxLevel);
+
+    /// The voice-over of the hero's biography, or the empty reference for an item that is no playable hero.
+    static WeakAssetReference GetHeroAudioCue(Ref<const BaseGameItemConfig> config);
 };
 
 /// One gacha card in full: its rendered model, name, level, rarity, description, stats, pros and cons, the cards owned
@@ -94,15 +99,24 @@ public:
     void ToogleHeroBioVoiceOver();
 
     EItemState ShownState() const { return _ItemState.State(); }
+    const Shared<InventoryItem>& Item() const { return this->_Model.Item; }
+    bool IsVoiceOverPlaying() const { return _IsVoiceOverPlaying; }
 
 protected:
     void WhenCreated() override;
+    void WhenDestroyed() override;
+    void WhenUpdated() override;
     void OnHiding() override;
     void OnShowing(const Model& model) override;
     using Super::OnShowing;
     void OnPlayerStateChangedEvent(const PlayerStateChangedEvent& eventData) override;
     virtual void UpdateUI();
 
+    void ShowRender2TexturePreview(const InventoryItem& item);
+    void FillItemStatsList(const InventoryItem& item);
+    void UpdateProsConsUI(const BaseGameItemConfig& config);
+    void BusyChanged(const RequestBusyChangedSignal& signal);
+    void StartUpgrade(int spendPremiumAmountMax);
     void OnUpgraded(int previousCardAmountNeeded);
     void StopVoiceOver();
 

@@ -1,4 +1,4 @@
-#include "ui/shop/GachaItemInfoScreen.h"
+#include "ui/shop/cards/GachaItemInfoScreen.h"
 
 namespace Vantreel {
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "metagame/items/GameItemConfigIdentifier.h"
 #include "metagame/items/ItemTypes.h"
 #include "ui/menus/UIMenu.h"
-#include "ui/shop/GachaItemCardElement.h"
+#include "ui/shop/cards/GachaItemCardElement.h"
 
 namespace Engine {
 class ScrollView;
@@ -15,6 +16,7 @@ class LocalizeTextAsset;
 class LocalizeTextAssigner;
 class UIButtonBase;
 class UIList;
+struct PlayerStateChangedEvent;
 
 /// The collection of the player's gacha cards in four lists, in one of three orders; a re-sort moves the cards to
 /// their new places before the lists are drawn again.
@@ -86,15 +88,32 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void OnShowing() override;
+    using Super::OnShowing;
 
+    void OnFirstPlayerState(const PlayerStateChangedEvent& event);
+    std::vector<Ref<GachaItemCardElement>> ShownCardElements(ECardListType type) const;
+    /// Of all four lists, in their order.
     std::vector<Ref<GachaItemCardElement>> ShownCardElements() const;
-    void BuildLists();
-    void SortLists();
+    void SetSortButtonsInteractable(bool interactable) const;
+    bool HasListElementToUpgrade(ECardListType type) const;
+    bool IsAtTop() const;
+    void BuildOrUpdateScreen();
+    void CalculateCardCounts();
+    void SortCardsOfList(CardListData& data) const;
+    /// The first display shows the sorted lists at once; a re-sort first moves the cards to their new places.
+    void ShowSortedLists(bool isInitialDisplay);
+    static void InitCardIndices(CardListData& data);
+    static void SaveFutureCardIndices(CardListData& data);
     void ShowLists();
-    void ChangeSorting(ESortingOption sorting);
-    void CancelSortingMoves();
+    void SaveCurrentCardPositions(ECardListType type);
+    void AnimateMovementOfCardsToNewSortingPositionForList(ECardListType type);
     void OnSortingMoveEnded();
-    void UpdateBanner();
+    void CheckAnimationEnd();
+    void ResetCardPositions();
+    /// Stops the moves of a re-sort, puts the cards back and lets the view scroll.
+    void CancelSortingMoves();
+    /// +1 steps up through the orders, -1 down, both wrapping.
+    void ChangeSorting(int step);
 
     ESortingOption _Sorting = ESortingOption::SortByLevel;
     std::vector<CardListData> _CardLists{CardListCount};
@@ -102,6 +121,7 @@ private:
     bool _IsSortingAnimationRunnning = false;
     int _IsSortingAnimationRunnningCount = 0;
     bool _didShowUpgradesAvalableBanner = false;
+    std::vector<Tween> _SortingMoves;
 };
 
 } // namespace Vantreel

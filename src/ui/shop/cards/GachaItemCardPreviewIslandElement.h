@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Canvas;
+class Image;
 class Sprite;
 } // namespace Engine
 
@@ -35,10 +36,21 @@ class GachaItemCardPreviewIslandElement final : public UIListElement<GachaItemCa
 public:
     using Model = GachaItemCardPreviewIslandModel;
 
+    static constexpr float tooltipBorderFactor = 0.05f;
+
+    /// Shown while the card is not collected.
+    Ref<Image> IconItem;
+    Ref<Image> IconItemCollected;
+    Ref<Image> RarityImage;
+
+    /// A collected card opens its celebration screen; any other shows the model's tooltip.
     void EXTERN_OnTriggerTooltip();
 
 protected:
     void SetModel(const Model& model) override;
+
+private:
+    Model _Model;
 };
 
 } // namespace Vantreel

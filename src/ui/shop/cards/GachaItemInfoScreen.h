@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shop/GachaItemBaseScreen.h"
+#include "ui/shop/cards/GachaItemBaseScreen.h"
 
 namespace Vantreel {
 
