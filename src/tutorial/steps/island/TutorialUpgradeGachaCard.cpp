@@ -8,9 +8,9 @@
 #include "metagame/profile/PlayerState.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/steps/island/TutorialIslandHint.h"
-#include "ui/shop/GachaCardOverview.h"
-#include "ui/shop/GachaItemCardElement.h"
-#include "ui/shop/GachaItemInfoScreen.h"
+#include "ui/shop/cards/GachaCardOverview.h"
+#include "ui/shop/cards/GachaItemCardElement.h"
+#include "ui/shop/cards/GachaItemInfoScreen.h"
 
 namespace Vantreel {
 

@@ -66,8 +66,8 @@ int Compare(const Card& a, const Card& b, ESortingOption sorting) {
                 descending(a.CardUnlockLevel, b.CardUnlockLevel)};
         break;
     case ESortingOption::SortByRarity:
-        keys = {unlockedFirst(), descending(RarityOf(a), RarityOf(b)),
-                descending(a.CardUnlockLevel, b.CardUnlockLevel), 0};
+        keys = {unlockedFirst(), descending(RarityOf(a), RarityOf(b)), descending(a.CardUnlockLevel, b.CardUnlockLevel),
+                0};
         break;
     case ESortingOption::SortByIsland:
         keys = {a.CardUnlockLevel - b.CardUnlockLevel, descending(RarityOf(a), RarityOf(b)), unlockedFirst(), 0};
@@ -261,8 +261,7 @@ void GachaCardOverview::BuildOrUpdateScreen() {
         if (islandIndex == -1) {
             continue;
         }
-        const int needed =
-            item->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).GetRequiredCardAmount(*item);
+        const int needed = item->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).GetRequiredCardAmount(*item);
         const Ref<BaseGameItemConfig> config = item->Config();
         const int listIndex = GetItemListIndexByType(config->Type);
         if (listIndex < 0) {
@@ -331,15 +330,15 @@ void GachaCardOverview::ShowSortedLists(bool isInitialDisplay) {
 void GachaCardOverview::InitCardIndices(CardListData& data) {
     data.CardIndices.clear();
     for (int index = 0; const Card& card : data.ItemsFound) {
-        data.CardIndices.push_back({.CI_Current = index++,
-                                    .CI_Future = 0,
-                                    .CurrentConfigId = card.ItemConfig ? card.ItemConfig->ConfigId
-                                                                       : GameItemConfigIdentifier::Invalid});
+        data.CardIndices.push_back(
+            {.CI_Current = index++,
+             .CI_Future = 0,
+             .CurrentConfigId = card.ItemConfig ? card.ItemConfig->ConfigId : GameItemConfigIdentifier::Invalid});
     }
 }
 
 void GachaCardOverview::SaveFutureCardIndices(CardListData& data) {
-    for (int index = 0; CardIndex& entry : data.CardIndices) {
+    for (int index = 0; CardIndex & entry : data.CardIndices) {
         entry.CI_Current = index++;
         const auto sorted = std::ranges::find_if(data.ItemsFound, [&entry](const Card& card) {
             return card.ItemConfig && card.ItemConfig->ConfigId.CompareTo(entry.CurrentConfigId) == 0;
@@ -380,12 +379,11 @@ void GachaCardOverview::AnimateMovementOfCardsToNewSortingPositionForList(ECardL
             continue;
         }
         ++_IsSortingAnimationRunnningCount;
-        _SortingMoves.push_back(
-            Tweens::Sequence()
-                .Append(Tweens::Move(&elements[index]->GetTransform(), data.CardPositions[future],
-                                     sortingChangedAnimationDuration))
-                .AppendCallback({this, &GachaCardOverview::OnSortingMoveEnded})
-                .SetUnscaled());
+        _SortingMoves.push_back(Tweens::Sequence()
+                                    .Append(Tweens::Move(&elements[index]->GetTransform(), data.CardPositions[future],
+                                                         sortingChangedAnimationDuration))
+                                    .AppendCallback({this, &GachaCardOverview::OnSortingMoveEnded})
+                                    .SetUnscaled());
     }
 }
 

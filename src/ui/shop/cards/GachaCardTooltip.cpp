@@ -13,8 +13,8 @@ Vector3 GachaCardTooltip::Position(const Canvas& canvas, const Transform& card, 
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
     const float x = std::clamp(point.x, BorderFactor * width, width - BorderFactor * width);
-    const float y = std::clamp(point.y + RaiseFactor * pictureHeight, BorderFactor * height,
-                               height - BorderFactor * height);
+    const float y =
+        std::clamp(point.y + RaiseFactor * pictureHeight, BorderFactor * height, height - BorderFactor * height);
     return {x, y, point.z};
 }
 

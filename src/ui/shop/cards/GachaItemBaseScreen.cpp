@@ -248,8 +248,8 @@ void GachaItemBaseScreen<T>::OnUpgraded(int previousCardAmountNeeded) {
     const Shared<InventoryItem> shown = this->_Model.Item;
     // The merge of the answer may have replaced the item.
     Shared<InventoryItem> upgraded = shown ? Profile().FindInventoryItem(shown->ConfigId) : nullptr;
-    GachaItemUpgradingPopup::Show({.Item = upgraded ? upgraded : shown,
-                                   .previousCardAmountNeeded = previousCardAmountNeeded});
+    GachaItemUpgradingPopup::Show(
+        {.Item = upgraded ? upgraded : shown, .previousCardAmountNeeded = previousCardAmountNeeded});
     if (_CloseAfterRequest) {
         T::CloseMenu();
     }

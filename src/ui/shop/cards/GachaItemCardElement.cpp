@@ -187,10 +187,9 @@ void GachaItemCardElement::ShowProgress(bool canUpgrade) {
     if (UpgradeBar) {
         UpgradeBar->SetColor(canUpgrade ? ui.GachaFillColorUpgradePossible : ui.GachaFillColorUpgradeNotPossible);
         // Nothing needed counts as a full bar.
-        const float fill = _Model.CardAmountUpgrade <= 0
-                               ? 1.0f
-                               : static_cast<float>(_Model.CardAmountCurrent) /
-                                     static_cast<float>(_Model.CardAmountUpgrade);
+        const float fill = _Model.CardAmountUpgrade <= 0 ? 1.0f
+                                                         : static_cast<float>(_Model.CardAmountCurrent) /
+                                                               static_cast<float>(_Model.CardAmountUpgrade);
         UpgradeBar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
     }
     if (CardRatio) {

@@ -199,13 +199,12 @@ void GachaItemUpgradingPopup::Reveal() {
     }
     if (CardItem) {
         const Vector2 rest = RestSize();
-        _PulsatingSequence =
-            Tweens::Sequence()
-                .Append(SizeTween(CardItem, rest + Vector2(PulseGrowth, PulseGrowth), PulseHalfSeconds)
-                            .SetEase(EEase::InOutFlash))
-                .Append(SizeTween(CardItem, rest, PulseHalfSeconds).SetEase(EEase::InOutFlash))
-                .SetLoops(Tween::Endless)
-                .SetUnscaled();
+        _PulsatingSequence = Tweens::Sequence()
+                                 .Append(SizeTween(CardItem, rest + Vector2(PulseGrowth, PulseGrowth), PulseHalfSeconds)
+                                             .SetEase(EEase::InOutFlash))
+                                 .Append(SizeTween(CardItem, rest, PulseHalfSeconds).SetEase(EEase::InOutFlash))
+                                 .SetLoops(Tween::Endless)
+                                 .SetUnscaled();
     }
     FillStats();
     _IsRevealed = true;

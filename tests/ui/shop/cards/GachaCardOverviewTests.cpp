@@ -1,14 +1,14 @@
+#include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "metagame/items/BaseGameItemConfig.h"
-#include "app/config/GlobalLocalizationConfigs.h"
 #include "metagame/items/InventoryItem.h"
-#include "ui/menus/GlobalUIConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
+#include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/cards/GachaCardOverview.h"
@@ -35,7 +35,9 @@ protected:
         Overview = GachaCardOverview::Instance();
     }
 
-    static Json Card(std::string_view name, int level, int cards) { return Item(name, 1, level).Set("cardsAmount", cards); }
+    static Json Card(std::string_view name, int level, int cards) {
+        return Item(name, 1, level).Set("cardsAmount", cards);
+    }
 
     void Hold(Json items) {
         Merge(Json::Object({{"inventoryItems", std::move(items)}}));
@@ -65,7 +67,8 @@ protected:
     std::vector<std::string> Shown(ECardListType type) const {
         std::vector<std::string> names;
         for (const Ref<GachaItemCardElement>& card : Cards(type)) {
-            const auto name = std::ranges::find(CardNames, card->ItemConfigId(), [](std::string_view each) { return IdOf(each); });
+            const auto name =
+                std::ranges::find(CardNames, card->ItemConfigId(), [](std::string_view each) { return IdOf(each); });
             names.emplace_back(name != CardNames.end() ? *name : "?");
         }
         return names;
@@ -171,8 +174,8 @@ TEST_F(GachaCardOverviewTest, TheBannerPointsDownOnlyToUpgradableCardsBelowTheTr
         int ShotgunCards;
         bool Banner;
     };
-    for (const Case& test : {Case{"nothing to upgrade", 1, 0, false}, Case{"only a trap", 10, 0, false},
-                             Case{"a weapon", 1, 2, true}}) {
+    for (const Case& test :
+         {Case{"nothing to upgrade", 1, 0, false}, Case{"only a trap", 10, 0, false}, Case{"a weapon", 1, 2, true}}) {
         Hold(Json::Array({Card("Grinder", 3, test.GrinderCards), Card("Shotgun", 1, test.ShotgunCards)}));
         Open();
         EXPECT_EQ(Overview->_MoreUpgradesAvailableBanner->ActiveSelf(), test.Banner) << test.Name;
