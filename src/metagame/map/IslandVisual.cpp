@@ -35,7 +35,7 @@
 #include "ui/island/IslandSideMissionView.h"
 #include "ui/island/LeaveIslandUI.h"
 #include "ui/system/LastSessionProcesing.h"
-#include "ui/system/widgets/AutoStoppedIslandLocationAnimator.h"
+#include "ui/system/progress/AutoStoppedIslandLocationAnimator.h"
 
 namespace Vantreel {
 

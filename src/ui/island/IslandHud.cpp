@@ -44,10 +44,10 @@
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/ExitGamePopup.h"
 #include "ui/system/FriendsListMenu.h"
-#include "ui/system/GameEventsUI.h"
-#include "ui/system/GameProgressUI.h"
-#include "ui/system/IslandProgressUI.h"
+#include "ui/system/feed/GameEventsUI.h"
 #include "ui/system/options/OptionsMenu.h"
+#include "ui/system/progress/GameProgressUI.h"
+#include "ui/system/progress/IslandProgressUI.h"
 
 namespace Vantreel {
 

@@ -2,6 +2,11 @@
 
 #include "framework/Vantreel.h"
 #include "framework/content/WeakAssetReference.h"
+#include "framework/core/SeededRandom.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Vantreel {
 
@@ -14,6 +19,15 @@ public:
     void SetAnimator(const WeakAssetReference& controller);
     /// Deactivates the object at the end when `disableGameObject`.
     void Play(const std::string& stateName, bool disableGameObject);
+
+private:
+    void WhenUpdated() override;
+
+    /// Shared by every location, so that neighbours pop at different speeds.
+    static SeededRandom _Random;
+
+    Ref<Animator> _Animator;
+    bool _DisableGameObject = false;
 };
 
 } // namespace Vantreel
