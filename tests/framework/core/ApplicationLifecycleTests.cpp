@@ -163,7 +163,7 @@ TEST_F(ApplicationLifecycle, ASeedFollowsFromTheOrderNumberAndReturnsAfterEachUn
 TEST_F(ApplicationLifecycle, EveryClassGeneratorTakesAPlaceOfTheSeedingTableOfItsOwn) {
     // The seeded classes' orders, as the seeding takes them.
     constexpr std::array table{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                               23, 25, 26, 27, 33, 34, 35, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49, 50, 51, 98};
+                               23, 25, 26, 27, 33, 34, 35, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49, 50, 51, 98, 99};
     Random master(42);
     std::vector<int> draws(200);
     std::ranges::generate(draws, [&] { return master.Next(); });

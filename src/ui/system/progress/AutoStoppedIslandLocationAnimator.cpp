@@ -9,7 +9,7 @@ REFLECT(AutoStoppedIslandLocationAnimator, type) {
     type.FIELD(_Animator).FIELD(_DisableGameObject);
 }
 
-SeededRandom AutoStoppedIslandLocationAnimator::_Random{52};
+SeededRandom AutoStoppedIslandLocationAnimator::_Random{99};
 
 namespace {
 
