@@ -2,30 +2,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/audio/AudioSamples.h"
+#include "engine/audio/SoundRecipe.h"
+#include "engine/content/PackedAsset.h"
 #include "engine/scene/DataAsset.h"
 
 namespace Engine {
 
-/// Interleaved 16-bit samples of one or two channels. They never change once made, so clips and the output share them.
-struct AudioSamples {
-    std::vector<std::int16_t> Data;
-    int Channels = 1;
-    /// Frames a second.
-    int Rate = 0;
-
-    std::size_t Frames() const { return Data.size() / static_cast<std::size_t>(Channels); }
-    float Seconds() const { return static_cast<float>(static_cast<double>(Frames()) / Rate); }
-};
-
-/// A recording. The silent simulation needs only its length; a clip with samples can also be heard.
-class AudioClip final : public DataAsset {
+/// A recording. The silent simulation needs only its length; a clip with samples can also be heard. Content gives
+/// a clip a recipe, from which packing makes its samples.
+class AudioClip final : public DataAsset, public IPackedAsset {
     REFLECTED(AudioClip, DataAsset);
 
 public:
     /// Seconds at pitch 1; it follows from the samples where there are some.
     float Length = 1.0f;
+    /// How packing makes the samples, for the whole `Length`.
+    std::optional<SoundRecipe> Sound;
 
     /// Null for a clip that has only a length.
     const std::shared_ptr<const AudioSamples>& Samples() const { return _Samples; }
@@ -34,7 +30,14 @@ public:
     /// a whole number of frames, at least one.
     static Ref<AudioClip> FromSamples(std::vector<std::int16_t> data, int channels, int rate);
 
+    /// The description with the samples of the recipe in place of the recipe.
+    Json Pack(const Json& description) const override;
+
 private:
+    void ReadWave();
+
+    /// A wave file, as packing leaves it in the bundle; emptied once it has been read.
+    std::string _Wave;
     std::shared_ptr<const AudioSamples> _Samples;
 };
 

@@ -4,28 +4,6 @@
 
 namespace Engine {
 
-REFLECT(AudioClip, type) {
-    type.FIELD(Length);
-}
-
-Ref<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> data, int channels, int rate) {
-    if (channels != 1 && channels != 2) {
-        throw ArgumentError("a clip has one or two channels, not " + std::to_string(channels));
-    }
-    if (rate <= 0) {
-        throw ArgumentError("a clip needs a sample rate above 0, not " + std::to_string(rate));
-    }
-    if (data.empty() || data.size() % static_cast<std::size_t>(channels) != 0) {
-        throw ArgumentError(std::to_string(data.size()) + " samples are no whole number of frames of " +
-                            std::to_string(channels) + " channels");
-    }
-    const Ref<AudioClip> clip = DataAsset::Create<AudioClip>();
-    auto samples = std::make_shared<AudioSamples>(AudioSamples{std::move(data), channels, rate});
-    clip->Length = samples->Seconds();
-    clip->_Samples = std::move(samples);
-    return clip;
-}
-
 REFLECT(AudioSource, type) {
     type.FIELD(Clip).FIELD(Loop).FIELD(Pitch).FIELD(IgnoreListenerPause).FIELD(Output).FIELD(Priority).FIELD(Volume);
     type.FIELD(StereoPan).FIELD(SpatialBlend).FIELD(DopplerLevel).FIELD(Spread);

@@ -3,6 +3,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/AssetPath.h"
 #include "engine/content/ObjectDescription.h"
+#include "engine/content/PackedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
@@ -31,6 +32,21 @@ bool RefersToDataAssets(const ValueType& reference) {
     return reference.Class && reference.Class().IsA(DataAsset::StaticType());
 }
 
+/// Puts `replacement` wherever `json` holds a value equal to `original`.
+void ReplaceEqual(Json& json, const Json& original, const Json& replacement) {
+    if (json == original) {
+        json = replacement;
+    } else if (json.IsObject()) {
+        for (auto& member : json.Members()) {
+            ReplaceEqual(member.Value, original, replacement);
+        }
+    } else if (json.IsArray()) {
+        for (Json& item : json.Items()) {
+            ReplaceEqual(item, original, replacement);
+        }
+    }
+}
+
 std::string Inside(std::string_view place, std::string_view key) {
     return place.empty() ? std::string(key) : Format("{0}: {1}", place, key);
 }
@@ -38,7 +54,10 @@ std::string Inside(std::string_view place, std::string_view key) {
 } // namespace
 
 AssetBuilder::AssetBuilder(std::string assetPath, Json description, EPurpose purpose)
-    : ContentReader(purpose == EPurpose::Use), _AssetPath(std::move(assetPath)), _Description(std::move(description)) {}
+    : ContentReader(purpose == EPurpose::Use),
+      _AssetPath(std::move(assetPath)),
+      _Description(std::move(description)),
+      _Purpose(purpose) {}
 
 void AssetBuilder::CreateObjects() {
     const std::string name(AssetPath::NameWithoutExtension(_AssetPath));
@@ -83,6 +102,22 @@ void AssetBuilder::RunHooks() {
             Guarded("after loading", component.Get(), [&] { component->GetType().RunAfterLoad(component->Address()); });
         }
     }
+}
+
+std::optional<Json> AssetBuilder::PackedDescription() const {
+    const auto* const root = dynamic_cast<const IPackedAsset*>(_Root.Get());
+    if (!root && _Packed.empty()) {
+        return std::nullopt;
+    }
+    Json packed = _Description;
+    // Equal descriptions build equal assets, so each is replaced wherever it stands, and inner ones first.
+    for (const auto& [asset, description] : _Packed) {
+        ReplaceEqual(packed, description, dynamic_cast<const IPackedAsset&>(*asset).Pack(description));
+    }
+    if (root) {
+        packed = root->Pack(packed);
+    }
+    return packed;
 }
 
 void AssetBuilder::Discard() {
@@ -207,6 +242,9 @@ Ref<DataAsset> AssetBuilder::Embed(const ValueType& reference, const Json& descr
     } catch (...) {
         DestroyImmediate(asset);
         throw;
+    }
+    if (_Purpose == EPurpose::Check && dynamic_cast<const IPackedAsset*>(asset.Get())) {
+        _Packed.emplace_back(asset, description);
     }
     return _Embedded.emplace_back(asset);
 }

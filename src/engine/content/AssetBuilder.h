@@ -32,6 +32,10 @@ public:
     void FillFields(IAssetLinks& links);
     void RunHooks();
 
+    /// After `FillFields`, for the packer: the description with what its packed assets make of theirs in place of
+    /// them, or nothing when it has none. Throws `FormatError`.
+    std::optional<Json> PackedDescription() const;
+
     /// Destroys what has been built.
     void Discard();
 
@@ -71,6 +75,9 @@ private:
     std::deque<Node> _Nodes;
     /// Inner ones first.
     std::vector<Ref<DataAsset>> _Embedded;
+    /// When checking: the embedded assets that packing completes, with the descriptions that they were built from.
+    std::vector<std::pair<Ref<DataAsset>, Json>> _Packed;
+    EPurpose _Purpose;
     IAssetLinks* _Links = nullptr;
     const Node* _Current = nullptr;
 };

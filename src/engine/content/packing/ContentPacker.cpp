@@ -52,6 +52,7 @@ private:
     void CheckAssets() {
         ForEachSoundAsset(&ContentPacker::CreateObjects);
         ForEachSoundAsset(&ContentPacker::FillFields);
+        ForEachSoundAsset(&ContentPacker::PackAssets);
 
         for (const auto& [path, mistake] : _Mistakes) {
             if (!InheritsMistake(path)) {
@@ -94,6 +95,13 @@ private:
     }
 
     void FillFields() { _Builders.at(_Asset->Path).FillFields(*this); }
+
+    /// What the assets make of their descriptions, such as sounds, goes into the bundle in their place.
+    void PackAssets() {
+        if (const std::optional<Json> packed = _Builders.at(_Asset->Path).PackedDescription()) {
+            _Bundles[_Bundle].Descriptions[_Asset->Path] = packed->ToBinary();
+        }
+    }
 
     Ref<Object> Link(const std::string& assetPath) override {
         const std::string bundle = _Plan.BundleOf(_Sources.At(assetPath).Path);
