@@ -1,3 +1,5 @@
+#include "engine/content/AssetBundle.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/storage/Preferences.h"
 #include "framework/audio/AudioEmitters.h"
 #include "framework/audio/AudioInstanceLimitConfig.h"
@@ -354,6 +356,34 @@ TEST_F(SampleSoundTest, TheSampleMixerLoadsAndNothingPlaysWithoutAListener) {
     EXPECT_EQ(mixer->GetFloat(SoundMixer::VolumeSfxParam), SoundMixer::DecibelOff);
     EXPECT_EQ(group->Volume(), 0);
     EXPECT_TRUE(mixer->HasSnapshot("SlowMotion") && mixer->HasSnapshot("Dialog"));
+}
+
+TEST_F(SampleSoundTest, EveryClipOfTheSampleHasTheSamplesOfItsRecipe) {
+    std::vector<Shared<AssetBundle>> bundles;
+    for (const std::filesystem::path& file : Directory::GetFiles(DataFolders::StreamingAssets())) {
+        if (file.filename().string().starts_with("audio")) {
+            bundles.push_back(AssetBundle::Open(file));
+        }
+    }
+    for (const Shared<AssetBundle>& bundle : bundles) {
+        for (const std::string& path : bundle->AssetPaths()) {
+            if (path.starts_with("Assets/Audio/")) {
+                bundle->LoadAsset(path, Object::StaticType());
+            }
+        }
+    }
+    const std::vector<Ref<AudioClip>> clips = DataAsset::AllLoaded<AudioClip>();
+    EXPECT_GE(clips.size(), 29);
+    for (const Ref<AudioClip>& clip : clips) {
+        ASSERT_TRUE(clip->Samples()) << clip->Name();
+        EXPECT_EQ(clip->Length, clip->Samples()->Seconds());
+        const auto loudest =
+            std::ranges::max(clip->Samples()->Data, {}, [](std::int16_t sample) { return std::abs(sample); });
+        EXPECT_GT(std::abs(loudest), 1000) << clip->Name();
+    }
+    for (const Shared<AssetBundle>& bundle : bundles) {
+        bundle->Close(ELoadedAssets::Keep);
+    }
 }
 
 } // namespace
