@@ -214,6 +214,10 @@ TEST_F(GachaCardOverviewTest, ACardShowsItsBarGlintAndArrowForWhatItHoldsAndAFul
     EXPECT_FALSE(shotgun->GlintAnimation->GetSceneObject().ActiveSelf());
     EXPECT_FLOAT_EQ(shotgun->UpgradeBar->FillAmount(), 0.5f);
 
+    // A card that needs nothing more has a full bar, whatever it holds.
+    shotgun->SetModelFromList(GachaItemCardModel(shotgun->Shown().ItemConfig, 2, false, 3, 0, 0, false));
+    EXPECT_FLOAT_EQ(shotgun->UpgradeBar->FillAmount(), 1.0f);
+
     Hold(Json::Array({Card("Shotgun", top, 0)}));
     Overview->Close();
     StepSeconds(1);

@@ -1,0 +1,187 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "metagame/items/InventoryItem.h"
+#include "metagame/items/PurchaseCost.h"
+#include "support/MenuParts.h"
+#include "support/ProfileTest.h"
+#include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/UIButton.h"
+#include "ui/menus/UIList.h"
+#include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/cards/GachaItemCelebrateScreen.h"
+#include "ui/shop/cards/GachaItemInfoScreen.h"
+#include "ui/shop/cards/GachaItemUpgradingPopup.h"
+
+namespace Vantreel {
+namespace {
+
+using namespace MenuParts;
+using EItemState = GachaItemScreenParts::EItemState;
+
+/// The sample cards on the real server.
+class GachaItemScreensTest : public ProfileTest {
+protected:
+    GachaItemScreensTest() { LoadSharedMenus(); }
+
+    /// Sets the server's stock of the player and fetches the profile.
+    void Stock(std::string_view name, int amount, int level = 1, int cards = 0) {
+        const std::string configId = IdOf(name).Id();
+        GameServer.EditState([&](Json& state) {
+            for (auto& [account, player] : state["world"]["players"].Members()) {
+                Json& items = player["inventoryItems"];
+                const auto held = std::ranges::find_if(
+                    items.Items(), [&](Json& stock) { return stock.Get("configId").AsString() == configId; });
+                Json& stock = held != items.Items().end() ? *held : items.Add(Json::Object({{"configId", configId}}));
+                stock.Set("amount", amount).Set("level", level).Set("cardsAmount", cards);
+            }
+        });
+        Profile().RequestCurrentProfile();
+        Settle();
+    }
+
+    template <class Screen>
+    Ref<Screen> Open(std::string_view name) {
+        Screen::Show(GachaItemScreenModel(Owned(name)));
+        StepSeconds(1);
+        TakeRequests();
+        return Screen::Instance();
+    }
+
+    static std::string TextOf(const Component& root, std::string_view path) {
+        return Find(root, path).GetComponent<TextLabel>()->Text();
+    }
+
+    int UpgradeRequests() {
+        const std::vector<Server::Request> sent = TakeRequests();
+        return static_cast<int>(
+            std::ranges::count(sent, "/playerProfiles/inventory/upgradeWithGachaCard", &Server::Request::Path));
+    }
+};
+
+TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheNewLevelAndOnlyTheGrownStats) {
+    // The shotgun's damage is the same at levels 1 and 2, and grows from level 2 to 3.
+    Stock("Coins", 1000);
+    Stock("Shotgun", 1, 2, 5);
+    const Ref<GachaItemInfoScreen> screen = Open<GachaItemInfoScreen>("Shotgun");
+    ASSERT_TRUE(IsShown<GachaItemInfoScreen>());
+    EXPECT_EQ(TextOf(*screen, "Progress/Text"), "5/4");
+    EXPECT_EQ(TextOf(*screen, "Level"), "Level 2");
+    EXPECT_TRUE(screen->UpgradeButton->Interactable());
+    EXPECT_TRUE(Find(*screen, "UpgradeNow").ActiveSelf());
+    EXPECT_EQ(screen->ShownState(), EItemState::Unlocked);
+    const int shownStats = screen->StatsBasicList->Count();
+    EXPECT_EQ(shownStats, 2) << "damage and knockback";
+
+    const int price = Owned("Shotgun")->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).SpendableCosts.at(0).Amount;
+    screen->UpgradeButtonClicked();
+    EXPECT_TRUE(screen->UpgradeButton->IsBusy());
+    screen->UpgradeButtonClicked();
+    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+    ASSERT_TRUE(StepUntil([&popup] { return popup->ShowingOrShown(); }));
+    EXPECT_EQ(UpgradeRequests(), 1) << "a tap while the upgrade runs does nothing";
+    EXPECT_EQ(Owned("Shotgun")->Level, 3);
+    EXPECT_EQ(Owned("Shotgun")->CardAmount, 1);
+    EXPECT_EQ(Owned("Coins")->Amount(), 1000 - price);
+    EXPECT_EQ(TextOf(*popup, "Level"), "Level 2") << "first the level before the upgrade";
+
+    std::vector<std::string> counted;
+    while (!popup->IsRevealed() && counted.size() < 200) {
+        const std::string shown = popup->ProgressText->GetComponent<TextLabel>()->Text();
+        if (counted.empty() || counted.back() != shown) {
+            counted.push_back(shown);
+        }
+        Step();
+    }
+    EXPECT_THAT(counted, testing::ElementsAre("4/4", "3/4", "2/4", "1/4", "0/4"))
+        << "whole numbers, always over the spent count";
+    StepSeconds(1);
+    EXPECT_FALSE(screen->ShowingOrShown()) << "the screen closes after the upgrade";
+    EXPECT_EQ(TextOf(*popup, "Level"), "Level 3");
+    EXPECT_EQ(Find(*popup, "Level").GetComponent<TextLabel>()->GetColor(),
+              GlobalUIConfig::Instance()->UpgradedLevelTextColor);
+    EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "the damage grows, the knockback does not";
+}
+
+TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevel) {
+    Stock("Shotgun", 1, 2, 0);
+    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 0});
+    StepSeconds(1);
+    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+    EXPECT_TRUE(popup->IsRevealed());
+    EXPECT_EQ(TextOf(*popup, "Level"), "Level 2");
+    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "0/0");
+}
+
+TEST_F(GachaItemScreensTest, HidingThePopUpStopsTheCountDownAndShowingItAgainStartsOver) {
+    Stock("Shotgun", 1, 2, 0);
+    const GachaItemUpgradingPopup::Model model{.Item = Owned("Shotgun"), .previousCardAmountNeeded = 10};
+    GachaItemUpgradingPopup::Show(model);
+    StepSeconds(1.25f);
+    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+    EXPECT_LT(popup->AnimatedCardValue(), 10.0f);
+    popup->Close();
+    StepSeconds(3);
+    EXPECT_FALSE(popup->IsRevealed()) << "the stopped count-down never reveals";
+    GachaItemUpgradingPopup::Show(model);
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(popup->AnimatedCardValue(), 10.0f);
+    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "10/10");
+}
+
+TEST_F(GachaItemScreensTest, AtTheTopTheInfoButtonIsOffWhileTheCelebrationButtonAnswersWithTheRefusal) {
+    Stock("Shotgun", 1, 1, 0);
+    const int top = Owned("Shotgun")->MaxLevel();
+    Stock("Shotgun", 1, top, 5);
+    const Ref<GachaItemInfoScreen> info = Open<GachaItemInfoScreen>("Shotgun");
+    EXPECT_EQ(info->ShownState(), EItemState::MaxLevel);
+    EXPECT_FALSE(info->UpgradeButton->Interactable());
+    EXPECT_FALSE(Find(*info, "MaxLevel").GetComponent<TextLabel>()->Text().empty());
+    info->Close();
+    StepSeconds(1);
+
+    const Ref<GachaItemCelebrateScreen> celebration = Open<GachaItemCelebrateScreen>("Shotgun");
+    EXPECT_TRUE(celebration->UpgradeButton->Interactable());
+    celebration->UpgradeButtonClicked();
+    Settle();
+    EXPECT_EQ(UpgradeRequests(), 0);
+    EXPECT_TRUE(IsShown<GachaItemCelebrateScreen>());
+    EXPECT_FALSE(SpendGemsPopup::Instance()->ShowingOrShown());
+}
+
+TEST_F(GachaItemScreensTest, EnoughCardsWithTooFewCoinsIsUpgradableAndOffersTheGems) {
+    Stock("Coins", 10);
+    Stock("Shotgun", 1, 1, 2);
+    const Ref<GachaItemInfoScreen> info = Open<GachaItemInfoScreen>("Shotgun");
+    EXPECT_TRUE(info->UpgradeButton->Interactable()) << "coins are settled by the gem pop-up";
+    info->UpgradeButtonClicked();
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown<SpendGemsPopup>());
+    EXPECT_EQ(UpgradeRequests(), 0);
+
+    Stock("Shotgun", 1, 1, 1);
+    EXPECT_FALSE(info->UpgradeButton->Interactable()) << "the screen follows the profile";
+    EXPECT_FLOAT_EQ(info->ProgressFillImage->FillAmount(), 0.5f);
+}
+
+TEST_F(GachaItemScreensTest, OnlyAHeroHasTheVoiceOverWhichEndsWithItsCueOrAtTheHiding) {
+    Stock("Shotgun", 1, 1, 0);
+    const Ref<GachaItemInfoScreen> weapon = Open<GachaItemInfoScreen>("Shotgun");
+    EXPECT_FALSE(weapon->_SpeakerElement->ActiveSelf());
+    EXPECT_FALSE(weapon->ARButton->GetSceneObject().ActiveSelf()) << "this device has no augmented reality";
+    weapon->ToogleHeroBioVoiceOver();
+    EXPECT_FALSE(weapon->IsVoiceOverPlaying());
+    weapon->Close();
+    StepSeconds(1);
+
+    const Ref<GachaItemInfoScreen> hero = Open<GachaItemInfoScreen>("Tarvo");
+    EXPECT_TRUE(hero->_SpeakerElement->ActiveSelf());
+    hero->ToogleHeroBioVoiceOver();
+    EXPECT_TRUE(hero->_SpeakerIconOn->ActiveSelf());
+    Step(2);
+    // Without a sound device no cue plays, so the toggle finds it ended.
+    EXPECT_FALSE(hero->IsVoiceOverPlaying());
+    EXPECT_FALSE(hero->_SpeakerIconOn->ActiveSelf());
+}
+
+} // namespace
+} // namespace Vantreel
