@@ -4,8 +4,8 @@
 #include "game/session/GameMain.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/ActionIntro.h"
-#include "ui/hud/controls/ConsumableButton.h"
 #include "ui/hud/NotificationArrowController.h"
+#include "ui/hud/controls/ConsumableButton.h"
 
 namespace Vantreel {
 

@@ -60,6 +60,11 @@ private:
     std::optional<Vector3> originalPos3d;
     std::optional<Vector2> originalPos;
     Tween _Movement;
+
+    /// The number of ids that the tables hold; `Count` itself is none of them.
+    static constexpr std::size_t TableSize = 48;
+    static inline std::array<Ref<TutorialArrow>, TableSize> _TutorialArrows;
+    static inline std::array<bool, TableSize> _IsVisible{};
 };
 
 } // namespace Vantreel

@@ -149,7 +149,8 @@ TEST_F(TutorialActionRunnerTest, ANonBlockingConditionLetsTheStepsGoOnAndAOnceOn
     EXPECT_FALSE(condition->IsActive()) << "a once-only condition is off for good";
 }
 
-TEST_F(TutorialActionRunnerTest, AConditionBecomesActiveOnlyAfterItsSituationHeldForItsDelayAndItsHintWaitsOutCutscenes) {
+TEST_F(TutorialActionRunnerTest,
+       AConditionBecomesActiveOnlyAfterItsSituationHeldForItsDelayAndItsHintWaitsOutCutscenes) {
     const Ref<RunningTutorialRunner> runner = MakeScript<RunningTutorialRunner>();
     const Ref<ScriptedTutorialCondition> condition = AddChild<ScriptedTutorialCondition>(runner, "Condition");
     condition->InitialDelay = 1.0f;
