@@ -31,6 +31,8 @@ constexpr double FullScale = 32767.0;
 constexpr double SemitonesPerOctave = 12.0;
 /// What stands in for a spoken line without the speech program: a soft chime at the start.
 constexpr float ChimeSeconds = 0.35f;
+/// A spoken line's loudest sample, below full scale so that resampling cannot clip it.
+constexpr double SpeechPeak = 0.9;
 /// A line that would not fit is cut, and faded over this long.
 constexpr double SpeechFadeSeconds = 0.05;
 
@@ -207,7 +209,7 @@ std::optional<std::vector<double>> SpokenLine(const SoundRecipe& recipe, std::si
         }
     }
 
-    // Resampled by straight lines, and scaled so that the loudest sample is at full scale.
+    // Resampled by straight lines, and scaled so that the loudest sample is at the speech's peak.
     const double ratio = static_cast<double>(spoken->Rate) / recipe.Rate;
     const std::size_t available = spoken->Data.size();
     std::vector<double> line(frames);
@@ -225,7 +227,7 @@ std::optional<std::vector<double>> SpokenLine(const SoundRecipe& recipe, std::si
     const double fade = SpeechFadeSeconds * recipe.Rate;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const double left = static_cast<double>(frames - frame);
-        line[frame] *= (loudest > 0.0 ? 1.0 / loudest : 0.0) * std::min(left / fade, 1.0);
+        line[frame] *= (loudest > 0.0 ? SpeechPeak / loudest : 0.0) * std::min(left / fade, 1.0);
     }
     return line;
 }
