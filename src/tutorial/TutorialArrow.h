@@ -46,6 +46,8 @@ public:
     void SetAnchoredPosition(Vector2 position);
     /// Takes effect the next time the arrow starts moving.
     void SetBounceDir(Vector2 distance);
+    /// Takes effect the next time the arrow starts moving.
+    void SetLoopType(ELoopType loopType) { _LoopType = loopType; }
 
 private:
     void WhenCreated() override;

@@ -9,7 +9,7 @@
 #include "network/errors/ErrorResponse.h"
 #include "network/rest/RestResponse.h"
 #include "network/session/SessionSignals.h"
-#include "tutorial/FreeFlowSteps.h"
+#include "tutorial/freeflow/FreeFlowTriggers.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {

@@ -12,7 +12,7 @@
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
-#include "tutorial/FreeFlowSteps.h"
+#include "tutorial/freeflow/FreeFlowTriggers.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/TargetedOfferPopUp.h"
 #include "ui/system/CrossPromotionPopup.h"

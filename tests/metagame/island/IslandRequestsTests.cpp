@@ -9,7 +9,7 @@
 #include "network/session/Session.h"
 #include "platform/telemetry/SessionTrackingData.h"
 #include "support/IslandTest.h"
-#include "tutorial/FreeFlowSteps.h"
+#include "tutorial/freeflow/FreeFlowTriggers.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 #include <gmock/gmock.h>

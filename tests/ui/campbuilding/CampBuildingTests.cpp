@@ -13,6 +13,10 @@
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "support/TestFinger.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/conditions/TutorialBuildConditions.h"
+#include "tutorial/conditions/TutorialBuildRunners.h"
 #include "ui/campbuilding/BuildTrapListElement.h"
 #include "ui/campbuilding/BuildTrapMenu.h"
 #include "ui/campbuilding/BuyBuilderMenu.h"
@@ -418,6 +422,78 @@ TEST_F(IntroductionTest, AnIntroductionQueuedWhileTheHudShowsHidesTheActionButto
     ASSERT_TRUE(StepUntil([&hud] { return hud->IntrosShown(); }));
     Step();
     EXPECT_TRUE(hud->ActionButton->GetSceneObject().ActiveSelf());
+}
+
+/// A guided build phase of the tutorial over the beach's real screens.
+class TutorialBuildPhaseTest : public CampBuildingTest {
+protected:
+    /// A script whose children are added before it starts, so that its runner collects them.
+    template <class Runner>
+    static Ref<Runner> MakeScript() {
+        const Ref<SceneObject> script = SceneObject::Create("Tutorial");
+        script->SetActive(false);
+        return script->AddComponent<Runner>();
+    }
+
+    template <class Condition>
+    static Ref<Condition> AddCondition(const Ref<TutorialActionRunner>& runner) {
+        return Make<Condition>("Condition", &runner->GetTransform());
+    }
+
+    static TutorialBuildTrap::BuildableCampItem ToPlace(std::string_view name) {
+        TutorialBuildTrap::BuildableCampItem entry;
+        entry._TrapToPlace = CampItem::GetConfig(IdOf(name));
+        entry._AmountToPlace = 1;
+        return entry;
+    }
+
+    static bool IsLocked(std::string_view name) { return Row(name)->WidgetState() == State::Locked; }
+};
+
+TEST_F(TutorialBuildPhaseTest, TheTrapMenuOffersOnlyTheTrapsStillToBePlacedOneAfterTheOther) {
+    Open();
+    const Ref<TutorialBuildTrap> runner = MakeScript<TutorialBuildTrap>();
+    runner->_BuildableCampItems = {ToPlace("Grinder"), ToPlace("Turret")};
+    runner->_UnlockSequentially = true;
+    runner->GetSceneObject().SetActive(true);
+    OpenTrapList();
+    EXPECT_FALSE(IsLocked("Grinder"));
+    EXPECT_TRUE(IsLocked("Turret"));
+    EXPECT_TRUE(IsLocked("Barricade")) << "not listed";
+
+    MergeCamp(Json::Array({Trap("grinder")}));
+    Step(2);
+    EXPECT_TRUE(IsLocked("Grinder"));
+    EXPECT_FALSE(IsLocked("Turret"));
+}
+
+TEST_F(TutorialBuildPhaseTest, TheArrowsLeadFromTheMenuButtonToTheBarricadeAndEndWhenItStands) {
+    using enum TutorialArrowId;
+    Open();
+    const Ref<TutorialBuilding03> runner = MakeScript<TutorialBuilding03>();
+    const Ref<TutorialBuildOpenTrapMenu> openMenu = AddCondition<TutorialBuildOpenTrapMenu>(runner);
+    openMenu->ExpectedBarricadeCount = 1;
+    const Ref<TutorialBuildPlaceBarricade> barricade = AddCondition<TutorialBuildPlaceBarricade>(runner);
+    barricade->_TrapCount = 0;
+    runner->GetSceneObject().SetActive(true);
+    EXPECT_TRUE(Tutorial::UIHideActionButton) << "the runner hides the action button when created";
+
+    Step(3);
+    EXPECT_TRUE(openMenu->IsActive());
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_B01_TrapMenuBtn));
+
+    OpenTrapList();
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_B01_TrapMenuBtn));
+    EXPECT_TRUE(barricade->IsActive());
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_B01_Barricade));
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_PlaceBarricade));
+
+    Tutorial::BarricadeCount = 1;
+    Step(2);
+    EXPECT_FALSE(barricade->IsActive());
+    EXPECT_TRUE(barricade->ConditionDisabled());
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_B01_Barricade));
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_PlaceBarricade));
 }
 
 } // namespace
