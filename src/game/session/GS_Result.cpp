@@ -24,9 +24,9 @@
 #include "ui/hud/VictoryDefeatSplashScreen.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/shop/ResourceBar.h"
-#include "ui/system/CrossPromotionPopup.h"
 #include "ui/system/NetworkErrorPopup.h"
 #include "ui/system/TextNotification.h"
+#include "ui/system/popups/CrossPromotionPopup.h"
 
 namespace Vantreel {
 

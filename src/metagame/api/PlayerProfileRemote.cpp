@@ -138,17 +138,15 @@ Shared<RestResponse<>> PlayerProfileRemote::RequestMyProfileWithEmergencyCalls(R
 }
 
 TryChangePlayernameResult PlayerProfileRemote::CheckIfCanChangePlayername(const std::string& newName) const {
-    if (ProfileBusy()) {
-        return TryChangePlayernameResult::ByLock(true);
-    }
+    // The length rules speak whatever the lock, so that a name can be judged while another request runs.
+    TryChangePlayernameResult result = TryChangePlayernameResult::ByLock(ProfileBusy());
     const int length = Utf::Length(Utils::RemoveIllegalJsonElements(newName));
     if (length < MinNameLength) {
-        return TryChangePlayernameResult::Refused(ChangePlayernameError::InvalidName);
+        result.Result = ChangePlayernameError::InvalidName;
+    } else if (length > MaxNameLength) {
+        result.Result = ChangePlayernameError::TooLong;
     }
-    if (length > MaxNameLength) {
-        return TryChangePlayernameResult::Refused(ChangePlayernameError::TooLong);
-    }
-    return {};
+    return result;
 }
 
 Shared<RestResponse<>> PlayerProfileRemote::RequestChangePlayerName(const std::string& newName,

@@ -9,7 +9,7 @@
 #include "network/session/Session.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIManager.h"
-#include "ui/system/TimeOutTextPopup.h"
+#include "ui/system/popups/TimeOutTextPopup.h"
 
 namespace Vantreel {
 namespace {

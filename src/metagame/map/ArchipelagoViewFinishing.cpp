@@ -24,8 +24,8 @@
 #include "ui/menus/UIManager.h"
 #include "ui/shop/OpenBoxScreen.h"
 #include "ui/shop/RewardsMenu.h"
-#include "ui/system/EndOfContentPopup.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/EndOfContentPopup.h"
+#include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {
 

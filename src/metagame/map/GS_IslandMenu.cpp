@@ -16,8 +16,8 @@
 #include "tutorial/IslandTutorialManager.h"
 #include "ui/island/IslandHud.h"
 #include "ui/menus/LocalizeTextAsset.h"
-#include "ui/system/GameplayHintPopUp.h"
 #include "ui/system/GeneralPopup.h"
+#include "ui/system/popups/GameplayHintPopUp.h"
 
 namespace Vantreel {
 

@@ -35,7 +35,7 @@
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/widgets/UINonStyledButton.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {
 

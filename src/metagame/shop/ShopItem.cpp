@@ -13,7 +13,7 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/IapController.h"
 #include "network/session/Session.h"
-#include "ui/system/CrossPromotionPopup.h"
+#include "ui/system/popups/CrossPromotionPopup.h"
 
 namespace Vantreel {
 namespace {

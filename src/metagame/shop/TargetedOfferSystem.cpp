@@ -15,8 +15,8 @@
 #include "tutorial/freeflow/FreeFlowTriggers.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/TargetedOfferPopUp.h"
-#include "ui/system/CrossPromotionPopup.h"
-#include "ui/system/EnterPlayernamePopUp.h"
+#include "ui/system/popups/CrossPromotionPopup.h"
+#include "ui/system/popups/EnterPlayernamePopUp.h"
 
 namespace Vantreel {
 namespace {

@@ -36,7 +36,7 @@
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/SpendGemsPopup.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {
 

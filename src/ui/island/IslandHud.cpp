@@ -39,15 +39,15 @@
 #include "ui/shop/ResourceBarSpawner.h"
 #include "ui/shop/ShopUi.h"
 #include "ui/shop/cards/GachaCardOverview.h"
-#include "ui/system/AchievementsMenu.h"
-#include "ui/system/CrossPromotionPopup.h"
 #include "ui/system/DefaultTooltip.h"
-#include "ui/system/ExitGamePopup.h"
-#include "ui/system/FriendsListMenu.h"
 #include "ui/system/feed/GameEventsUI.h"
 #include "ui/system/options/OptionsMenu.h"
+#include "ui/system/popups/CrossPromotionPopup.h"
+#include "ui/system/popups/ExitGamePopup.h"
 #include "ui/system/progress/GameProgressUI.h"
 #include "ui/system/progress/IslandProgressUI.h"
+#include "ui/system/social/AchievementsMenu.h"
+#include "ui/system/social/FriendsListMenu.h"
 
 namespace Vantreel {
 

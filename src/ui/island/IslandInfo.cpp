@@ -35,10 +35,10 @@
 #include "ui/menus/UIManager.h"
 #include "ui/shop/RewardListElement.h"
 #include "ui/shop/cards/GachaItemCardPreviewIslandElement.h"
-#include "ui/system/CrossPromotionPopup.h"
-#include "ui/system/FriendsListMenu.h"
 #include "ui/system/GeneralPopup.h"
 #include "ui/system/NetworkErrorPopup.h"
+#include "ui/system/popups/CrossPromotionPopup.h"
+#include "ui/system/social/FriendsListMenu.h"
 
 namespace Vantreel {
 

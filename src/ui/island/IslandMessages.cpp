@@ -21,7 +21,7 @@
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButtonBase.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {
 

@@ -29,7 +29,7 @@
 #include "ui/island/KickPlayerDialog.h"
 #include "ui/island/NewCampLevelScreen.h"
 #include "ui/menus/LocalizeTextAsset.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {
 

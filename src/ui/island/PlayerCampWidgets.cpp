@@ -22,7 +22,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/system/FriendsListMenu.h"
+#include "ui/system/social/FriendsListMenu.h"
 
 namespace Vantreel {
 

@@ -14,8 +14,8 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/system/FriendsListMenu.h"
-#include "ui/system/TextPopup.h"
+#include "ui/system/popups/TextPopup.h"
+#include "ui/system/social/FriendsListMenu.h"
 
 namespace Vantreel {
 

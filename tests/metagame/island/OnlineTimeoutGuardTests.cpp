@@ -3,7 +3,7 @@
 #include "metagame/island/OnlineTimeoutGuard.h"
 #include "network/session/Session.h"
 #include "support/IslandTest.h"
-#include "ui/system/TimeOutTextPopup.h"
+#include "ui/system/popups/TimeOutTextPopup.h"
 
 #include <gmock/gmock.h>
 

@@ -204,7 +204,9 @@ TEST_F(PlayerProfileTest, ANameIsCleanedCutAndEscaped) {
         EXPECT_EQ(Profile().CheckIfCanChangePlayername(name).Result, verdict) << name;
         Answer("/playerProfiles/changeMyName", State());
         Profile().RequestChangePlayerName(name);
-        EXPECT_EQ(Profile().CheckIfCanChangePlayername(name).Result, RequestBusy);
+        const TryChangePlayernameResult whileBusy = Profile().CheckIfCanChangePlayername(name);
+        EXPECT_TRUE(whileBusy.Busy);
+        EXPECT_EQ(whileBusy.Result, verdict == NoError ? RequestBusy : verdict) << "the length rules still speak";
         Settle();
         EXPECT_THAT(TakeSent(), ElementsAre(R"(PUT /playerProfiles/changeMyName {"name":")" + sent + R"("})"));
     }

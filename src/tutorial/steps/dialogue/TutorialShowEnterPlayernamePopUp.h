@@ -2,7 +2,7 @@
 
 #include "tutorial/TutorialBase.h"
 #include "tutorial/TutorialTracker.h"
-#include "ui/system/EnterPlayernamePopUp.h"
+#include "ui/system/popups/EnterPlayernamePopUp.h"
 
 namespace Vantreel {
 

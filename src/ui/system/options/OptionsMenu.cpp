@@ -12,9 +12,9 @@
 #include "ui/hud/DbgMenu.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIExtensions.h"
-#include "ui/system/CreditsScreen.h"
 #include "ui/system/PopupActions.h"
 #include "ui/system/options/OptionsLanguageMenu.h"
+#include "ui/system/popups/CreditsScreen.h"
 
 namespace Vantreel {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/config/QualityConfig.h"
 #include "framework/statemachines/ActivityState.h"
 #include "ui/menus/UIMenu.h"
-#include "ui/system/EnterPlayernamePopUp.h"
+#include "ui/system/popups/EnterPlayernamePopUp.h"
 
 namespace Vantreel {
 

@@ -1,7 +1,0 @@
-#include "ui/system/AchievementsMenu.h"
-
-namespace Vantreel {
-
-REFLECT(AchievementsMenu, type) {}
-
-} // namespace Vantreel

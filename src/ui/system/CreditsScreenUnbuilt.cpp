@@ -1,7 +1,0 @@
-#include "ui/system/CreditsScreen.h"
-
-namespace Vantreel {
-
-REFLECT(CreditsScreen, type) {}
-
-} // namespace Vantreel

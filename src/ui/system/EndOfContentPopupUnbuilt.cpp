@@ -1,7 +1,0 @@
-#include "ui/system/EndOfContentPopup.h"
-
-namespace Vantreel {
-
-REFLECT(EndOfContentPopup, type) {}
-
-} // namespace Vantreel

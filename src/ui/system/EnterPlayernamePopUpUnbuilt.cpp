@@ -1,7 +1,0 @@
-#include "ui/system/EnterPlayernamePopUp.h"
-
-namespace Vantreel {
-
-REFLECT(EnterPlayernamePopUp, type) {}
-
-} // namespace Vantreel

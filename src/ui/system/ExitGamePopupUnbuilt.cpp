@@ -1,7 +1,0 @@
-#include "ui/system/ExitGamePopup.h"
-
-namespace Vantreel {
-
-REFLECT(ExitGamePopup, type) {}
-
-} // namespace Vantreel

@@ -1,0 +1,9 @@
+#include "ui/system/popups/EndOfContentPopup.h"
+
+namespace Vantreel {
+
+REFLECT(EndOfContentPopup, type) {
+    type.HANDLER(EXTERN_OnOKClicked);
+}
+
+} // namespace Vantreel

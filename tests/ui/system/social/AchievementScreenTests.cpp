@@ -1,0 +1,136 @@
+#include "framework/content/ContentManager.h"
+#include "framework/signals/Signal.h"
+#include "game/actors/zombie/Zombie.h"
+#include "metagame/achievements/Achievement.h"
+#include "metagame/achievements/AchievementState.h"
+#include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
+#include "ui/menus/UIList.h"
+#include "ui/shop/CurrencyIconAnimatedElement.h"
+#include "ui/shop/ResourceBar.h"
+#include "ui/system/social/AchievementItemListElement.h"
+#include "ui/system/social/AchievementPopup.h"
+#include "ui/system/social/AchievementsMenu.h"
+
+namespace Vantreel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using EState = AchievementItemListElement::EAchievementState;
+
+/// The sample's "Slayer" counts every kill; its first tier is fulfilled at 10 and pays 5 gems.
+class AchievementScreenTest : public IslandScreensTest {
+protected:
+    AchievementScreenTest() {
+        AchievementState::Instance().RequestAchievements();
+        Settle();
+    }
+
+    static Shared<Achievement> Named(std::string_view file) {
+        for (const auto& [id, achievement] : AchievementState::Instance().Achievements) {
+            if (ContentManager::ToPath(id).ends_with(file)) {
+                return achievement;
+            }
+        }
+        return nullptr;
+    }
+
+    static void Kill(int zombies) {
+        for (int count = 0; count < zombies; ++count) {
+            Signal<>::Fire(ZombieKillsEvent{});
+        }
+        Settle();
+    }
+
+    static std::vector<Ref<AchievementItemListElement>> Rows() {
+        std::vector<Ref<AchievementItemListElement>> rows;
+        for (const Ref<UIListElementBase>& element : AchievementsMenu::Instance()->AchievementList->Elements()) {
+            rows.push_back(element.As<AchievementItemListElement>());
+        }
+        return rows;
+    }
+
+    static Ref<AchievementItemListElement> RowOf(const Shared<Achievement>& achievement) {
+        for (const Ref<AchievementItemListElement>& row : Rows()) {
+            if (row->AchievementId() == achievement->ConfigId) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    static int Flying() {
+        return static_cast<int>(ResourceBar::Instance()->GetComponentsInChildren<CurrencyIconAnimatedElement>().size());
+    }
+
+    std::vector<std::string> Collections() {
+        std::vector<std::string> sent;
+        for (const std::string& line : TakeSent()) {
+            if (line.find("/collect/") != std::string::npos) {
+                sent.push_back(line);
+            }
+        }
+        return sent;
+    }
+};
+
+TEST_F(AchievementScreenTest, AFulfilledTierSlidesInABannerThatClosesItselfAfterFiveSeconds) {
+    const Ref<AchievementPopup> popup = AchievementPopup::Instance();
+    Kill(10);
+    ASSERT_EQ(popup->Visibility(), EMenuVisibility::Shown);
+    EXPECT_THAT(MenuParts::Texts(*popup), Contains("Slayer"));
+    StepSeconds(3);
+    EXPECT_EQ(popup->Visibility(), EMenuVisibility::Shown);
+    StepSeconds(3);
+    EXPECT_NE(popup->Visibility(), EMenuVisibility::Shown);
+}
+
+TEST_F(AchievementScreenTest, CollectingATierSendsOneRequestShowsBusyFliesTheGemsAndRefillsTheRow) {
+    Kill(10);
+    AchievementsMenu::Show();
+    SettleMenus();
+    TakeSent();
+    const Shared<Achievement> slayer = Named("/Slayer.asset");
+    ASSERT_EQ(Rows().front()->AchievementId(), slayer->ConfigId) << "a collectible achievement comes first";
+    const Ref<AchievementItemListElement> row = Rows().front();
+    ASSERT_EQ(row->RowState(), EState::Collectible);
+    const int gems = Profile().GetCurrency(IdOf("Gems"));
+
+    row->OnCollect();
+    row->OnCollect();
+    EXPECT_EQ(row->RowState(), EState::Busy);
+    ASSERT_TRUE(StepUntil([] { return Flying() > 0; }));
+    EXPECT_EQ(Profile().GetCurrency(IdOf("Gems")), gems + 5);
+    EXPECT_THAT(Collections(), ElementsAre(HasSubstr("/collect/0")));
+    Settle();
+    StepSeconds(3);
+
+    EXPECT_EQ(Flying(), 0);
+    // The list was rebuilt under the flight; each row still shows its own achievement.
+    const Ref<AchievementItemListElement> slayerRow = RowOf(slayer);
+    ASSERT_TRUE(slayerRow);
+    EXPECT_EQ(slayerRow->RowState(), EState::InProgress);
+    std::vector<std::string> shown;
+    for (const Ref<AchievementItemListElement>& each : Rows()) {
+        shown.push_back(each->AchievementId());
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << "no achievement is shown twice";
+}
+
+TEST_F(AchievementScreenTest, ACollectThatSendsNothingLeavesTheRowAsItWas) {
+    AchievementsMenu::Show();
+    SettleMenus();
+    TakeSent();
+    const Ref<AchievementItemListElement> row = RowOf(Named("/Slayer.asset"));
+    ASSERT_EQ(row->RowState(), EState::InProgress);
+    row->OnCollect();
+    EXPECT_EQ(row->RowState(), EState::InProgress);
+    Settle();
+    EXPECT_TRUE(Collections().empty());
+}
+
+} // namespace
+} // namespace Vantreel
