@@ -210,8 +210,9 @@ void TargetedOfferPopUp::OnPurchaseOffer() {
     StopListening();
     Signal<IapPurchaseProductSuccessfulSignal>::Event += {this, &TargetedOfferPopUp::OnPurchasedSuccessful};
     Signal<IapPurchaseProductErrorSignal>::Event += {this, &TargetedOfferPopUp::OnPurchaseError};
-    IapController::Instance().PurchaseItem(offer, 0);
+    // The tap is the player's decision, also when the purchase fails at once and closes the pop-up.
     _IsPurchased = true;
+    IapController::Instance().PurchaseItem(offer, 0);
 }
 
 void TargetedOfferPopUp::OnPurchasedSuccessful(const IapPurchaseProductSuccessfulSignal& signal) {

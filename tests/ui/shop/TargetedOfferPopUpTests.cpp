@@ -1,12 +1,17 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/json/Json.h"
+#include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
+#include "metagame/shop/ShopItemConfig.h"
+#include "metagame/shop/TargetConfig.h"
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
 #include "ui/shop/OfferItemElement.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/TargetedOfferPopUp.h"
+#include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {
 namespace {
@@ -92,6 +97,72 @@ TEST_F(TargetedOfferPopUpTest, ABoughtOfferShowsWhatTheServerGrantedOnceAndClose
     Settle();
     StepSeconds(2);
     EXPECT_THAT(Reports(), testing::ElementsAre("PurchasedClicked ActionSessionLoss"));
+}
+
+TEST_F(TargetedOfferPopUpTest, ListsAtMostFourItemsAndCountsTheTimeDown) {
+    const Ref<ShopItemConfig> config =
+        ContentManager::Load<ShopItemConfig>("Assets/GameDesign/ShopItems/Offer_Starter.asset");
+    const GameItemReward gems{.Amount = 5, .ItemConfig = ItemConfigLink(IdOf("Gems"))};
+    config->RewardItems.insert(config->RewardItems.end(), 4, gems);
+    Open(Offer);
+    EXPECT_EQ(Find(*Popup, "Items").GetComponentsInChildren<OfferItemElement>().size(), 4U) << "of six";
+    EXPECT_THAT(Texts(*Popup), testing::Contains(testing::HasSubstr("47h 59m")));
+    StepSeconds(61);
+    EXPECT_THAT(Texts(*Popup), testing::Contains(testing::HasSubstr("47h 58m")));
+}
+
+TEST_F(TargetedOfferPopUpTest, ACancelledPurchaseKeepsThePopUpOpenAndOtherProductsErrorsAreIgnored) {
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Gems", 500)})}}));
+    Open(Offer);
+    Popup->OnPurchaseOffer();
+    const Shared<ShopItem> other = IapController::Instance().GetShopItem("offer_comeback");
+    Signal<>::Fire(
+        IapPurchaseProductErrorSignal{.PurchasedProduct = other, .ErrorCode = BackendErrorCode::UnknownError});
+    Signal<>::Fire(
+        IapPurchaseProductErrorSignal{.PurchasedProduct = Offer, .ErrorCode = BackendErrorCode::UserCancelled});
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown<TargetedOfferPopUp>()) << "no message, and the pop-up stays";
+    EXPECT_FALSE(NetworkErrorPopup::Instance()->ShowingOrShown()) << "another product's failure is not this one's";
+    // A success that comes after the cancellation is no longer this pop-up's.
+    Signal<>::Fire(IapPurchaseProductSuccessfulSignal{.RewardItems = {}, .PurchasedProduct = Offer});
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown<TargetedOfferPopUp>());
+    EXPECT_FALSE(RewardsMenu::Instance()->ShowingOrShown());
+    Popup->Close();
+    StepSeconds(1);
+    Settle();
+    StepSeconds(30);
+    Settle();
+    EXPECT_THAT(Reports(), testing::ElementsAre("PurchasedClicked ActionSessionLoss"));
+}
+
+TEST_F(TargetedOfferPopUpTest, APurchaseThatFailsAtOnceStillReportsThePlayersTap) {
+    // Without gems the old flow closes the pop-up within the tap and opens the shop.
+    GlobalFeatureToggleConfig::Instance()->UseNewMissingGemFlow = false;
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Gems", 0)})}}));
+    Open(Offer);
+    Popup->OnPurchaseOffer();
+    StepSeconds(1);
+    Settle();
+    EXPECT_FALSE(Popup->ShowingOrShown());
+    StepSeconds(30);
+    Settle();
+    EXPECT_THAT(Reports(), testing::ElementsAre("PurchasedClicked ActionSessionLoss"));
+}
+
+TEST_F(TargetedOfferPopUpTest, AnOfferThatOpensTheShopClosesWithoutBuyingAndReportsCanceled) {
+    ContentManager::Load<ShopItemConfig>("Assets/GameDesign/ShopItems/Offer_Starter.asset")
+        ->TargetOfferConfig->OpenShopOnTap = true;
+    Open(Offer);
+    TakeRequests();
+    Popup->OnPurchaseOffer();
+    StepSeconds(1);
+    EXPECT_FALSE(Popup->ShowingOrShown());
+    Settle();
+    EXPECT_TRUE(TakeRequests().empty()) << "nothing is bought";
+    StepSeconds(30);
+    Settle();
+    EXPECT_THAT(Reports(), testing::ElementsAre("Canceled ActionSessionLoss"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "metagame/shop/PremiumPassConfig.h"
 #include "ui/island/NewCampLevelScreen.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/CampLevelNotchElement.h"
+#include "ui/shop/cards/CampLevelNotchElement.h"
 
 namespace Vantreel {
 

@@ -1,5 +1,7 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/content/ContentManager.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/items/PurchaseCost.h"
 #include "support/MenuParts.h"
@@ -11,6 +13,7 @@
 #include "ui/shop/cards/GachaItemCelebrateScreen.h"
 #include "ui/shop/cards/GachaItemInfoScreen.h"
 #include "ui/shop/cards/GachaItemUpgradingPopup.h"
+#include "ui/shop/cards/RewardItemPhotoListElement.h"
 
 namespace Vantreel {
 namespace {
@@ -72,7 +75,8 @@ TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheN
     const int shownStats = screen->StatsBasicList->Count();
     EXPECT_EQ(shownStats, 2) << "damage and knockback";
 
-    const int price = Owned("Shotgun")->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).SpendableCosts.at(0).Amount;
+    const int price =
+        Owned("Shotgun")->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).SpendableCosts.at(0).Amount;
     screen->UpgradeButtonClicked();
     EXPECT_TRUE(screen->UpgradeButton->IsBusy());
     screen->UpgradeButtonClicked();
@@ -181,6 +185,23 @@ TEST_F(GachaItemScreensTest, OnlyAHeroHasTheVoiceOverWhichEndsWithItsCueOrAtTheH
     // Without a sound device no cue plays, so the toggle finds it ended.
     EXPECT_FALSE(hero->IsVoiceOverPlaying());
     EXPECT_FALSE(hero->_SpeakerIconOn->ActiveSelf());
+}
+
+TEST_F(GachaItemScreensTest, ARewardPhotoOfACardCelebratesItWithTheDefaultSound) {
+    Stock("Shotgun", 1, 1, 3);
+    const Ref<Canvas> hud = Make<Canvas>("Hud");
+    const Ref<SceneObject> made = Instantiate(
+        ContentManager::Load<SceneObject>("Assets/GUI/Shop/Cards/RewardPhoto.prefab"), &hud->GetTransform());
+    made->SetActive(true);
+    const Ref<RewardItemPhotoListElement> photo = made->GetComponent<RewardItemPhotoListElement>();
+    photo->SetModelFromList(GameItemReward{.NumCards = 3, .ItemConfig = ItemConfigLink(IdOf("Shotgun"))});
+    photo->ShowCardUpgradeInfoScreen();
+    StepSeconds(1);
+    const Ref<GachaItemCelebrateScreen> celebration = GachaItemCelebrateScreen::Instance();
+    ASSERT_TRUE(IsShown<GachaItemCelebrateScreen>());
+    EXPECT_EQ(celebration->Item(), Owned("Shotgun"));
+    EXPECT_TRUE(celebration->PlayDefaultSound);
+    EXPECT_TRUE(celebration->MenuOpenSound.IsNullOrEmpty());
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "framework/statemachines/ActivityState.h"
 #include "ui/menus/UIListElement.h"
 
 namespace Engine {
+class Image;
+class LayoutElement;
 class Sprite;
-}
+class TextLabel;
+} // namespace Engine
 
 namespace Vantreel {
 
@@ -36,10 +40,30 @@ class CampLevelNotchElement final : public UIListElement<CampLevelNotchElementMo
 public:
     using Model = CampLevelNotchElementModel;
 
+    ENUM(EIconState, GachaBox, NonBoxItem);
+
+    /// Gives the notch its width.
+    Ref<LayoutElement> LayoutElement;
+    Ref<TextLabel> RescuedSurvivors;
+    Ref<TextLabel> AmountText;
+    Ref<TextLabel> TrapLimitText;
+    Ref<SceneObject> CollectedIcon;
+    ActivityStateProperty<EIconState> State;
+
     void SetCollectedState(bool collected);
+
+    EIconState ShownState() const { return _State.State(); }
 
 protected:
     void SetModel(const Model& model) override;
+
+private:
+    void WhenCreated() override;
+    void Init();
+
+    ActivityState<EIconState> _State;
+    Ref<Image> _IconItem;
+    Ref<Image> _IconItemBox;
 };
 
 } // namespace Vantreel
