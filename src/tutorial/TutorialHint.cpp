@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIExtensions.h"
 
 namespace Vantreel {

@@ -7,6 +7,7 @@
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialCutsceneMode.h"
 #include "tutorial/TutorialHint.h"
+#include "tutorial/TutorialHintSpawner.h"
 #include "tutorial/conditions/TutorialBuildAction.h"
 #include "tutorial/conditions/TutorialBuildConditions.h"
 #include "tutorial/conditions/TutorialConfigUI.h"
@@ -115,6 +116,29 @@ TEST_F(TutorialConditionsTest, AHintWithoutAnArrowSwitchesItselfOffAndAHandBounc
     parameters.Element = TutorialHint::EElement::Hand;
     hint->Init(parameters, nullptr, false);
     EXPECT_EQ(arrow->TweenTarget, hint->_Hand);
+}
+
+TEST_F(TutorialConditionsTest, ASpawnerPlacesTheHintTemplateAtItsOwnPlaceAndRegistersItsArrow) {
+    ASSERT_TRUE(TutorialHintSpawner::Verify());
+    const Ref<SceneObject> object = SceneObject::Create("Spawner");
+    object->SetActive(false);
+    object->SetLayer(5);
+    const Ref<TutorialHintSpawner> spawner = object->AddComponent<TutorialHintSpawner>();
+    spawner->Params.ArrowId = Arrow_OpenBox;
+    spawner->Params.Dir = TutorialHint::Direction::Bottom;
+    TutorialArrow::ShowArrow(Arrow_OpenBox);
+    object->SetActive(true);
+
+    const Ref<TutorialHint> hint = spawner->Hint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->GetTransform().Parent(), &object->GetTransform());
+    EXPECT_EQ(hint->GetTransform().LocalPosition(), Vector3::Zero);
+    EXPECT_EQ(hint->GetSceneObject().Layer(), 5);
+    EXPECT_EQ(TutorialArrow::Registered(Arrow_OpenBox), hint->GetComponent<TutorialArrow>());
+    EXPECT_EQ(hint->CurrentDirection(), TutorialHint::Direction::Bottom);
+    EXPECT_TRUE(hint->GetSceneObject().ActiveSelf()) << "its id was shown before it registered";
+    EXPECT_TRUE(hint->_BottomArrow->ActiveSelf());
+    EXPECT_FALSE(hint->_TopArrow->ActiveSelf());
 }
 
 /// A script of level steps, run by hand.
