@@ -16,6 +16,7 @@
 #include "metagame/items/PurchaseRequirements.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "metagame/items/economy/MonetizationConfig.h"
+#include "metagame/items/economy/ShopCardsGlobalConfig.h"
 #include "metagame/items/heroes/PlayerHeroConfig.h"
 #include "metagame/shop/ShopItemConfig.h"
 #include "network/json/GameJson.h"
@@ -114,6 +115,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"tutorial", Export(GlobalTutorialConfig::Instance())},
         {"monetization", Export(MonetizationConfig::Instance())},
         {"gacha", Export(GachaGlobalConfig::Instance())},
+        {"shopCards", Export(ShopCardsGlobalConfig::Instance())},
         {"defaultCompanionPrefix", GlobalConfig::Instance()->DefaultCompanionPrefix},
         {"defaultIsland", MetaGameGlobalConfig::Instance()->DefaultIsland.AssetGUID},
         {"items", ExportAll<BaseGameItemConfig>(assets)},

@@ -1,4 +1,5 @@
-// Buying an offer of the shop with the game's currencies. Offers for real money belong to the stores.
+// Buying an offer of the shop: with the game's currencies, or redeeming a payment that the platform's store has taken
+// for an in-app product.
 
 #include "server/world/Boxes.h"
 #include "server/world/Documents.h"
@@ -10,6 +11,8 @@ namespace {
 /// The client's document counts the purchases of each offer under these members, by the offer's GUID.
 constexpr std::string_view PurchasedMember = "purchasedItems";
 constexpr std::string_view PurchasedTodayMember = "purchasedDailyShopItems";
+/// The store's transactions that have been redeemed, so that none is granted twice.
+constexpr std::string_view RedeemedMember = "redeemedStoreTransactions";
 
 struct Offer {
     std::string Guid;
@@ -89,12 +92,85 @@ Price PriceOfOffer(World& world, const Json& terms, const Rewards& rewards) {
     return Inventory(world).PriceOf(terms.At("purchaseRequirements"));
 }
 
+// The daily cards. Each island shows one display of packs a day, in turn from the start date; a pack's size grows with
+// the cards that the player has collected of its item, and its price is by rarity and card.
+
+const Json& ShopCards(World& world) {
+    return world.Rules.At("shopCards");
+}
+
+bool IsCardOnSale(World& world, const std::string& cardId) {
+    const Isle* const isle = world.IsleOf(world.Me());
+    const std::optional<DateTime> start =
+        DateTime::TryParseExact(ShopCards(world).At("shopCardsStartDate").AsString(), "yyyy'/'MM'/'dd");
+    if (!isle || !start) {
+        return false;
+    }
+    const int day = (world.Now - *start).Days();
+    for (const Json& schedule : ListOf(ShopCards(world).At("cardSchedule").At("islandCardSchedules"))) {
+        const Json::ItemList& displays = ListOf(schedule.At("boosterDisplays"));
+        if (schedule.At("islandConfigId").AsString() != isle->ConfigId || displays.empty()) {
+            continue;
+        }
+        const int count = static_cast<int>(displays.size());
+        for (const Json& pack :
+             ListOf(displays[static_cast<std::size_t>((day % count + count) % count)].At("boosterPacks"))) {
+            if (pack.At("cardConfigId").AsString() == cardId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int CardsCollected(World& world, const std::string& cardId) {
+    Inventory inventory(world);
+    int cards = inventory.Of(cardId).Cards;
+    const Json::ItemList& steps = ListOf(world.Rules.CardSteps(cardId));
+    for (int step = 1; step < inventory.Level(cardId) && step < static_cast<int>(steps.size()); ++step) {
+        cards += steps[static_cast<std::size_t>(step)].At("cardsAmount").AsInt();
+    }
+    return cards;
+}
+
+int PackSize(World& world, const std::string& rarity, int collected) {
+    for (const Json& size : ListOf(ShopCards(world).At("boosterPackSizeConfig").At("boosterPackSizes"))) {
+        if (collected >= size.At("minCardAmount").AsInt() && collected <= size.At("maxCardAmount").AsInt()) {
+            return size.At("cardAmount" + rarity).AsInt();
+        }
+    }
+    return 1;
+}
+
+Reply PurchaseCards(World& world, const Offer& offer) {
+    const std::string cardId = offer.Terms.At("cardConfigId").AsString();
+    Require(IsCardOnSale(world, cardId), ECode::NotBuyable);
+    Require(PurchaseCount(world.Me(), PurchasedTodayMember, offer.Guid) == 0, ECode::NotBuyable);
+    const std::string rarity = world.Rules.Item(cardId).At("RarityType").AsString();
+    const int cards = PackSize(world, rarity, CardsCollected(world, cardId));
+    Price price;
+    for (const Json& entry : ListOf(ShopCards(world).At("boosterPackPriceConfig").At("boosterPackPrices"))) {
+        if (entry.At("rarityType").AsString() == rarity) {
+            price[entry.At("configId").AsString()] += entry.At("amount").AsInt() * cards;
+        }
+    }
+    Require(!price.empty(), ECode::NotBuyable);
+
+    Inventory inventory(world);
+    inventory.CheckAmounts(world.Asked.Body().At("currentRequirementAmounts"));
+    inventory.Pay(price, world.GemBudget());
+    const Rewards granted = inventory.Grant({Reward{.ConfigId = cardId, .Cards = cards}});
+    CountPurchase(world.Me(), offer.Guid);
+    return ProfileAndRewards(world, granted);
+}
+
 Reply Purchase(World& world) {
     const Json body = world.Asked.Body();
     const Offer offer = AskedOffer(world, body.At("productId").AsString());
-    Require(offer.Terms.At("shopCategory") != Json("Cards") &&
-                ListOf(offer.Terms.At("purchaseRequirements")).size() > 0,
-            ECode::NotBuyable);
+    if (offer.Terms.At("shopCategory") == Json("Cards")) {
+        return PurchaseCards(world, offer);
+    }
+    Require(ListOf(offer.Terms.At("purchaseRequirements")).size() > 0, ECode::NotBuyable);
     CheckLimits(world.Me(), offer);
     Inventory inventory(world);
     inventory.CheckAmounts(body.At("currentRequirementAmounts"));
@@ -106,10 +182,41 @@ Reply Purchase(World& world) {
     return ProfileAndRewards(world, granted);
 }
 
+bool WasRedeemed(const Player& player, const std::string& transactionId) {
+    const Json& redeemed = player.Extras.Get(RedeemedMember);
+    for (std::size_t index = 0; index < redeemed.Size(); ++index) {
+        if (redeemed.At(index).AsString() == transactionId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// There is no store here to confirm a payment with: a transaction counts once, for an in-app product.
+Reply RedeemStorePurchase(World& world) {
+    const Json body = world.Asked.Body();
+    const Offer offer = AskedOffer(world, body.At("productId").AsString());
+    const std::string transactionId = body.At("transactionId").AsString();
+    Require(!transactionId.empty(), ECode::InvalidRequest);
+    Require(offer.Terms.At("shopCategory") != Json("Cards") && ListOf(offer.Terms.At("purchaseRequirements")).empty(),
+            ECode::NotBuyable);
+    Require(!WasRedeemed(world.Me(), transactionId), ECode::NotBuyable);
+    CheckLimits(world.Me(), offer);
+
+    const Rewards granted = Inventory(world).Grant(FromWire<Rewards>(offer.Terms.At("items")));
+    CountPurchase(world.Me(), offer.Guid);
+    if (!world.Me().Extras.Has(RedeemedMember)) {
+        world.Me().Extras.Set(RedeemedMember, Json::Array());
+    }
+    world.Me().Extras[RedeemedMember].Add(Json(transactionId));
+    return ProfileAndRewards(world, granted);
+}
+
 } // namespace
 
 SERVER_ROUTES(routes) {
     routes.Post("/playerProfiles/startBundlePurchase", InWorld(Purchase));
+    routes.Post("/playerProfiles/redeemStorePurchase", InWorld(RedeemStorePurchase));
 }
 
 } // namespace Server

@@ -105,6 +105,11 @@ JSON_MEMBERS(PurchaseShopItemRequest, json) {
     json.MEMBER(CurrentRequirementAmounts, "currentRequirementAmounts");
 }
 
+JSON_MEMBERS(RedeemStorePurchaseRequest, json) {
+    json.MEMBER(ProductId, "productId");
+    json.MEMBER(TransactionId, "transactionId");
+}
+
 JSON_MEMBERS(SendPushTokenRequest, json) {
     json.MEMBER(Token, "token");
     json.MEMBER(LanguageCode, "languageCode");

@@ -165,6 +165,14 @@ struct PurchaseShopItemRequest {
     OrderedMap<std::string, int> CurrentRequirementAmounts;
 };
 
+/// Hands the server a payment that the platform's store has taken for an offer.
+struct RedeemStorePurchaseRequest {
+    JSON_RECORD(RedeemStorePurchaseRequest);
+
+    std::string ProductId;
+    std::string TransactionId;
+};
+
 /// Registers the device for remote notifications.
 struct SendPushTokenRequest {
     JSON_RECORD(SendPushTokenRequest);

@@ -138,6 +138,8 @@ void IapController::PurchaseItem(const Shared<ShopItem>& shopItem, int spendPrem
     } else if (!shopItem->IsActive()) {
         Dbg::Error(this, "Purchase FAIL. ShopItem {0} is not active.", shopItem->ProductId());
         Signal<>::Fire(IapPurchaseProductErrorSignal{shopItem, BackendErrorCode::ProductCurrentlyNotAvailable});
+    } else if (shopItem->IsIapBundle()) {
+        shopItem->PurchaseInStore(&AnnounceSuccess, &AnnounceFailure);
     } else {
         shopItem->PurchaseIngame(&AnnounceSuccess, &AnnounceFailure, spendPremiumAmountMax);
     }

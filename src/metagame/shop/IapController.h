@@ -44,7 +44,8 @@ public:
     /// The smallest bundle of nothing but gems with which the player could pay that many.
     Shared<ShopItem> FindClosestShopGemsItem(int amount) const;
 
-    /// The server may spend up to `spendPremiumAmountMax` gems on what the player lacks.
+    /// The server may spend up to `spendPremiumAmountMax` gems on what the player lacks. An in-app product is paid in
+    /// the platform's store.
     void PurchaseItem(const Shared<ShopItem>& shopItem, int spendPremiumAmountMax) const;
 
 private:

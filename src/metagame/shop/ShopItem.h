@@ -99,6 +99,9 @@ public:
     /// The server may spend up to `spendPremiumAmountMax` gems on what the player lacks. No callback runs while
     /// offline, or for an offer without a price in the game's currencies.
     void PurchaseIngame(PurchasedCallback onSuccess, FailedCallback onError, int spendPremiumAmountMax);
+    /// Pays for an in-app product in the platform's store, and has the server grant it. A cancelled payment fails with
+    /// `UserCancelled`. No callback runs while offline.
+    void PurchaseInStore(PurchasedCallback onSuccess, FailedCallback onError);
 
     // Special offers. Any other gives 0, false or nothing.
 
@@ -135,6 +138,7 @@ private:
     void AddBoxCosts(PurchaseCost& costs) const;
 
     void SetState(EState newState);
+    void RedeemStorePurchase(const std::string& transactionId, PurchasedCallback onSuccess, FailedCallback onError);
 
     Ref<ShopItemConfig> _ShopItemConfig;
     Ref<LocalizeTextAsset> _CardTitle;

@@ -46,7 +46,11 @@ Ref<ShopItemConfig> ShopItemConfig::FindByGuid(std::string_view guid) {
 }
 
 bool ShopItemConfig::IsRefillBundle() const {
-    return Category != ShopCategory::Cards && std::ranges::all_of(RewardItems, &GameItemReward::HasMaxAmount);
+    // As the server has it: a reward of a capped item without a share to fill up to is an ordinary reward.
+    return Category != ShopCategory::Cards && !RewardItems.empty() &&
+           std::ranges::all_of(RewardItems, [](const GameItemReward& reward) {
+               return reward.HasMaxAmount() && reward.RefillFactor > 0;
+           });
 }
 
 } // namespace Vantreel

@@ -1,5 +1,6 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/device/StoreService.h"
 #include "framework/core/Dbg.h"
 #include "framework/core/SafeDelegate.h"
 #include "framework/signals/Signal.h"
@@ -132,6 +133,61 @@ void ShopItem::PurchaseIngame(PurchasedCallback onSuccess, FailedCallback onErro
         SafeCall(onError, self, Failure(error));
     };
     const Request request = Request::Post("/playerProfiles/startBundlePurchase")
+                                .SetBody(body)
+                                .LockIdentifier(ProductId(), RemoteSupport::Refused);
+    RemoteSupport::Fetch<CombinedPlayerProfileItemRewardsResponse>(request, onAnswer, onFailure,
+                                                                   RemoteSupport::ShowErrors);
+}
+
+void ShopItem::PurchaseInStore(PurchasedCallback onSuccess, FailedCallback onError) {
+    using Failure = ErrorResult<BackendErrorCode>;
+
+    if (!Session::IsInstantiatedAndOnline() || !IsIapBundle()) {
+        return;
+    }
+    const Shared<ShopItem> self = SharedFrom(this);
+    if (IsBusy()) {
+        SafeCall(onError, self, Failure::From(BackendErrorCode::ProductPurchasePending));
+        return;
+    }
+    SetState(EState::Busy);
+    StoreService::Instance().Purchase(ProductId(), [self, onSuccess, onError](const StoreService::Result& result) {
+        switch (result.Outcome) {
+        case StoreService::EOutcome::Purchased:
+            self->RedeemStorePurchase(result.TransactionId, onSuccess, onError);
+            return;
+        case StoreService::EOutcome::Failed:
+            Dbg::ReleaseWarning("The store refused {0}: {1}", self->ProductId(), result.Error);
+            self->SetState(EState::Idle);
+            SafeCall(onError, self, Failure::From(BackendErrorCode::UnknownError));
+            return;
+        case StoreService::EOutcome::Cancelled:
+            self->SetState(EState::Idle);
+            SafeCall(onError, self, Failure::From(BackendErrorCode::UserCancelled));
+            return;
+        }
+    });
+}
+
+void ShopItem::RedeemStorePurchase(const std::string& transactionId, PurchasedCallback onSuccess,
+                                   FailedCallback onError) {
+    const Shared<ShopItem> self = SharedFrom(this);
+    const auto onAnswer = [self, onSuccess](const CombinedPlayerProfileItemRewardsResponse& answer) {
+        if (answer.Player) {
+            PlayerProfile::Client().UpdateFrom(*answer.Player);
+        }
+        self->SetState(EState::Idle);
+        SafeCall(onSuccess, self, answer.ItemRewards);
+    };
+    const auto onFailure = [self, onError](const Shared<ErrorResponse>& error) {
+        self->SetState(EState::Idle);
+        Signal<>::Fire(PlayerStateChangedEvent{});
+        SafeCall(onError, self, ErrorResult<BackendErrorCode>(error));
+    };
+    RedeemStorePurchaseRequest body;
+    body.ProductId = ProductId();
+    body.TransactionId = transactionId;
+    const Request request = Request::Post("/playerProfiles/redeemStorePurchase")
                                 .SetBody(body)
                                 .LockIdentifier(ProductId(), RemoteSupport::Refused);
     RemoteSupport::Fetch<CombinedPlayerProfileItemRewardsResponse>(request, onAnswer, onFailure,

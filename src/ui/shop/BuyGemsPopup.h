@@ -4,7 +4,9 @@
 
 namespace Vantreel {
 
+class BaseShopItemListElement;
 class ShopItem;
+struct IapPurchaseProductSuccessfulSignal;
 
 /// The gem pack on offer.
 struct BuyGemsPopupModel {
@@ -17,6 +19,20 @@ class BuyGemsPopup final : public UIMenu<BuyGemsPopup, BuyGemsPopupModel> {
 
 public:
     using Data = BuyGemsPopupModel;
+
+    /// The embedded shop element that shows and sells the pack.
+    Ref<BaseShopItemListElement> _OfferedItem;
+
+    /// Closes the pop-up once the offered pack is bought.
+    void OnPurchasedSuccessful(const IapPurchaseProductSuccessfulSignal& signal);
+
+private:
+    void WhenDestroyed() override;
+    void OnClosing() override;
+    void OnShowing(const Data& data) override;
+    using UIMenu::OnShowing;
+
+    void StopListening();
 };
 
 } // namespace Vantreel

@@ -15,6 +15,7 @@ class ScrollView;
 
 namespace Vantreel {
 
+class GarbageReducedString;
 class LocalizeTextAsset;
 class LocalizeTextAssigner;
 class ShopItem;
@@ -172,6 +173,8 @@ private:
     void OnShowing(const ShopUiModel& model) override;
     using UIMenu::OnShowing;
 
+    /// `Home`, or `ListView` when the home page is switched off.
+    UiStates IdleState() const;
     void SetUiStateFrom(UiStates idleState);
     void UpdateItems(const std::string& shopItemIdToScroll);
     void FindShopItemForFrontpage();
@@ -182,8 +185,10 @@ private:
     void OnFrontpagePurchasedSuccessful(const IapPurchaseProductSuccessfulSignal& signal);
     void OnIapControllerStateChanged(const IapControllerStateChangedSignal& signal);
     void OnPurchaseError(const IapPurchaseProductErrorSignal& signal);
+    void OnAnyPurchaseError(const IapPurchaseProductErrorSignal& signal);
     void ForgetPurchaseSubscriptions(const Shared<ShopItem>& product);
     void RearmInstantBoxCheck();
+    Routine RearmInstantBoxCheckLater();
 
     ActivityState<UiStates> _UiState;
     ActivityState<ShopCategory> _ActiveCategory;
@@ -196,6 +201,7 @@ private:
     Shared<ShopItem> _FrontpageOfferItem;
     bool _CheckAvailableBoxesToOpen = true;
     int _LastTotalMinutes = -1;
+    Shared<GarbageReducedString> _TimeTextString;
     bool HOME_SCREEN_ENABLED = false;
     /// Frames to wait before the first scroll of a showing.
     int _IsFirstChange = 2;

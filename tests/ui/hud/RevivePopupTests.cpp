@@ -13,6 +13,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/stack/WindowSettings.h"
+#include "ui/shop/ShopUi.h"
 
 #include <gmock/gmock.h>
 
@@ -123,13 +124,16 @@ TEST_F(RevivePopupTest, TheOfferIsLiveAgainAtItsNewColourOnceTheShopCloses) {
     };
     EXPECT_EQ(titleColour(), Color(1.0f, 0.0f, 0.0f));
 
-    // Here the shop goes at once; meanwhile the player has come by enough gems.
+    // The shop opens on its gems; meanwhile the player comes by enough of them, and closes it.
     TakeRequests();
     popup->OnYesClick();
     EXPECT_FALSE(popup->ButtonYes->Interactable());
     for (ReviveCostItem& price : prices) {
         price.Amount = 1;
     }
+    ASSERT_TRUE(StepUntil([] { return ShopUi::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    ShopUi::CloseMenu();
+    ASSERT_TRUE(StepUntil([] { return !ShopUi::IsShown(); }));
     Step();
     const float timeLeft = popup->TimeLeft();
     Step(10);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+
+namespace Engine {
+
+/// The stand-in for the platform's in-app store, main thread only. The store takes the payment and answers with a
+/// transaction, which the game server then redeems. Until a test scripts it through its public state, the player
+/// cancels every purchase at once, since there is no store to pay in.
+class StoreService {
+public:
+    ENUM(EOutcome, Purchased, Failed, Cancelled);
+    /// How the player and the store answer a purchase. `Hang` waits for `Finish`.
+    ENUM(EAnswer, Purchase, Fail, Cancel, Hang);
+
+    struct Result {
+        EOutcome Outcome = EOutcome::Cancelled;
+        std::string ProductId;
+        /// Set for a purchase only: the store's id of the payment, new for each.
+        std::string TransactionId;
+        /// Set for a failure only.
+        std::string Error;
+    };
+
+    using Listener = std::function<void(const Result&)>;
+
+    static StoreService& Instance();
+
+    void Purchase(const std::string& productId, Listener onFinished);
+    /// Plays the answer to the oldest purchase that waits.
+    void Finish(EOutcome outcome);
+    std::size_t WaitingCount() const { return _Waiting.size(); }
+
+    EAnswer Answer = EAnswer::Cancel;
+    std::string FailureMessage = "The payment was declined.";
+    std::vector<std::string> RequestedProducts;
+
+private:
+    void Conclude(const std::string& productId, const Listener& onFinished, EOutcome outcome);
+
+    std::deque<std::pair<std::string, Listener>> _Waiting;
+    int _Transactions = 0;
+};
+
+} // namespace Engine

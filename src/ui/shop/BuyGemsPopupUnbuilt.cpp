@@ -1,7 +1,0 @@
-#include "ui/shop/BuyGemsPopup.h"
-
-namespace Vantreel {
-
-REFLECT(BuyGemsPopup, type) {}
-
-} // namespace Vantreel
