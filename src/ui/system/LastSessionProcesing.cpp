@@ -55,8 +55,13 @@ void FlyCurrency(const GameItemReward& reward, Vector3 start) {
             bar->Refresh(false);
         }
     };
-    ResourceCollectEffectsManager::Instance()->PlayCollectEffect(config, reward.Amount, start,
-                                                                 {ResourceCollectEffectsManager::Instance(), release});
+    const Ref<ResourceCollectEffectsManager> effects = ResourceCollectEffectsManager::Instance();
+    // Nothing would land, so the bar would keep the amount from before the fight.
+    if (!effects->FindFlyTarget(config->ConfigId)) {
+        release();
+        return;
+    }
+    effects->PlayCollectEffect(config, reward.Amount, start, {effects, release});
 }
 
 void BurstInPlace(const GameItemReward& reward, Vector3 start) {
@@ -89,8 +94,13 @@ void LastSessionProcesing::ProcessLastSessionLogic(Ref<IslandVisual> visual, Isl
 
 void LastSessionProcesing::VisualizeDyingHorde(Ref<IslandVisual> visual, IslandVisual::RoadInfos& roadInfos,
                                                const SessionData& session) {
-    const std::string missionId = session.MissionConfig ? session.MissionConfig->ConfigId() : std::string();
-    const auto horde = MakeShared<IslandHorde>(std::string(FakeDyingHordeId), session.LocationId, missionId);
+    // A stand-in needs the mission to look like the fought horde; without it the place of the fight flashes instead.
+    if (!session.MissionConfig) {
+        PlayMissionCompleteEffect(session.MissionLocationPosition);
+        return;
+    }
+    const auto horde =
+        MakeShared<IslandHorde>(std::string(FakeDyingHordeId), session.LocationId, session.MissionConfig->ConfigId());
     horde->HordeLevel = session.HordeLevel;
     horde->BossConfig = session.BossConfig;
     horde->HordeHealth = 0;
