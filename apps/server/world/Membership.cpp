@@ -54,6 +54,8 @@ void SettleResidents(World& world, Isle& isle) {
         resident.Books.LastSeen = world.Now;
         PitchCamp(world, resident, world.Rules.Island(isle.ConfigId));
         isle.Camps.push_back({world.NewId("camp"), free[index + 1], resident.Id});
+        world.Announce(isle, "PlayerRelatedIslandEvent", "Join",
+                       Json::Object({{"playerProfileId", resident.Id}, {"locationId", free[index + 1]}}));
     }
 }
 

@@ -1,0 +1,155 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "framework/content/ContentManager.h"
+#include "framework/core/CoroutineManager.h"
+#include "metagame/api/ServerSavegame.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandSpawnConfig.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/IslandVisual.h"
+#include "support/IslandScreensTest.h"
+#include "ui/island/IslandHud.h"
+#include "ui/island/ProgressNotchElement.h"
+#include "ui/menus/UIList.h"
+#include "ui/system/progress/CampLevelProgressUI.h"
+#include "ui/system/progress/GameProgressUI.h"
+#include "ui/system/progress/IslandProgressUI.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::FloatEq;
+
+/// The island HUD over Gullhaven, whose goal is 10 survivors.
+class ProgressWidgetTest : public IslandScreensTest {
+protected:
+    ProgressWidgetTest() {
+        _Visual = Make<IslandVisual>("Island_Gullhaven");
+        _Visual->SetupConfig(Gullhaven(), nullptr);
+        ArchipelagoView::CurrentIsland = _Visual;
+        MergeIsland(IslandRecord());
+        IslandHud::Show();
+        SettleMenus();
+    }
+
+    ~ProgressWidgetTest() override { ArchipelagoView::CurrentIsland = nullptr; }
+
+    static Ref<IslandConfig> Gullhaven() {
+        return ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
+    }
+
+    static Ref<IslandProgressUI> SurvivorBar() {
+        return Part(*IslandHud::Instance(), "Bar").GetComponent<IslandProgressUI>();
+    }
+
+    static std::string Shown() { return Part(*IslandHud::Instance(), "Count").GetComponent<TextLabel>()->Text(); }
+
+    static std::vector<float> Notches(const UIList& list) {
+        std::vector<float> spaces;
+        for (const Ref<UIListElementBase>& notch : list.Elements()) {
+            spaces.push_back(notch->GetComponent<LayoutElement>()->MinWidth());
+        }
+        return spaces;
+    }
+
+    Ref<IslandVisual> _Visual;
+};
+
+TEST_F(ProgressWidgetTest, TheSurvivorBarAnimatesAGainOnceAndShowsADropAtOnce) {
+    const Ref<IslandProgressUI> bar = SurvivorBar();
+    MergeProfile(Json::Object({{"islandGoalProgress", 0.3}}));
+    bar->UpdateProgressUI();
+    EXPECT_TRUE(bar->OngoingProgressUpdate());
+    EXPECT_EQ(Shown(), "0/10") << "the bar starts from the count seen last";
+    EXPECT_EQ(ServerSavegame::GetInt(IslandProgressUI::LastSurvivorCountKey), 3) << "stored before it animates";
+    EXPECT_TRUE(IslandHud::Instance()->ProgressBarUpdating());
+
+    StepSeconds(1.5f);
+    EXPECT_FALSE(bar->OngoingProgressUpdate());
+    EXPECT_EQ(Shown(), "3/10");
+    EXPECT_THAT(bar->ProgressBar->FillAmount(), FloatEq(0.3f));
+    bar->UpdateProgressUI();
+    EXPECT_FALSE(bar->OngoingProgressUpdate()) << "a gain animates once";
+
+    MergeProfile(Json::Object({{"islandGoalProgress", 0.1}}));
+    bar->UpdateProgressUI();
+    EXPECT_FALSE(bar->OngoingProgressUpdate());
+    EXPECT_EQ(Shown(), "1/10");
+    EXPECT_EQ(ServerSavegame::GetInt(IslandProgressUI::LastSurvivorCountKey), 1);
+}
+
+TEST_F(ProgressWidgetTest, TheSurvivorBarPutsANotchWhereverTheSpawnConfigurationChanges) {
+    const Ref<IslandConfig> island = Gullhaven();
+    island->RescueSurvivorsGoal = 40;
+    const struct {
+        std::vector<int> Needed;
+        float FirstGap;
+        std::vector<float> Spaces;
+    } cases[] = {
+        {{0, 10, 25}, 0.25f, {0.375f, 0}},
+        {{0, 10, 10}, 0.25f, {}},
+        {{5, 5, 25}, 0, {}},
+    };
+    for (const auto& [needed, firstGap, spaces] : cases) {
+        for (std::size_t step = 0; step < needed.size(); ++step) {
+            island->SpawnConfigs.at(step)->SurvivorsNeeded = needed[step];
+        }
+        const Ref<IslandProgressUI> bar = Instantiate(SurvivorBar(), SurvivorBar()->GetTransform().Parent());
+        Step();
+        bar->UpdateProgressUI();
+        const float width = bar->ProgressNotchList->GetComponent<RectTransform>()->GetRect().width;
+        ASSERT_GT(width, 0);
+        std::vector<float> expected;
+        for (const float share : spaces) {
+            expected.push_back(share * width);
+        }
+        if (firstGap > 0) {
+            EXPECT_EQ(bar->ProgressLayout->Padding().Left, Math::Round(firstGap * width)) << needed[1];
+        }
+        EXPECT_EQ(Notches(*bar->ProgressNotchList), expected) << needed[1] << "," << needed[2];
+        Destroy(bar->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(ProgressWidgetTest, TheIslandBarAnimatesTheIslandBeingFinishedOnce) {
+    const Ref<GameProgressUI> islands = IslandHud::Instance()->GetComponentInChildren<GameProgressUI>();
+    ASSERT_TRUE(islands);
+    islands->UpdateProgressUI();
+    EXPECT_EQ(islands->FinishedIslands->Text(), "0");
+    islands->SetFinishedIslandCountManually(1);
+    islands->UpdateProgressUI();
+    EXPECT_TRUE(islands->OngoingProgressUpdate());
+    EXPECT_EQ(ServerSavegame::GetInt(GameProgressUI::STORE_ISLAND_COUNT_KEY), 1);
+    StepSeconds(3);
+    EXPECT_EQ(islands->FinishedIslands->Text(), "1");
+    islands->UpdateProgressUI();
+    EXPECT_FALSE(islands->OngoingProgressUpdate());
+}
+
+TEST_F(ProgressWidgetTest, ACampLevelBarGivenAnotherIslandShowsAndStoresThatOne) {
+    const Ref<CampLevelProgressUI> bar = Make<CampLevelProgressUI>("Page");
+    bar->RescuedSurvivors = Make<TextLabel>("Rescued", &bar->GetTransform());
+    MergeProfile(Json::Object({{"islandGoalProgress", 0.5}}));
+    const Ref<IslandConfig> other = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Blackmere.asset");
+    ServerSavegame::SetInt(Format("LastSurvivorCount_CL{0}", Island::GetIslandIndex(Gullhaven())), 5);
+
+    CoroutineManager::StartSafeCoroutine(bar->UpdateProgressUI(Gullhaven()));
+    StepSeconds(1);
+    EXPECT_EQ(bar->RescuedSurvivors->Text(), "5/10");
+    EXPECT_EQ(bar->SurvivorCountKey(), Format("LastSurvivorCount_CL{0}", Island::GetIslandIndex(Gullhaven())));
+
+    CoroutineManager::StartSafeCoroutine(bar->UpdateProgressUI(other));
+    StepSeconds(1);
+    EXPECT_EQ(bar->ShownIsland(), other);
+    EXPECT_EQ(bar->SurvivorCountKey(), Format("LastSurvivorCount_CL{0}", Island::GetIslandIndex(other)));
+    EXPECT_THAT(bar->RescuedSurvivors->Text(), testing::EndsWith(Format("/{0}", other->RescueSurvivorsGoal)))
+        << "the goal is that of the island now given";
+}
+
+} // namespace
+} // namespace Vantreel
