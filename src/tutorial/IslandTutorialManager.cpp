@@ -161,8 +161,7 @@ Routine IslandTutorialManager::Initialize() {
     }
     _ReadyToUpdate = false;
     _State = EState::Initializing;
-    if (CommandLine::GetBool("-SkipTutorial", false) || Preferences::HasKey(SkipNextStartKey) ||
-        IsTutorialFinished()) {
+    if (CommandLine::GetBool("-SkipTutorial", false) || Preferences::HasKey(SkipNextStartKey) || IsTutorialFinished()) {
         if (IsOnTutorialIsland()) {
             LeaveTutorialIsland();
         }
@@ -244,8 +243,8 @@ void IslandTutorialManager::OnJoinedIsland(bool startSetup) {
 }
 
 void IslandTutorialManager::OnJoinedIslandError(const Shared<ErrorResponse>& error) {
-    NetworkErrorPopup::Model popup = error ? NetworkErrorPopup::Model::From(ErrorResult<BackendErrorCode>(error))
-                                           : NetworkErrorPopup::Model{};
+    NetworkErrorPopup::Model popup =
+        error ? NetworkErrorPopup::Model::From(ErrorResult<BackendErrorCode>(error)) : NetworkErrorPopup::Model{};
     popup.DialogType = ENetworkDialogType::Custom;
     popup.ButtonAText = Localize(InitialLocaConfig::Instance()->Retry);
     popup.OnButtonA = {this, [this] {
@@ -284,7 +283,8 @@ bool IslandTutorialManager::CanBeTriggered(const TutorialStep& step, const std::
         return CanItemUpgradeStepBeTriggered(step, missionConfigId);
     }
     return missionConfigId == step.TriggerMissionConfigId.AssetGUID &&
-           (step.UnfinishedTutorialStep == ETutorialFlags::None || !TutorialTracker::IsSet(step.UnfinishedTutorialStep));
+           (step.UnfinishedTutorialStep == ETutorialFlags::None ||
+            !TutorialTracker::IsSet(step.UnfinishedTutorialStep));
 }
 
 bool IslandTutorialManager::CanItemUpgradeStepBeTriggered(const TutorialStep& step,

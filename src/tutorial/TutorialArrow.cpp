@@ -141,8 +141,8 @@ void TutorialArrow::StartMoving() {
         } else {
             originalPos3d = transform.Position();
         }
-        _Movement = Tweens::Move(&transform, *originalPos3d + Vector3(BounceDistance.x, BounceDistance.y, 0.0f),
-                                 BounceTime);
+        _Movement =
+            Tweens::Move(&transform, *originalPos3d + Vector3(BounceDistance.x, BounceDistance.y, 0.0f), BounceTime);
     }
     _Movement.SetLoops(Tween::Endless, _LoopType).SetUnscaled();
 }

@@ -1,0 +1,234 @@
+#include "tutorial/IslandTutorialManager.h"
+
+#include "app/config/GlobalTutorialConfig.h"
+#include "framework/content/ContentManager.h"
+#include "framework/core/DontDestroyOnLoad.h"
+#include "framework/signals/Signal.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/MetaGameMain.h"
+#include "support/IslandTest.h"
+#include "tutorial/ScriptedTutorialParts.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+using enum ETutorialFlags;
+
+/// The meta-game on the tutorial island, whose manager the test gives its steps before the island view starts.
+class IslandTutorialManagerTest : public IslandTest {
+protected:
+    IslandTutorialManagerTest() {
+        GlobalTutorialConfig::Instance()->SetTutorialIslandConfigId(GuidOf("Islands/Gullhaven"));
+        TutorialTracker::UnsetAll();
+    }
+    ~IslandTutorialManagerTest() override { MetaGameMain::ClearSessionData(); }
+
+    /// The island with these hordes, as the client holds it and as the server answers the next request for it.
+    void IslandWith(Json hordes) {
+        for (Json& horde : hordes.Items()) {
+            horde["hordeLevel"] = 1;
+        }
+        const Json record = IslandRecord(Json::Object({{"hordes", hordes}}));
+        MergeIsland(record);
+        Answer("/islands/my", record);
+    }
+
+    /// A step triggered by a horde of that sample mission, whose actions are scripted steps on the children of a node.
+    static IslandTutorialManager::TutorialStep StepFor(std::string_view mission, int priority, int actions = 0,
+                                                      ETutorialFlags flag = None) {
+        IslandTutorialManager::TutorialStep step;
+        step.TriggerMissionConfigId = WeakAssetReference::CreateFromGUID(GuidOf(Format("Missions/Mission_{0}", mission)));
+        step.Priority = priority;
+        step.UnfinishedTutorialStep = flag;
+        if (actions > 0) {
+            step.ActionNode = SceneObject::Create(Format("{0}{1}", mission, priority));
+            for (int index = 0; index < actions; ++index) {
+                Make<ScriptedTutorialStep>(Format("Action{0}", index), &step.ActionNode->GetTransform());
+            }
+        }
+        return step;
+    }
+
+    static Ref<ScriptedTutorialStep> ActionOf(const IslandTutorialManager::TutorialStep& step, int index) {
+        return step.ActionNode->GetTransform().GetChild(index).GetSceneObject().GetComponent<ScriptedTutorialStep>();
+    }
+
+    /// Loads the meta-game, gives its manager the steps and enters the island view.
+    static Ref<IslandTutorialManager> LoadMap(std::vector<IslandTutorialManager::TutorialStep> steps) {
+        ContentManager::LoadSceneAdditive("MainMenu");
+        Step();
+        const Ref<IslandTutorialManager> manager = IslandTutorialManager::Instance();
+        EXPECT_TRUE(manager);
+        manager->TutorialSteps = std::move(steps);
+        MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+        MetaGameMain::Instance()->SwitchToInitalState();
+        return manager;
+    }
+
+    static bool IsRunning(const Ref<IslandTutorialManager>& manager) {
+        return manager->State() == IslandTutorialManager::EState::Initilized && ArchipelagoView::Instance() &&
+               ArchipelagoView::Instance()->InteractionsAllowed();
+    }
+};
+
+TEST_F(IslandTutorialManagerTest, TheStepWithTheSmallestPriorityRunsAndTiesGoToTheEarlierHordeThenTheEarlierStep) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers"), Horde("h2", "Mill", "Camp_Tide")}));
+    const Ref<IslandTutorialManager> manager = LoadMap({});
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager); }));
+
+    const struct {
+        std::vector<IslandTutorialManager::TutorialStep> Steps;
+        int Chosen;
+    } cases[] = {
+        {{StepFor("Camp_Stragglers", 5), StepFor("Camp_Tide", 2)}, 1},
+        {{StepFor("Camp_Tide", 2), StepFor("Camp_Stragglers", 2)}, 1},
+        {{StepFor("Camp_Stragglers", 2), StepFor("Camp_Stragglers", 2)}, 0},
+        {{StepFor("Camp_Stragglers", 1, 0, OpenTutorialBoxFirst), StepFor("Camp_Tide", 4)}, 1},
+        {{StepFor("Camp_Pincer", 1)}, -1},
+    };
+    TutorialTracker::Set({OpenTutorialBoxFirst});
+    for (const auto& [steps, chosen] : cases) {
+        manager->TutorialSteps = steps;
+        manager->UpdateCurrentTutorialStep();
+        EXPECT_EQ(manager->CurrentTutorialStep(), chosen) << "steps: " << steps.size();
+        manager->TutorialSteps.clear();
+        manager->UpdateCurrentTutorialStep();
+    }
+}
+
+TEST_F(IslandTutorialManagerTest, TheHeadActionRulesTheHudAndAFinishThatPicksTheNextStepKeepsItsFirstAction) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    auto first = StepFor("Camp_Stragglers", 1, 2, OpenTutorialBoxFirst);
+    auto second = StepFor("Camp_Stragglers", 2, 2);
+    for (const auto& node : {first.ActionNode, second.ActionNode}) {
+        node->AddComponent<DontDestroyOnLoad>();
+    }
+    const Ref<ScriptedTutorialStep> arrow = ActionOf(first, 0);
+    const Ref<ScriptedTutorialStep> next = ActionOf(second, 0);
+    ActionOf(first, 1)->AllowIslandHUDButtons = true;
+    next->AllowHordeFights = true;
+    next->AllowIslandHUDButtons = true;
+    bool tapped = false;
+    int permissionChanges = 0;
+    Signal<UpdateTutorialPermissionsSignal>::Event +=
+        DontUnregisterOnLoad(this, [&](const UpdateTutorialPermissionsSignal&) { ++permissionChanges; });
+
+    Ref<IslandTutorialManager> manager = LoadMap({first, second});
+    // Like an arrow step, it books its flag when it completes, and that chooses the next step at once.
+    arrow->Work = [&] {
+        if (tapped) {
+            TutorialTracker::Set({OpenTutorialBoxFirst});
+            manager->UpdateCurrentTutorialStep();
+        }
+        return tapped;
+    };
+    next->Work = [] { return false; };
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager) && arrow->Runs > 0; }));
+    EXPECT_EQ(manager->ActiveAction(), arrow);
+    EXPECT_FALSE(IslandTutorialManager::AllowIslandHUDButtons());
+    EXPECT_FALSE(IslandTutorialManager::AllowGachaBoxButtons());
+    EXPECT_TRUE(IslandTutorialManager::BlockingHordeFight());
+    EXPECT_GE(permissionChanges, 1);
+
+    tapped = true;
+    Step(2);
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1);
+    EXPECT_EQ(manager->Actions().size(), 2u) << "the next step's first action is not removed unrun";
+    EXPECT_EQ(manager->ActiveAction(), next);
+    EXPECT_GE(next->Runs, 1);
+    EXPECT_TRUE(IslandTutorialManager::AllowIslandHUDButtons());
+    EXPECT_FALSE(IslandTutorialManager::BlockingHordeFight());
+
+    next->Work = [] { return true; };
+    Step();
+    EXPECT_EQ(manager->Actions().size(), 1u);
+    const int runsBefore = next->Runs;
+    ChangeLevel("Empty", {"gamedesign"});
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    manager = LoadMap({first, second});
+    next->Work = [] { return false; };
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager) && next->Runs > runsBefore; }))
+        << EnumName(manager->State()) << " " << static_cast<bool>(ArchipelagoView::Instance()) << " " << next->Runs;
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "chosen again from the hordes and the flags";
+    EXPECT_EQ(manager->Actions().size(), 2u) << "replayed from its first action";
+}
+
+TEST_F(IslandTutorialManagerTest, AStepWithoutActionsLetsTheLastActionEndAndThenAllowsEverything) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    auto first = StepFor("Camp_Stragglers", 1, 1, OpenTutorialBoxFirst);
+    auto empty = StepFor("Camp_Stragglers", 2);
+    const Ref<ScriptedTutorialStep> last = ActionOf(first, 0);
+    bool tapped = false;
+    Ref<IslandTutorialManager> manager = LoadMap({first, empty});
+    last->Work = [&] {
+        if (tapped) {
+            TutorialTracker::Set({OpenTutorialBoxFirst});
+            manager->UpdateCurrentTutorialStep();
+        }
+        return tapped;
+    };
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager) && last->Runs > 0; }));
+    ASSERT_TRUE(IslandTutorialManager::BlockingHordeFight());
+
+    tapped = true;
+    Step();
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1);
+    EXPECT_TRUE(manager->Actions().empty());
+    EXPECT_FALSE(manager->ActiveAction());
+    EXPECT_FALSE(IslandTutorialManager::BlockingHordeFight());
+    EXPECT_TRUE(IslandTutorialManager::AllowIslandHUDButtons());
+    const int runs = last->Runs;
+    Step(3);
+    EXPECT_EQ(last->Runs, runs);
+}
+
+TEST_F(IslandTutorialManagerTest, WithoutACurrentStepNothingOfAStepIsAppliedUntilOneIsChosen) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Tide")}));
+    auto step = StepFor("Camp_Stragglers", 1, 1);
+    step.VisibleObjects = {TutorialArrowId::Arrow_SelectBox};
+    step.CampVisitMissionConfigId = step.TriggerMissionConfigId;
+    ActionOf(step, 0)->Work = [] { return false; };
+    const Ref<IslandTutorialManager> manager = LoadMap({step});
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager); }));
+    Step(3);
+    EXPECT_EQ(manager->CurrentTutorialStep(), -1);
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_SelectBox));
+    EXPECT_TRUE(Tutorial::CampVisitTutorialMission.IsNullOrEmpty());
+    EXPECT_FALSE(IslandTutorialManager::BlockingHordeFight());
+
+    MergeIsland(IslandRecord(Json::Object(
+        {{"entityVersion", 2}, {"hordes", Json::Array({Horde("h2", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
+    Step();
+    EXPECT_EQ(manager->CurrentTutorialStep(), 0);
+    EXPECT_EQ(Tutorial::CampVisitTutorialMission, step.CampVisitMissionConfigId);
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_SelectBox)) << "applied in the first frame with a step";
+}
+
+TEST_F(IslandTutorialManagerTest, ASetupWhoseRequestFailedOrThatFoundNoHordeIsTriedAgainAfterAPause) {
+    MergeIsland(IslandRecord());
+    Refuse("/islands/my", 500);
+    const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(ArchipelagoView::Instance()); }));
+    Settle();
+    TakeErrors();
+    EXPECT_EQ(manager->State(), IslandTutorialManager::EState::Initializing);
+    EXPECT_TRUE(IslandTutorialManager::BlockingHordeFight());
+    TakeSent();
+
+    Answer("/islands/my", IslandRecord());
+    ASSERT_TRUE(StepUntil([&] { return !TakeSent().empty(); })) << "tried again";
+    Settle();
+    EXPECT_EQ(manager->State(), IslandTutorialManager::EState::Initializing) << "no horde yet";
+
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
+    EXPECT_EQ(manager->CurrentTutorialStep(), 0);
+}
+
+} // namespace
+} // namespace Vantreel
