@@ -47,7 +47,8 @@ void CampLevelElement::SetModel(const Model& model) {
     const float target = model.Selected ? SelectedScale : 1.0f;
     Transform& transform = GetTransform();
     const Vector3 scale = transform.LocalScale();
-    const float distance = std::max({std::abs(scale.x - target), std::abs(scale.y - target), std::abs(scale.z - target)});
+    const float distance =
+        std::max({std::abs(scale.x - target), std::abs(scale.y - target), std::abs(scale.z - target)});
     if (distance > ScaleTolerance) {
         if (model.Selectable) {
             Tweens::Scale(&transform, target, ScaleSeconds).SetUnscaled();

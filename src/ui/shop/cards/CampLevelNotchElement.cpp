@@ -30,8 +30,9 @@ void SetText(const Ref<TextLabel>& label, const std::string& text) {
 
 } // namespace
 
-CampLevelNotchElementModel::CampLevelNotchElementModel(float space, Ref<BaseGameItemConfig> rewardConfig, int rewardAmount,
-                                         int survivorCount, bool wasCollected, int trapLimit)
+CampLevelNotchElementModel::CampLevelNotchElementModel(float space, Ref<BaseGameItemConfig> rewardConfig,
+                                                       int rewardAmount, int survivorCount, bool wasCollected,
+                                                       int trapLimit)
     : Space(space),
       Sprite(rewardConfig->GetIcon().Load<Engine::Sprite>()),
       RewardConfig(rewardConfig),
@@ -68,7 +69,7 @@ void CampLevelNotchElement::SetModel(const Model& model) {
     SetText(RescuedSurvivors, ToText(model.SurvivorCount));
     // A box is always given one at a time, so it reads "X1" too.
     const std::string amount = Utils::ToSeparatedString(model.RewardAmount);
-    SetText(AmountText, model.RewardAmount == 1 ? "X" + amount : amount);
+    SetText(AmountText, model.RewardAmount == 1 ? Format("X{0}", amount) : amount);
     SetText(TrapLimitText, ToText(model.TrapLimit));
     SetCollectedState(model.WasCollected);
 }

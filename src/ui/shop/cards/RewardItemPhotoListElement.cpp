@@ -28,7 +28,7 @@ std::string TitleOf(const BaseGameItemConfig& config, int number) {
         return name;
     }
     const bool counted = config.Type == EItemType::Special || config.Type == EItemType::Gacha;
-    return Utils::ToSeparatedString(number) + (counted ? "x " : " ") + name;
+    return Format(counted ? "{0}x {1}" : "{0} {1}", Utils::ToSeparatedString(number), name);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/layout/LayoutElement.h"

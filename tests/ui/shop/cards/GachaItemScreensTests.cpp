@@ -2,7 +2,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
+#include "metagame/items/BaseGameItemConfig.h"
+#include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/items/ItemLevelData.h"
 #include "metagame/items/PurchaseCost.h"
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
@@ -10,10 +13,13 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/cards/GachaCardStats.h"
+#include "ui/shop/cards/GachaItemCardPreviewIslandElement.h"
 #include "ui/shop/cards/GachaItemCelebrateScreen.h"
 #include "ui/shop/cards/GachaItemInfoScreen.h"
 #include "ui/shop/cards/GachaItemUpgradingPopup.h"
 #include "ui/shop/cards/RewardItemPhotoListElement.h"
+#include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {
 namespace {
@@ -187,6 +193,20 @@ TEST_F(GachaItemScreensTest, OnlyAHeroHasTheVoiceOverWhichEndsWithItsCueOrAtTheH
     EXPECT_FALSE(hero->_SpeakerIconOn->ActiveSelf());
 }
 
+TEST_F(GachaItemScreensTest, TwoValuesOfOneTypeMakeOneStatRowWithTheLaterValueInTheFirstPlace) {
+    Stock("Shotgun", 1, 1, 0);
+    std::vector<ItemLevelData::DescriptionValue>& values = Owned("Shotgun")->Config()->Default()->DescValues;
+    ASSERT_EQ(values.size(), 2U);
+    ItemLevelData::DescriptionValue later = values.front();
+    later.Value = 99;
+    values.push_back(later);
+    const std::optional<GachaCardStats> stats = GachaCardStats::Collect(*Owned("Shotgun"), nullptr, 0, false);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->Basic.size(), 2U);
+    EXPECT_EQ(stats->Basic[0].Value.DescValue.Type, later.Type);
+    EXPECT_FLOAT_EQ(stats->Basic[0].Value.DescValue.Value, 99);
+}
+
 TEST_F(GachaItemScreensTest, ARewardPhotoOfACardCelebratesItWithTheDefaultSound) {
     Stock("Shotgun", 1, 1, 3);
     const Ref<Canvas> hud = Make<Canvas>("Hud");
@@ -202,6 +222,36 @@ TEST_F(GachaItemScreensTest, ARewardPhotoOfACardCelebratesItWithTheDefaultSound)
     EXPECT_EQ(celebration->Item(), Owned("Shotgun"));
     EXPECT_TRUE(celebration->PlayDefaultSound);
     EXPECT_TRUE(celebration->MenuOpenSound.IsNullOrEmpty());
+}
+
+TEST_F(GachaItemScreensTest, AnIslandsCardCelebratesWhenCollectedAndOtherwiseExplainsItself) {
+    Stock("Shotgun", 1, 1, 0);
+    const Ref<Canvas> hud = Make<Canvas>("Hud");
+    const Ref<SceneObject> made =
+        Instantiate(ContentManager::Load<SceneObject>("Assets/GUI/Island/CardPreview.prefab"), &hud->GetTransform());
+    made->SetActive(true);
+    const Ref<GachaItemCardPreviewIslandElement> card = made->GetComponent<GachaItemCardPreviewIslandElement>();
+    const Ref<BaseGameItemConfig> shotgun = Owned("Shotgun")->Config();
+
+    card->SetModelFromList(GachaItemCardPreviewIslandModel(shotgun, false, "Shotgun", "Found here", hud, true));
+    EXPECT_TRUE(card->IconItem->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(card->IconItemCollected->GetSceneObject().ActiveSelf());
+    card->EXTERN_OnTriggerTooltip();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(IsShown<DefaultTooltip>());
+    const TooltipData& tooltip = ModelOf(*DefaultTooltip::Instance());
+    EXPECT_EQ(tooltip.Desc, "Found here");
+    EXPECT_EQ(tooltip.SpawnerCanvas, hud);
+    EXPECT_EQ(tooltip.ForceAlignment, TooltipData::EAlignmentState::BottomLeft);
+    DefaultTooltip::CloseMenu();
+    StepSeconds(0.5f);
+
+    card->SetModelFromList(GachaItemCardPreviewIslandModel(shotgun, true, "Shotgun", "Found here", hud, false));
+    EXPECT_TRUE(card->IconItemCollected->GetSceneObject().ActiveSelf());
+    card->EXTERN_OnTriggerTooltip();
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown<GachaItemCelebrateScreen>());
+    EXPECT_TRUE(GachaItemCelebrateScreen::Instance()->PlayDefaultSound);
 }
 
 } // namespace

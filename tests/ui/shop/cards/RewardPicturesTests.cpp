@@ -27,8 +27,7 @@ protected:
 
     template <class Element>
     Ref<Element> Place(std::string_view prefab) {
-        const Ref<SceneObject> made =
-            Instantiate(ContentManager::Load<SceneObject>(prefab), &Hud->GetTransform());
+        const Ref<SceneObject> made = Instantiate(ContentManager::Load<SceneObject>(prefab), &Hud->GetTransform());
         made->SetActive(true);
         return made->GetComponent<Element>();
     }
@@ -65,7 +64,8 @@ TEST_F(RewardPicturesTest, RewardsSortPlainCurrenciesFirstThenCompensationsAndIt
 
 TEST_F(RewardPicturesTest, APhotoTitlesCountsAndFramesOnlyCardsAlsoWhenItIsReused) {
     Give("Shotgun", 1);
-    const Ref<RewardItemPhotoListElement> photo = Place<RewardItemPhotoListElement>("Assets/GUI/Shop/Cards/RewardPhoto.prefab");
+    const Ref<RewardItemPhotoListElement> photo =
+        Place<RewardItemPhotoListElement>("Assets/GUI/Shop/Cards/RewardPhoto.prefab");
     const auto title = [&photo] { return Find(*photo, "Title").GetComponent<TextLabel>()->Text(); };
     const std::string shotgun = ConfigOf("Shotgun")->GetName(1);
     const std::string box = AnyConfigOf("SilverBox")->GetName(1);
@@ -113,8 +113,7 @@ TEST_F(RewardPicturesTest, APolaroidRendersOnlyItemsAndReleasesAPreviewThatWasSt
 }
 
 TEST_F(RewardPicturesTest, AFlyingIconShowsTheSpriteOrTheRenderedPictureWithTheSpriteBehind) {
-    const Ref<CurrencyIconAnimatedElement> icon =
-        Place<CurrencyIconAnimatedElement>("Assets/GUI/Shop/FlyIcon.prefab");
+    const Ref<CurrencyIconAnimatedElement> icon = Place<CurrencyIconAnimatedElement>("Assets/GUI/Shop/FlyIcon.prefab");
     const Ref<BaseGameItemConfig> coins = AnyConfigOf("Coins");
     icon->SetModel({.Config = coins});
     EXPECT_EQ(icon->ShownState(), CurrencyIconAnimatedElement::EState::Default);
