@@ -4,11 +4,15 @@
 
 #include "engine/audio/SoundRecipe.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <numbers>
 
 #include "engine/audio/Speech.h"
 #include "engine/content/ContentReader.h"
 #include "engine/math/Random.h"
+#include "engine/text/Format.h"
 
 namespace Engine {
 
@@ -61,24 +65,33 @@ double Oscillator(ESoundWave wave, double phase) {
     return 0.0;
 }
 
-/// From 0 to 1 and back over `length` seconds, at `time` seconds.
-double Envelope(const SoundLayer& layer, double time, double length) {
-    const double attack = layer.Attack;
-    const double decay = layer.Decay;
-    double level = layer.Sustain;
-    if (time < attack) {
-        level = time / attack;
-    } else if (time < attack + decay) {
-        const double fallen = (time - attack) / decay;
-        level = 1.0 - (1.0 - layer.Sustain) * (1.0 - (1.0 - fallen) * (1.0 - fallen));
+/// How a layer, or each of its notes, rises and falls, in seconds.
+struct Envelope {
+    double Attack = 0.0;
+    double Decay = 0.0;
+    double Sustain = 1.0;
+    double Release = 0.0;
+
+    explicit Envelope(const SoundLayer& layer)
+        : Attack(layer.Attack), Decay(layer.Decay), Sustain(layer.Sustain), Release(layer.Release) {}
+
+    /// From 0 to 1 and back over `length` seconds, at `time` seconds.
+    double At(double time, double length) const {
+        double level = Sustain;
+        if (time < Attack) {
+            level = time / Attack;
+        } else if (time < Attack + Decay) {
+            const double fallen = (time - Attack) / Decay;
+            level = 1.0 - (1.0 - Sustain) * (1.0 - (1.0 - fallen) * (1.0 - fallen));
+        }
+        const double release = std::min(Release, length);
+        if (const double left = length - time; left < release) {
+            const double fading = left / release;
+            level *= fading * fading;
+        }
+        return std::clamp(level, 0.0, 1.0);
     }
-    const double release = std::min<double>(layer.Release, length);
-    if (const double left = length - time; left < release) {
-        const double fading = left / release;
-        level *= fading * fading;
-    }
-    return std::clamp(level, 0.0, 1.0);
-}
+};
 
 /// A second-order filter in direct form I.
 class Filter {
@@ -139,45 +152,68 @@ double Glide(double from, std::optional<double> to, double progress) {
     return to ? from * std::pow(*to / from, progress) : from;
 }
 
+/// The factor of each note of the layer's pitch, with none for a rest.
+std::vector<std::optional<double>> NoteFactors(const SoundLayer& layer) {
+    std::vector<std::optional<double>> factors;
+    for (const auto& note : layer.Notes) {
+        factors.push_back(note ? std::optional(std::exp2(*note / SemitonesPerOctave)) : std::nullopt);
+    }
+    return factors;
+}
+
 void AddLayer(const SoundLayer& layer, int seed, int rate, std::vector<double>& mix) {
     const auto frames = static_cast<std::int64_t>(mix.size());
     const auto first = std::min<std::int64_t>(std::llround(layer.Start * rate), frames);
     const auto last =
         layer.Duration ? std::min<std::int64_t>(first + std::llround(*layer.Duration * rate), frames) : frames;
     const double span = static_cast<double>(last - first) / rate;
-    const std::optional<double> pitchTo = layer.PitchTo ? std::optional<double>(*layer.PitchTo) : std::nullopt;
     const std::optional<double> cutoffTo = layer.CutoffTo ? std::optional<double>(*layer.CutoffTo) : std::nullopt;
+    // The pitch glides by the same factor every frame.
+    const double glideFactor =
+        layer.PitchTo && last > first
+            ? std::pow(*layer.PitchTo / static_cast<double>(layer.Pitch), 1.0 / static_cast<double>(last - first))
+            : 1.0;
+    const std::vector<std::optional<double>> notes = NoteFactors(layer);
+    const double step = layer.Step;
+    const double vibrato = layer.Vibrato / SemitonesPerOctave;
+    const double vibratoRate = TwoPi * layer.VibratoRate;
+    const double tremolo = layer.Tremolo;
+    const double tremoloRate = TwoPi * layer.TremoloRate;
+    const double noiseShare = layer.Wave == ESoundWave::Noise ? 1.0 : static_cast<double>(layer.Noise);
+    const double volume = layer.Volume;
 
+    const Envelope envelopeOf(layer);
     Random noise(seed);
     Filter filter(layer.Filter, rate, layer.Resonance);
     double phase = 0.0;
-    for (std::int64_t frame = first; frame < last; ++frame) {
+    double glide = layer.Pitch;
+    for (std::int64_t frame = first; frame < last; ++frame, glide *= glideFactor) {
         const double time = static_cast<double>(frame - first) / rate;
-        double pitch = Glide(layer.Pitch, pitchTo, time / span);
+        double pitch = glide;
         double envelope = 0.0;
-        if (layer.Notes.empty()) {
-            envelope = Envelope(layer, time, span);
+        if (notes.empty()) {
+            envelope = envelopeOf.At(time, span);
         } else {
-            const auto index = static_cast<std::size_t>(time / layer.Step) % layer.Notes.size();
-            const auto& note = layer.Notes[index];
-            const double step = layer.Step;
-            envelope = note ? Envelope(layer, std::fmod(time, step), step) : 0.0;
-            pitch *= note ? std::exp2(*note / SemitonesPerOctave) : 1.0;
+            const double steps = std::floor(time / step);
+            const std::optional<double>& note = notes[static_cast<std::size_t>(steps) % notes.size()];
+            envelope = note ? envelopeOf.At(time - steps * step, step) : 0.0;
+            pitch *= note.value_or(1.0);
         }
-        if (layer.Vibrato > 0.0f) {
-            pitch *= std::exp2(layer.Vibrato / SemitonesPerOctave * std::sin(TwoPi * layer.VibratoRate * time));
+        if (vibrato > 0.0) {
+            pitch *= std::exp2(vibrato * std::sin(vibratoRate * time));
         }
-        phase = std::fmod(phase + pitch / rate, 1.0);
+        phase += pitch / rate;
+        phase -= std::floor(phase);
 
-        const double white = 2.0 * noise.NextDouble() - 1.0;
-        const double noiseShare = layer.Wave == ESoundWave::Noise ? 1.0 : static_cast<double>(layer.Noise);
-        const double wave = Oscillator(layer.Wave, phase) * (1.0 - noiseShare) + white * noiseShare;
-
+        double wave = noiseShare < 1.0 ? Oscillator(layer.Wave, phase) * (1.0 - noiseShare) : 0.0;
+        if (noiseShare > 0.0) {
+            wave += (2.0 * noise.NextDouble() - 1.0) * noiseShare;
+        }
         if ((frame - first) % FramesPerFilterUpdate == 0) {
             filter.Tune(Glide(layer.Cutoff, cutoffTo, time / span));
         }
-        const double swell = 1.0 - layer.Tremolo * (0.5 - 0.5 * std::cos(TwoPi * layer.TremoloRate * time));
-        mix[static_cast<std::size_t>(frame)] += filter(wave) * envelope * swell * layer.Volume;
+        const double swell = tremolo > 0.0 ? 1.0 - tremolo * (0.5 - 0.5 * std::cos(tremoloRate * time)) : 1.0;
+        mix[static_cast<std::size_t>(frame)] += filter(wave) * envelope * swell * volume;
     }
 }
 
