@@ -40,9 +40,10 @@ protected:
 
     /// A step triggered by a horde of that sample mission, whose actions are scripted steps on the children of a node.
     static IslandTutorialManager::TutorialStep StepFor(std::string_view mission, int priority, int actions = 0,
-                                                      ETutorialFlags flag = None) {
+                                                       ETutorialFlags flag = None) {
         IslandTutorialManager::TutorialStep step;
-        step.TriggerMissionConfigId = WeakAssetReference::CreateFromGUID(GuidOf(Format("Missions/Mission_{0}", mission)));
+        step.TriggerMissionConfigId =
+            WeakAssetReference::CreateFromGUID(GuidOf(Format("Missions/Mission_{0}", mission)));
         step.Priority = priority;
         step.UnfinishedTutorialStep = flag;
         if (actions > 0) {
@@ -202,7 +203,8 @@ TEST_F(IslandTutorialManagerTest, WithoutACurrentStepNothingOfAStepIsAppliedUnti
     EXPECT_FALSE(IslandTutorialManager::BlockingHordeFight());
 
     MergeIsland(IslandRecord(Json::Object(
-        {{"entityVersion", 2}, {"hordes", Json::Array({Horde("h2", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
+        {{"entityVersion", 2},
+         {"hordes", Json::Array({Horde("h2", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
     Step();
     EXPECT_EQ(manager->CurrentTutorialStep(), 0);
     EXPECT_EQ(Tutorial::CampVisitTutorialMission, step.CampVisitMissionConfigId);
