@@ -1,4 +1,5 @@
 #include "support/FrameworkTest.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialTracker.h"
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/dialogue/TutorialShowArrow.h"
@@ -23,12 +24,14 @@ protected:
 TEST_F(TutorialArrowStepTest, TheFirstTouchAfterTheMinimumTimeEndsTheStepAndBooksItsFlag) {
     Script.Start();
     Step(2);
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox));
     Arrow->OnTouch();
     Step(5);
     EXPECT_TRUE(Script.IsRunning()) << "the arrow stands for a second of real time";
     StepSeconds(1);
     EXPECT_FALSE(Script.IsRunning());
     EXPECT_TRUE(TutorialTracker::IsSet(OpenTutorialBoxFirst));
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox));
 }
 
 TEST_F(TutorialArrowStepTest, OnlyAStepThatRanAndWasNotBookedBooksItsFlagWhenItsSceneGoes) {
@@ -51,6 +54,8 @@ TEST_F(TutorialArrowStepTest, OnlyAStepThatRanAndWasNotBookedBooksItsFlagWhenIts
         if (ran) {
             script.Start();
             Step(2);
+        } else {
+            TutorialArrow::ShowArrow(TutorialArrowId::Arrow_OpenBox);
         }
         if (touched) {
             arrow->OnTouch();
@@ -60,6 +65,7 @@ TEST_F(TutorialArrowStepTest, OnlyAStepThatRanAndWasNotBookedBooksItsFlagWhenIts
         TutorialTracker::UnsetAll();
         ChangeLevel();
         EXPECT_EQ(TutorialTracker::IsSet(OpenTutorialBoxFirst), booked);
+        EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox)) << "hidden with its scene";
     }
 }
 

@@ -1,0 +1,124 @@
+#include "framework/signals/Signal.h"
+#include "metagame/island/IslandState.h"
+#include "metagame/items/economy/GachaGlobalConfig.h"
+#include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialTracker.h"
+#include "tutorial/steps/TutorialScript.h"
+#include "tutorial/steps/island/TutorialOpenBox.h"
+#include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
+#include "ui/island/IslandHud.h"
+#include "ui/menus/UIButtonBase.h"
+#include "ui/shop/cards/GachaCardOverview.h"
+#include "ui/shop/cards/GachaItemCardElement.h"
+
+namespace Vantreel {
+namespace {
+
+using enum ETutorialFlags;
+using enum TutorialArrowId;
+
+/// The island map's HUD, with a script of island steps that counts the island-state changes it causes.
+class TutorialIslandStepTest : public IslandScreensTest {
+protected:
+    TutorialIslandStepTest() {
+        ClearTutorialFlags();
+        GachaGlobalConfig::Instance()->MaxSlots = 4;
+        Signal<IslandStateChangedSignal>::Event += {this, [this](const IslandStateChangedSignal&) { ++StateChanges; }};
+    }
+
+    static Json Card(std::string_view name, int level, int cards) {
+        return Item(name, 1, level).Set("cardsAmount", cards);
+    }
+
+    Ref<TutorialOpenBox> OpenBoxStep() const {
+        const auto step = Script.Add<TutorialOpenBox>("Open box");
+        AuthoredField<WeakAssetReference>(*step, "_SpecificBoxConfig") = IdOf("WoodenBox").AssetReference;
+        AuthoredField<ETutorialFlags>(*step, "_TutorialFinishedFlag") = OpenTutorialBoxFirst;
+        return step;
+    }
+
+    Ref<TutorialUpgradeGachaCard> UpgradeCardStep() const {
+        const auto step = Script.Add<TutorialUpgradeGachaCard>("Upgrade card");
+        AuthoredField<WeakAssetReference>(*step, "_SpecificGachaItemConfig") = IdOf("Grinder").AssetReference;
+        AuthoredField<ETutorialFlags>(*step, "_TutorialFinishedFlag") = FinishedUpgradeGachaCard;
+        return step;
+    }
+
+    TutorialScript Script{"Island step"};
+    int StateChanges = 0;
+};
+
+TEST_F(TutorialIslandStepTest, OpeningTheBoxBooksItsFlagOnceAndMovesTheIslandTutorialOn) {
+    MergeProfile(Json::Object({{"gachaBoxItems", Json::Array({Box("box", "WoodenBox")})}}));
+    IslandHud::Show();
+    SettleMenus();
+    IslandHud::Instance()->UpdateGachaBoxUI();
+    OpenBoxStep();
+    Script.Start();
+    Step(3);
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_OpenBox));
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_SelectBox));
+    EXPECT_FALSE(TutorialTracker::IsSet(OpenTutorialBoxFirst));
+
+    MergeProfile(Json::Object({{"gachaBoxItems", Json::Array()}}));
+    Step(3);
+    EXPECT_TRUE(TutorialTracker::IsSet(OpenTutorialBoxFirst));
+    EXPECT_EQ(StateChanges, 1);
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_OpenBox));
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_SelectBox));
+    EXPECT_TRUE(Script.IsRunning()) << "the island tutorial replaces the step; it never ends by itself";
+    Step(5);
+    EXPECT_EQ(StateChanges, 1);
+}
+
+TEST_F(TutorialIslandStepTest, ABoxStepWhoseFlagIsSetOnlyCleansUp) {
+    TutorialTracker::Set({OpenTutorialBoxFirst});
+    IslandHud::Show();
+    SettleMenus();
+    OpenBoxStep();
+    Script.Start();
+    Step(3);
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_OpenBox));
+    EXPECT_EQ(StateChanges, 0);
+}
+
+TEST_F(TutorialIslandStepTest, UpgradingTheCardBooksItsFlagAndTheCollectionIsLockedToItUntilThen) {
+    MenuParts::LoadSharedMenus();
+    MergeProfile(Json::Object({{"inventoryItems", Json::Array({Card("Grinder", 1, 100), Card("Shotgun", 1, 100)})}}));
+    Step(2);
+    UpgradeCardStep();
+    Script.Start();
+    Step(3);
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_OpenGachaOverview));
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_LeaveCollectionScreen));
+
+    GachaCardOverview::Show();
+    StepSeconds(1);
+    const Ref<GachaCardOverview> overview = GachaCardOverview::Instance();
+    EXPECT_TRUE(overview->FindFirstGachaItemListElement(IdOf("Grinder"))->Button()->Interactable());
+    EXPECT_FALSE(overview->FindFirstGachaItemListElement(IdOf("Shotgun"))->Button()->Interactable());
+    EXPECT_FALSE(TutorialTracker::IsSet(FinishedUpgradeGachaCard));
+
+    MergeProfile(Json::Object({{"inventoryItems", Json::Array({Card("Grinder", 2, 0), Card("Shotgun", 1, 100)})}}));
+    Step(3);
+    EXPECT_TRUE(TutorialTracker::IsSet(FinishedUpgradeGachaCard));
+    EXPECT_EQ(StateChanges, 1);
+    EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_OpenGachaOverview));
+    EXPECT_TRUE(overview->FindFirstGachaItemListElement(IdOf("Shotgun"))->Button()->Interactable());
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_LeaveCollectionScreen)) << "driven every frame, ended or not";
+}
+
+TEST_F(TutorialIslandStepTest, ACardAlreadyAtItsLevelEndsTheGuidanceAtOnce) {
+    MergeProfile(Json::Object({{"inventoryItems", Json::Array({Card("Grinder", 2, 0)})}}));
+    Step(2);
+    UpgradeCardStep();
+    Script.Start();
+    Step(2);
+    EXPECT_TRUE(TutorialTracker::IsSet(FinishedUpgradeGachaCard));
+    EXPECT_EQ(StateChanges, 1);
+}
+
+} // namespace
+} // namespace Vantreel
