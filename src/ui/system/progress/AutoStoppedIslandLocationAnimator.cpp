@@ -22,6 +22,10 @@ constexpr float FirstStep = 0.001f;
 } // namespace
 
 void AutoStoppedIslandLocationAnimator::SetAnimator(const WeakAssetReference& controller) {
+    // Without an authored animation the locations simply stay as they are.
+    if (controller.IsNullOrEmpty()) {
+        return;
+    }
     _Animator = GetSceneObject().AddComponent<Animator>();
     _Animator->CullingMode = EAnimatorCullingMode::AlwaysAnimate;
     _Animator->SetController(controller.Load<AnimatorController>());

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -9,10 +10,12 @@
 #include "metagame/island/IslandSpawnConfig.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/IslandVisual.h"
+#include "metagame/map/MetaGameMain.h"
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/ProgressNotchElement.h"
 #include "ui/menus/UIList.h"
+#include "ui/system/progress/AutoStoppedIslandLocationAnimator.h"
 #include "ui/system/progress/CampLevelProgressUI.h"
 #include "ui/system/progress/GameProgressUI.h"
 #include "ui/system/progress/IslandProgressUI.h"
@@ -149,6 +152,66 @@ TEST_F(ProgressWidgetTest, ACampLevelBarGivenAnotherIslandShowsAndStoresThatOne)
     EXPECT_EQ(bar->SurvivorCountKey(), Format("LastSurvivorCount_CL{0}", Island::GetIslandIndex(other)));
     EXPECT_THAT(bar->RescuedSurvivors->Text(), testing::EndsWith(Format("/{0}", other->RescueSurvivorsGoal)))
         << "the goal is that of the island now given";
+}
+
+TEST_F(ProgressWidgetTest, ALocationPlaysItsStateOnceAndThenSwitchesItselfOff) {
+    const WeakAssetReference plop =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Animation/IslandLocationPlop.controller"));
+    const Ref<AutoStoppedIslandLocationAnimator> location = Make<AutoStoppedIslandLocationAnimator>("Location");
+    location->SetAnimator(plop);
+    const Ref<Animator> animator = location->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->Controller(), plop.Load<AnimatorController>());
+
+    location->Play("Plop_In", false);
+    EXPECT_TRUE(animator->CurrentState().IsName("Plop_In"));
+    EXPECT_GE(animator->Speed, 0.75f);
+    EXPECT_LE(animator->Speed, 1.25f);
+    StepSeconds(1);
+    EXPECT_FALSE(location->Enabled());
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_TRUE(location->GetSceneObject().ActiveSelf());
+
+    location->Play("Plop_Sideways", true);
+    ExpectError("Animation #Plop_Sideways# missing");
+    EXPECT_TRUE(location->Enabled()) << "it still runs, and stops when the state it has ends";
+    ASSERT_TRUE(StepUntil([&] { return !location->GetSceneObject().ActiveSelf(); }, 3));
+
+    const Ref<AutoStoppedIslandLocationAnimator> bare = Make<AutoStoppedIslandLocationAnimator>("Bare");
+    bare->SetAnimator(WeakAssetReference());
+    bare->Play("Plop_In", false);
+    EXPECT_FALSE(bare->GetComponent<Animator>()) << "without an animation nothing plays";
+}
+
+TEST_F(ProgressWidgetTest, TheIslandEndWaitsUntilTheBarHasAnimatedAndNoBoxIsBeingOpened) {
+    MergeIsland(
+        IslandRecord(Json::Object({{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})}})));
+    Refuse("/islands/finish/v2", 500);
+    ContentManager::LoadSceneAdditive("MainMenu");
+    Step();
+    MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+    MetaGameMain::Instance()->SwitchToInitalState();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(ArchipelagoView::Instance()); }));
+    const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }, 30));
+
+    MergeProfile(
+        Json::Object({{"islandGoalProgress", 1.0}, {"gachaBoxItems", Json::Array({Box("opening", "IslandBox")})}}));
+    SurvivorBar()->UpdateProgressUI();
+    ASSERT_TRUE(SurvivorBar()->OngoingProgressUpdate());
+    EXPECT_FALSE(map->InteractionsAllowed());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(map->IsFinishingIsland()) << "not while the bar animates";
+    ASSERT_TRUE(StepUntil([&] { return !SurvivorBar()->OngoingProgressUpdate(); }));
+    EXPECT_EQ(Shown(), "10/10");
+    StepSeconds(1);
+    EXPECT_FALSE(map->IsFinishingIsland()) << "not while a box is being opened";
+
+    MergeProfile(Json::Object({{"islandGoalProgress", 1.0}, {"gachaBoxItems", Json::Array()}}));
+    Step(2);
+    EXPECT_TRUE(map->IsFinishingIsland());
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }, 30));
+    TakeErrors();
 }
 
 } // namespace
