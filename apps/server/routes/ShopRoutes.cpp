@@ -1,6 +1,8 @@
 // Buying an offer of the shop: with the game's currencies, or redeeming a payment that the platform's store has taken
 // for an in-app product.
 
+#include "engine/archive/Crypto.h"
+#include "engine/device/StoreService.h"
 #include "server/world/Boxes.h"
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
@@ -192,12 +194,17 @@ bool WasRedeemed(const Player& player, const std::string& transactionId) {
     return false;
 }
 
-/// There is no store here to confirm a payment with: a transaction counts once, for an in-app product.
+/// A payment counts when the store has signed its receipt, once, for an in-app product. The store here is the
+/// platform's stand-in in the same process, whose key this server is given.
 Reply RedeemStorePurchase(World& world) {
     const Json body = world.Asked.Body();
-    const Offer offer = AskedOffer(world, body.At("productId").AsString());
+    const std::string productId = body.At("productId").AsString();
+    const Offer offer = AskedOffer(world, productId);
     const std::string transactionId = body.At("transactionId").AsString();
     Require(!transactionId.empty(), ECode::InvalidRequest);
+    Require(HmacSha256::Verify(StoreService::Instance().SigningKey(),
+                               StoreService::ReceiptMessage(productId, transactionId), TextOf(body.Get("receipt"))),
+            ECode::InvalidRequest);
     Require(offer.Terms.At("shopCategory") != Json("Cards") && ListOf(offer.Terms.At("purchaseRequirements")).empty(),
             ECode::NotBuyable);
     Require(!WasRedeemed(world.Me(), transactionId), ECode::NotBuyable);

@@ -135,6 +135,25 @@ std::string Md5::HexDigest(std::string_view bytes) {
     return Hex::Encode(Digest(bytes));
 }
 
+std::string HmacSha256::HexDigest(std::string_view key, std::string_view message) {
+    std::string mac(static_cast<std::size_t>(EVP_MD_get_size(EVP_sha256())), '\0');
+    std::size_t length = 0;
+    Require(EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(), In(message), message.size(),
+                      Out(mac), mac.size(), &length) != nullptr,
+            "HMAC");
+    mac.resize(length);
+    return ToHex(mac, LowerDigits);
+}
+
+bool HmacSha256::Verify(std::string_view key, std::string_view message, std::string_view hexDigest) {
+    if (key.empty()) {
+        return false;
+    }
+    const std::string expected = HexDigest(key, message);
+    return expected.size() == hexDigest.size() &&
+           CRYPTO_memcmp(expected.data(), hexDigest.data(), hexDigest.size()) == 0;
+}
+
 std::string DesCbc::Encrypt(std::string_view plain, const Block& key, const Block& iv) {
     return RunDes(plain, key, iv, true);
 }

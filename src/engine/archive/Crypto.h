@@ -37,6 +37,17 @@ std::string HexDigest(std::string_view bytes);
 
 } // namespace Md5
 
+/// Signatures with a shared key: HMAC over SHA-256.
+namespace HmacSha256 {
+
+/// 64 lower-case hexadecimal digits.
+std::string HexDigest(std::string_view key, std::string_view message);
+
+/// Compares in constant time; false for an empty key.
+bool Verify(std::string_view key, std::string_view message, std::string_view hexDigest);
+
+} // namespace HmacSha256
+
 /// DES in CBC mode with PKCS#7 padding, for the file formats that use it.
 namespace DesCbc {
 

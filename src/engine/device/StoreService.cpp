@@ -1,5 +1,6 @@
 #include "engine/device/StoreService.h"
 
+#include "engine/archive/Crypto.h"
 #include "engine/time/Clock.h"
 
 namespace Engine {
@@ -8,6 +9,12 @@ StoreService& StoreService::Instance() {
     static StoreService instance;
     return instance;
 }
+
+std::string StoreService::ReceiptMessage(std::string_view productId, std::string_view transactionId) {
+    return std::string(productId) + "\n" + std::string(transactionId);
+}
+
+StoreService::StoreService() : _SigningKey(SecureRandom::Token()) {}
 
 void StoreService::Purchase(const std::string& productId, Listener onFinished) {
     RequestedProducts.push_back(productId);
@@ -41,6 +48,7 @@ void StoreService::Conclude(const std::string& productId, const Listener& onFini
     if (outcome == EOutcome::Purchased) {
         // Unique across runs as well, as a store's would be.
         result.TransactionId = std::to_string(Clock::UtcNow().Ticks()) + "-" + std::to_string(++_Transactions);
+        result.Receipt = HmacSha256::HexDigest(_SigningKey, ReceiptMessage(productId, result.TransactionId));
     } else if (outcome == EOutcome::Failed) {
         result.Error = FailureMessage;
     }

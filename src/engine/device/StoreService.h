@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -10,8 +11,8 @@
 namespace Engine {
 
 /// The stand-in for the platform's in-app store, main thread only. The store takes the payment and answers with a
-/// transaction, which the game server then redeems. Until a test scripts it through its public state, the player
-/// cancels every purchase at once, since there is no store to pay in.
+/// transaction and its signed receipt, which the game server checks before it grants the product. Until a test scripts
+/// it through its public state, the player cancels every purchase at once, since there is no store to pay in.
 class StoreService {
 public:
     ENUM(EOutcome, Purchased, Failed, Cancelled);
@@ -21,8 +22,10 @@ public:
     struct Result {
         EOutcome Outcome = EOutcome::Cancelled;
         std::string ProductId;
-        /// Set for a purchase only: the store's id of the payment, new for each.
+        /// Set for a purchase only: the store's id of the payment, new for each, and its signature of the product and
+        /// that id.
         std::string TransactionId;
+        std::string Receipt;
         /// Set for a failure only.
         std::string Error;
     };
@@ -30,6 +33,12 @@ public:
     using Listener = std::function<void(const Result&)>;
 
     static StoreService& Instance();
+
+    /// What a receipt signs.
+    static std::string ReceiptMessage(std::string_view productId, std::string_view transactionId);
+    /// With this a receipt is signed, as a store signs with a key of its own. It is new in each run, so only a server
+    /// in the same process can check the receipts; it may be read on any thread.
+    const std::string& SigningKey() const { return _SigningKey; }
 
     void Purchase(const std::string& productId, Listener onFinished);
     /// Plays the answer to the oldest purchase that waits.
@@ -41,9 +50,12 @@ public:
     std::vector<std::string> RequestedProducts;
 
 private:
+    StoreService();
+
     void Conclude(const std::string& productId, const Listener& onFinished, EOutcome outcome);
 
     std::deque<std::pair<std::string, Listener>> _Waiting;
+    const std::string _SigningKey;
     int _Transactions = 0;
 };
 

@@ -108,6 +108,7 @@ JSON_MEMBERS(PurchaseShopItemRequest, json) {
 JSON_MEMBERS(RedeemStorePurchaseRequest, json) {
     json.MEMBER(ProductId, "productId");
     json.MEMBER(TransactionId, "transactionId");
+    json.MEMBER(Receipt, "receipt");
 }
 
 JSON_MEMBERS(SendPushTokenRequest, json) {

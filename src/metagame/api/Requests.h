@@ -171,6 +171,8 @@ struct RedeemStorePurchaseRequest {
 
     std::string ProductId;
     std::string TransactionId;
+    /// The store's signature of both.
+    std::string Receipt;
 };
 
 /// Registers the device for remote notifications.

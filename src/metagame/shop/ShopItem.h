@@ -138,7 +138,8 @@ private:
     void AddBoxCosts(PurchaseCost& costs) const;
 
     void SetState(EState newState);
-    void RedeemStorePurchase(const std::string& transactionId, PurchasedCallback onSuccess, FailedCallback onError);
+    void RedeemStorePurchase(const std::string& transactionId, const std::string& receipt, PurchasedCallback onSuccess,
+                             FailedCallback onError);
 
     Ref<ShopItemConfig> _ShopItemConfig;
     Ref<LocalizeTextAsset> _CardTitle;

@@ -154,7 +154,7 @@ void ShopItem::PurchaseInStore(PurchasedCallback onSuccess, FailedCallback onErr
     StoreService::Instance().Purchase(ProductId(), [self, onSuccess, onError](const StoreService::Result& result) {
         switch (result.Outcome) {
         case StoreService::EOutcome::Purchased:
-            self->RedeemStorePurchase(result.TransactionId, onSuccess, onError);
+            self->RedeemStorePurchase(result.TransactionId, result.Receipt, onSuccess, onError);
             return;
         case StoreService::EOutcome::Failed:
             Dbg::ReleaseWarning("The store refused {0}: {1}", self->ProductId(), result.Error);
@@ -169,8 +169,8 @@ void ShopItem::PurchaseInStore(PurchasedCallback onSuccess, FailedCallback onErr
     });
 }
 
-void ShopItem::RedeemStorePurchase(const std::string& transactionId, PurchasedCallback onSuccess,
-                                   FailedCallback onError) {
+void ShopItem::RedeemStorePurchase(const std::string& transactionId, const std::string& receipt,
+                                   PurchasedCallback onSuccess, FailedCallback onError) {
     const Shared<ShopItem> self = SharedFrom(this);
     const auto onAnswer = [self, onSuccess](const CombinedPlayerProfileItemRewardsResponse& answer) {
         if (answer.Player) {
@@ -187,6 +187,7 @@ void ShopItem::RedeemStorePurchase(const std::string& transactionId, PurchasedCa
     RedeemStorePurchaseRequest body;
     body.ProductId = ProductId();
     body.TransactionId = transactionId;
+    body.Receipt = receipt;
     const Request request = Request::Post("/playerProfiles/redeemStorePurchase")
                                 .SetBody(body)
                                 .LockIdentifier(ProductId(), RemoteSupport::Refused);
