@@ -103,7 +103,7 @@ void GachaCardOverview::WhenCreated() {
 
 void GachaCardOverview::WhenDestroyed() {
     Signal<PlayerStateChangedEvent>::Event -= {this, &GachaCardOverview::OnFirstPlayerState};
-    CancelSortingMoves();
+    KillSortingMoves();
     Super::WhenDestroyed();
 }
 
@@ -119,10 +119,11 @@ void GachaCardOverview::OnFirstPlayerState(const PlayerStateChangedEvent& /*even
 
 void GachaCardOverview::OnShowing() {
     Super::OnShowing();
+    // A showing in the middle of a re-sort would otherwise leave the view disabled and the moves counting. The cards go
+    // back to the places taken before the moves, which the new build forgets.
+    CancelSortingMoves();
     BuildOrUpdateScreen();
     OnScrollBarValueChanged();
-    // A showing in the middle of a re-sort would otherwise leave the view disabled and the moves counting.
-    CancelSortingMoves();
     ShowSortedLists(true);
     _didShowUpgradesAvalableBanner = false;
     ShowObject(_MoreUpgradesAvailableBanner, DoUpgradableCardsExistOutsideScreen() && IsAtTop());
@@ -418,10 +419,14 @@ void GachaCardOverview::ResetCardPositions() {
     }
 }
 
-void GachaCardOverview::CancelSortingMoves() {
+void GachaCardOverview::KillSortingMoves() {
     for (const Tween& move : std::exchange(_SortingMoves, {})) {
         move.Kill();
     }
+}
+
+void GachaCardOverview::CancelSortingMoves() {
+    KillSortingMoves();
     if (_IsSortingAnimationRunnning) {
         ResetCardPositions();
     }

@@ -110,6 +110,7 @@ private:
     void OnSortingMoveEnded();
     void CheckAnimationEnd();
     void ResetCardPositions();
+    void KillSortingMoves();
     /// Stops the moves of a re-sort, puts the cards back and lets the view scroll.
     void CancelSortingMoves();
     /// +1 steps up through the orders, -1 down, both wrapping.

@@ -142,15 +142,21 @@ TEST_F(GachaCardOverviewTest, TheThreeOrdersCycleAndTheCardsMoveBeforeTheListsAr
 TEST_F(GachaCardOverviewTest, ShowingAgainDuringAReSortStopsTheMovesAndLetsTheViewScroll) {
     HoldAll();
     Open();
-    Overview->SortCardsNext();
-    StepSeconds(0.1f);
+    const Vector3 firstPlace = Cards(ECardListType::Traps)[0]->GetTransform().Position();
+    Overview->SortCardsPrevious();
     Overview->Close();
-    StepSeconds(1);
-    Open();
+    ASSERT_TRUE(StepUntil([this] { return Overview->Visibility() == EMenuVisibility::Hidden; }));
+    GachaCardOverview::Show();
+    ASSERT_TRUE(Overview->IsSortingAnimationRunning()) << "the cards are still on their way";
+    ASSERT_TRUE(StepUntil([] { return IsShown<GachaCardOverview>(); }));
     EXPECT_FALSE(Overview->IsSortingAnimationRunning());
     EXPECT_TRUE(Overview->_ScrollRect->Enabled());
+    EXPECT_EQ(Overview->SortingMovesRunning(), 0);
     StepSeconds(1);
     EXPECT_EQ(Overview->SortingMovesRunning(), 0) << "no cancelled move counts down afterwards";
+    EXPECT_EQ(Cards(ECardListType::Traps)[0]->GetTransform().Position(), firstPlace) << "the cards are back in place";
+    EXPECT_THAT(Shown(ECardListType::Traps), testing::ElementsAre("FrostCoil", "Grinder", "Turret"))
+        << "in the new order";
     Overview->SortCardsNext();
     EXPECT_TRUE(Overview->IsSortingAnimationRunning()) << "the sort buttons work again";
     StepSeconds(1);
