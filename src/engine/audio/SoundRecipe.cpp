@@ -24,7 +24,8 @@ REFLECT(SoundLayer, type) {
 }
 
 REFLECT(SoundRecipe, type) {
-    type.FIELD(Rate).FIELD(Volume).FIELD(Seed).FIELD(Layers).FIELD(Speak).FIELD(Voice).FIELD(WordsPerMinute);
+    type.FIELD(Rate).FIELD(Volume).FIELD(Seed).FIELD(Loop).FIELD(Layers).FIELD(Speak).FIELD(Voice).FIELD(
+        WordsPerMinute);
 }
 
 namespace {
@@ -37,6 +38,8 @@ constexpr double SemitonesPerOctave = 12.0;
 constexpr float ChimeSeconds = 0.35f;
 /// A spoken line's loudest sample, below full scale so that resampling cannot clip it.
 constexpr double SpeechPeak = 0.9;
+/// How long the sound of a loop goes on past its end, to be faded into its start; at most a quarter of it.
+constexpr double LoopOverlapSeconds = 0.1;
 /// A line that would not fit is cut, and faded over this long.
 constexpr double SpeechFadeSeconds = 0.05;
 
@@ -313,10 +316,19 @@ bool SpeechVoice::ReadContent(const Json& json, ContentReader& /*reader*/) {
 }
 
 AudioSamples SynthesizeLayers(const SoundRecipe& recipe, float seconds) {
-    std::vector<double> mix(FrameCount(seconds, recipe.Rate));
+    const std::size_t frames = FrameCount(seconds, recipe.Rate);
+    const std::size_t overlap =
+        recipe.Loop ? std::min(static_cast<std::size_t>(LoopOverlapSeconds * recipe.Rate), frames / 4) : 0;
+    std::vector<double> mix(frames + overlap);
     for (std::size_t index = 0; index < recipe.Layers.size(); ++index) {
         AddLayer(recipe.Layers[index], recipe.Seed + static_cast<int>(index), recipe.Rate, mix);
     }
+    // What sounds past the end fades out over the start as the start fades in, so the start follows on from the end.
+    for (std::size_t frame = 0; frame < overlap; ++frame) {
+        const double share = static_cast<double>(frame) / static_cast<double>(overlap);
+        mix[frame] = mix[frame] * share + mix[frames + frame] * (1.0 - share);
+    }
+    mix.resize(frames);
     return {ToSamples(mix, recipe.Volume), 1, recipe.Rate};
 }
 

@@ -100,6 +100,8 @@ struct SoundRecipe {
     Bounded<0.0f, 4.0f> Volume{1.0f};
     /// Where the noise starts, so that equal layers can differ.
     Bounded<0, 1000000> Seed{1};
+    /// For a clip that loops: its end flows into its start without a click.
+    bool Loop = false;
     std::vector<SoundLayer> Layers;
 
     /// Words to say. Without the speech program, the layers or else a short tone stand in for them.

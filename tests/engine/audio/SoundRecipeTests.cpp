@@ -111,6 +111,28 @@ TEST_F(SoundRecipeTest, LayersSoundAtTheirPitchWithinTheirEnvelopeAndTheSameEach
     EXPECT_NE(Synthesize(recipe, 0.5f).Data, noise.Data);
 }
 
+TEST_F(SoundRecipeTest, ALoopsEndLeadsIntoItsStart) {
+    // A tone whose waves do not fit the clip: the jump from the last sample to the first is as big as any other step
+    // only when the recipe says that the clip loops.
+    SoundRecipe recipe{.Rate = {Rate}, .Layers = {{.Pitch = {333.0f}, .Attack = {0.0f}, .Release = {0.0f}}}};
+    const auto largestStep = [](const std::vector<std::int16_t>& samples) {
+        int largest = 0;
+        for (std::size_t index = 1; index < samples.size(); ++index) {
+            largest = std::max(largest, std::abs(samples[index] - samples[index - 1]));
+        }
+        return largest;
+    };
+    const auto wrapStep = [](const std::vector<std::int16_t>& samples) {
+        return std::abs(samples.front() - samples.back());
+    };
+    const AudioSamples once = Synthesize(recipe, 0.3f);
+    EXPECT_GT(wrapStep(once.Data), 2 * largestStep(once.Data));
+    recipe.Loop = true;
+    const AudioSamples looped = Synthesize(recipe, 0.3f);
+    ASSERT_EQ(looped.Data.size(), once.Data.size());
+    EXPECT_LE(wrapStep(looped.Data), largestStep(looped.Data));
+}
+
 TEST_F(SoundRecipeTest, PackingPutsTheSamplesOfEachRecipeInTheBundleInItsPlace) {
     const std::string recipe = R"({"Rate": 8000, "Layers": [{"Pitch": 300}]})";
     const TestContent content(
