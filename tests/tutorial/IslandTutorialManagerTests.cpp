@@ -232,5 +232,45 @@ TEST_F(IslandTutorialManagerTest, ASetupWhoseRequestFailedOrThatFoundNoHordeIsTr
     EXPECT_EQ(manager->CurrentTutorialStep(), 0);
 }
 
+TEST_F(IslandTutorialManagerTest, ANewPlayerJoinsTheTutorialIslandAndIsSetUpOnIt) {
+    const Json island = IslandRecord(Json::Object(
+        {{"hordes", Json::Array({Horde("h1", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}}));
+    Answer("/islands/createJoin",
+           Json::Object(
+               {{"islandResponse", island},
+                {"playerProfileResponse", State(Json::Object({{"entityVersion", Profile().ClientState.Version}}))},
+                {"itemRewardResponse", Json::Object({{"rewardItems", Json::Array()}})}}));
+    Answer("/islands/my", island);
+    const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
+    EXPECT_TRUE(TutorialTracker::IsSet(HasJoinedIsland));
+    EXPECT_TRUE(IslandTutorialManager::IsOnTutorialIsland());
+    EXPECT_THAT(TakeSent(),
+                testing::Contains(testing::StartsWith("POST /islands/createJoin/v2/" + GuidOf("Islands/Gullhaven"))));
+}
+
+TEST_F(IslandTutorialManagerTest, APlayerDoneWithTheTutorialLeavesItsIslandOrGetsNoneAgain) {
+    Merge(Json::Object(
+        {{"entityVersion", Profile().ClientState.Version + 1},
+         {"finishedIslands", Json::Array({Json::Object({{"islandConfigId", GuidOf("Islands/Gullhaven")}})})}}));
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    ASSERT_TRUE(IslandTutorialManager::IsTutorialFinished());
+    const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([] { return !IslandTutorialManager::Instance(); }))
+        << EnumName(manager->State()) << IslandTutorialManager::IsTutorialFinished();
+    Settle();
+    EXPECT_THAT(TakeSent(), testing::Contains("POST /islands/leave"));
+}
+
+TEST_F(IslandTutorialManagerTest, APlayerWhoLeftTheTutorialIslandBeforeGetsNoTutorialIsland) {
+    TutorialTracker::Set({HasJoinedIsland});
+    LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([] { return !IslandTutorialManager::Instance(); }));
+    Settle();
+    for (const std::string& sent : TakeSent()) {
+        EXPECT_THAT(sent, testing::Not(testing::HasSubstr("createJoin")));
+    }
+}
+
 } // namespace
 } // namespace Vantreel
