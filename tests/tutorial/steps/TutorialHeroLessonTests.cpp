@@ -1,10 +1,15 @@
 #include "engine/time/Time.h"
+#include "framework/content/ContentManager.h"
+#include "framework/util/TimeScaleManager.h"
 #include "support/HeroTest.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialUseCompanion.h"
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/fight/TutorialHeroSetupSteps.h"
 #include "tutorial/steps/fight/TutorialPlayerLessons.h"
 #include "tutorial/steps/fight/TutorialSpecial03.h"
+#include "ui/hud/GamePlayHintUI.h"
+#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {
@@ -14,6 +19,16 @@ protected:
     TutorialHeroLessonTest() {
         OpenArena();
         ZombieKind("Walker")->Health.Set(10000.0f);
+    }
+
+    static GameplayHint::Setup Hint() {
+        return {.TextLocalized = ContentManager::Load<LocalizeTextAsset>(
+                    "Assets/GameDesign/Localization/Mentor/Mentor_Welcome.asset")};
+    }
+
+    static bool IsHintShown() {
+        const Ref<GamePlayHintUI> holder = GamePlayHintUI::Instance();
+        return holder && holder->Hint && holder->Hint->GetSceneObject().ActiveSelf();
     }
 
     TutorialScript Script{"Fight"};
@@ -26,18 +41,22 @@ TEST_F(TutorialHeroLessonTest, TheWalkingLessonEndsOnMovementOrOnlyAtItsMarker) 
     marker->SetActive(false);
     marker->GetTransform().SetPosition(Ahead(9));
     walk->TargetPos = marker;
+    walk->MoveHint = Hint();
     Script.Start();
     Step(2);
     EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_FALSE(IsHintShown()) << "a second of game time first";
 
     Gesture(EInputGestures::Tap, Ahead(0, 6));
     StepSeconds(1);
     EXPECT_TRUE(hero->IsMoving());
     EXPECT_TRUE(Script.IsRunning()) << "mere movement does not count with a marker";
 
+    EXPECT_TRUE(IsHintShown());
     Gesture(EInputGestures::Tap, Ahead(9));
     ASSERT_TRUE(StepUntil([this] { return !Script.IsRunning(); }));
     EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_FALSE(IsHintShown());
     ASSERT_TRUE(StepUntil([&] { return !hero->IsMoving(); }));
 
     Script.Add<TutorialPlayerHasToMove>("Walk on");
@@ -51,13 +70,19 @@ TEST_F(TutorialHeroLessonTest, TheWalkingLessonEndsOnMovementOrOnlyAtItsMarker) 
 TEST_F(TutorialHeroLessonTest, TheAttackLessonWaitsForTheHeroToDamageAZombie) {
     SpawnPlayer();
     const auto zombie = SpawnIdleZombie("Walker", Ahead(2));
-    Script.Add<TutorialPlayerHasToAttack>("Attack");
+    Script.Add<TutorialPlayerHasToAttack>("Attack")->AttackHint = Hint();
     Script.Start();
+    TimeScaleManager::SetPermanentTimeScale(0.0f);
+    StepSeconds(6);
+    EXPECT_FALSE(IsHintShown()) << "its delay is game time, which stood still";
+    TimeScaleManager::SetPermanentTimeScale(1.0f);
     StepSeconds(6);
     EXPECT_TRUE(Script.IsRunning());
+    EXPECT_TRUE(IsHintShown());
 
     Tap(*zombie);
     ASSERT_TRUE(StepUntil([this] { return !Script.IsRunning(); }, 3.0f));
+    EXPECT_FALSE(IsHintShown());
 }
 
 TEST_F(TutorialHeroLessonTest, TheSwipeLessonHoldsTheGameNearAZombieUntilTheHeroSwipes) {
@@ -72,12 +97,14 @@ TEST_F(TutorialHeroLessonTest, TheSwipeLessonHoldsTheGameNearAZombieUntilTheHero
     Step(3);
     EXPECT_TRUE(hero->WaitForSwipe);
     EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_Swipe));
     const Vector3 frozen = zombie->Position();
 
     Gesture(EInputGestures::Swipe, zombie->Position());
     ASSERT_TRUE(StepUntil([this] { return !Script.IsRunning(); }, 1.0f));
     EXPECT_TRUE(hero->UsedSwipeAttack);
     EXPECT_FALSE(hero->WaitForSwipe);
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_Swipe));
     EXPECT_EQ(zombie->Position(), frozen) << "the game stood still until the swipe";
     Step(2);
     EXPECT_EQ(Time::TimeScale(), 1);
@@ -114,9 +141,11 @@ TEST_F(TutorialHeroLessonTest, TheCompanionLessonHoldsTheGameUntilACompanionIsPl
     Step(3);
     EXPECT_TRUE(Script.IsRunning());
     EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_Companion));
 
     TutorialUseCompanion::HasUsedCompanion = true;
     ASSERT_TRUE(StepUntil([this] { return !Script.IsRunning(); }, 1.0f));
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_Companion));
 
     // The mark is never cleared, so a second lesson ends as soon as its hint has shown.
     Script.Add<TutorialUseCompanion>("Call again");
