@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CommandLine.h"
+#include "framework/core/Globals.h"
 #include "framework/core/SafeCoroutine.h"
 #include "framework/util/CoroutineUtils.h"
 #include "framework/util/TimeScaleManager.h"
@@ -67,7 +68,8 @@ void TutorialShowDialogue::Init() {
     if (*_Skip) {
         return;
     }
-    if (const Ref<MentorScreen> mentor = MentorScreen::Instance()) {
+    // The global screen is made on first use; it is missing only when it cannot be made.
+    if (const Ref<MentorScreen> mentor = Globals<MentorScreen>::Instance()) {
         if (!DialoguesToShow.empty()) {
             mentor->Show(NpcId, DialoguesToShow, HasFollowingDialogue, CharacterOnLeftSide, !_DisableDarkBG);
         } else {

@@ -24,9 +24,12 @@ protected:
         Step();
     }
 
-    void TapBubble() const { TestFinger::Tap(Part(Screen->LeftParent, "Bubble")); }
+    /// Made by the first dialogue that shows.
+    static Ref<MentorScreen> Screen() { return MentorScreen::Instance(); }
+    static bool IsScreenVisible() { return Screen() && Screen()->IsVisible(); }
 
-    Ref<MentorScreen> Screen = Globals<MentorScreen>::Instance();
+    void TapBubble() const { TestFinger::Tap(Part(Screen()->LeftParent, "Bubble")); }
+
     TutorialScript Script{"Intro"};
     Ref<TutorialShowDialogue> Dialogue = Script.Add<TutorialShowDialogue>("Welcome");
 };
@@ -34,13 +37,13 @@ protected:
 TEST_F(TutorialDialogueTest, GameTimeStandsStillUntilTheMentorIsDoneAndTheFlagIsBookedAFrameLater) {
     Script.Start();
     Step(3);
-    EXPECT_TRUE(Screen->IsVisible());
+    EXPECT_TRUE(IsScreenVisible());
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(Script.IsRunning());
 
     Settle();
     TapBubble();
-    ASSERT_TRUE(StepUntil([this] { return !Screen->IsVisible(); }));
+    ASSERT_TRUE(StepUntil([] { return !IsScreenVisible(); }));
     EXPECT_FALSE(TutorialTracker::IsSet(FinishedCompanion)) << "a frame later";
     Step(2);
     EXPECT_FALSE(Script.IsRunning());
@@ -64,9 +67,9 @@ TEST_F(TutorialDialogueTest, ASkippedDialogueShowsNothingAndStillBooksItsFlag) {
 
         Script.Start();
         Step();
-        EXPECT_FALSE(Script.IsRunning() && Screen->IsVisible());
+        EXPECT_FALSE(Script.IsRunning() && IsScreenVisible());
         Step(2);
-        EXPECT_FALSE(Screen->IsVisible());
+        EXPECT_FALSE(IsScreenVisible());
         EXPECT_FALSE(Script.IsRunning());
         EXPECT_TRUE(TutorialTracker::IsSet(FinishedCompanion));
     }
@@ -84,7 +87,7 @@ TEST_F(TutorialDialogueTest, AShowOnceDialogueMarksTheDeviceAndARearmedOneShowsA
     Dialogue->Rearm();
     Script.Start();
     Step(3);
-    EXPECT_TRUE(Screen->IsVisible()) << "the step does not keep its one-shot state";
+    EXPECT_TRUE(IsScreenVisible()) << "the step does not keep its one-shot state";
 }
 
 } // namespace
