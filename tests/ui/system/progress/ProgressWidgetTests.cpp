@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -19,6 +21,7 @@
 #include "ui/system/progress/CampLevelProgressUI.h"
 #include "ui/system/progress/GameProgressUI.h"
 #include "ui/system/progress/IslandProgressUI.h"
+#include "ui/system/progress/IslandRewardView.h"
 
 #include <gmock/gmock.h>
 
@@ -212,6 +215,49 @@ TEST_F(ProgressWidgetTest, TheIslandEndWaitsUntilTheBarHasAnimatedAndNoBoxIsBein
     EXPECT_TRUE(map->IsFinishingIsland());
     ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }, 30));
     TakeErrors();
+}
+
+TEST_F(ProgressWidgetTest, ACampLevelBarAnimatesAGainOnTheCurrentIslandOnce) {
+    const Ref<CampLevelProgressUI> bar = Make<CampLevelProgressUI>("Page");
+    bar->RescuedSurvivors = Make<TextLabel>("Rescued", &bar->GetTransform());
+    MergeIsland(IslandRecord(Json::Object({{"configId", Gullhaven()->ConfigId()}})));
+    MergeProfile(Json::Object({{"islandGoalProgress", 0.5}}));
+    ASSERT_EQ(Client().Config(), Gullhaven());
+
+    CoroutineManager::StartSafeCoroutine(bar->UpdateProgressUI(Gullhaven()));
+    Step();
+    EXPECT_TRUE(bar->OngoingProgressUpdate());
+    EXPECT_EQ(bar->RescuedSurvivors->Text(), "0/10");
+    EXPECT_EQ(ServerSavegame::GetInt(bar->SurvivorCountKey()), 5) << "stored before it animates";
+    StepSeconds(3.5f);
+    EXPECT_FALSE(bar->OngoingProgressUpdate());
+    EXPECT_EQ(bar->RescuedSurvivors->Text(), "5/10");
+
+    CoroutineManager::StartSafeCoroutine(bar->UpdateProgressUI(Gullhaven()));
+    Step();
+    EXPECT_FALSE(bar->OngoingProgressUpdate()) << "a gain animates once";
+    EXPECT_EQ(bar->RescuedSurvivors->Text(), "5/10");
+}
+
+TEST_F(ProgressWidgetTest, NearerRewardViewsDrawOverFartherOnesAndTheirIconsOverTheirBackgrounds) {
+    Make<Camera>("Main Camera")->GetSceneObject().SetTag("MainCamera");
+    const auto view = [](std::string name, float distance) {
+        const Ref<SceneObject> made = SceneObject::Create(std::move(name));
+        made->SetActive(false);
+        const Ref<IslandRewardView> reward = made->AddComponent<IslandRewardView>();
+        reward->Background = Make<SpriteRenderer>("Background", &made->GetTransform());
+        reward->Icon = Make<SpriteRenderer>("Icon", &made->GetTransform());
+        made->GetTransform().SetPosition({0, 0, distance});
+        made->SetActive(true);
+        return reward;
+    };
+    const Ref<IslandRewardView> near = view("Near", 10.7f);
+    const Ref<IslandRewardView> far = view("Far", 20.2f);
+    Step(2);
+    EXPECT_EQ(near->Background->SortingOrder, 32756);
+    EXPECT_EQ(near->Icon->SortingOrder, 32757);
+    EXPECT_EQ(far->Background->SortingOrder, 32746);
+    EXPECT_EQ(far->Icon->SortingOrder, 32747);
 }
 
 } // namespace
