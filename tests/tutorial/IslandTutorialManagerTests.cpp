@@ -71,6 +71,8 @@ protected:
         return manager;
     }
 
+    int IslandVersion = 1;
+
     static bool IsRunning(const Ref<IslandTutorialManager>& manager) {
         return manager->State() == IslandTutorialManager::EState::Initilized && ArchipelagoView::Instance() &&
                ArchipelagoView::Instance()->InteractionsAllowed();
@@ -270,6 +272,38 @@ TEST_F(IslandTutorialManagerTest, APlayerWhoLeftTheTutorialIslandBeforeGetsNoTut
     for (const std::string& sent : TakeSent()) {
         EXPECT_THAT(sent, testing::Not(testing::HasSubstr("createJoin")));
     }
+}
+
+TEST_F(IslandTutorialManagerTest, AnItemUpgradeStepIsArmedByItsHordeAndThenRunsForAnyWhileTheItemCanBeUpgraded) {
+    const auto holding = [](int campLevel, int level) {
+        Merge(Json::Object({{"entityVersion", Profile().ClientState.Version + 1},
+                            {"campLevel", campLevel},
+                            {"inventoryItems", Json::Array({Item("Coins", 300), Item("Workbench", 1, level)})},
+                            {"worker", Builders({""})}}));
+    };
+    holding(2, 1);
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Tide")}));
+    auto upgrade = StepFor("Camp_Stragglers", 1, 0, FinishedUpgradeGachaCard);
+    upgrade.ItemToUpgrade = WeakAssetReference::CreateFromGUID(GuidOf("GameItems/ShipParts/Workbench"));
+    upgrade.UpgradeToLevel = 2;
+    upgrade.CampLevel = 2;
+    const Ref<IslandTutorialManager> manager = LoadMap({upgrade, StepFor("Camp_Tide", 5)});
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager); }));
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "not armed yet";
+
+    const auto reevaluate = [&](const Json& hordes, int campLevel, int level) {
+        holding(campLevel, level);
+        MergeIsland(IslandRecord(Json::Object({{"entityVersion", ++IslandVersion}, {"hordes", hordes}})));
+        manager->UpdateCurrentTutorialStep();
+        return manager->CurrentTutorialStep();
+    };
+    const Json trigger = Json::Array({Horde("h2", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))});
+    const Json other = Json::Array({Horde("h3", "Chapel", "Camp_Tide", Json::Object({{"hordeLevel", 1}}))});
+    EXPECT_EQ(reevaluate(trigger, 2, 1), 0);
+    EXPECT_TRUE(TutorialTracker::IsSet(FinishedUpgradeGachaCard)) << "armed";
+    EXPECT_EQ(reevaluate(other, 2, 1), 0) << "any horde, once armed";
+    EXPECT_EQ(reevaluate(other, 3, 1), 1) << "another camp level";
+    EXPECT_EQ(reevaluate(other, 2, 2), 1) << "already at its level";
 }
 
 } // namespace
