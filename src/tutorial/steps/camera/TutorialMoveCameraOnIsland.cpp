@@ -14,6 +14,8 @@
 
 namespace Vantreel {
 
+REFLECT(TutorialIslandCameraMove, type) {}
+
 REFLECT(TutorialMoveCameraToCamp, type) {}
 
 REFLECT(TutorialMoveCameraToHorde, type) {}
@@ -26,7 +28,7 @@ constexpr float CameraRelativeTime = 0.5f;
 
 } // namespace
 
-bool TutorialMoveCameraToCamp::Run() {
+bool TutorialIslandCameraMove::Run() {
     if (!_Skip) {
         _Skip = TutorialCameraSkip::IsSet();
     }
@@ -37,6 +39,12 @@ bool TutorialMoveCameraToCamp::Run() {
         SetUp();
     }
     return _Finished;
+}
+
+void TutorialIslandCameraMove::ResetRunState() {
+    _IsInitialized = false;
+    _Finished = false;
+    _Skip = _AuthoredSkip;
 }
 
 void TutorialMoveCameraToCamp::SetUp() {
@@ -60,25 +68,6 @@ void TutorialMoveCameraToCamp::SetUp() {
     }
     view->MoveCameraToPosition(config->ToAbsolutePosition(location->RelativePosition), CameraZoom, CameraRelativeTime,
                                {this, &TutorialMoveCameraToCamp::MoveFinished});
-}
-
-void TutorialMoveCameraToCamp::ResetRunState() {
-    _IsInitialized = false;
-    _Finished = false;
-    _Skip = false;
-}
-
-bool TutorialMoveCameraToHorde::Run() {
-    if (!_Skip) {
-        _Skip = TutorialCameraSkip::IsSet();
-    }
-    if (*_Skip) {
-        return true;
-    }
-    if (!_IsInitialized) {
-        SetUp();
-    }
-    return _Finished;
 }
 
 void TutorialMoveCameraToHorde::SetUp() {
@@ -110,12 +99,6 @@ void TutorialMoveCameraToHorde::SetUp() {
     }
     view->MoveCameraToPosition(target, CameraZoom, CameraRelativeTime,
                                {this, &TutorialMoveCameraToHorde::MoveFinished});
-}
-
-void TutorialMoveCameraToHorde::ResetRunState() {
-    _IsInitialized = false;
-    _Finished = false;
-    _Skip.reset();
 }
 
 } // namespace Vantreel
