@@ -5,6 +5,7 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/GameEvent.h"
 #include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/IslandRaidFire.h"
 #include "metagame/map/IslandVisual.h"
 #include "network/session/Session.h"
 #include "support/IslandScreensTest.h"
@@ -262,6 +263,35 @@ TEST_F(EventFeedTest, DraggingNearTheEndAsksForTheNextPageAndAddsOnlyEventsNotSh
     EXPECT_THAT(TakeSent(), ElementsAre(testing::StartsWith("GET /islands/isle/events/")));
     EXPECT_THAT(Shown(), ElementsAre(Pair(testing::_, ElementsAre("a", "b", "c"))));
     EXPECT_GT(Feed()->Groups().front()->ScrollPos, 0) << "the rows scrolled before the list did";
+}
+
+TEST_F(EventFeedTest, ARaidLightsAFireAtTheCampWhileItIsNewOrOnTheOwnCamp) {
+    const Ref<IslandVisual> visual = Make<IslandVisual>("Island_Gullhaven");
+    visual->SetupConfig(ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset"), nullptr);
+    ArchipelagoView::CurrentIsland = visual;
+    const auto raid = [](std::string id, int secondsAgo, std::string playerId) {
+        return Json::Object({{"$type", "Vantreel.MetaGame.PlayerCampRaidEvent"},
+                             {"objectId", std::move(id)},
+                             {"type", "Raid"},
+                             {"islandId", "isle"},
+                             {"hordeId", "h"},
+                             {"locationId", "Cliffs"},
+                             {"playerProfileId", std::move(playerId)},
+                             {"raidResults", Json::Array({Json::Object({{"configId", "metal"}, {"amount", 5}})})},
+                             {"timeStamp", Date(TimeSpan::FromSeconds(-secondsAgo))}});
+    };
+    Island(Json::Array({raid("fresh", 89, "ann"), raid("old", 91, "bob"), raid("own", 3600, Profile().Id())}));
+    Feed()->UpdateNewEventsNotification();
+
+    EXPECT_TRUE(visual->GetIslandRaidFire("ann"));
+    EXPECT_FALSE(visual->GetIslandRaidFire("bob")) << "another's camp burns only just after the raid";
+    const Ref<IslandRaidFire> own = visual->GetIslandRaidFire(Profile().Id());
+    ASSERT_TRUE(own) << "the own camp burns whatever the raid's age";
+    EXPECT_EQ(own->GetSceneObject().Name(), "IslandRaidFire own");
+    EXPECT_EQ(own->NoticeTime, Session::ServerTime());
+    EXPECT_EQ(own->IslandId, "isle");
+    EXPECT_EQ(Badge(), 3);
+    ArchipelagoView::CurrentIsland = nullptr;
 }
 
 } // namespace
