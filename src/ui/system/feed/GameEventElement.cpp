@@ -33,8 +33,8 @@
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/system/EventInfoUI.h"
 #include "ui/system/feed/GameEventsUI.h"
+#include "ui/system/social/EventInfoUI.h"
 
 namespace Vantreel {
 

@@ -37,9 +37,9 @@ protected:
         return nullptr;
     }
 
-    static void Kill(int zombies) {
+    static void Kill(int zombies, DamageType damage = DamageType::Default) {
         for (int count = 0; count < zombies; ++count) {
-            Signal<>::Fire(ZombieKillsEvent{});
+            Signal<>::Fire(ZombieKillsEvent{.DamageType = damage});
         }
         Settle();
     }
@@ -88,36 +88,37 @@ TEST_F(AchievementScreenTest, AFulfilledTierSlidesInABannerThatClosesItselfAfter
 }
 
 TEST_F(AchievementScreenTest, CollectingATierSendsOneRequestShowsBusyFliesTheGemsAndRefillsTheRow) {
-    Kill(10);
+    // Both "Firestarter" (5 kills by fire) and "Slayer" (10 kills) have a tier to collect; the one further past its
+    // target comes first.
+    Kill(10, DamageType::Fire);
     AchievementsMenu::Show();
     SettleMenus();
     TakeSent();
+    const Shared<Achievement> firestarter = Named("/Firestarter.asset");
     const Shared<Achievement> slayer = Named("/Slayer.asset");
-    ASSERT_EQ(Rows().front()->AchievementId(), slayer->ConfigId) << "a collectible achievement comes first";
+    ASSERT_EQ(Rows().at(0)->AchievementId(), firestarter->ConfigId);
+    ASSERT_EQ(Rows().at(1)->AchievementId(), slayer->ConfigId);
     const Ref<AchievementItemListElement> row = Rows().front();
     ASSERT_EQ(row->RowState(), EState::Collectible);
     const int gems = Profile().GetCurrency(IdOf("Gems"));
 
+    // Fetches of the list are held, so that only this test gives the pooled row to another achievement, as a rebuild
+    // under the flight would.
+    GameServer.AddScript({.Path = "/achievements/my", .Times = 4, .Fault = Server::EFault::Stall});
     row->OnCollect();
     row->OnCollect();
     EXPECT_EQ(row->RowState(), EState::Busy);
     ASSERT_TRUE(StepUntil([] { return Flying() > 0; }));
     EXPECT_EQ(Profile().GetCurrency(IdOf("Gems")), gems + 5);
     EXPECT_THAT(Collections(), ElementsAre(HasSubstr("/collect/0")));
-    Settle();
+    EXPECT_EQ(row->RowState(), EState::InProgress);
+    row->SetModelFromList(AchievementUiElement(slayer));
     StepSeconds(3);
 
     EXPECT_EQ(Flying(), 0);
-    // The list was rebuilt under the flight; each row still shows its own achievement.
-    const Ref<AchievementItemListElement> slayerRow = RowOf(slayer);
-    ASSERT_TRUE(slayerRow);
-    EXPECT_EQ(slayerRow->RowState(), EState::InProgress);
-    std::vector<std::string> shown;
-    for (const Ref<AchievementItemListElement>& each : Rows()) {
-        shown.push_back(each->AchievementId());
-    }
-    std::ranges::sort(shown);
-    EXPECT_EQ(std::ranges::adjacent_find(shown), shown.end()) << "no achievement is shown twice";
+    EXPECT_EQ(row->AchievementId(), slayer->ConfigId) << "the refill after the flight is for a row that moved on";
+    EXPECT_EQ(row->RowState(), EState::Collectible);
+    EXPECT_FALSE(firestarter->IsCollectible());
 }
 
 TEST_F(AchievementScreenTest, ACollectThatSendsNothingLeavesTheRowAsItWas) {
