@@ -1,8 +1,6 @@
 #include "ui/system/popups/CreditsScreen.h"
 
-#include "engine/rendering/Screen.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "ui/menus/widgets/ScrollPropagator.h"
@@ -18,9 +16,10 @@ void CreditsScreen::OnShowing() {
     if (const Ref<ScrollPropagator> propagator = _ScrollRect->GetComponent<ScrollPropagator>()) {
         propagator->PropagateTo = this;
     }
-    // The screen's height, so that the credits come in from below the bottom edge and leave above the top one.
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    const float height = static_cast<float>(Screen::Height()) / (canvas ? canvas->ScaleFactor() : 1.0f);
+    // As tall as the visible part of the credits, so that they come in from below its bottom edge and leave above its
+    // top one. The screen's own height would leave the view empty for long where the credits sit in a window.
+    const RectTransform& view = _ScrollRect->Viewport ? *_ScrollRect->Viewport : _ScrollRect->GetRectTransform();
+    const float height = view.GetRect().height;
     for (const Ref<LayoutElement> spacer : {_SpacerTop, _SpacerBottom}) {
         if (spacer) {
             spacer->SetMinHeight(height);

@@ -355,10 +355,11 @@ void FriendsListMenu::OnPlayersFound(int refresh, const std::vector<Friend>& pla
 
 void FriendsListMenu::SortAndShow() {
     std::ranges::stable_sort(_Data.FriendsModel, ComesBefore);
+    // The list is shown first, so that its rows are awake before they take their models.
+    SetContentState(_Data.FriendsModel.empty() ? EContentState::Empty : EContentState::ContentReady);
     if (FriendList) {
         FriendList->Show(_Data.FriendsModel);
     }
-    SetContentState(_Data.FriendsModel.empty() ? EContentState::Empty : EContentState::ContentReady);
 }
 
 void FriendsListMenu::ForwardToIsland(const std::string& islandId) {

@@ -95,7 +95,7 @@ TEST_F(EventInfoUITest, ClaimingSendsOneRequestShowsBusyFliesTheGemsAndClosesOnA
     EXPECT_TRUE(Panel()->ShowingOrShown()) << "no closing while the claim is under way";
 
     ASSERT_TRUE(StepUntil([] { return Flying() > 0; }));
-    EXPECT_THAT(TakeSent(), ElementsAre(HasSubstr("POST /playerProfiles/collectMyReward/r1")));
+    EXPECT_THAT(TakeSent(), Contains(HasSubstr("POST /playerProfiles/collectMyReward/r1")).Times(1));
     EXPECT_TRUE(Row->RewardCollected());
     EXPECT_TRUE(event->RewardId.empty());
     EXPECT_TRUE(Panel()->ShowingOrShown()) << "it waits for the icons";

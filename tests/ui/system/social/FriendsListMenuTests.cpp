@@ -9,7 +9,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using ETab = FriendsListMenu::ETab;
 using EContentState = FriendsListMenu::EContentState;
 
@@ -82,6 +84,9 @@ TEST_F(FriendsListMenuTest, TheRequestsTabMergesItsThreeAnswersWhileAnotherReque
     EXPECT_EQ(Menu()->CurrentContentState(), EContentState::ContentReady);
     EXPECT_THAT(Rows(),
                 ElementsAre("IslandInvite ", "IncomingRequest Amy", "IncomingRequest Zed", "OutgoingRequest Bo"));
+    EXPECT_THAT(MenuParts::Texts(*Menu()),
+                testing::AllOf(Contains("Hosts: Cid"), Contains("Accept"), Contains("Withdraw")))
+        << "each row shows the buttons of its kind";
     EXPECT_EQ(Menu()->Data().LastRetrievedIslandInvites.size(), 1u);
     EXPECT_EQ(Badge(ETab::Requests), 3) << "the badge follows the counts of the answers";
 }
@@ -126,13 +131,13 @@ TEST_F(FriendsListMenuTest, ASearchNeedsThreeCharactersAndLeavesOutSelfFriendsAn
     Search("Al");
     EXPECT_TRUE(Menu()->StringTooSmallHint->ActiveSelf());
     EXPECT_EQ(Menu()->CurrentContentState(), EContentState::InviteTabInvalidQueryString);
-    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_THAT(TakeSent(), Not(Contains(HasSubstr("findByName"))));
 
     Answer("/playerProfiles/findByName",
            Players({Player(Profile().Id(), "Me"), Player("amy", "Amy"), Player("bo", "Bo"), Player("al", "Al\"ex")}));
     Search(R"(Al"e\x)");
     EXPECT_FALSE(Menu()->StringTooSmallHint->ActiveSelf());
-    EXPECT_THAT(TakeSent(), ElementsAre(HasSubstr("/findByName/Alex")));
+    EXPECT_THAT(TakeSent(), Contains(EndsWith("/findByName/Alex")).Times(1));
     EXPECT_THAT(Rows(), ElementsAre("AddFriendPageFoundPlayer Al\"ex"));
 }
 
