@@ -154,6 +154,7 @@ public:
     int GetCurrentBoxLevel() const;
     int GetCurrentBoxLevel(const GameItemReward& boxReward) const;
     const std::vector<std::string>& CampLevelRewardsToCollect() const { return ClientState.CampLevelRewardsToCollect; }
+    bool HasUncollectedCampLevelRewards() const { return !CampLevelRewardsToCollect().empty(); }
     int NumHordeRewardsEarnedToday() const { return ClientState.NumHordeRewardsEarnedToday; }
 
     // Islands
