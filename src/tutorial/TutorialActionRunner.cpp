@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "tutorial/TutorialBase.h"
 #include "tutorial/TutorialCondition.h"
+#include "tutorial/conditions/TutorialBuildAction.h"
 #include "ui/menus/UIManager.h"
 #include "ui/shop/TargetedOfferPopUp.h"
 
@@ -12,16 +13,6 @@ namespace Vantreel {
 REFLECT(TutorialActionRunner, type) {
     type.FIELD(_RunActions).FIELD(_RunConditions);
 }
-
-namespace {
-
-/// The class of the build-phase conditions that play steps of their own, or none while it is not in the program.
-const TypeInfo* BuildActionType() {
-    static const TypeInfo* type = TypeInfo::Find("TutorialBuildAction");
-    return type;
-}
-
-} // namespace
 
 void TutorialActionRunner::WhenCreated() {
     for (const Ref<Transform>& child : GetTransform().Children()) {
@@ -65,15 +56,14 @@ bool TutorialActionRunner::CheckConditions() {
 }
 
 bool TutorialActionRunner::HasPendingBuildActions() const {
-    const TypeInfo* buildAction = BuildActionType();
-    if (!_RunConditions || buildAction == nullptr) {
+    if (!_RunConditions) {
         return false;
     }
     for (std::size_t index = static_cast<std::size_t>(std::max(0, _LastRunCondition)); index < _Conditions.size();
          ++index) {
         const Ref<TutorialCondition>& condition = _Conditions[index];
         if (condition && condition->IsActive() && condition->IsActiveAndEnabled() &&
-            condition->GetType().IsA(*buildAction) && !condition->ConditionDisabled()) {
+            condition->GetType().IsA(TutorialBuildAction::StaticType()) && !condition->ConditionDisabled()) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "tutorial/ScriptedTutorialParts.h"
 #include "tutorial/TutorialActionsCollection.h"
 #include "tutorial/TutorialCutsceneMode.h"
+#include "tutorial/conditions/TutorialBuildAction.h"
 
 namespace Vantreel {
 
@@ -175,6 +176,23 @@ TEST_F(TutorialActionRunnerTest,
     TutorialCutsceneMode::IsActive = false;
     Step();
     EXPECT_TRUE(condition->IsHintVisible());
+}
+
+TEST_F(TutorialActionRunnerTest, ABuildActionIsPendingWhileItsStepsRunAndTheConditionsAreOn) {
+    const Ref<RunningTutorialRunner> runner = MakeScript<RunningTutorialRunner>();
+    const Ref<TutorialBuildAction> build = AddChild<TutorialBuildAction>(runner, "Build");
+    const Ref<ScriptedTutorialStep> step = AddChild<ScriptedTutorialStep>(build, "Step");
+    bool done = false;
+    step->Work = [&done] { return done; };
+    Activate(runner);
+    Step();
+    EXPECT_FALSE(runner->HasPendingBuildActions()) << "the conditions are off";
+    runner->Switch(false, true);
+    Step();
+    EXPECT_TRUE(runner->HasPendingBuildActions());
+    done = true;
+    Step(2);
+    EXPECT_FALSE(runner->HasPendingBuildActions());
 }
 
 TEST_F(TutorialActionRunnerTest, SkippingFinishesTheHeadButNeverTheLastStep) {
