@@ -348,7 +348,9 @@ void IslandTutorialManager::UpdateCurrentTutorialStep() {
         visual->ShowSideMissions(showHordes);
     }
     Tutorial::CampVisitTutorialMission = step ? step->CampVisitMissionConfigId : WeakAssetReference{};
-    StartRoutine(ShowVisitCampArrowWhenHudIsShown());
+    // Only the latest step's arrow counts while the island HUD is still hidden.
+    _VisitCampArrow.Stop();
+    _VisitCampArrow = StartRoutine(ShowVisitCampArrowWhenHudIsShown());
 }
 
 Routine IslandTutorialManager::ShowVisitCampArrowWhenHudIsShown() {

@@ -139,6 +139,7 @@ private:
     bool _IsSettingUp = false;
     /// Unscaled seconds at which a failed or pending setup may be tried again.
     float _NextSetupAttempt = 0.0f;
+    RoutineHandle _VisitCampArrow;
 
     static inline Ref<IslandTutorialManager> _Instance;
 };
