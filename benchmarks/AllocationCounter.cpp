@@ -1,5 +1,11 @@
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -7,11 +13,75 @@ namespace {
 
 thread_local std::int64_t allocations = 0;
 
+/// With `HARROWFEN_BENCH_ALLOCATION_STACKS` set, the call stacks of the allocations that a counter sees, each with
+/// the number of its calls. Kept without allocating, so the first stacks only.
+class AllocationStacks {
+public:
+    static AllocationStacks& Get() {
+        static AllocationStacks stacks;
+        return stacks;
+    }
+
+    void Start() { _IsOn = std::getenv("HARROWFEN_BENCH_ALLOCATION_STACKS") != nullptr; }
+
+    void Note() {
+        if (!_IsOn || _IsNoting) {
+            return;
+        }
+        _IsNoting = true;
+        Stack stack;
+        stack.Depth = backtrace(stack.Frames.data(), static_cast<int>(stack.Frames.size()));
+        const auto end = _Stacks.begin() + _Count;
+        const auto same = std::find_if(_Stacks.begin(), end, [&](const Stack& each) {
+            return each.Depth == stack.Depth &&
+                   std::equal(each.Frames.begin(), each.Frames.begin() + each.Depth, stack.Frames.begin());
+        });
+        if (same != end) {
+            ++same->Calls;
+        } else if (_Count < static_cast<int>(_Stacks.size())) {
+            stack.Calls = 1;
+            _Stacks[_Count++] = stack;
+        }
+        _IsNoting = false;
+    }
+
+    /// To the standard error, for a symbolizer; then forgets them.
+    void Print() {
+        if (!_IsOn) {
+            return;
+        }
+        _IsOn = false;
+        for (int index = 0; index < _Count; ++index) {
+            std::fprintf(stderr, "%lld allocations from\n", static_cast<long long>(_Stacks[index].Calls));
+            std::fflush(stderr);
+            backtrace_symbols_fd(_Stacks[index].Frames.data(), _Stacks[index].Depth, STDERR_FILENO);
+        }
+        _Count = 0;
+    }
+
+private:
+    struct Stack {
+        std::array<void*, 24> Frames{};
+        int Depth = 0;
+        std::int64_t Calls = 0;
+    };
+
+    std::array<Stack, 64> _Stacks{};
+    int _Count = 0;
+    bool _IsOn = false;
+    bool _IsNoting = false;
+};
+
 } // namespace
+
+AllocationCounter::AllocationCounter(benchmark::State& state) : _State(state), _Before(Total()) {
+    AllocationStacks::Get().Start();
+}
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(Total() - _Before);
     _State.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    AllocationStacks::Get().Print();
 }
 
 std::int64_t AllocationCounter::Total() {
@@ -20,6 +90,7 @@ std::int64_t AllocationCounter::Total() {
 
 void* operator new(std::size_t size) {
     ++allocations;
+    AllocationStacks::Get().Note();
     void* const memory = std::malloc(size);
     return memory ? memory : throw std::bad_alloc();
 }

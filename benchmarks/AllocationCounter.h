@@ -2,10 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-/// Adds the figure "allocations" to a benchmark: calls of `operator new` per iteration while this object lives.
+/// Adds the figure "allocations" to a benchmark: calls of `operator new` per iteration while this object lives. With
+/// the environment variable `HARROWFEN_BENCH_ALLOCATION_STACKS` set, it also prints the call stack of each of them.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : _State(state), _Before(Total()) {}
+    explicit AllocationCounter(benchmark::State& state);
     ~AllocationCounter();
 
     /// On this thread, since it began.

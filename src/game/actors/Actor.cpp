@@ -13,6 +13,7 @@
 #include "framework/effects/AttachmentPointProvider.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/ActorConfig.h"
+#include "game/actors/ActorIndex.h"
 #include "game/operations/BuffConfig.h"
 #include "game/session/GS_Action.h"
 #include "game/skills/Skill.h"
@@ -66,6 +67,7 @@ void Actor::WhenCreated() {
 
 void Actor::WhenEnabled() {
     ActiveActors.push_back(this);
+    ActorIndex::Active().Add(*this);
 }
 
 void Actor::WhenStarted() {
@@ -76,6 +78,7 @@ void Actor::WhenStarted() {
 
 void Actor::WhenDisabled() {
     std::erase(ActiveActors, this);
+    ActorIndex::Active().Remove(*this);
 }
 
 void Actor::WhenDestroyed() {

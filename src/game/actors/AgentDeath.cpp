@@ -4,6 +4,7 @@
 #include "framework/types/ZSystemRandomExtension.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/ActorConfig.h"
+#include "game/actors/ActorIndex.h"
 #include "game/actors/body/Dismember.h"
 #include "game/actors/body/Ragdoll.h"
 #include "game/navigation/ActorNavigationController.h"
@@ -64,6 +65,7 @@ void Agent::OnDeath(const DamagedArgs& args) {
         }
     }
     std::erase(ActiveActors, this);
+    ActorIndex::Active().Remove(*this);
 }
 
 bool Agent::ExecuteDeathSkill(const DamagedArgs& args) {
