@@ -20,6 +20,9 @@ void StepAnimators() {
 
 const FrameService service("Animators", EFramePhase::Animation, FrameOrder::Animators, &StepAnimators);
 
+/// A step seldom has more events than this.
+constexpr std::size_t UsualEventCount = 8;
+
 } // namespace
 
 /// Everything that lasts as long as the animator keeps its controller. It has no layers without one.
@@ -176,6 +179,8 @@ Animator::Playback& Animator::GetPlayback() const {
         return *_Playback;
     }
     _Playback = std::make_unique<Playback>();
+    // So that the frames of a fight allocate nothing.
+    _Playback->Step.Events.reserve(UsualEventCount);
     if (_Controller) {
         _Playback->Graph = _Controller->Graph();
         for (const AnimationGraph::Layer& layer : _Playback->Graph->Layers()) {

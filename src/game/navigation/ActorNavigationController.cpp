@@ -11,7 +11,8 @@ namespace {
 
 constexpr float TriggerSizeInRadii = 2.5f;
 constexpr float TriggerHeight = 2.0f;
-constexpr std::size_t UsualNeighbourCount = 16;
+/// Enough for a walker in the densest horde, so that its frames allocate nothing.
+constexpr std::size_t UsualNeighbourCount = 32;
 /// The body's target lies this many target radii ahead, so that it is never reached.
 constexpr float SteeringLead = 1.1f;
 constexpr float MaxResumeDegrees = 60.0f;

@@ -9,7 +9,7 @@ constexpr float Tolerance = 0.00001f;
 /// Collisions are foreseen for half a second with neighbours, and for a quarter with walls.
 constexpr float InvTimeHorizon = 2.0f;
 constexpr float InvTimeHorizonObst = 4.0f;
-constexpr std::size_t UsualLineCount = 32;
+constexpr std::size_t UsualLineCount = 48;
 
 constexpr Vector2 TurnLeft(Vector2 v) {
     return {-v.y, v.x};

@@ -5,9 +5,17 @@
 #include "game/operations/FindTargetsConfig.h"
 
 namespace Vantreel {
+namespace {
+
+constexpr std::size_t UsualFoundCount = 32;
+
+} // namespace
 
 TriggerTarget::TriggerTarget(Agent& agent, Ref<FindTargetsConfig> trigger, Ref<TokenCategoryConfig> tokens)
-    : _Agent(agent), _Trigger(trigger), _Tokens(tokens) {}
+    : _Agent(agent), _Trigger(trigger), _Tokens(tokens) {
+    // Enough for the actors around a walker in a dense horde, so that its searches allocate nothing.
+    _Found.reserve(UsualFoundCount);
+}
 
 void TriggerTarget::ForgetIfOutside() {
     if (!Contains(_SelectedTarget)) {
