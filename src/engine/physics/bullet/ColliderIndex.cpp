@@ -20,6 +20,41 @@ private:
     std::vector<ColliderProxy*>& _Found;
 };
 
+/// The grid of trigger neighbours: cells of this many metres, and a collider that covers more cells than this is
+/// tested against every trigger instead.
+constexpr float GridCellSize = 2.0f;
+constexpr double MostGridCells = 16;
+constexpr double GridExtent = 1.0e6;
+
+struct CellSpan {
+    int MinX;
+    int MaxX;
+    int MinZ;
+    int MaxZ;
+};
+
+/// False for a box that is too large for the grid, or not finite.
+bool FindCellSpan(const btDbvtVolume& volume, CellSpan& span) {
+    const double minX = std::floor(volume.Mins().x() / GridCellSize);
+    const double maxX = std::floor(volume.Maxs().x() / GridCellSize);
+    const double minZ = std::floor(volume.Mins().z() / GridCellSize);
+    const double maxZ = std::floor(volume.Maxs().z() / GridCellSize);
+    if (!((maxX - minX + 1) * (maxZ - minZ + 1) <= MostGridCells) || !(std::abs(minX) < GridExtent) ||
+        !(std::abs(maxX) < GridExtent) || !(std::abs(minZ) < GridExtent) || !(std::abs(maxZ) < GridExtent)) {
+        return false;
+    }
+    span = {static_cast<int>(minX), static_cast<int>(maxX), static_cast<int>(minZ), static_cast<int>(maxZ)};
+    return true;
+}
+
+std::uint64_t CellKey(int x, int z) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
+}
+
+std::uint32_t BucketOf(std::uint64_t cell, std::uint32_t mask) {
+    return static_cast<std::uint32_t>((cell * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
 } // namespace
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
@@ -58,6 +93,85 @@ std::span<ColliderProxy* const> ColliderIndex::Near(const btDbvtVolume& volume) 
     return _Found;
 }
 
+std::span<const std::pair<ColliderProxy*, ColliderProxy*>> ColliderIndex::NearTriggers() {
+    FillGrid();
+    _FoundPairs.clear();
+    const auto mask = static_cast<std::uint32_t>(_BucketStarts.size() - 3);
+    for (ColliderProxy* trigger : _Indexed) {
+        if (!trigger->_IsIndexedTrigger) {
+            continue;
+        }
+        const btDbvtVolume& volume = trigger->Volume();
+        const auto consider = [&](ColliderProxy* other) {
+            if (Intersect(volume, other->_Leaf->volume)) {
+                _FoundPairs.emplace_back(trigger, other);
+            }
+        };
+        CellSpan span{};
+        if (!FindCellSpan(volume, span)) {
+            std::ranges::for_each(_Indexed, consider);
+            continue;
+        }
+        const btVector3& min = volume.Mins();
+        const btVector3& max = volume.Maxs();
+        for (int z = span.MinZ; z <= span.MaxZ; ++z) {
+            for (int x = span.MinX; x <= span.MaxX; ++x) {
+                const std::uint64_t cell = CellKey(x, z);
+                const std::uint32_t bucket = BucketOf(cell, mask);
+                for (std::uint32_t index = _BucketStarts[bucket]; index < _BucketStarts[bucket + 1]; ++index) {
+                    const GridEntry& entry = _GridEntries[index];
+                    // Two boxes share the cells from the larger of their first cells on; the pair counts in that one.
+                    if (entry.Cell == cell && x == std::max(span.MinX, entry.FirstX) &&
+                        z == std::max(span.MinZ, entry.FirstZ) && min.x() <= entry.Max.x() &&
+                        max.x() >= entry.Min.x() && min.y() <= entry.Max.y() && max.y() >= entry.Min.y() &&
+                        min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
+                        _FoundPairs.emplace_back(trigger, entry.Proxy);
+                    }
+                }
+            }
+        }
+        std::ranges::for_each(_LargeColliders, consider);
+    }
+    return _FoundPairs;
+}
+
+void ColliderIndex::FillGrid() {
+    _UnsortedEntries.clear();
+    _LargeColliders.clear();
+    for (ColliderProxy* proxy : _Indexed) {
+        // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
+        const btDbvtVolume& leaf = proxy->_Leaf->volume;
+        CellSpan span{};
+        if (!FindCellSpan(leaf, span)) {
+            _LargeColliders.push_back(proxy);
+            continue;
+        }
+        for (int z = span.MinZ; z <= span.MaxZ; ++z) {
+            for (int x = span.MinX; x <= span.MaxX; ++x) {
+                _UnsortedEntries.push_back({CellKey(x, z), proxy, leaf.Mins(), leaf.Maxs(), span.MinX, span.MinZ});
+            }
+        }
+    }
+    // A power of two, with one bucket more at the end that stays empty.
+    std::size_t buckets = 16;
+    while (buckets < 2 * _UnsortedEntries.size()) {
+        buckets *= 2;
+    }
+    const auto mask = static_cast<std::uint32_t>(buckets - 1);
+    _BucketStarts.assign(buckets + 2, 0);
+    for (const GridEntry& entry : _UnsortedEntries) {
+        ++_BucketStarts[BucketOf(entry.Cell, mask) + 2];
+    }
+    for (std::size_t bucket = 2; bucket < _BucketStarts.size(); ++bucket) {
+        _BucketStarts[bucket] += _BucketStarts[bucket - 1];
+    }
+    // Each entry goes to the end of its bucket so far, which moves the bucket's end up to where the next begins.
+    _GridEntries.resize(_UnsortedEntries.size());
+    for (const GridEntry& entry : _UnsortedEntries) {
+        _GridEntries[_BucketStarts[BucketOf(entry.Cell, mask) + 1]++] = entry;
+    }
+}
+
 std::span<ColliderProxy* const> ColliderIndex::Along(const Ray& ray, float radius, float distance) {
     btVector3 inverse;
     unsigned signs[3];
@@ -88,6 +202,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     } else if (proxy.IsIndexed()) {
         btDbvtVolume volume = proxy.Volume();
         _Tree.update(proxy._Leaf, volume, LeafSlack);
+
     } else {
         Insert(proxy);
     }
@@ -97,9 +212,9 @@ void ColliderIndex::Insert(ColliderProxy& proxy) {
     btDbvtVolume volume = proxy.Volume();
     volume.Expand(btVector3(LeafSlack, LeafSlack, LeafSlack));
     proxy._Leaf = _Tree.insert(volume, &proxy);
-    if (proxy.IsTrigger()) {
-        _Triggers.push_back(&proxy);
-    }
+    proxy._IsIndexedTrigger = proxy.IsTrigger();
+    proxy._IndexedPlace = static_cast<int>(_Indexed.size());
+    _Indexed.push_back(&proxy);
     _Observer.ShapeArrived(proxy);
 }
 
@@ -109,9 +224,12 @@ void ColliderIndex::Withdraw(ColliderProxy& proxy) {
     }
     _Observer.ShapeLeaving(proxy);
     _Tree.remove(std::exchange(proxy._Leaf, nullptr));
-    if (proxy.IsTrigger()) {
-        std::erase(_Triggers, &proxy);
-    }
+    ColliderProxy* const last = _Indexed.back();
+    _Indexed[static_cast<std::size_t>(proxy._IndexedPlace)] = last;
+    last->_IndexedPlace = proxy._IndexedPlace;
+    _Indexed.pop_back();
+    proxy._IndexedPlace = -1;
+    proxy._IsIndexedTrigger = false;
 }
 
 void ColliderIndex::CollectParts(const Transform& transform, const Rigidbody& body) {

@@ -30,7 +30,10 @@ public:
     void Queue(ColliderProxy& proxy);
     void CatchUp();
 
-    std::span<ColliderProxy* const> Triggers() const { return _Triggers; }
+    /// Each trigger with every collider whose leaf in the tree meets the trigger's own box, itself included: the
+    /// trigger first, as a search of the tree for each trigger would give them. From a grid over the ground that is
+    /// made anew for each call.
+    std::span<const std::pair<ColliderProxy*, ColliderProxy*>> NearTriggers();
     /// These two may also give colliders that only come close.
     std::span<ColliderProxy* const> Near(const btDbvtVolume& volume);
     std::span<ColliderProxy* const> Along(const Ray& ray, float radius, float distance);
@@ -44,10 +47,31 @@ private:
     void CollectParts(const Transform& transform, const Rigidbody& body);
 
     IShapeObserver& _Observer;
+    /// A collider in one cell, with its box, so that the box is tested without a visit to the collider.
+    struct GridEntry {
+        std::uint64_t Cell;
+        ColliderProxy* Proxy;
+        btVector3 Min;
+        btVector3 Max;
+        /// The first cell that it covers.
+        int FirstX;
+        int FirstZ;
+    };
+
+    void FillGrid();
+
     btDbvt _Tree;
+    /// Those in the tree.
+    std::vector<ColliderProxy*> _Indexed;
+    /// The grid of `NearTriggers`: its entries by bucket of cells, where each bucket begins, and the colliders too
+    /// large for it.
+    std::vector<GridEntry> _GridEntries;
+    std::vector<GridEntry> _UnsortedEntries;
+    std::vector<std::uint32_t> _BucketStarts;
+    std::vector<ColliderProxy*> _LargeColliders;
     std::vector<ColliderProxy*> _Queue;
-    std::vector<ColliderProxy*> _Triggers;
     std::vector<ColliderProxy*> _Found;
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _FoundPairs;
     btNodeStack _Stack;
 };
 

@@ -81,6 +81,10 @@ private:
     btDbvtVolume _Volume;
 
     btDbvtNode* _Leaf = nullptr;
+    /// In the index's list of those in the tree.
+    int _IndexedPlace = -1;
+    /// It was a trigger when it went into the tree.
+    bool _IsIndexedTrigger = false;
     bool _IsListed = false;
     bool _IsQueued = false;
     bool _IsInvalid = true;

@@ -44,15 +44,12 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::FindTriggerPairs() {
-    for (const ColliderProxy* trigger : Colliders.Triggers()) {
-        const LayerMask layers = Interactions[trigger->Layer()];
-        for (const ColliderProxy* other : Colliders.Near(trigger->Volume())) {
-            const bool isFoundFromOtherSide = other->IsTrigger() && other->Id() < trigger->Id();
-            // Equal bodies also mean two pieces of scenery, which have none.
-            if (!isFoundFromOtherSide && other->Body() != trigger->Body() && layers.Contains(other->Layer()) &&
-                trigger->Overlaps(*other)) {
-                _Triggers.Add(trigger->Owner(), other->Owner());
-            }
+    for (const auto [trigger, other] : Colliders.NearTriggers()) {
+        const bool isFoundFromOtherSide = other->IsTrigger() && other->Id() < trigger->Id();
+        // Equal bodies also mean two pieces of scenery, which have none.
+        if (!isFoundFromOtherSide && other->Body() != trigger->Body() &&
+            Interactions[trigger->Layer()].Contains(other->Layer()) && trigger->Overlaps(*other)) {
+            _Triggers.Add(trigger->Owner(), other->Owner());
         }
     }
 }
