@@ -124,6 +124,13 @@ void CrowdYardstick(benchmark::State& state) {
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(CrowdYardstick)->Arg(50)->Arg(200)->Arg(500)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdYardstick)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(Frames)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

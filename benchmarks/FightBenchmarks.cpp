@@ -340,6 +340,8 @@ void RegisterFightBenchmarks() {
         ->Arg(50)
         ->Arg(200)
         ->Arg(500)
+        ->Arg(1000)
+        ->Arg(2000)
         ->Iterations(FightFrames)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("LevelChanges", LevelChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
