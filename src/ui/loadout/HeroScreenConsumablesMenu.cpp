@@ -200,59 +200,35 @@ int HeroScreenConsumablesMenu::GetLoadoutPower(const GameItemConfigIdentifier& c
 }
 
 void HeroScreenConsumablesMenu::EXTERN_StartDragMoving(PointerEventData& eventData) {
-    _StartTouchPos = eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->StartDragMoving();
-    }
+    _Drag.Start(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenConsumablesMenu::EXTERN_ProcessDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->ProcessDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr,
-                                           nullptr);
-    }
+    _Drag.Move(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenConsumablesMenu::EXTERN_EndDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView) {
-        AfterTurn(GameItems3DView->EndDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr,
-                                                 nullptr));
-    }
+    AfterTurn(_Drag.End(GameItems3DView.Get(), eventData.Position));
 }
 
 void HeroScreenConsumablesMenu::EXTERN_OnSwipeRight() {
-    if (Visibility() == EMenuVisibility::Shown && GameItems3DView) {
-        ConfirmCurrent();
-        GameItems3DView->ShowNext();
-        AfterTurn(true);
-    }
+    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
+                                    _CurrSelectedConsumConfId, true));
 }
 
 void HeroScreenConsumablesMenu::EXTERN_OnSwipeLeft() {
-    if (Visibility() == EMenuVisibility::Shown && GameItems3DView) {
-        ConfirmCurrent();
-        GameItems3DView->ShowPrev();
-        AfterTurn(true);
-    }
+    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
+                                    _CurrSelectedConsumConfId, false));
 }
 
 void HeroScreenConsumablesMenu::AfterTurn(bool turned) {
-    if (!turned || !GameItems3DView->CurrSelectedItem) {
-        return;
+    if (GameItems3DView && LoadoutPickers::TakeCentre(turned, *GameItems3DView, _CurrSelectedConsumConfId)) {
+        Refresh();
     }
-    _CurrSelectedConsumConfId = GameItems3DView->CurrSelectedItem->ConfigId;
-    Refresh();
 }
 
 void HeroScreenConsumablesMenu::ConfirmCurrent() {
-    if (!_CurrSelectedConsumConfId.IsValid()) {
-        return;
-    }
-    if (const Shared<InventoryItem> item = Profile().FindInventoryItem(_CurrSelectedConsumConfId)) {
-        item->ConfirmItem(true);
-    }
+    LoadoutPickers::ConfirmItem(_CurrSelectedConsumConfId);
 }
 
 void HeroScreenConsumablesMenu::EXTERN_OnSelectButtonPressed() {

@@ -31,6 +31,7 @@
 #include "ui/loadout/HeroScreenSpecialStat.h"
 #include "ui/loadout/HeroScreenWeaponsMenu.h"
 #include "ui/loadout/LoadoutItems.h"
+#include "ui/loadout/LoadoutPickers.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
@@ -340,25 +341,15 @@ void HeroScreenMenu::EXTERN_OnSwipeLeft() {
 }
 
 void HeroScreenMenu::EXTERN_StartDragMoving(PointerEventData& eventData) {
-    _StartTouchPos = eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->StartDragMoving();
-    }
+    _Drag.Start(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenMenu::EXTERN_ProcessDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->ProcessDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr,
-                                           nullptr);
-    }
+    _Drag.Move(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenMenu::EXTERN_EndDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView &&
-        GameItems3DView->EndDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr, nullptr) &&
-        GameItems3DView->CurrSelectedItem) {
+    if (_Drag.End(GameItems3DView.Get(), eventData.Position) && GameItems3DView->CurrSelectedItem) {
         OnHeroChanged(GameItems3DView->CurrSelectedItem->ConfigId);
     }
 }

@@ -157,59 +157,35 @@ int HeroScreenWeaponsMenu::GetLoadoutPower(const GameItemConfigIdentifier& candi
 }
 
 void HeroScreenWeaponsMenu::EXTERN_StartDragMoving(PointerEventData& eventData) {
-    _StartTouchPos = eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->StartDragMoving();
-    }
+    _Drag.Start(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenWeaponsMenu::EXTERN_ProcessDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView) {
-        GameItems3DView->ProcessDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr,
-                                           nullptr);
-    }
+    _Drag.Move(GameItems3DView.Get(), eventData.Position);
 }
 
 void HeroScreenWeaponsMenu::EXTERN_EndDragMoving(PointerEventData& eventData) {
-    _CurrTouchDiff = _StartTouchPos - eventData.Position;
-    if (GameItems3DView) {
-        AfterTurn(GameItems3DView->EndDragMoving(Vector3(_CurrTouchDiff.x, _CurrTouchDiff.y, 0.0f), nullptr, nullptr,
-                                                 nullptr));
-    }
+    AfterTurn(_Drag.End(GameItems3DView.Get(), eventData.Position));
 }
 
 void HeroScreenWeaponsMenu::EXTERN_OnSwipeRight() {
-    if (Visibility() == EMenuVisibility::Shown && GameItems3DView) {
-        ConfirmCurrent();
-        GameItems3DView->ShowNext();
-        AfterTurn(true);
-    }
+    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
+                                    _CurrSelectedWeaponConfId, true));
 }
 
 void HeroScreenWeaponsMenu::EXTERN_OnSwipeLeft() {
-    if (Visibility() == EMenuVisibility::Shown && GameItems3DView) {
-        ConfirmCurrent();
-        GameItems3DView->ShowPrev();
-        AfterTurn(true);
-    }
+    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
+                                    _CurrSelectedWeaponConfId, false));
 }
 
 void HeroScreenWeaponsMenu::AfterTurn(bool turned) {
-    if (!turned || !GameItems3DView->CurrSelectedItem) {
-        return;
+    if (GameItems3DView && LoadoutPickers::TakeCentre(turned, *GameItems3DView, _CurrSelectedWeaponConfId)) {
+        Refresh();
     }
-    _CurrSelectedWeaponConfId = GameItems3DView->CurrSelectedItem->ConfigId;
-    Refresh();
 }
 
 void HeroScreenWeaponsMenu::ConfirmCurrent() {
-    if (!_CurrSelectedWeaponConfId.IsValid()) {
-        return;
-    }
-    if (const Shared<InventoryItem> item = Profile().FindInventoryItem(_CurrSelectedWeaponConfId)) {
-        item->ConfirmItem(true);
-    }
+    LoadoutPickers::ConfirmItem(_CurrSelectedWeaponConfId);
 }
 
 void HeroScreenWeaponsMenu::EXTERN_OnSelectButtonPressed() {

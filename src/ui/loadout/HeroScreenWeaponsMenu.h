@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "framework/statemachines/ActivityState.h"
 #include "metagame/items/GameItemConfigIdentifier.h"
+#include "ui/loadout/LoadoutPickers.h"
 #include "ui/menus/PlayerProfileSensitiveMenu.h"
 
 namespace Engine {
@@ -91,9 +92,7 @@ private:
     GameItemConfigIdentifier _CurrSelectedWeaponConfId;
     /// Not used by this picker.
     GameItemConfigIdentifier _LastRequestedItem;
-    /// Pixels.
-    Vector2 _StartTouchPos;
-    Vector2 _CurrTouchDiff;
+    LoadoutPickers::CarouselDrag _Drag;
     /// The carousel's list, which the carousel borrows.
     Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
 };

@@ -2,6 +2,8 @@
 
 #include "metagame/items/BaseGameItem.h"
 #include "metagame/items/GameItemConfig.h"
+#include "metagame/items/InventoryItem.h"
+#include "metagame/profile/PlayerProfile.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
 #include "ui/menus/UIList.h"
 
@@ -35,6 +37,56 @@ void LoadoutPickers::ShowProsAndCons(Ref<UIList> list, const BaseGameItem& item)
     if (list && item.Config()) {
         list->Show(item.Config()->ProsAndCons);
     }
+}
+
+void LoadoutPickers::CarouselDrag::Start(GameItems3DCarouselView* view, Vector2 position) {
+    StartTouchPos = position;
+    if (view) {
+        view->StartDragMoving();
+    }
+}
+
+void LoadoutPickers::CarouselDrag::Move(GameItems3DCarouselView* view, Vector2 position) {
+    CurrTouchDiff = StartTouchPos - position;
+    if (view) {
+        view->ProcessDragMoving(Vector3(CurrTouchDiff.x, CurrTouchDiff.y, 0.0f), nullptr, nullptr, nullptr);
+    }
+}
+
+bool LoadoutPickers::CarouselDrag::End(GameItems3DCarouselView* view, Vector2 position) {
+    CurrTouchDiff = StartTouchPos - position;
+    return view && view->EndDragMoving(Vector3(CurrTouchDiff.x, CurrTouchDiff.y, 0.0f), nullptr, nullptr, nullptr);
+}
+
+void LoadoutPickers::ConfirmItem(const GameItemConfigIdentifier& id) {
+    if (!id.IsValid()) {
+        return;
+    }
+    if (const Shared<InventoryItem> item = PlayerProfile::Client().FindInventoryItem(id)) {
+        item->ConfirmItem(true);
+    }
+}
+
+bool LoadoutPickers::Swipe(bool isShown, GameItems3DCarouselView* view, const GameItemConfigIdentifier& onDisplay,
+                           bool toNext) {
+    if (!isShown || !view) {
+        return false;
+    }
+    ConfirmItem(onDisplay);
+    if (toNext) {
+        view->ShowNext();
+    } else {
+        view->ShowPrev();
+    }
+    return true;
+}
+
+bool LoadoutPickers::TakeCentre(bool turned, const GameItems3DCarouselView& view, GameItemConfigIdentifier& onDisplay) {
+    if (!turned || !view.CurrSelectedItem) {
+        return false;
+    }
+    onDisplay = view.CurrSelectedItem->ConfigId;
+    return true;
 }
 
 } // namespace Vantreel

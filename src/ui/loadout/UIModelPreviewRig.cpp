@@ -47,6 +47,16 @@ constexpr float FarPlaneMargin = 10;
 constexpr float FacingYaw = 180;
 constexpr float ScaleReferenceDistance = 6;
 
+/// How much larger a model in front of the camera must be to look through it as through the same camera in
+/// perspective: 1 in perspective. The shared UI camera is orthographic unless a blurred background shows, and the
+/// placement's sizes are those of its field of view.
+float PerspectiveLikeScale(const Camera& camera, float depth) {
+    if (!camera.Orthographic || depth <= 0) {
+        return 1;
+    }
+    return camera.OrthographicSize / (depth * std::tan(camera.FieldOfView * Math::Deg2Rad / 2));
+}
+
 float SeaSway(float time) {
     return std::sin(time / 2) + std::sin(time / 2 + 1.33f);
 }
@@ -174,10 +184,11 @@ void UIModelPreviewRig::PlaceInFrontOfCanvasCamera(MenuCharacter::LoadArgs& args
     if (!distance) {
         return;
     }
+    const float seen = PerspectiveLikeScale(*camera, depth);
     Transform& placement = GetTransform();
-    placement.SetPosition(ray.GetPoint(*distance) + Vector3::Up * ((1 - scale) * yOffset));
+    placement.SetPosition(ray.GetPoint(*distance) + Vector3::Up * ((1 - scale) * yOffset * seen));
     placement.SetEulerAngles({0, FacingYaw - CameraAngle, 0});
-    placement.SetLocalScale(Vector3::One * (scaleOffset * scale * (ScaleReferenceDistance / CameraPosition.x)));
+    placement.SetLocalScale(Vector3::One * (scaleOffset * scale * (ScaleReferenceDistance / CameraPosition.x) * seen));
     Color color = image.GetColor();
     color.a = 0;
     image.SetColor(color);

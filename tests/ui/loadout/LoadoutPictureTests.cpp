@@ -1,3 +1,8 @@
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/LoadoutTest.h"
 #include "support/TestScreen.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
@@ -22,7 +27,26 @@ TEST_F(LoadoutPicture, TheLoadoutDrawsWithTheHerosModelInTheCentreOfItsCarousel)
     const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[carousel->CentralLoaderIndex];
     EXPECT_EQ(centre->CurrLoadedConfId, HeroSetup().HeroConfigId);
     ASSERT_TRUE(centre->CurrLoadingArgs);
-    EXPECT_TRUE(centre->CurrLoadingArgs->Internal.Obj);
+    ASSERT_TRUE(centre->CurrLoadingArgs->Internal.Obj);
+
+    // The hero stands inside its slot at a readable size, seen by the canvas's camera.
+    const Ref<Camera> camera = centre->_R2TRawImage->GetCanvas()->EventCamera();
+    ASSERT_TRUE(camera);
+    float lowest = Math::Infinity;
+    float highest = -Math::Infinity;
+    for (const Ref<Renderer>& renderer :
+         centre->CurrLoadingArgs->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->GetBounds();
+        for (const Vector3 corner : {bounds.Min(), bounds.Max()}) {
+            const float y = camera->WorldToScreenPoint(corner).y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    }
+    const float height = Screen::Size().y;
+    EXPECT_GT(lowest, 0.0f);
+    EXPECT_LT(highest, height);
+    EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include "app/config/GlobalConfig.h"
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/ui/TextLabel.h"
+#include "metagame/profile/AvailableCompanions.h"
 #include "support/LoadoutTest.h"
+#include "ui/menus/UIButton.h"
 
 namespace Vantreel {
 namespace {
@@ -88,6 +92,58 @@ TEST_F(LoadoutSelection, ARefusedEmergencyCallLeavesTheScreenWholeForAnotherTry)
     EXPECT_THAT(SentPaths(), ElementsAre(SelectHero, "POST /emergencyCall/call/start", SelectHero,
                                          "POST /emergencyCall/call/start"));
     TakeErrors();
+}
+
+TEST_F(LoadoutSelection, ACompanionThatRestsIsUnlockedForGemsThroughTheServer) {
+    // Every default companion has just been used, and the player has gems.
+    OpenLoadout([this] {
+        HeroSetup().ClearCompanion();
+        Json used = Json::Array();
+        for (const Ref<GameItemConfig>& hero : MetaGameGlobalConfig::Instance()->DefaultCompanions) {
+            used.Add(Json::Object(
+                {{"playerProfileId", GlobalConfig::Instance()->DefaultCompanionPrefix + hero->ConfigId.Id()},
+                 {"heroConfigId", hero->ConfigId.Id()},
+                 {"usedAt", Date()}}));
+        }
+        const std::string gems = IdOf("Gems").Id();
+        GameServer.EditState([&](Json& state) {
+            for (auto& [account, player] : state["world"]["players"].Members()) {
+                player.Set("usedHeroCompanions", used);
+                for (Json& stock : player["inventoryItems"].Items()) {
+                    if (stock.Get("configId").AsString() == gems) {
+                        stock.Set("amount", 1000);
+                    }
+                }
+            }
+        });
+        Profile().RequestCurrentProfile();
+        Settle();
+    });
+    Settle();
+    const std::string chosen =
+        HeroSetup().SelectedCompanionPlayerId().empty()
+            ? GlobalConfig::Instance()->DefaultCompanionPrefix + HeroSetup().SelectedCompanionConfigId().Id()
+            : HeroSetup().SelectedCompanionPlayerId();
+    const auto resting = [&chosen] {
+        for (const AvailableCompanion& companion : Profile().AvailableCompanions().Companions) {
+            if (companion.Id == chosen) {
+                return companion.IsOnCooldown();
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(resting()) << chosen;
+    ASSERT_TRUE(Loadout()->_CompanionUnlockBtn->Interactable());
+    const int gemsBefore = Owned("Gems")->Amount();
+    TakeRequests();
+
+    Loadout()->OnUnlockCompanionButtonPressed();
+    Settle();
+    EXPECT_THAT(SentPaths(), Contains("POST /playerProfiles/unlockMyCompanion/" + chosen));
+    EXPECT_EQ(Owned("Gems")->Amount(),
+              gemsBefore - MetaGameGlobalConfig::Instance()->CompanionInstantUnlockCost.Amount);
+    EXPECT_FALSE(resting()) << "the server ended its rest";
+    EXPECT_FALSE(Loadout()->_CompanionUnlockBtn->Interactable());
 }
 
 } // namespace
