@@ -1,9 +1,16 @@
 #include "app/config/GlobalConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/hordes/Spawner.h"
+#include "metagame/island/IslandHorde.h"
+#include "metagame/island/IslandMissionConfig.h"
 #include "metagame/profile/AvailableCompanions.h"
 #include "support/LoadoutTest.h"
+#include "ui/island/HordeItemElement.h"
 #include "ui/menus/UIButton.h"
+#include "ui/menus/UIList.h"
 
 namespace Vantreel {
 namespace {
@@ -144,6 +151,47 @@ TEST_F(LoadoutSelection, ACompanionThatRestsIsUnlockedForGemsThroughTheServer) {
               gemsBefore - MetaGameGlobalConfig::Instance()->CompanionInstantUnlockCost.Amount);
     EXPECT_FALSE(resting()) << "the server ended its rest";
     EXPECT_FALSE(Loadout()->_CompanionUnlockBtn->Interactable());
+}
+
+TEST_F(LoadoutSelection, TheEnemiesAreThoseOfTheRealHordeWeakestFirst) {
+    const auto island = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
+    Json locations = Json::Array();
+    for (const Shared<IslandLocationConfig>& location : island->Locations) {
+        locations.Add(Json::Object({{"configId", location->LocationId}}));
+    }
+    const std::string mission = ContentManager::ToGuid("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+    const Json record =
+        Json::Object({{"islandId", "isle"},
+                      {"configId", island->ConfigId()},
+                      {"entityVersion", 2},
+                      {"locations", locations},
+                      {"hordes", Json::Array({Json::Object({{"objectId", "h"},
+                                                            {"locationId", island->Locations.at(0)->LocationId},
+                                                            {"missionConfigId", mission}})})}});
+    auto state = GameJson::Deserialize<IslandState>(record.ToString());
+    Island::Client().UpdateFrom(state);
+    const Shared<IslandHorde> horde = Island::Client().FindHorde("h");
+    ASSERT_TRUE(horde && horde->MissionConfig());
+    OpenLoadout();
+    Settle();
+
+    const Spawner::EliteInfos expected = Spawner::GetEliteInfos(horde->MissionConfig()->GenerateSpawnerEntries(
+        horde->HordeSeed, horde->Mutations, horde->BossConfig, horde->GetBossHordeHPScaling()));
+    std::size_t kinds = 0;
+    for (const auto* group : {&expected.NormalZombies, &expected.Elites}) {
+        kinds += group->size();
+    }
+    ASSERT_GT(kinds, 0u);
+    const std::vector<Ref<HordeItemElement>> chips = Loadout()->_EnemyList->GetComponentsInChildren<HordeItemElement>();
+    ASSERT_EQ(chips.size(), kinds);
+    float health = 0;
+    for (const Ref<HordeItemElement>& chip : chips) {
+        const Ref<ZombieConfig> zombie = chip->GetModel().RelatedZombieConfig;
+        ASSERT_TRUE(zombie);
+        EXPECT_TRUE(chip->Image->GetSprite()) << "each chip shows the zombie's picture";
+        EXPECT_GE(zombie->Health.Default.Max(), health) << "the weakest come first";
+        health = zombie->Health.Default.Max();
+    }
 }
 
 } // namespace
