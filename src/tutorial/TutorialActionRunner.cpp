@@ -62,7 +62,8 @@ bool TutorialActionRunner::HasPendingBuildActions() const {
     for (std::size_t index = static_cast<std::size_t>(std::max(0, _LastRunCondition)); index < _Conditions.size();
          ++index) {
         const Ref<TutorialCondition>& condition = _Conditions[index];
-        if (condition && condition->IsActive() && condition->IsActiveAndEnabled() &&
+        // One whose gates do not hold yet is still waited for, as much as one that is playing its steps.
+        if (condition && condition->IsActiveAndEnabled() &&
             condition->GetType().IsA(TutorialBuildAction::StaticType()) && !condition->ConditionDisabled()) {
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "support/FrameworkTest.h"
 #include "tutorial/ScriptedTutorialParts.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialActionsCollection.h"
 #include "tutorial/TutorialCutsceneMode.h"
 #include "tutorial/conditions/TutorialBuildAction.h"
@@ -178,21 +179,29 @@ TEST_F(TutorialActionRunnerTest,
     EXPECT_TRUE(condition->IsHintVisible());
 }
 
-TEST_F(TutorialActionRunnerTest, ABuildActionIsPendingWhileItsStepsRunAndTheConditionsAreOn) {
+TEST_F(TutorialActionRunnerTest, ABuildActionIsPendingUntilItsStepsAreDoneWhileTheConditionsAreOn) {
     const Ref<RunningTutorialRunner> runner = MakeScript<RunningTutorialRunner>();
     const Ref<TutorialBuildAction> build = AddChild<TutorialBuildAction>(runner, "Build");
     const Ref<ScriptedTutorialStep> step = AddChild<ScriptedTutorialStep>(build, "Step");
     bool done = false;
     step->Work = [&done] { return done; };
+    build->_CheckTrapCounts = true;
+    build->_ExpectedTrapCount = 1;
+    Tutorial::TrapCount = 0;
     Activate(runner);
     Step();
     EXPECT_FALSE(runner->HasPendingBuildActions()) << "the conditions are off";
     runner->Switch(false, true);
     Step();
+    EXPECT_EQ(step->Runs, 0);
+    EXPECT_TRUE(runner->HasPendingBuildActions()) << "its gate does not hold yet, but it is still to come";
+    Tutorial::TrapCount = 1;
+    Step();
     EXPECT_TRUE(runner->HasPendingBuildActions());
     done = true;
     Step(2);
     EXPECT_FALSE(runner->HasPendingBuildActions());
+    Tutorial::TrapCount = 0;
 }
 
 TEST_F(TutorialActionRunnerTest, SkippingFinishesTheHeadButNeverTheLastStep) {
