@@ -83,9 +83,13 @@ void TutorialCutsceneMode::Init() {
     started = true;
 }
 
-void TutorialCutsceneMode::Finish() {
+void TutorialCutsceneMode::RestoreHud() {
     ShowTrapPlacingHud(true);
     ShowResourceBar(true);
+}
+
+void TutorialCutsceneMode::Finish() {
+    RestoreHud();
 }
 
 } // namespace Vantreel

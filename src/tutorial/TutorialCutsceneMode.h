@@ -19,6 +19,9 @@ public:
     /// Show the bars at once instead of fading them in.
     bool SkipFadeIn = false;
 
+    /// Shows the build phase's HUD (in the build phase) and the resource bar again, as after a cutscene.
+    static void RestoreHud();
+
     bool Run() override;
     /// Skipped: shows the build phase's HUD and the resource bar again, and leaves the mode and the input as they are.
     void Finish() override;

@@ -1,6 +1,5 @@
 #include "tutorial/level/TutorialLevelSteps.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/LevelLogicBrush.h"
 #include "game/level/hordes/Spawner.h"
@@ -9,9 +8,7 @@
 #include "metagame/api/ServerSavegame.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialCutsceneMode.h"
-#include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/hud/GamePlayHintUI.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 
@@ -68,17 +65,7 @@ bool TutorialChangeLevelLogic::Run() {
 }
 
 bool TutorialCutSceneFinished::Run() {
-    if (GameMain::ActiveStateId() == GameMain::EState::TrapPlacing) {
-        if (const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance()) {
-            if (const Ref<CanvasGroup> group = hud->GetCanvasGroup()) {
-                group->SetAlpha(1.0f);
-                group->SetInteractable(true);
-            }
-        }
-    }
-    if (const Ref<ResourceBar> resourceBar = ResourceBar::Instance()) {
-        resourceBar->SetGlobalHidden(false);
-    }
+    TutorialCutsceneMode::RestoreHud();
     return true;
 }
 
