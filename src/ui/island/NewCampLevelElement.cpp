@@ -104,10 +104,12 @@ void NewCampLevelElement::EXTERN_OnTriggerTooltip() {
     const Ref<Camera> camera = _Model.Canvas ? _Model.Canvas->WorldCamera() : nullptr;
     const std::optional<GameItemReward> reward = IslandReward(_Model.IslandConfig);
     const Ref<BaseGameItemConfig> config = reward ? reward->ItemConfig.Get() : nullptr;
-    if (!camera || !R2TRawImage || !config) {
+    if (!R2TRawImage || !config) {
         return;
     }
-    const Vector3 onScreen = camera->WorldToScreenPoint(R2TRawImage->GetTransform().Position());
+    // On a canvas without a camera, world positions are screen pixels already.
+    const Vector3 world = R2TRawImage->GetTransform().Position();
+    const Vector3 onScreen = camera ? camera->WorldToScreenPoint(world) : world;
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     const float imageWidth = R2TRawImage->GetRectTransform().GetRect().width;

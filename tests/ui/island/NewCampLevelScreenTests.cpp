@@ -1,10 +1,15 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
+#include "support/TestFinger.h"
 #include "support/TestScreen.h"
 #include "ui/island/NewCampLevelElement.h"
 #include "ui/island/NewCampLevelScreen.h"
@@ -12,6 +17,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
+#include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +94,81 @@ TEST_F(NewCampLevelScreenTest, TheBackButtonIsLockedWhileACampLevelRewardIsColle
     EXPECT_FALSE(back->Interactable()) << "while the request is on its way";
     Settle();
     EXPECT_TRUE(back->Interactable());
+}
+
+TEST_F(NewCampLevelScreenTest, ADragTurnsOnePageOnAShortSwipeAndLandsOnTheNearestOnALongOne) {
+    ASSERT_EQ(PlayerProfile::GetNumberOfIslands(), 2);
+    const Ref<NewCampLevelScreen> screen = Open();
+    SettleMenus();
+    // The map has two islands; four pages give the swipes room.
+    std::vector<NewCampLevelElement::Model> pages;
+    for (int index = 0; index < 4; ++index) {
+        pages.emplace_back(index % 2, Island::GetIslandConfig(index % 2), screen->GetCanvas());
+    }
+    screen->ProgressList->Show<NewCampLevelElement::Model>(pages);
+    StepSeconds(0.1f);
+    const Ref<HorizontalScrollSnap> snap = screen->ScrollRect->GetComponent<HorizontalScrollSnap>();
+    int turns = 0;
+    snap->SwipeCallback = [&turns] { ++turns; };
+    const Rect view = RectUtility::ScreenRect(*screen->ScrollRect->Viewport);
+    const Vector2 middle = view.Center();
+    const auto swipe = [&](float pages) {
+        TestFinger::Drag(middle, middle - Vector2(pages * view.width, 0.0f));
+        StepSeconds(0.5f);
+    };
+
+    swipe(0.3f);
+    EXPECT_EQ(snap->CurrentPage(), 1) << "past the threshold, one page on";
+    EXPECT_NEAR(screen->ScrollRect->HorizontalNormalizedPosition(), 1.0f / 3.0f, 0.01f) << "and glided into place";
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(Shown(screen->TitleLoca), Island::GetIslandConfig(1)->IslandName->Text());
+    EXPECT_THAT(Shown(screen->RescuedSurvivorsSubtitle), HasSubstr(Island::GetIslandConfig(0)->IslandName->Text()))
+        << "a locked island names the one before it";
+
+    swipe(0.05f);
+    EXPECT_EQ(snap->CurrentPage(), 1) << "too short to turn";
+    EXPECT_NEAR(screen->ScrollRect->HorizontalNormalizedPosition(), 1.0f / 3.0f, 0.01f);
+    EXPECT_EQ(turns, 1) << "no turn, no callback";
+
+    swipe(1.3f);
+    EXPECT_EQ(snap->CurrentPage(), 2) << "the nearest page";
+    EXPECT_NEAR(screen->ScrollRect->HorizontalNormalizedPosition(), 2.0f / 3.0f, 0.01f);
+    EXPECT_EQ(turns, 2);
+
+    swipe(-0.3f);
+    EXPECT_EQ(snap->CurrentPage(), 1) << "back the other way";
+    EXPECT_EQ(turns, 3);
+}
+
+TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
+    const Ref<NewCampLevelScreen> screen = Open();
+    SettleMenus();
+    const Ref<NewCampLevelElement> page = screen->ProgressList->Elements()[0].As<NewCampLevelElement>();
+    TestFinger::Tap(page->R2TRawImage->GetSceneObject());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(MenuParts::IsShown<DefaultTooltip>()) << "the island's finish reward is explained";
+    EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), &page->GetSceneObject());
+}
+
+TEST_F(NewCampLevelScreenTest, OnTheLastCampLevelTheSubtitleCountsTheSurvivorsLeftUntilNoneAre) {
+    ASSERT_EQ(Client().Config()->RescueSurvivorsGoal, 10);
+    struct Case {
+        float progress;
+        std::string shown;
+    };
+    // 2.5 rescued rounds to the even 2.
+    for (const Case& c : {Case{0.25f, "8 more survivors"}, Case{0.75f, "2 more survivors"}, Case{1.0f, ""}}) {
+        MergeProfile(Json::Object({{"campLevel", 99}, {"islandGoalProgress", c.progress}}));
+        const Ref<NewCampLevelScreen> screen = Open(99);
+        SettleMenus();
+        if (c.shown.empty()) {
+            EXPECT_EQ(Shown(screen->RescuedSurvivorsSubtitle), "") << "all rescued";
+        } else {
+            EXPECT_THAT(Shown(screen->RescuedSurvivorsSubtitle), HasSubstr(c.shown)) << c.progress;
+        }
+        screen->Close();
+        SettleMenus();
+    }
 }
 
 } // namespace
