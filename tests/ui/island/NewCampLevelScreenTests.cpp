@@ -106,6 +106,14 @@ TEST_F(NewCampLevelScreenTest, ADragTurnsOnePageOnAShortSwipeAndLandsOnTheNeares
         pages.emplace_back(index % 2, Island::GetIslandConfig(index % 2), screen->GetCanvas());
     }
     screen->ProgressList->Show<NewCampLevelElement::Model>(pages);
+    const Ref<HorizontalScrollSnap> start = screen->ScrollRect->GetComponent<HorizontalScrollSnap>();
+    start->StartingScreen = 3;
+    start->ResetToStartingScreen();
+    StepSeconds(0.1f);
+    EXPECT_EQ(start->CurrentPage(), 2);
+    EXPECT_NEAR(screen->ScrollRect->HorizontalNormalizedPosition(), 2.0f / 3.0f, 0.01f) << "set with the new pages";
+    start->StartingScreen = 1;
+    start->ResetToStartingScreen();
     StepSeconds(0.1f);
     const Ref<HorizontalScrollSnap> snap = screen->ScrollRect->GetComponent<HorizontalScrollSnap>();
     int turns = 0;
