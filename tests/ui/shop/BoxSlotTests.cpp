@@ -1,3 +1,4 @@
+#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -61,6 +62,15 @@ TEST_F(BoxSlotTest, AnOpeningBoxCountsDownOncePerSecondWithThePriceOfTheMinutesL
     EXPECT_EQ(Time(*slot), "1m 30s");
     StepSeconds(0.2f);
     EXPECT_EQ(Time(*slot), "1m 29s");
+
+    // When the server's time has passed the end of the opening, the slot is ready to open and asks the server for its
+    // view once; this fixture has no server, so the asking shows as the missing connection.
+    Clock::Advance(TimeSpan::FromSeconds(90));
+    Step(2);
+    EXPECT_EQ(slot->ShownState(), Slot::Open);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("IPlayerConnection")));
+    Step(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(BoxSlotTest, ALockedBoxShowsItsWholeTimeAndAModelWithoutBoxAnEmptySlot) {

@@ -247,6 +247,19 @@ TEST_F(ShopUiTest, OpeningOnAProductScrollsItToTheLeftEdgeOfTheView) {
     Step(1);
     EXPECT_THAT(LitTabs(), ElementsAre(ShopCategory::IapProducts));
     EXPECT_EQ(Shop->CurrentCategory(), ShopCategory::IapProducts);
+
+    // In between, a tab lights once the position has passed the limit of the section before it; the cards' section
+    // is empty here, so its limit is the bundles' one.
+    const std::vector<float> limits = Shop->SectionTabLimits();
+    ASSERT_THAT(limits, SizeIs(4));
+    ASSERT_GT(limits[0], 0.02f);
+    for (const auto& [position, lit] : {std::pair{(limits[1] + limits[2]) / 2, ShopCategory::ItemOffers},
+                                        std::pair{limits[0] / 2, ShopCategory::BundleOffers}}) {
+        Shop->ScrollTo(position);
+        Step(1);
+        EXPECT_THAT(LitTabs(), ElementsAre(lit)) << position;
+        EXPECT_EQ(Shop->CurrentCategory(), lit);
+    }
 }
 
 TEST_F(ShopUiTest, SectionsNarrowerThanTheViewScrollNowhereAndLightNoTabByPosition) {
