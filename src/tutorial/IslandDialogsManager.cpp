@@ -36,7 +36,8 @@ void IslandDialogsManager::WhenCreated() {
 
 void IslandDialogsManager::WhenStarted() {
     // The manager outlives every level, so its listener must too; a restart drops it with the manager.
-    Signal<IslandStatusChangedSignal>::Event += DontUnregisterOnLoad(this, &IslandDialogsManager::OnIslandStatusChanged);
+    Signal<IslandStatusChangedSignal>::Event +=
+        DontUnregisterOnLoad(this, &IslandDialogsManager::OnIslandStatusChanged);
 }
 
 void IslandDialogsManager::OnIslandStatusChanged(const IslandStatusChangedSignal& signal) {
