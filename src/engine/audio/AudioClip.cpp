@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view RecipeKey = "Sound";
 constexpr std::string_view WaveKey = "_Wave";
+/// The seconds that a clip made from a recipe may last, as long as the recipe's own times may be.
+constexpr float ShortestMade = 0.001f;
+constexpr float LongestMade = 600.0f;
 
 } // namespace
 
@@ -35,6 +38,10 @@ Ref<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> data, int channe
 
 Json AudioClip::Pack(const Json& description) const {
     Json packed = description;
+    if (Sound && !(Length >= ShortestMade && Length <= LongestMade)) {
+        throw FormatError(Format("Length: {0} is not from {1} to {2} seconds, which a clip with a Sound must last",
+                                 Length, ShortestMade, LongestMade));
+    }
     if (Sound && packed.Remove(RecipeKey)) {
         packed.Set(WaveKey, WaveFile::Write(Synthesize(*Sound, Length)));
     }

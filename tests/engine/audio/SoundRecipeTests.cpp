@@ -166,6 +166,9 @@ TEST_F(SoundRecipeTest, ARecipeWithAnUnknownFieldOrAValueOutOfRangeIsRefusedWith
         {R"({"Rate": 22050.5})", "Sound.Rate: 22050.5 is not a whole number from 8000 to 48000"},
         {R"({"Speak": "Hi", "Voice": "-w/tmp/x"})", "Sound.Voice: \"-w/tmp/x\" is not the name of a voice"},
         {R"({"Speak": "Hi", "Voice": "en us"})", "Sound.Voice: \"en us\" is not the name of a voice"},
+        // The clip's own length, for which the samples are made, follows the recipe.
+        {R"({}, "Length": 100000)", "Length: 100000 is not from 0.001 to 600 seconds"},
+        {R"({}, "Length": 0)", "Length: 0 is not from 0.001 to 600 seconds"},
     };
     for (const auto& [recipe, message] : mistakes) {
         const PackedContent packed = TestContent::Pack(
