@@ -4,6 +4,7 @@
 #include "metagame/island/IslandMissionConfig.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/GlobalIslandVisualConfig.h"
+#include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandVisual.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/map/SessionData.h"
@@ -69,6 +70,33 @@ TEST_F(LastSessionProcesingTest, AWonFightWithoutItsMissionFlashesWhereItWasFoug
     const Ref<SceneObject> flash = FindObjectByName("TargetSelection(Clone)");
     ASSERT_TRUE(flash) << "the mission-complete effect plays instead";
     EXPECT_EQ(flash->GetTransform().Position(), Fought);
+}
+
+TEST_F(LastSessionProcesingTest, AWonMissionsHordeDiesAtItsPlaceButASideMissionsOnlyFlashesThere) {
+    GlobalIslandVisualConfig::Instance()->MissionCompleteVFX =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Effects/Fight/TargetSelection.prefab"));
+    const auto mission =
+        ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+
+    const Shared<SessionData> side = WonFight();
+    side->MissionConfig = mission;
+    side->IsSideMission = true;
+    ComeBack(side);
+    EXPECT_FALSE(FindObjectByName("Horde_<fake dying horde>")) << "a side mission's horde is not faked";
+    const Ref<SceneObject> flash = FindObjectByName("TargetSelection(Clone)");
+    ASSERT_TRUE(flash) << "without a horde view the mission-complete effect plays";
+    EXPECT_EQ(flash->GetTransform().Position(), Fought);
+
+    const Shared<SessionData> main = WonFight();
+    main->MissionConfig = mission;
+    ComeBack(main);
+    const Ref<SceneObject> faked = FindObjectByName("Horde_<fake dying horde>");
+    ASSERT_TRUE(faked) << "the fought horde is stood in for";
+    const Ref<IslandHordeView> view = faked->GetComponent<IslandHordeView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsDying);
+    EXPECT_FLOAT_EQ(faked->GetTransform().Position().x, Fought.x);
+    EXPECT_FLOAT_EQ(faked->GetTransform().Position().z, Fought.z);
 }
 
 TEST_F(LastSessionProcesingTest, ACurrencyWithoutAFlyTargetReleasesTheBarAtOnce) {
