@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalConfig.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/storage/DataFolders.h"
@@ -104,6 +105,22 @@ Json ExportIslands(const AssetTable& assets) {
     return islands;
 }
 
+/// The GUIDs of the ready-made messages that players pin, by the kind of object that they fit.
+Json ExportMessageOptions() {
+    const auto guidsOf = [](const std::vector<WeakAssetReference>& options) {
+        Json guids = Json::Array();
+        for (const WeakAssetReference& option : options) {
+            guids.Add(option.AssetGUID);
+        }
+        return guids;
+    };
+    const GlobalLocalizationConfigs& texts = *GlobalLocalizationConfigs::Instance();
+    return Json::Object({{"PlayerCamp", guidsOf(texts.PlayerCampMessageOptions)},
+                         {"Horde", guidsOf(texts.HordeMessageOptions)},
+                         {"Boss", guidsOf(texts.BossMessageOptions)},
+                         {"SideMission", guidsOf(texts.SideMissionMessageOptions)}});
+}
+
 } // namespace
 
 Json ExportServerDesign(const std::filesystem::path& packedFolder) {
@@ -113,6 +130,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"metaGame", Export(MetaGameGlobalConfig::Instance())},
         {"toggles", Export(GlobalFeatureToggleConfig::Instance())},
         {"tutorial", Export(GlobalTutorialConfig::Instance())},
+        {"messageOptions", ExportMessageOptions()},
         {"monetization", Export(MonetizationConfig::Instance())},
         {"gacha", Export(GachaGlobalConfig::Instance())},
         {"shopCards", Export(ShopCardsGlobalConfig::Instance())},

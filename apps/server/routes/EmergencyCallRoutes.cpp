@@ -4,6 +4,7 @@
 #include "server/world/Fights.h"
 #include "server/world/Hordes.h"
 #include "server/world/Inventory.h"
+#include "server/world/Membership.h"
 
 namespace Server {
 namespace {
@@ -31,8 +32,11 @@ std::vector<EmergencyCall> PossibleCalls(World& world) {
         for (const Json& mission : ListOf(stages.Items().back().At("missions"))) {
             const std::string layoutId = TextOf(mission.At("scene"));
             for (const Player& caller : world.Players) {
+                // Residents with whom the island was finished call as friends do.
+                const bool isKnown = Contains(me.Friends, caller.Id) ||
+                                     (IsResident(caller) && Contains(conquest.OtherPlayers, caller.Id));
                 if (mission.At("missionType") == Json("Camp") &&
-                    (&caller == &me || (Contains(me.Friends, caller.Id) && HasCampIn(caller, layoutId)))) {
+                    (&caller == &me || (isKnown && HasCampIn(caller, layoutId)))) {
                     calls.push_back({{},
                                      caller.Id,
                                      caller.Name,

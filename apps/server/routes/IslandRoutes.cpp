@@ -202,10 +202,7 @@ Reply VoteKick(World& world) {
 
     Ballot& ballot = BallotOn(world, *isle, accused);
     ballot.Votes[world.Me().Id] = body.At("kick").AsBool();
-    const auto ayes = std::ranges::count_if(ballot.Votes, [](const auto& vote) { return vote.second; });
-    if (2 * ayes > std::ssize(isle->Camps) - 1) {
-        Leave(world, accused, "Kicked");
-    }
+    CountVotes(world, *isle, accused.Id);
     return IsleDocument(world);
 }
 

@@ -4,6 +4,7 @@
 #include "server/world/Hordes.h"
 #include "server/world/Jobs.h"
 #include "server/world/Marches.h"
+#include "server/world/Membership.h"
 
 namespace Server {
 namespace {
@@ -81,6 +82,7 @@ void CatchUpIsle(World& world, Isle& isle) {
     DropExpired(world, isle);
     March(world, isle);
     SpawnDueHordes(world, isle);
+    StirResidents(world, isle);
 }
 
 } // namespace

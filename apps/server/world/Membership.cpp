@@ -59,6 +59,45 @@ void SettleResidents(World& world, Isle& isle) {
     }
 }
 
+/// The ready-made messages that fit an object, by the kind of object.
+const Json& MessageOptions(const World& world, const Isle& isle, const std::string& objectId) {
+    const Json& options = world.Rules.At("messageOptions");
+    if (const Horde* const horde = FindBy(isle.Hordes, &Horde::Id, objectId)) {
+        if (world.Rules.Mission(horde->MissionId).At("isSideMission").AsBool()) {
+            return options.At("SideMission");
+        }
+        return options.At(horde->Level >= Horde::BossLevel ? "Boss" : "Horde");
+    }
+    return options.At("PlayerCamp");
+}
+
+/// An awake resident keeps one message pinned to a horde, a side mission or another camp.
+void PinMessage(World& world, Isle& isle, const Player& resident, Random& dice) {
+    if (FindBy(isle.Pings, &Ping::SenderId, resident.Id)) {
+        return;
+    }
+    std::vector<std::string> objectIds;
+    for (const Horde& horde : isle.Hordes) {
+        objectIds.push_back(horde.Id);
+    }
+    for (const CampSite& camp : isle.Camps) {
+        if (camp.PlayerId != resident.Id) {
+            objectIds.push_back(camp.Id);
+        }
+    }
+    if (objectIds.empty()) {
+        return;
+    }
+    const std::string& objectId = objectIds[static_cast<std::size_t>(dice.Next(static_cast<int>(objectIds.size())))];
+    const Json::ItemList& messages = ListOf(MessageOptions(world, isle, objectId));
+    if (messages.empty()) {
+        return;
+    }
+    const Json& message = messages[static_cast<std::size_t>(dice.Next(static_cast<int>(messages.size())))];
+    isle.Pings.push_back({world.NewId("ping"), message.AsString(), objectId, resident.Id, world.Now,
+                          world.Now + world.Hours(world.Rules.Number("messagePingHoursUntilRemove"))});
+}
+
 std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle) {
     std::vector<std::string> locations = LocationsOfType(world.Rules.Island(isle.ConfigId), "PlayerCamp");
     std::erase_if(locations, [&](const std::string& id) { return FindBy(isle.Camps, &CampSite::LocationId, id); });
@@ -150,6 +189,56 @@ void RecordConquest(const World& world, Player& player, const Isle& isle) {
 }
 
 } // namespace
+
+bool IsResident(const Player& player) {
+    return player.Id.starts_with("resident-");
+}
+
+void StirResidents(World& world, Isle& isle) {
+    std::vector<Player*> residents;
+    for (const CampSite& camp : isle.Camps) {
+        if (Player& player = world.PlayerOf(camp.PlayerId); IsResident(player)) {
+            residents.push_back(&player);
+        }
+    }
+    if (residents.empty()) {
+        return;
+    }
+    // Of two or more, the last to settle has stopped coming by, so that the others may vote them off.
+    if (residents.size() > 1) {
+        residents.pop_back();
+    }
+    Random dice = world.NewDice();
+    for (Player* const resident : residents) {
+        resident->Books.LastSeen = world.Now;
+        PinMessage(world, isle, *resident, dice);
+    }
+    std::vector<std::string> accusedIds;
+    for (Ballot& ballot : isle.Ballots) {
+        for (const Player* const resident : residents) {
+            if (resident->Id != ballot.PlayerId && !ballot.Votes.contains(resident->Id)) {
+                ballot.Votes[resident->Id] = dice.Next(2) == 0;
+            }
+        }
+        accusedIds.push_back(ballot.PlayerId);
+    }
+    for (const std::string& accusedId : accusedIds) {
+        CountVotes(world, isle, accusedId);
+    }
+}
+
+bool CountVotes(World& world, Isle& isle, const std::string& accusedId) {
+    const Ballot* const ballot = FindBy(isle.Ballots, &Ballot::PlayerId, accusedId);
+    if (!ballot) {
+        return false;
+    }
+    const auto ayes = std::ranges::count_if(ballot->Votes, [](const auto& vote) { return vote.second; });
+    if (2 * ayes <= std::ssize(isle.Camps) - 1) {
+        return false;
+    }
+    Leave(world, world.PlayerOf(accusedId), "Kicked");
+    return true;
+}
 
 Isle& CreateIsle(World& world, const std::string& configId) {
     Isle& isle = world.Isles.emplace_back();

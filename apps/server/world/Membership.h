@@ -16,6 +16,14 @@ void Join(World& world, Player& player, Isle& isle);
 /// An island goes with its last player, which invalidates references to it.
 void Leave(World& world, Player& player, std::string_view eventType = "Leave");
 
+/// Whether a player without an account lives on the island from its start.
+bool IsResident(const Player& player);
+/// What the residents of an island have done while nobody looked: all but the last of two or more come by, keep a
+/// message pinned to something on the island, and vote in the running kick votes.
+void StirResidents(World& world, Isle& isle);
+/// Sends the accused away, and says so, once more than half of the other players have voted for it.
+bool CountVotes(World& world, Isle& isle, const std::string& accusedId);
+
 /// Counts towards the goal, and raises camp levels.
 void CountRescued(World& world, Player& player, int survivors);
 

@@ -1,0 +1,192 @@
+#include "engine/http/HttpRequest.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Server {
+namespace {
+
+bool IsAmong(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// A shared island of the sample design, on which a new player has just made a camp.
+class IslandResidentsTest : public EngineTest {
+protected:
+    IslandResidentsTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
+        Game.Start();
+        const auto designFile = DataFolders::StreamingAssets() / "serverdesign.json";
+        const Json design = Json::Parse(File::ReadAll(designFile));
+        Design = design;
+        for (const auto& [configId, island] : design.At("islands").Members()) {
+            (island.At("index").AsInt() == 0 ? SmallIslandId : LargeIslandId) = configId;
+        }
+        LogIn();
+    }
+
+    /// The newcomer starts on the small island, which opens the large one once it is finished.
+    void MoveToLargeIsland() const {
+        FinishIsland();
+        Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + LargeIslandId);
+    }
+
+    Json Ask(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const {
+        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), method);
+        request->Headers.Set("Authorization", "Bearer " + Token);
+        if (method != EHttpMethod::Get) {
+            request->Body = body.ToString();
+        }
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
+        return Json::Parse(request->Response()->Body);
+    }
+
+    void LogIn() {
+        const auto login = MakeShared<HttpRequest>(Uri(Game.Url() + "/auth/anonymous"), EHttpMethod::Post);
+        login->Body = "";
+        login->Send();
+        ASSERT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
+        const std::string fragment = login->CurrentUri().Fragment();
+        Token = fragment.substr(fragment.find('=') + 1, fragment.find('&') - fragment.find('=') - 1);
+        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
+        MyId = Ask(EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
+    }
+
+    Json Island() const { return Ask(EHttpMethod::Get, "/islands/my"); }
+
+    void FinishIsland() const {
+        Ask(EHttpMethod::Post, "/islands/" + Island().At("islandId").AsString() + "/instantFinishIsland/v2");
+    }
+
+    std::vector<std::string> ResidentIds(const Json& island) const {
+        std::vector<std::string> ids;
+        for (const Json& camp : island.At("playerCamps").Items()) {
+            if (const std::string& id = camp.At("playerProfileId").AsString(); id != MyId) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
+    LocalServer Game;
+    Json Design;
+    std::string SmallIslandId;
+    std::string LargeIslandId;
+    std::string Token;
+    std::string MyId;
+};
+
+TEST_F(IslandResidentsTest, ResidentsHoldCampsWithLayoutsAndPinFittingMessages) {
+    const Json small = Island();
+    ASSERT_EQ(ResidentIds(small).size(), 1u);
+    EXPECT_EQ(small.At("messagePings").Size(), 1u) << "a lone resident is awake";
+
+    MoveToLargeIsland();
+    const Json island = Island();
+    const std::vector<std::string> residents = ResidentIds(island);
+    ASSERT_EQ(residents.size(), 2u);
+
+    const Json profile = Ask(EHttpMethod::Post, "/playerProfiles/" + residents.front() + "/shallow",
+                             Json::Object({{"campItems", true}}));
+    EXPECT_FALSE(profile.At("name").AsString().empty());
+    std::string layoutId;
+    for (const Json& mission : Design.At("islands").At(LargeIslandId).At("spawnConfigs").At(0).At("missions").Items()) {
+        if (!mission.At("isSideMission").AsBool()) {
+            layoutId = mission.At("scene").AsString();
+        }
+    }
+    const Json camp =
+        Ask(EHttpMethod::Get, "/playerProfiles/" + residents.front() + "/camp/" + layoutId + "/getLayout/v2");
+    EXPECT_GT(camp.At("campItems").Size(), 0u) << "a visit shows the resident's traps";
+
+    std::set<std::string> allOptions;
+    for (const auto& [kind, guids] : Design.At("messageOptions").Members()) {
+        for (const Json& guid : guids.Items()) {
+            allOptions.insert(guid.AsString());
+        }
+    }
+    std::set<std::string> objectIds;
+    for (const Json& horde : island.At("hordes").Items()) {
+        objectIds.insert(horde.At("objectId").AsString());
+    }
+    for (const Json& camp : island.At("playerCamps").Items()) {
+        objectIds.insert(camp.At("objectId").AsString());
+    }
+
+    // The other resident comes by and keeps one message pinned, on something that is there.
+    const Json pings = island.At("messagePings");
+    ASSERT_EQ(pings.Size(), residents.size() - 1);
+    for (const Json& ping : pings.Items()) {
+        EXPECT_NE(ping.At("playerProfileId").AsString(), residents.back());
+        EXPECT_TRUE(allOptions.contains(ping.At("messageId").AsString())) << ping.ToString();
+        EXPECT_TRUE(objectIds.contains(ping.At("onObjectId").AsString())) << ping.ToString();
+    }
+    EXPECT_EQ(Island().At("messagePings"), pings) << "a pinned message stays until it expires";
+
+    Game.SetClockOffset(TimeSpan::FromHours(Design.At("metaGame").At("messagePingHoursUntilRemove").AsDouble() + 1));
+    const Json later = Island().At("messagePings");
+    ASSERT_EQ(later.Size(), pings.Size());
+    EXPECT_NE(later.At(0).At("id"), pings.At(0).At("id")) << "an expired message is replaced by a new one";
+}
+
+TEST_F(IslandResidentsTest, TheSleepingResidentCanBeVotedOffAndTheOthersVote) {
+    MoveToLargeIsland();
+    const std::vector<std::string> residents = ResidentIds(Island());
+    ASSERT_EQ(residents.size(), 2u) << "a vote needs three camps";
+    const double inactiveAfter = Design.At("metaGame").At("firstInactivityStageAfterHours").AsDouble();
+    Game.SetClockOffset(TimeSpan::FromHours(inactiveAfter + 1));
+
+    const auto vote = [&](const std::string& playerId) {
+        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + "/islands/votekick"), EHttpMethod::Post);
+        request->Headers.Set("Authorization", "Bearer " + Token);
+        request->Body = Json::Object({{"playerProfileId", playerId}, {"kick", true}}).ToString();
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request->Response()->StatusCode;
+    };
+    EXPECT_EQ(vote(residents.front()), 400) << "an awake resident is no inactive player";
+    EXPECT_EQ(vote(residents.back()), 200);
+
+    const Json island = Island();
+    const bool isGone = !IsAmong(ResidentIds(island), residents.back());
+    if (isGone) {
+        EXPECT_EQ(island.At("kickVotes").Size(), 0u);
+        EXPECT_EQ(island.At("playerCamps").Size(), residents.size());
+    } else {
+        ASSERT_EQ(island.At("kickVotes").Size(), 1u);
+        const Json& votes = island.At("kickVotes").At(0).At("votes");
+        EXPECT_EQ(votes.Size(), residents.size()) << "each awake resident and the player";
+        EXPECT_EQ(votes.Find(residents.back()), nullptr);
+        int ayes = 0;
+        for (const auto& [voter, kick] : votes.Members()) {
+            ayes += kick.AsBool() ? 1 : 0;
+        }
+        EXPECT_LE(2 * ayes, static_cast<int>(residents.size())) << "a majority would have sent the sleeper away";
+    }
+}
+
+TEST_F(IslandResidentsTest, ResidentsOfAFinishedIslandRaiseEmergencyCallsFromTheirCamps) {
+    const std::vector<std::string> residents = ResidentIds(Island());
+    ASSERT_FALSE(residents.empty());
+    FinishIsland();
+
+    // A call is drawn among the possible callers each time the respawn time has passed.
+    std::set<std::string> callerIds;
+    for (int hours = 0; hours <= 5 * 24; hours += 6) {
+        Game.SetClockOffset(TimeSpan::FromHours(hours));
+        const Json profile = Ask(EHttpMethod::Post, "/playerProfiles/checkEmergencyCalls");
+        for (const Json& call : profile.At("emergencyCalls").Items()) {
+            callerIds.insert(call.At("fromPlayerProfileId").AsString());
+            Ask(EHttpMethod::Post, "/emergencyCall/" + call.At("id").AsString() + "/cancel");
+        }
+    }
+    callerIds.erase(MyId);
+    EXPECT_EQ(std::vector(callerIds.begin(), callerIds.end()), residents) << "a resident calls from their camp";
+}
+
+} // namespace
+} // namespace Server
