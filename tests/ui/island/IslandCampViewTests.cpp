@@ -1,3 +1,7 @@
+#include "framework/signals/Signal.h"
+#include "metagame/api/ShallowPlayerProfile.h"
+#include "metagame/island/IslandObjects.h"
+#include "support/IslandScreensTest.h"
 #include "support/MenuTest.h"
 #include "ui/island/IslandPlayerCampView.h"
 #include "ui/island/IslandSideMissionView.h"
@@ -48,6 +52,31 @@ TEST_F(IslandCampViewTest, ADeselectedSideMissionShowsItsRewardEvenWithinTheBoun
     view->Deselected();
     StepSeconds(0.5f);
     EXPECT_TRUE(view->IsRewardShown()) << "a deselection within the bounce is not undone";
+}
+
+class IslandPlayerCampViewTest : public IslandScreensTest {};
+
+TEST_F(IslandPlayerCampViewTest, AnAnswerWithoutSurvivorsKeepsTheirCountAndTakesTheCampLevel) {
+    const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->PlayerId = "pal";
+    // The view asks for the owner's profile, which the server does not know.
+    view->InitWithIslandObject(camp);
+    Settle();
+    TakeErrors();
+
+    const auto push = [&](const Json& answer) {
+        Signal<>::Fire(PlayerProfile::PlayerOnIslandChangedSignal{
+            MakeShared<ShallowPlayerProfileResponse>(
+                GameJson::Deserialize<ShallowPlayerProfileResponse>(answer.ToString())),
+            "pal"});
+    };
+    push(Json::Object({{"name", "Pal"}, {"campLevel", 3}, {"inventoryItems", Json::Array({Item("Survivors", 6)})}}));
+    EXPECT_EQ(view->SurvivorCount, 6);
+    EXPECT_EQ(view->CampLevel, 3);
+    push(Json::Object({{"name", "Pal"}, {"campLevel", 4}, {"inventoryItems", Json::Array()}}));
+    EXPECT_EQ(view->SurvivorCount, 6) << "an answer without survivors says nothing of them";
+    EXPECT_EQ(view->CampLevel, 4);
 }
 
 } // namespace

@@ -1,4 +1,10 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/GlobalTutorialConfig.h"
+#include "engine/ui/Image.h"
+#include "framework/content/ContentManager.h"
+#include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
+#include "metagame/map/IslandVisual.h"
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/menus/UIButton.h"
@@ -23,6 +29,25 @@ protected:
         Settle();
         return IslandInfo::Instance();
     }
+
+    /// The panel for the island of the map's view.
+    Ref<IslandInfo> OpenFor(std::string_view type) {
+        _Visual = Make<IslandVisual>("Island");
+        _Visual->SetupConfig(ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", type)),
+                             nullptr);
+        IslandInfo::Show(IslandInfo::Model(_Visual, nullptr));
+        SettleMenus();
+        Settle();
+        return IslandInfo::Instance();
+    }
+
+    static void CloseInfo(const Ref<IslandInfo>& info) {
+        info->Close();
+        Settle();
+        SettleMenus();
+    }
+
+    Ref<IslandVisual> _Visual;
 };
 
 TEST_F(IslandInfoTest, AGivenIslandIsReservedAndClosingThePanelClearsTheReservation) {
@@ -63,6 +88,41 @@ TEST_F(IslandInfoTest, FriendsChosenBeforeJoiningWaitForTheJoin) {
     EXPECT_TRUE(info->DidPlayerInvite("pal"));
     EXPECT_FALSE(info->DidPlayerInvite("stranger"));
     EXPECT_FALSE(IslandInfo::GetCameraPositionToIslandWithOffset(nullptr));
+}
+
+TEST_F(IslandInfoTest, AFailedLoneJoinOffersTheJoinAgainWithoutARestart) {
+    GlobalFeatureToggleConfig::Instance()->EnableLonelyIsland = true;
+    Refuse("/islands/createJoin", 500);
+    const Ref<IslandInfo> info = OpenFor("Gullhaven");
+    TakeErrors();
+    EXPECT_EQ(info->Layout(), IslandInfo::UIStates::CanJoinResponse);
+    EXPECT_FALSE(info->RestartButton->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(info->DisabledRestartButton->GetSceneObject().ActiveSelf());
+    TakeSent();
+
+    Answer("/islands/createJoin",
+           Json::Object({{"islandResponse", IslandRecord()}, {"playerProfileResponse", State()}}));
+    Answer("/islands/isle/events", Json::Array());
+    info->JoinButtonPressed();
+    Settle();
+    SettleMenus();
+    EXPECT_THAT(TakeSent(),
+                Contains(testing::StartsWith("POST /islands/createJoin/v2/" + GuidOf("Islands/Gullhaven"))));
+    EXPECT_EQ(Client().IslandId(), "isle");
+    EXPECT_FALSE(info->ShowingOrShown());
+}
+
+TEST_F(IslandInfoTest, TheLeaveButtonIsLockedOnlyWhileTheOwnIslandIsTheTutorialIsland) {
+    MergeIsland(IslandRecord());
+    for (const bool isTutorial : {true, false, true}) {
+        GlobalTutorialConfig::Instance()->SetTutorialIslandConfigId(
+            GuidOf(isTutorial ? "Islands/Gullhaven" : "Islands/Blackmere"));
+        const Ref<IslandInfo> info = OpenFor("Gullhaven");
+        TakeErrors();
+        ASSERT_EQ(info->Layout(), IslandInfo::UIStates::Info);
+        EXPECT_EQ(info->LeaveButton->Interactable(), !isTutorial) << isTutorial;
+        CloseInfo(info);
+    }
 }
 
 } // namespace
