@@ -1,5 +1,7 @@
+#include "app/ApplicationMain.h"
 #include "engine/storage/Preferences.h"
 #include "framework/content/ContentManager.h"
+#include "game/session/GameMain.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "metagame/map/ArchipelagoView.h"
@@ -77,6 +79,21 @@ TEST_F(ArchipelagoViewTest, APendingFightResultHoldsTheCameraOverTheFoughtHordeA
 
     MetaGameMain::ClearSessionData();
     EXPECT_EQ(map->InteractionsAllowed(), !map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, ACampVisitDropsAPendingFightResultAndLoadsTheVisit) {
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    const auto session = MakeShared<SessionData>();
+    session->Result = SessionData::EResult::Won;
+    MetaGameMain::SetParameters(session);
+
+    MetaGameMain::Instance()->EnterCamp();
+    EXPECT_FALSE(MetaGameMain::SessionData);
+    ASSERT_TRUE(StepUntil(
+        [] { return GameMain::Parameters && GameMain::Parameters->LevelMode == ELevelMode::VisitCamp; }, 600));
+    EXPECT_EQ(GameMain::Parameters->CampPlayerId, "") << "the own camp";
+    EXPECT_FALSE(MetaGameMain::SessionData);
 }
 
 TEST_F(ArchipelagoViewTest, ShowingAnIslandThatTheMapDoesNotHaveDoesNothing) {

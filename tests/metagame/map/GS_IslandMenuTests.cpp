@@ -2,6 +2,10 @@
 
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "framework/content/ContentManager.h"
+#include "metagame/api/ServerSavegame.h"
+#include "metagame/map/MetaGameMain.h"
+#include "metagame/shop/IapController.h"
+#include "metagame/shop/ShopItem.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
 #include "ui/system/GeneralPopup.h"
@@ -44,6 +48,42 @@ TEST_F(GS_IslandMenuTest, AReturningPlayerIsGreetedByNameFourFramesAfterTheActiv
     State->DoActivate();
     StepSeconds(1);
     EXPECT_FALSE(GeneralPopup::IsShown()) << "the bonus is reported once";
+}
+
+TEST_F(GS_IslandMenuTest, AfterAFinishedFightTheIslandViewOffersAreTriggeredTheFrameAfterTheGreeting) {
+    GlobalFeatureToggleConfig::Instance()->TargetedOffersEnabled = true;
+    IapController::Instance().Initialize();
+    const auto guidOf = [](std::string_view productId) {
+        return IapController::Instance().GetShopItem(std::string(productId))->ConfigId();
+    };
+    // The starter pack is offered on entering the island view, the cross-promotion on coming back from a fight.
+    const std::string starter = guidOf("offer_starter");
+    const std::string promotion = ContentManager::ToGuid("Assets/GameDesign/CrossPromotion/CrossPromotion.asset");
+    Merge(Json::Object(
+        {{"entityVersion", 100},
+         {"counters",
+          Json::Object({{"countersAsList", Json::Array({Json::Object({{"type", "LOG_INS"}, {"value", 1}})})}})},
+         {"targetedOffers", Json::Object({{"activeTargetedOffers", Json::Array({starter})},
+                                          {"timeLimitedOfferStartTimes", Json::Object({{starter, Date()}})}})}}));
+    const auto triggered = [](const std::string& guid) { return ServerSavegame::HasKey("OfferLastTriggered_" + guid); };
+
+    for (const bool afterFight : {true, false}) {
+        ServerSavegame::DeleteAll();
+        if (afterFight) {
+            const auto session = MakeShared<SessionData>();
+            session->Result = SessionData::EResult::Won;
+            MetaGameMain::SetParameters(session);
+        }
+        State->DoActivate();
+        // The greeting comes at the end of the fifth frame, and the triggers two frame ends after it.
+        Step(6);
+        EXPECT_FALSE(triggered(starter));
+        EXPECT_FALSE(triggered(promotion));
+        Step();
+        EXPECT_TRUE(triggered(starter)) << "island view entered";
+        EXPECT_EQ(triggered(promotion), afterFight) << "island view from an action session";
+        MetaGameMain::ClearSessionData();
+    }
 }
 
 } // namespace

@@ -253,6 +253,15 @@ TEST_F(IslandCameraMapTest, APinchThatEndsBeyondTheRestZoomStaysAndBecomesThePre
     EXPECT_NEAR(Cam->_CameraZoom(), pinched, 1e-4f);
     EXPECT_NEAR(Cam->PreferredIslandZoom(), pinched, 1e-4f);
     EXPECT_NEAR(Preferences::GetFloat(IslandCamera::PreferredIslandZoomKey), pinched, 1e-4f);
+
+    // The next run reads what the host saved at quitting.
+    Preferences::Save();
+    Preferences::Reload();
+    const Ref<IslandCamera> next = ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Map/IslandCameraRig.prefab")
+                                       ->GetComponentInChildren<IslandCamera>();
+    Step();
+    EXPECT_NEAR(next->PreferredIslandZoom(), pinched, 1e-4f);
+    EXPECT_NEAR(next->GetZoom(1), pinched, 1e-4f);
 }
 
 TEST_F(IslandCameraMapTest, AFlightMovesTheCameraAndEndsWithItsAction) {

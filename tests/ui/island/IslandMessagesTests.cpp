@@ -1,6 +1,11 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/storage/Preferences.h"
 #include "framework/core/CoroutineManager.h"
+#include "metagame/island/IslandObjects.h"
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandMessages.h"
+#include "ui/island/IslandObjectMessage.h"
+#include "ui/island/IslandPlayerCampView.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +52,45 @@ TEST_F(IslandMessagesTest, AMessageIsDroppedAfterTenBusyChecks) {
     StepSeconds(1);
     Settle();
     EXPECT_THAT(TakeSent(), Not(Contains(testing::StartsWith(std::string(Ping)))));
+}
+
+TEST_F(IslandMessagesTest, ABubblePassesOverAMessageThatNoOptionListHolds) {
+    GlobalFeatureToggleConfig::Instance()->UseMessaging = true;
+    const auto ping = [](std::string id, std::string messageId, int hoursAgo) {
+        return Json::Object({{"id", id},
+                             {"messageId", messageId},
+                             {"onObjectId", "camp-pal"},
+                             {"playerProfileId", "ann"},
+                             {"createdAt", Date(TimeSpan::FromHours(-hoursAgo))},
+                             {"validUntil", Date(TimeSpan::FromHours(1))}});
+    };
+    const std::string thanks = GuidOf("Localization/Messages/Thanks");
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->ObjectID = "camp-pal";
+    // Only the own camp shows what others left on it.
+    camp->PlayerId = PlayerProfile::Client().Id();
+    const struct {
+        Json Pings;
+        std::optional<std::string> Shown;
+    } cases[] = {
+        {Json::Array({ping("odd", "no-such-option", 3), ping("known", thanks, 2)}), "known"},
+        {Json::Array({ping("odd", "no-such-option", 3), ping("odder", "gone-too", 2)}), std::nullopt},
+    };
+    for (const auto& [pings, shown] : cases) {
+        IslandObjectMessage::ClearMessageRelatedDevicePrefs();
+        MergeIsland(IslandRecord(Json::Object({{"messagePings", pings}, {"entityVersion", Client().Version() + 1}})));
+        const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+        view->InitWithIslandObject(camp);
+        view->UpdateMessageUI();
+
+        EXPECT_EQ(view->HasRelatedMessages(), shown.has_value());
+        EXPECT_EQ(view->OldestRelevantMessage ? std::optional(view->OldestRelevantMessage->ID) : std::nullopt, shown);
+        EXPECT_TRUE(Preferences::HasKey("LastReadMessages_camp-pal"))
+            << "a message that cannot be shown counts as read";
+        Destroy(view->GetSceneObject());
+        Settle();
+        TakeErrors();
+    }
 }
 
 } // namespace
