@@ -56,7 +56,8 @@ int GameItemReward::GetAmount() const {
     if (Level >= 1) {
         return Level - owned->Level;
     }
-    if (!HasMaxAmount()) {
+    // As the server grants it: a reward of a capped item without a share to fill up to adds its amount.
+    if (!HasMaxAmount() || RefillFactor <= 0) {
         return Amount;
     }
     const float missing = RefillFactor * static_cast<float>(owned->MaxAmount()) - static_cast<float>(owned->Amount());

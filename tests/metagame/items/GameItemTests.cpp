@@ -172,6 +172,8 @@ TEST_F(GameItemTest, ARewardAddsLevelsAnAmountOrARefill) {
     bombs->SetAmount(6);
     EXPECT_EQ(refill.GetAmount(), 0);
     EXPECT_EQ((GameItemReward{.Level = 5, .ItemConfig = bombs->Config()}).GetAmount(), 3);
+    EXPECT_EQ((GameItemReward{.Amount = 4, .ItemConfig = bombs->Config()}).GetAmount(), 4)
+        << "without a share to fill up to, a capped item's reward is its amount, as the server grants it";
 
     const GameItemReward coins{.Amount = 70, .ItemConfig = ConfigOf("Coins")};
     EXPECT_EQ(coins.GetAmount(), 1);

@@ -86,6 +86,25 @@ TEST_F(ShopPurchaseTest, ABoxIsPricedByItsLevelAndBusyUnaffordableOrUnknownOffer
     EXPECT_THAT(TakeRequests(), SizeIs(1));
 }
 
+TEST_F(ShopPurchaseTest, ARefillFillsTheStoreToItsShareForThePriceShownAndThenIsNotOffered) {
+    Profile().RequestCheatCurrency(IdOf("Gems"), 1000);
+    Settle();
+    const Shared<ShopItem> half = IapController::Instance().GetShopItem("metal_half");
+    const int metal = Profile().GetCurrency(IdOf("Metal"));
+    const int gems = Profile().GetCurrency(IdOf("Gems"));
+    const PurchaseCost price = half->CollectCosts();
+    ASSERT_THAT(price.SpendableCosts, SizeIs(1));
+    ASSERT_LT(metal, 2500);
+    ASSERT_GT(price.SpendableCosts[0].Amount, 0);
+
+    Buy("metal_half");
+    EXPECT_THAT(TakeOutcomes(), testing::Contains("bought metal_half (1 rewards)"));
+    EXPECT_EQ(Profile().GetCurrency(IdOf("Metal")), 2500);
+    EXPECT_EQ(Profile().GetCurrency(IdOf("Gems")), gems - price.SpendableCosts[0].Amount);
+    EXPECT_FALSE(half->IsRefillable());
+    EXPECT_TRUE(IapController::Instance().GetShopItem("metal_full")->IsRefillable());
+}
+
 TEST_F(ShopPurchaseTest, AnOfferWithoutRequirementsOrRewardsShowsNoPriceRatherThanFailing) {
     const Shared<ShopItem> bag = IapController::Instance().GetShopItem("coins_bag");
     EXPECT_EQ(bag->PriceText(), "20");

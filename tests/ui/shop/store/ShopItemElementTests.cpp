@@ -7,6 +7,7 @@
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
 #include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/UIButton.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/BuyGemsPopup.h"
@@ -107,6 +108,42 @@ TEST_F(ShopItemElementTest, ARewardTileFollowsEachModelWhenItIsReused) {
     list->Show(std::vector<OfferItemElement::Model>{OfferItemElement::Model(card)});
     ASSERT_EQ(list->Elements().front().As<OfferItemElement>(), tile);
     EXPECT_TRUE(tile->GetComponent<UIButtonBase>()->Enabled()) << "the pooled tile takes the card's button back";
+}
+
+TEST_F(ShopItemElementTest, ARefillTileOffersWhatTheStoreLacksAndIsDisabledWhenNothingCanBeFilled) {
+    Shop->ChangeTab(ShopUiModel(ShopCategory::ItemOffers), true);
+    StepSeconds(1);
+    const Shared<InventoryItem> metal = Owned("Metal");
+    ASSERT_TRUE(metal && metal->HasMaxAmount());
+    ASSERT_EQ(metal->MaxAmount(), 5000);
+
+    // Gems by the metal's cost curve: an eighth of a gem each for the first 500, a sixteenth after.
+    struct Row {
+        const char* Store;
+        int Metal;
+        std::vector<std::string> Half;
+        std::vector<std::string> Full;
+    };
+    const std::vector<Row> rows = {
+        {"empty", 0, {"Fill to 50%", "2,500", "188"}, {"Fill to 100%", "5,000", "344"}},
+        {"half", 2500, {"Fill to 50%", "Already full", "0"}, {"Fill to 100%", "2,500", "188"}},
+        {"full", 5000, {"Fill to 50%", "Already full", "0"}, {"Fill to 100%", "Already full", "0"}},
+        {"above capacity", 6000, {"Fill to 50%", "Already full", "0"}, {"Fill to 100%", "Already full", "0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Store);
+        metal->SetAmount(row.Metal);
+        for (const auto& [productId, texts] :
+             {std::pair{"metal_half", &row.Half}, std::pair{"metal_full", &row.Full}}) {
+            SCOPED_TRACE(productId);
+            const Ref<ShopItemListElement> tile = TileOf<ShopItemListElement>(productId);
+            ASSERT_TRUE(tile);
+            tile->SetItem(tile->Item());
+            EXPECT_EQ(Texts(*tile), *texts);
+            EXPECT_EQ(tile->PurchaseOfferBtn->Interactable(), (*texts)[1] != "Already full");
+        }
+        EXPECT_EQ(Texts(*TileOf("metal_crate")).at(1), "400") << "metal for coins is no refill";
+    }
 }
 
 TEST_F(ShopItemElementTest, TheConfirmationShowsEachKindOfOfferAndNoContentForALevelThatTheBoxLacks) {
