@@ -109,6 +109,11 @@ TEST_F(DrawingTest, TheGamesTintGradingAndOutlineShow) {
     EXPECT_GT(tinted.At(Middle, Middle).r, 150);
     EXPECT_EQ(tinted.At(Middle, Middle).g, 0);
     EXPECT_THAT(tinted.At(Middle + 20, Middle), IsAbout(Color::Green));
+    material->SetColor("_OutlineColor", Color::Green.WithAlpha(0));
+    const Color32 clear = Display.Capture().At(Middle + 20, Middle);
+    material->SetShader(Shader::Find("Vantreel/Bumped Specular (Wrap)"));
+    EXPECT_EQ(clear, Display.Capture().At(Middle + 20, Middle)) << "a clear outline colour draws no outline";
+    material->SetShader(Shader::Find("Hidden/Outline/Vantreel/Bumped Specular (Wrap)"));
 
     ShaderGlobals::SetVector("_VT_ColorGradingParams0", {1, 0.5f, 0, 0});
     const Color32 drained = Display.Capture().At(Middle, Middle);

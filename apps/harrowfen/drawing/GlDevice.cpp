@@ -205,7 +205,8 @@ void GlDevice::DrawItems(const View& view, std::span<const DrawItem> items) {
         if (!item.IsInView) {
             continue;
         }
-        if (item.Surface->GetShader()->IsOutlined) {
+        // A clear outline colour is how a material says that no outline shows.
+        if (item.Surface->GetShader()->IsOutlined && Look::OutlineColorOf(*item.Surface).a > 0) {
             DrawOutline(view, item);
         }
         DrawSurface(view, item);
