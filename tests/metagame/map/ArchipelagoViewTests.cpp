@@ -1,15 +1,22 @@
 #include "app/ApplicationMain.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "framework/content/ContentManager.h"
 #include "game/session/GameMain.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/ChildIdMap.h"
 #include "metagame/map/IslandCamera.h"
 #include "metagame/map/IslandVisual.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
+#include "support/MenuParts.h"
+#include "ui/island/IslandInfo.h"
 #include "ui/shop/OpenBoxScreen.h"
+#include <gmock/gmock.h>
 
 namespace Vantreel {
 namespace {
@@ -94,6 +101,87 @@ TEST_F(ArchipelagoViewTest, ACampVisitDropsAPendingFightResultAndLoadsTheVisit) 
         [] { return GameMain::Parameters && GameMain::Parameters->LevelMode == ELevelMode::VisitCamp; }, 600));
     EXPECT_EQ(GameMain::Parameters->CampPlayerId, "") << "the own camp";
     EXPECT_FALSE(MetaGameMain::SessionData);
+}
+
+TEST_F(ArchipelagoViewTest, AFinishRunsItsStepsInOrderAndTheOpenedCloudsStayOpen) {
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    TakeSent();
+    // The server counts the island as finished and forwards the player to Blackmere, whose clouds may now open.
+    const std::string gullhaven = Config("Gullhaven")->ConfigId();
+    Answer(
+        "/islands/finish/v2",
+        Json::Object(
+            {{"playerProfileResponse",
+              State(Json::Object({{"entityVersion", 200},
+                                  {"finishedIslands", Json::Array({Json::Object({{"islandConfigId", gullhaven}})})}}))},
+             {"islandResponse", IslandRecord(Json::Object({{"islandId", "next"}}), "Blackmere")}}));
+
+    std::vector<std::string> steps;
+    const auto note = [&steps](std::string step, bool happened) {
+        if (happened && std::ranges::find(steps, step) == steps.end()) {
+            steps.push_back(std::move(step));
+        }
+    };
+    float overviewReachedAt = 0;
+    float finishSentAt = 0;
+    map->IslandIsDone();
+    for (int frame = 0; frame < 60 * 30 && !(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+         ++frame) {
+        Step();
+        if (Camera()->_CameraZoom() < 0.01f && steps.empty()) {
+            overviewReachedAt = Time::GameTime();
+        }
+        note("flight", Camera()->_CameraZoom() < 0.01f);
+        const std::vector<std::string> sent = TakeSent();
+        const bool finishSent = std::ranges::any_of(
+            sent, [](const std::string& line) { return line.starts_with("POST /islands/finish/v2"); });
+        if (finishSent) {
+            finishSentAt = Time::GameTime();
+        }
+        note("finish", finishSent);
+        const Ref<OpenBoxScreen> box = OpenBoxScreen::Instance();
+        note("rewards", box && box->ShowingOrShown());
+        if (box && box->ShowingOrShown()) {
+            box->NextClicked();
+        }
+        note("refresh", !ArchipelagoView::CurrentIsland);
+        note("clouds", ServerSavegame::GetInt("Clouds_Blackmere") == 1);
+    }
+    ASSERT_TRUE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+    StepSeconds(1);
+    EXPECT_THAT(steps, testing::ElementsAre("flight", "finish", "rewards", "clouds", "refresh"));
+    EXPECT_GT(finishSentAt - overviewReachedAt, 4.5f) << "the fireworks come between the flight and the request";
+    ASSERT_TRUE(IslandInfo::Instance()->GetModel().Visual);
+    EXPECT_EQ(IslandInfo::Instance()->GetModel().Visual->IslandConfig(), Config("Blackmere"));
+    EXPECT_FALSE(map->HasJobs());
+
+    // A restart reads the savegame from the server again and builds the map afresh: the clouds open at once.
+    ServerSavegame::Save();
+    Settle();
+    ServerSavegame::DeleteAll();
+    ServerSavegame::Load();
+    Settle();
+    ContentManager::LoadScene("Empty");
+    Step();
+    const Ref<ArchipelagoView> next = LoadMap();
+    Step(2);
+    EXPECT_EQ(ServerSavegame::GetInt("Clouds_Blackmere"), 1);
+    const Ref<Transform> clouds = ArchipelagoView::Clouds()->Get(std::string_view("Clouds_Blackmere"));
+    ASSERT_TRUE(clouds);
+    for (const Ref<MeshRenderer>& piece : clouds->GetSceneObject().GetComponentsInChildren<MeshRenderer>()) {
+        EXPECT_FLOAT_EQ(piece->GetMaterial()->GetColor("_Scripting_Tint").a, 0);
+    }
+    bool flew = false;
+    ASSERT_TRUE(StepUntil([&] {
+        flew |= static_cast<bool>(Camera()->TransitionJob);
+        return !next->HasJobs();
+    }));
+    EXPECT_FALSE(flew) << "the unlock is not played again";
 }
 
 TEST_F(ArchipelagoViewTest, ShowingAnIslandThatTheMapDoesNotHaveDoesNothing) {
