@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/api/ServerSavegame.h"
@@ -245,6 +246,20 @@ TEST_F(EventFeedTest, TheTextOfABattleOrASurvivorChangeFollowsItsOutcome) {
         GameEventsUI::CloseMenu();
         SettleMenus();
     }
+}
+
+TEST_F(EventFeedTest, ADayOfSeveralEventsIsAsTallAsItsRowsAndTheNextDayComesBelowThem) {
+    Island(Json::Array({Joined("a", 5, Profile().Id()), Joined("b", 6, Profile().Id()), Joined("c", 7, Profile().Id()),
+                        Event("battle", 2 * MinutesPerDay)}));
+    Open();
+    const std::vector<Ref<GameEventsGroupElement>> groups = Feed()->Groups();
+    ASSERT_EQ(groups.size(), 2u);
+    const RectTransform& first = *RectTransformOf(*groups[0]);
+    const RectTransform& second = *RectTransformOf(*groups[1]);
+    const float rows = 3 * *Feed()->EventHeight;
+    EXPECT_GE(first.Height(), rows) << "all three rows show, and the group makes room for them";
+    EXPECT_LE(second.LocalPosition().y, first.LocalPosition().y - first.Height())
+        << "the next day begins below the last row of the first";
 }
 
 TEST_F(EventFeedTest, DraggingNearTheEndAsksForTheNextPageAndAddsOnlyEventsNotShownYet) {

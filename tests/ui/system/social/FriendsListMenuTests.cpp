@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
+#include "support/TestFinger.h"
 #include "ui/menus/UIList.h"
 #include "ui/system/social/FriendsListMenu.h"
 
@@ -105,6 +106,14 @@ TEST_F(FriendsListMenuTest, LeavingATabAndComingBackListsEachFriendOnce) {
     Settle();
     EXPECT_THAT(Rows(), ElementsAre("Friend Amy", "Friend Bo"));
     EXPECT_THAT(TakeSent(), Contains(HasSubstr("retrieveFriends")).Times(2));
+}
+
+TEST_F(FriendsListMenuTest, ATapOnATabSwitchesToIt) {
+    FriendsListMenu::Show({ETab::Friends, 0, 0});
+    SettleMenus();
+    TestFinger::Tap(Menu()->TabList->Elements()[ToInt(ETab::Invite)]->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(Menu()->CurrentTab(), ETab::Invite);
 }
 
 TEST_F(FriendsListMenuTest, OnlineFriendsComeFirstAndTheRestByName) {
