@@ -114,6 +114,7 @@ TEST_F(FriendsListMenuTest, ATapOnATabSwitchesToIt) {
     TestFinger::Tap(Menu()->TabList->Elements()[ToInt(ETab::Invite)]->GetSceneObject());
     Step(2);
     EXPECT_EQ(Menu()->CurrentTab(), ETab::Invite);
+    EXPECT_EQ(Menu()->InviteTabOptions->Height(), 96) << "the search bar keeps its height at the top, list or not";
 }
 
 TEST_F(FriendsListMenuTest, OnlineFriendsComeFirstAndTheRestByName) {
