@@ -66,7 +66,7 @@ private:
         std::int64_t Calls = 0;
     };
 
-    std::array<Stack, 64> _Stacks{};
+    std::array<Stack, 256> _Stacks{};
     int _Count = 0;
     bool _IsOn = false;
     bool _IsNoting = false;

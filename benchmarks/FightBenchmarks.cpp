@@ -36,6 +36,7 @@ const std::vector<std::string> GameArguments{"-SetSeed", "1"};
 
 constexpr int WarmUpFrames = 30;
 constexpr int FightFrames = 150;
+constexpr int DigestFrames = 10;
 /// A placed horde stands equally dense for every count, somewhat denser than the crowd of the yardstick: in rows
 /// across the lanes, one lane after the other, on the part of each that lies before the camp.
 constexpr float HordePartOfLane = 0.4f;
@@ -285,7 +286,13 @@ void Fight(benchmark::State& state) {
     state.counters["barricades"] = CountActors<Barricade>([](const Barricade&) { return true; });
     if (GameMain::ActiveStateId() != GameMain::EState::Action) {
         state.SkipWithError("the fight ended before its frames were measured");
+        return;
     }
+    // The digest of the warm-up and of the frames after the measured ones, which an optimisation must leave as it was.
+    for (int frame = 0; frame < DigestFrames; ++frame) {
+        game.Step();
+    }
+    state.SetLabel("digest " + game.Digest());
 }
 
 /// How much the process holds.

@@ -30,6 +30,9 @@ bool TokenCategory::Grant(Actor& user, int size, bool highPrio) {
     }
     std::erase(HighPriorityTokens, nullptr);
     std::erase(NormalPriorityTokens, nullptr);
+    // A full category holds one more for a moment, before its oldest normal holder goes.
+    HighPriorityTokens.reserve(static_cast<std::size_t>(std::max(size, 0)) + 1);
+    NormalPriorityTokens.reserve(static_cast<std::size_t>(std::max(size, 0)) + 1);
     const int rivals = GetCount(true) + (highPrio ? 0 : GetCount(false));
     if (rivals >= size && !HasToken(user, !highPrio)) {
         return false;
@@ -76,9 +79,14 @@ void Actor::RenewTokenCategory(HashString tokenCategoryName) {
 }
 
 void Actor::PreUpdateTokens() {
-    std::erase_if(_TokenCategories, [](const TokenCategory& category) {
-        return category.LastRefreshFrame < Time::FrameCount() - TokenLifetimeFrames;
-    });
+    // A lapsed category stays, as if it had just been added, so that the lists of its holders keep their room.
+    for (TokenCategory& category : _TokenCategories) {
+        if (category.LastRefreshFrame < Time::FrameCount() - TokenLifetimeFrames) {
+            category.LastRefreshFrame = 0;
+            category.HighPriorityTokens.clear();
+            category.NormalPriorityTokens.clear();
+        }
+    }
 }
 
 } // namespace Vantreel

@@ -20,6 +20,9 @@ constexpr float CrowdedRadiusFactor = 0.5f;
 /// Metres per second from which a neighbour counts with its whole radius.
 constexpr float WalkingSpeed = 1.0f;
 
+/// The cells next to an agent's, each a wall when blocked.
+constexpr std::size_t MostWalls = 4;
+
 /// With less than this left of its direction on both axes, the player stands.
 constexpr float MinSlideComponent = 0.1f;
 constexpr float MinSlideSpeedFactor = 0.7f;
@@ -67,15 +70,23 @@ void AvoidanceModule::Update(std::span<const AffectorData> affectors) {
     }
 }
 
+VelocityConstraints& AvoidanceModule::Constraints() {
+    static VelocityConstraints constraints;
+    return constraints;
+}
+
 Vector2 AvoidanceModule::CalculateAvoidanceVelocity(std::span<const AffectorData> affectors) {
-    _Constraints.Reset(OnGround(_ActorNavCtr.MoveController().CurrSpeed()));
+    VelocityConstraints& constraints = Constraints();
+    // Every neighbour is an active actor, so the room grows only when the horde does, never as it piles up.
+    constraints.Reserve(MostWalls + std::max(affectors.size(), Actor::ActiveActors.size()));
+    constraints.Reset(OnGround(_ActorNavCtr.MoveController().CurrSpeed()));
     if (!_ActorNavCtr.GetActor().IsPlayer()) {
         CreateStaticOrcaLines();
     }
     CreateAgentOrcaLines(affectors);
 
     const float walkSpeed = _ActorNavCtr.WalkSpeed();
-    return _Constraints.Solve(OnGround(_ActorNavCtr.Navigation.TargetDir).Normalized() * walkSpeed, walkSpeed);
+    return Constraints().Solve(OnGround(_ActorNavCtr.Navigation.TargetDir).Normalized() * walkSpeed, walkSpeed);
 }
 
 void AvoidanceModule::CreateStaticOrcaLines() {
@@ -89,7 +100,7 @@ void AvoidanceModule::CreateStaticOrcaLines() {
     for (const CellPos step : {CellPos(0, 1), CellPos(0, -1), CellPos(1, 0), CellPos(-1, 0)}) {
         if (level->IsBlocked(cell + step, config.BlockerLayer)) {
             const Vector2 centre = OnGround(level->GetCellWorldPos(cell + step) - _Position);
-            _Constraints.AddWall(WallAt(centre, Vector2(step.X, step.Z)), radius);
+            Constraints().AddWall(WallAt(centre, Vector2(step.X, step.Z)), radius);
         }
     }
 }
@@ -97,6 +108,7 @@ void AvoidanceModule::CreateStaticOrcaLines() {
 void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affectors) {
     const float ownRadius = OwnRadius(affectors.size());
     const float slowRadiusFactor = _ActorNavCtr.Config().OtherDynamicObstacleRadiusFactor;
+    VelocityConstraints& constraints = Constraints();
     for (const AffectorData& affector : affectors) {
         const ActorNavigationController* const other = affector.AffectorNavContr.Get();
         if (!other) {
@@ -105,11 +117,11 @@ void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affecto
         const Vector2 velocity = OnGround(other->MoveController().CurrSpeed());
         const float radiusFactor = velocity.SqrMagnitude() < Math::Square(WalkingSpeed) ? slowRadiusFactor : 1.0f;
         const bool isOlder = _ActorNavCtr.InstanceId() < other->InstanceId();
-        _Constraints.AddNeighbour({.RelativePosition = OnGround(other->GetTransform().Position() - _Position),
-                                   .Velocity = velocity,
-                                   .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
-                                   .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left},
-                                  Time::DeltaTime());
+        constraints.AddNeighbour({.RelativePosition = OnGround(other->GetTransform().Position() - _Position),
+                                  .Velocity = velocity,
+                                  .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
+                                  .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left},
+                                 Time::DeltaTime());
     }
 }
 

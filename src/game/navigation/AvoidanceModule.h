@@ -40,9 +40,12 @@ private:
     /// The player's way along walls, which the solver does not see for it.
     void Slide();
 
+    /// The constraints of the agent being steered. All agents share them, one after the other, so that one list
+    /// that has room for the largest crowd serves them all.
+    static VelocityConstraints& Constraints();
+
     ActorNavigationController& _ActorNavCtr;
     Vector3 _Position;
-    VelocityConstraints _Constraints;
 };
 
 } // namespace Vantreel

@@ -51,13 +51,23 @@ bool PathQuery::CalculatePathToLevelGoal(Vector3 startPos) {
 }
 
 void PathQuery::DebugPaint() const {
-    for (const AStarNode& node : _Nodes) {
+    const SearchMemory& memory = Memory();
+    if (memory.Searcher != this) {
+        return;
+    }
+    for (const AStarNode& node : memory.Nodes) {
         Grid().DbgPaintCell(node.Cell, Color::Yellow);
     }
 }
 
+PathQuery::SearchMemory& PathQuery::Memory() {
+    static SearchMemory memory;
+    return memory;
+}
+
 int PathQuery::Search(CellPos start, CellPos goal, float maxPathLenInCells, const StepCostModifier& modifier) {
     ForgetNodes();
+    const std::vector<AStarNode>& nodes = Memory().Nodes;
     _StartCell = start;
     _GoalCell = goal;
     AddNode({.ScoreF = CostEstimate(start, false), .Cell = start});
@@ -65,35 +75,44 @@ int PathQuery::Search(CellPos start, CellPos goal, float maxPathLenInCells, cons
     const bool eightWay = HasFlag(Config, ConfigFlags::Allow8WayMovement);
     while (true) {
         const int node = RemoveLowestScoreFNode(maxPathLenInCells);
-        if (node == NoNode || _Nodes[node].Cell == goal) {
+        if (node == NoNode || nodes[node].Cell == goal) {
             return node;
         }
-        Grid().ForEachOpenNeighbour(_Nodes[node].Cell, eightWay, [&](CellPos neighbour, BlockDirFlag direction) {
+        Grid().ForEachOpenNeighbour(nodes[node].Cell, eightWay, [&](CellPos neighbour, BlockDirFlag direction) {
             UpdateNeighborNode(node, neighbour, direction, modifier);
         });
     }
 }
 
 void PathQuery::ForgetNodes() {
-    _NodeOfCell.assign(Grid().CellCount(), NoNode);
-    _Nodes.clear();
-    _OpenNodes.clear();
+    SearchMemory& memory = Memory();
+    memory.Searcher = this;
+    const std::size_t cellCount = Grid().CellCount();
+    memory.NodeOfCell.assign(cellCount, NoNode);
+    memory.Nodes.clear();
+    memory.OpenNodes.clear();
+    // A cell gets one node at most.
+    memory.Nodes.reserve(cellCount);
+    memory.OpenNodes.reserve(cellCount);
 }
 
 void PathQuery::AddNode(const AStarNode& node) {
-    const auto index = static_cast<int>(_Nodes.size());
-    _NodeOfCell.at(Grid().GetCellId(node.Cell)) = index;
-    _Nodes.push_back(node);
-    _OpenNodes.push_back(index);
+    SearchMemory& memory = Memory();
+    const auto index = static_cast<int>(memory.Nodes.size());
+    memory.NodeOfCell.at(Grid().GetCellId(node.Cell)) = index;
+    memory.Nodes.push_back(node);
+    memory.OpenNodes.push_back(index);
 }
 
 int PathQuery::RemoveLowestScoreFNode(float maxPathLenInCells) {
+    SearchMemory& memory = Memory();
+    std::vector<int>& open = memory.OpenNodes;
     std::optional<int> bestSlot;
     float lowestScore = Math::Infinity;
-    for (int slot = 0; slot < std::ssize(_OpenNodes);) {
-        const AStarNode& node = _Nodes[_OpenNodes[slot]];
+    for (int slot = 0; slot < std::ssize(open);) {
+        const AStarNode& node = memory.Nodes[open[slot]];
         if (node.PathLenInCellWidth > maxPathLenInCells) {
-            ZzzVantreelExtensions::RemoveAtUnordered(_OpenNodes, slot);
+            ZzzVantreelExtensions::RemoveAtUnordered(open, slot);
             continue;
         }
         if (node.ScoreF < lowestScore) {
@@ -102,11 +121,12 @@ int PathQuery::RemoveLowestScoreFNode(float maxPathLenInCells) {
         }
         ++slot;
     }
-    return bestSlot ? ZzzVantreelExtensions::RemoveAtUnordered(_OpenNodes, *bestSlot) : NoNode;
+    return bestSlot ? ZzzVantreelExtensions::RemoveAtUnordered(open, *bestSlot) : NoNode;
 }
 
 void PathQuery::UpdateNeighborNode(int parent, CellPos cell, BlockDirFlag direction, const StepCostModifier& modifier) {
-    const AStarNode& from = _Nodes[parent];
+    SearchMemory& memory = Memory();
+    const AStarNode& from = memory.Nodes[parent];
     const int cellId = Grid().GetCellId(cell);
     const float length = IsDiagonal(direction) ? DiagonalStepCost : 1.0f;
 
@@ -122,8 +142,8 @@ void PathQuery::UpdateNeighborNode(int parent, CellPos cell, BlockDirFlag direct
     }
 
     const float scoreG = from.ScoreG + cost;
-    const int known = _NodeOfCell[cellId];
-    if (known != NoNode && !(scoreG < _Nodes[known].ScoreG)) {
+    const int known = memory.NodeOfCell[cellId];
+    if (known != NoNode && !(scoreG < memory.Nodes[known].ScoreG)) {
         return;
     }
     const AStarNode node{.ScoreG = scoreG,
@@ -136,7 +156,7 @@ void PathQuery::UpdateNeighborNode(int parent, CellPos cell, BlockDirFlag direct
         AddNode(node);
     } else {
         // One that has been expanded takes the better way too, but is not opened again.
-        _Nodes[known] = node;
+        memory.Nodes[known] = node;
     }
 }
 
@@ -150,10 +170,11 @@ float PathQuery::CostEstimate(CellPos cell, bool eightWay) const {
 }
 
 void PathQuery::MakePath(int goalNode, Vector3 goalPos, std::vector<int>* pathCells) {
+    const std::vector<AStarNode>& nodes = Memory().Nodes;
     Waypoints.push_back(goalPos);
-    BlockDirFlag onwards = _Nodes[goalNode].Orientation;
-    for (int index = goalNode; index != NoNode; index = _Nodes[index].Parent) {
-        const AStarNode& node = _Nodes[index];
+    BlockDirFlag onwards = nodes[goalNode].Orientation;
+    for (int index = goalNode; index != NoNode; index = nodes[index].Parent) {
+        const AStarNode& node = nodes[index];
         if (node.Parent != NoNode && std::exchange(onwards, node.Orientation) != node.Orientation) {
             Waypoints.push_back(Grid().GetCellWorldPos(node.Cell));
         }

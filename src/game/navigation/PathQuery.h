@@ -4,8 +4,8 @@
 
 namespace Vantreel {
 
-/// Finds routes on one grid: in a straight line, along the flow field, or by an A* search. It keeps its memory between
-/// searches.
+/// Finds routes on one grid: in a straight line, along the flow field, or by an A* search. The searches of all queries
+/// share one memory, which they keep between searches.
 class PathQuery {
 public:
     FLAGS(ConfigFlags, None = 0, Allow8WayMovement = 1, SmoothPath = 2, SmoothPathKeepLane = 4, ForceAStar = 8,
@@ -31,7 +31,7 @@ public:
                        float maxPathLen = Math::Infinity, const StepCostModifier& customStepCostModifier = nullptr);
     bool CalculatePathToLevelGoal(Vector3 startPos);
 
-    /// Outlines the cells that the last A* search reached.
+    /// Outlines the cells that this query's last A* search reached, unless another query has searched since.
     void DebugPaint() const;
 
 private:
@@ -49,6 +49,18 @@ private:
         int Parent = NoNode;
     };
 
+    /// What an A* search works with. Searches never run within each other.
+    struct SearchMemory {
+        std::vector<AStarNode> Nodes;
+        /// By cell id.
+        std::vector<int> NodeOfCell;
+        /// Unsorted: its order breaks ties.
+        std::vector<int> OpenNodes;
+        /// Whose nodes they are.
+        const PathQuery* Searcher = nullptr;
+    };
+
+    static SearchMemory& Memory();
     /// Gives the goal's node.
     int Search(CellPos start, CellPos goal, float maxPathLenInCells, const StepCostModifier& modifier);
     void ForgetNodes();
@@ -63,11 +75,6 @@ private:
     std::uint32_t _NavGridVersion = ~0u;
     CellPos _StartCell;
     CellPos _GoalCell;
-    std::vector<AStarNode> _Nodes;
-    /// By cell id.
-    std::vector<int> _NodeOfCell;
-    /// Unsorted: its order breaks ties.
-    std::vector<int> _OpenNodes;
 };
 
 } // namespace Vantreel

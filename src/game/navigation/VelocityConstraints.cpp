@@ -233,6 +233,12 @@ VelocityConstraints::VelocityConstraints() {
     _ProjLines.reserve(UsualLineCount);
 }
 
+void VelocityConstraints::Reserve(std::size_t lineCount) {
+    // The least violation projects onto the walls and at most one bisector of each earlier line.
+    _OrcaLines.reserve(lineCount);
+    _ProjLines.reserve(lineCount);
+}
+
 void VelocityConstraints::Reset(Vector2 velocity) {
     _Velocity = velocity;
     _OrcaLines.clear();

@@ -40,6 +40,8 @@ public:
 
     /// Starts afresh, for an agent with that velocity.
     void Reset(Vector2 velocity);
+    /// Makes room for that many walls and neighbours together, so that adding them allocates nothing.
+    void Reserve(std::size_t lineCount);
     /// Walls come before neighbours.
     void AddWall(const Wall& wall, float radius);
     /// `deltaTime` must be above 0: an overlap is to be undone within it.

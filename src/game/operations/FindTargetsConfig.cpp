@@ -8,6 +8,8 @@
 #include "game/skills/SkillPhysics.h"
 #include "game/skills/VerticalProgression.h"
 
+#include <deque>
+
 namespace Vantreel {
 
 namespace {
@@ -19,6 +21,38 @@ using ELimitType = FindTargetsConfig::ELimitType;
 constexpr float MaxSightOriginDistance = 3.0f;
 
 SeededRandom ShuffleRandom{25};
+
+/// The targets of a search before its filter, in a list that all searches share, with room for every actor that could
+/// be found, so that a search in a crowd allocates nothing and its caller's list grows only to what the filter keeps.
+/// A filter may start a search of its own, which takes the next list.
+class Candidates {
+public:
+    Candidates() : _Depth(Depth()++) {
+        if (Lists().size() <= _Depth) {
+            Lists().emplace_back();
+        }
+        List().clear();
+        List().reserve(Actor::ActiveActors.size() + Hero::Companion.size() + 1);
+    }
+    Candidates(const Candidates&) = delete;
+    Candidates& operator=(const Candidates&) = delete;
+    ~Candidates() { --Depth(); }
+
+    ActorList& List() const { return Lists()[_Depth]; }
+
+private:
+    /// Lists stay where they are when another is added.
+    static std::deque<ActorList>& Lists() {
+        static std::deque<ActorList> lists;
+        return lists;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+
+    std::size_t _Depth;
+};
 
 void AddIfAlive(Ref<Actor> actor, ActorList& result) {
     if (ActorStatic::IsSetAndAlive(actor)) {
@@ -120,15 +154,18 @@ int FindTargetsConfig::GetTargets(const OperationContext& opContext, ActorList& 
     Actor& self = *opContext.Self();
     const Origin origin = GetOrigin(self);
 
-    GetInput(opContext, origin, result);
-    Filter.Compile()->Filter(result, opContext);
+    const Candidates candidates;
+    ActorList& found = candidates.List();
+    GetInput(opContext, origin, found);
+    Filter.Compile()->Filter(found, opContext);
     if (LineOfSight) {
-        RemoveHidden(self.Position(), origin.Position, result);
+        RemoveHidden(self.Position(), origin.Position, found);
     }
     if (Limit > 0 && !ignoreLimit) {
-        Rank(result, overrideLimitType != ELimitType::None ? overrideLimitType : LimitType, origin.Position);
-        result.resize(std::min<std::size_t>(result.size(), Limit));
+        Rank(found, overrideLimitType != ELimitType::None ? overrideLimitType : LimitType, origin.Position);
+        found.resize(std::min<std::size_t>(found.size(), Limit));
     }
+    result.assign(found.begin(), found.end());
     return static_cast<int>(result.size());
 }
 

@@ -151,6 +151,14 @@ TEST_F(ActorTest, TokensGoWithTheirHolderOrAfterThirtyQuietFrames) {
     EXPECT_FALSE(actor->HasFreeToken("Aggro", 1, false));
     Step();
     EXPECT_TRUE(actor->HasFreeToken("Aggro", 1, false));
+
+    // The lapsed category is taken again as a new one, full and quiet in turn.
+    const auto c = NewAttacker();
+    EXPECT_TRUE(actor->GetToken(*c, "Aggro", 1, false));
+    EXPECT_FALSE(actor->GetToken(*b, "Aggro", 1, false));
+    Step(31);
+    EXPECT_TRUE(actor->GetToken(*b, "Aggro", 1, false));
+    EXPECT_FALSE(actor->GetToken(*c, "Aggro", 1, false));
 }
 
 TEST_F(ActorTest, TheNinthHitTagReplacesTheOneStampedLongestAgo) {

@@ -19,15 +19,17 @@ constexpr Vector3 At(int x, int z) {
 class PathQueryTest : public FrameworkTest {
 protected:
     /// A metre a character, the highest z first: '#' is blocked, 'l' a lane and 'G' a goal on it.
-    void Draw(const std::vector<std::string>& rows) {
-        Grid->Init({}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), 1.0f);
+    void Draw(const std::vector<std::string>& rows) { Draw(*Grid, rows); }
+
+    static void Draw(NavigationGrid& grid, const std::vector<std::string>& rows) {
+        grid.Init({}, static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), 1.0f);
         std::vector<int> goals;
         std::vector<int> lane;
-        for (int cellId = 0; cellId < Grid->CellCount(); ++cellId) {
-            const CellPos cell = Grid->GetCell(cellId);
+        for (int cellId = 0; cellId < grid.CellCount(); ++cellId) {
+            const CellPos cell = grid.GetCell(cellId);
             const char symbol = rows.rbegin()[cell.Z][cell.X];
             if (symbol == '#') {
-                Grid->SetBlocker(cellId);
+                grid.SetBlocker(cellId);
             }
             if (symbol == 'G') {
                 goals.push_back(cellId);
@@ -36,7 +38,7 @@ protected:
                 lane.push_back(cellId);
             }
         }
-        Grid->RefreshNavFlags(goals, lane, false);
+        grid.RefreshNavFlags(goals, lane, false);
     }
 
     std::vector<Vector3> Route(Config config, Vector3 from, Vector3 to, float maxLength = Math::Infinity) {
@@ -92,6 +94,31 @@ TEST_F(PathQueryTest, TheSearchGoesRoundAWallWithinItsLimit) {
     std::vector<int> cells;
     PathQuery(Grid, Config::ForceAStar).CalculatePath(At(1, 1), At(1, 3), &cells);
     EXPECT_THAT(cells, ElementsAre(22, 15, 8));
+}
+
+TEST_F(PathQueryTest, QueriesOnGridsOfOtherSizesSearchInTurnAsEachWouldAlone) {
+    Draw({"#######", //
+          "#.....#", //
+          "#.###.#", //
+          "#..#..#", //
+          "#######"});
+    const Shared<NavigationGrid> wide = MakeShared<NavigationGrid>();
+    Draw(*wide, {"##########", //
+                 "#........#", //
+                 "#.######.#", //
+                 "#....#...#", //
+                 "##########"});
+    PathQuery small(Grid, Config::ForceAStar);
+    PathQuery large(wide, Config::ForceAStar);
+    const auto round = ElementsAre(At(2, 1), At(1, 1), At(1, 3), At(5, 3), At(5, 1), At(4, 1));
+    const auto wideRound = ElementsAre(At(4, 1), At(1, 1), At(1, 3), At(8, 3), At(8, 1), At(6, 1));
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(small.CalculatePath(At(2, 1), At(4, 1)));
+        EXPECT_THAT(small.Waypoints, round);
+        ASSERT_TRUE(large.CalculatePath(At(4, 1), At(6, 1)));
+        EXPECT_THAT(large.Waypoints, wideRound);
+    }
+    EXPECT_FALSE(small.CalculatePath(At(2, 1), At(3, 1))) << "no cell of the larger grid is reached";
 }
 
 TEST_F(PathQueryTest, PenaltiesKeepARouteOffWallsAndStraight) {
