@@ -105,7 +105,8 @@ Plays Harrowfen in a window. The mouse is a finger, the wheel a pinch and Escape
   --frames N         Stop after N frames.
   --script FILE      Play the actions in FILE in steps of 1/30 s, and stop after the last.
   --random-play SEED Tap, drag, press the back key, leave the game and come back, and restart it, at random as
-                     drawn from SEED, in steps of 1/30 s. Needs --level or --frames.
+                     drawn from SEED, in steps of 1/30 s. Needs --level or --frames. Without --level it plays the
+                     game as it starts, over every screen it comes to, and fights where it gets into a fight.
   --screenshot FILE  Write the last frame as a PNG. Needs a window.
   --data-dir DIR     Keep settings and downloads in DIR instead of $XDG_DATA_HOME/harrowfen.
   --scene NAME       Open this scene instead of starting the game. Repeat it to add more.
@@ -119,9 +120,10 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
 
-A headless, scripted or random run ends with a line of JSON: its "frames", its "scene" and the "errors" it logged. With
---level it also has the fight's "result" (Won, Lost or Unfinished), the "reason" it ended, the zombies' "kills" and
-a "digest" of every actor's position and health in every frame of the fight.
+A headless, scripted or random run ends with a line of JSON: its "frames", the "scene" and the "menus" shown at its end,
+the "errors" it logged, and the "fights" it played, each with its "level", "result" (Won, Lost or Unfinished) and the
+"reason" it ended. With --level it also has that fight's "result", "reason", the zombies' "kills" and a "digest" of
+every actor's position and health in every frame of the fight.
 The exit code is 1 when such a run logged an error, and 2 when the game could not start.
 )";
 }

@@ -159,6 +159,7 @@ bool Runner::Run() {
     }
     const bool hasScreenshot = !_Options.Screenshot || SaveScreenshot();
     const std::string scene = Scene::Active().Name();
+    const std::vector<std::string> menus = ShownMenus();
     if (_Script) {
         _Script->ReportIfUnfinished();
     }
@@ -169,7 +170,11 @@ bool Runner::Run() {
         return hasScreenshot;
     }
     const int errors = Log::FailureCount();
-    Json summary = Json::Object({{"frames", _FrameCount}, {"scene", scene}, {"errors", errors}});
+    Json summary = Json::Object({{"frames", _FrameCount},
+                                 {"scene", scene},
+                                 {"menus", Json::ArrayOf(menus)},
+                                 {"errors", errors},
+                                 {"fights", _Fights.Summary()}});
     if (_Launcher) {
         _Launcher->Summarise(summary);
     }
@@ -246,6 +251,10 @@ void Runner::PlayFrame(float seconds, bool isShown) {
     if (_Launcher) {
         _Launcher->Observe();
     }
+    _Fights.Observe();
+    if (_RandomPlayer) {
+        NoteWhereabouts();
+    }
     if (_Device) {
         _Device->EndFrame();
     }
@@ -270,6 +279,19 @@ bool Runner::IsOver() const {
 /// In a stepped run nobody reads the result screen, so the run ends as it appears.
 bool Runner::IsFightOver() const {
     return _Launcher && (_Launcher->IsLeft() || (_Options.IsStepped() && _Launcher->HasResult()));
+}
+
+/// So that the output of a random run tells the road it took.
+void Runner::NoteWhereabouts() {
+    std::string whereabouts = Scene::Active().Name();
+    const std::vector<std::string> menus = ShownMenus();
+    for (std::size_t index = 0; index < menus.size(); ++index) {
+        whereabouts += (index == 0 ? ": " : ", ") + menus[index];
+    }
+    if (whereabouts != _Whereabouts) {
+        _Whereabouts = std::move(whereabouts);
+        Log::Info("Random play is at " + _Whereabouts + ".");
+    }
 }
 
 bool Runner::SaveScreenshot() {

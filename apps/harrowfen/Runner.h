@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/playback/ScriptPlayer.h"
+#include "harrowfen/FightLog.h"
 #include "harrowfen/LevelLauncher.h"
 #include "harrowfen/Options.h"
 #include "harrowfen/RandomPlayer.h"
@@ -38,12 +39,16 @@ private:
     bool IsOver() const;
     bool IsFightOver() const;
     bool SaveScreenshot();
+    void NoteWhereabouts();
 
     Options _Options;
     std::optional<Engine::ScriptPlayer> _Script;
     std::optional<RandomPlayer> _RandomPlayer;
     std::optional<Server::LocalServer> _Server;
     std::optional<LevelLauncher> _Launcher;
+    FightLog _Fights;
+    /// Where a random player was last seen: the scene and the menus shown.
+    std::string _Whereabouts;
     std::optional<Window> _Window;
     std::optional<GlDevice> _Device;
     /// Only a window is heard.

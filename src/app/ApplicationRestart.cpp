@@ -16,12 +16,27 @@
 #include "framework/signals/Signal.h"
 #include "framework/util/Utils.h"
 #include "ui/menus/StandardCanvasSettings.h"
+#include "ui/menus/UIMenuBase.h"
+#include "ui/menus/stack/UIManagerInternal.h"
 
 namespace Vantreel {
 namespace {
 
 constexpr int DepthBits = 24;
 constexpr float AudioFadeOutSeconds = 0.5f;
+
+/// A menu of the kept scenes would go on updating while the design data it shows is unloaded, until its scene goes with
+/// the restart. The frozen screen hides that they vanish.
+void DeactivateShownMenus() {
+    if (!UIManagerInternal::IsInstantiated()) {
+        return;
+    }
+    for (const Ref<UIMenuBase>& menu : UIManagerInternal::Instance()->GetMenuStack()) {
+        if (menu) {
+            menu->GetSceneObject().SetActive(false);
+        }
+    }
+}
 
 } // namespace
 
@@ -62,6 +77,7 @@ Routine ApplicationRestart::StartImplementation() {
     }
     Signal<>::Fire(LevelWillUnloadSignal{});
     Signal<>::LevelWillUnload();
+    DeactivateShownMenus();
     AudioListenerVolume::SetVolume(0.0f, AudioFadeOutSeconds);
     CrashReporter::Instance().Log("LoadScene in AppRestart: " + std::string(ApplicationMain::EmptySceneName));
     ContentManager::LoadScene(ApplicationMain::EmptySceneName);

@@ -17,10 +17,12 @@
 #include "metagame/island/Island.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "metagame/shop/IapController.h"
 #include "network/session/Request.h"
 #include "network/session/Session.h"
 #include "platform/telemetry/MemoryTracker.h"
 #include "support/GameTest.h"
+#include "ui/shop/ShopUi.h"
 #include "ui/system/LoadingScreen.h"
 
 namespace Vantreel {
@@ -165,6 +167,17 @@ TEST_F(RunningApplication, ARestartAtAnyMomentOfALoadOrAStartReachesTheMetaGameO
           Json::Object({{"version", 0}, {"playerProfileId", PlayerProfile::Client().Id()}}).ToString()});
     Step(5);
     EXPECT_EQ(heard, 1);
+}
+
+// The shop reads its offers' design data in every frame, and its scene outlives the unloading of that data.
+TEST_F(RunningApplication, AMenuShownAsTheGameRestartsGoesWithItWithoutError) {
+    for (int round = 0; round < 2; ++round) {
+        IapController::Instance().Initialize();
+        ShopUi::Show(ShopUiModel(ShopCategory::None));
+        ASSERT_TRUE(StepUntil([] { return ShopUi::Instance()->Visibility() == EMenuVisibility::Shown; }));
+        ApplicationMain::Restart();
+        AwaitLevel("MainMenu");
+    }
 }
 
 TEST_F(RunningApplication, RestartsAndLevelChangesLeaveNoObjectBehind) {
