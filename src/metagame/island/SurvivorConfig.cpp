@@ -152,10 +152,13 @@ std::vector<int> SurvivorConfig::GetAvailableSurvivorNames(EGender gender, bool 
     return names.empty() && !considerOnlyAliveSurvivors ? GetAvailableSurvivorNames(gender, true) : names;
 }
 
-std::string SurvivorConfig::GetKilledSurvivorName(const PlayerCampRaidEvent& raidEvent) {
+std::optional<std::string> SurvivorConfig::GetKilledSurvivorName(const PlayerCampRaidEvent& raidEvent) {
     KillSurvivorIfNeeded(raidEvent);
-    if (!ConfigValid() || GetRelevantKilledSurvivorCount(raidEvent) <= 0) {
-        return {};
+    if (!ConfigValid()) {
+        return std::string();
+    }
+    if (GetRelevantKilledSurvivorCount(raidEvent) <= 0) {
+        return std::nullopt;
     }
     return Instance()->ReadSurvivor(GetKilledSurvivorIdxForEvent(raidEvent)).Name;
 }

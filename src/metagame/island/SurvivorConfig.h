@@ -45,8 +45,9 @@ public:
     /// Indices into the gender's names that no survivor has; failing those, that no living survivor has.
     static std::vector<int> GetAvailableSurvivorNames(EGender gender, bool considerOnlyAliveSurvivors);
 
-    /// Of the first survivor that the raid killed; empty when it killed none of the player's.
-    static std::string GetKilledSurvivorName(const PlayerCampRaidEvent& raidEvent);
+    /// Of the first survivor that the raid killed; none when it killed none of the player's, and empty without survivor
+    /// data.
+    static std::optional<std::string> GetKilledSurvivorName(const PlayerCampRaidEvent& raidEvent);
     /// A raid kills once, however often it is seen.
     static void KillSurvivorIfNeeded(const PlayerCampRaidEvent& raidEvent);
     static void KillSurvivors(const std::string& raidEventId, int killAmount);

@@ -58,11 +58,14 @@ TEST_F(SurvivorConfigTest, ARaidKillsTheOldestOnce) {
     const std::string oldest = SurvivorConfig::GetSurvivor(0).Name;
     SurvivorConfig::KillSurvivorIfNeeded(Raid("first", 2));
     EXPECT_EQ(SurvivorConfig::GetKilledSurvivorName(Raid("first", 2)), oldest);
-    EXPECT_EQ(SurvivorConfig::GetKilledSurvivorName(Raid("next door", 2, "ann")), "");
+    EXPECT_EQ(SurvivorConfig::GetKilledSurvivorName(Raid("next door", 2, "ann")), std::nullopt);
     EXPECT_THAT(SurvivorConfig::GetKilledSurvivorEventIds(), testing::ElementsAre("first", "first"));
 
-    EXPECT_NE(SurvivorConfig::GetKilledSurvivorName(Raid("massacre", 40)), "");
+    EXPECT_NE(SurvivorConfig::GetKilledSurvivorName(Raid("massacre", 40)).value_or(""), "");
     EXPECT_THAT(SurvivorConfig::GetKilledSurvivorEventIds(), SizeIs(32));
+
+    SurvivorConfig::Instance()->MaleNames.clear();
+    EXPECT_EQ(SurvivorConfig::GetKilledSurvivorName(Raid("first", 2)), "") << "a kill, though nobody to name";
 }
 
 } // namespace

@@ -199,9 +199,9 @@ bool GameEventElement::WriteText(const GameEventConfig* config, int& variant) {
         break;
     case EventType::Raid:
         if (const auto* raid = dynamic_cast<const PlayerCampRaidEvent*>(&event)) {
-            const std::string survivor = SurvivorConfig::GetKilledSurvivorName(*raid);
-            variant = survivor.empty() ? 0 : 1;
-            write(GetPlayerName(raid->PlayerProfileId), survivor);
+            const std::optional<std::string> survivor = SurvivorConfig::GetKilledSurvivorName(*raid);
+            variant = survivor ? 1 : 0;
+            write(GetPlayerName(raid->PlayerProfileId), survivor.value_or(std::string()));
             return true;
         }
         break;

@@ -122,6 +122,17 @@ TEST_F(ProgressWidgetTest, TheSurvivorBarPutsANotchWhereverTheSpawnConfiguration
     }
 }
 
+TEST_F(ProgressWidgetTest, TheSampleIslandsBarMarksTheNextCampLevelAtTheSurvivorsItNeeds) {
+    const Ref<IslandConfig> island = Gullhaven();
+    const Ref<IslandProgressUI> bar = SurvivorBar();
+    bar->UpdateProgressUI();
+    const float width = bar->ProgressNotchList->GetComponent<RectTransform>()->GetRect().width;
+    const float share = static_cast<float>(island->SpawnConfigs.at(1)->SurvivorsNeeded) /
+                        static_cast<float>(island->RescueSurvivorsGoal);
+    EXPECT_EQ(bar->ProgressLayout->Padding().Left, Math::Round(share * width))
+        << "the first camp level is where every player starts, with no survivors";
+}
+
 TEST_F(ProgressWidgetTest, TheIslandBarAnimatesTheIslandBeingFinishedOnce) {
     const Ref<GameProgressUI> islands = IslandHud::Instance()->GetComponentInChildren<GameProgressUI>();
     ASSERT_TRUE(islands);
