@@ -137,6 +137,14 @@ void Runner::PrepareMachine() const {
 void Runner::StartLocalServer() {
     _Server.emplace(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
                                           .Content = DataFolders::StreamingAssets()});
+    if (_Options.Level) {
+        // The fight of a level is that of an island's camp, so a new player starts on the default island.
+        _Server->EditDesign([](Json& design) {
+            if (design.IsObject()) {
+                design["toggles"].Set("featureToggleSkipTutorial", true);
+            }
+        });
+    }
     _Server->Start();
     Vantreel::CommandLine::Prepend(std::vector<std::string>{std::string(ServerUrlOption), _Server->Url()});
 }

@@ -93,11 +93,14 @@ Json ExportIslands(const AssetTable& assets) {
         json.Set("mutationGuids", mutationsByLevel).Set("bossGuids", GuidsOf(island->BossConfigs, assets));
         json.Set("index", -1).Set("requirements", Json::Array());
     }
+    // The tutorial island lies on the map but before the first island: it keeps no place in the order.
+    const std::string tutorialIslandId = GlobalTutorialConfig::Instance()->TutorialIslandConfigId();
     for (const auto& [guid, asset] : assets) {
         if (const Ref<ArchipelagoConfig> map = asset.As<ArchipelagoConfig>()) {
             for (int index = 0; const IslandGroup& group : map->IslandGroups) {
                 for (const std::string& islandId : group.IslandIds()) {
-                    islands[islandId].Set("index", index++).Set("requirements", Export(group.AvailabilityRequirements));
+                    const int place = islandId == tutorialIslandId ? -1 : index++;
+                    islands[islandId].Set("index", place).Set("requirements", Export(group.AvailabilityRequirements));
                 }
             }
         }

@@ -90,7 +90,7 @@ TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameEndsOnTheIslandMap) {
     AwaitLevel("MainMenu");
     EXPECT_EQ(MetaGameMain::ActiveStateId(), MetaGameMain::EState::IslandView);
     ASSERT_TRUE(ArchipelagoView::Instance());
-    EXPECT_EQ(ArchipelagoView::Instance()->Islands().size(), 2u);
+    EXPECT_EQ(ArchipelagoView::Instance()->Islands().size(), 3u);
 }
 
 TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {

@@ -17,12 +17,15 @@ bool IsAmong(const std::vector<std::string>& ids, const std::string& id) {
 class IslandResidentsTest : public EngineTest {
 protected:
     IslandResidentsTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
+        Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleSkipTutorial", true); });
         Game.Start();
         const auto designFile = DataFolders::StreamingAssets() / "serverdesign.json";
         const Json design = Json::Parse(File::ReadAll(designFile));
         Design = design;
         for (const auto& [configId, island] : design.At("islands").Members()) {
-            (island.At("index").AsInt() == 0 ? SmallIslandId : LargeIslandId) = configId;
+            if (const int index = island.At("index").AsInt(); index >= 0) {
+                (index == 0 ? SmallIslandId : LargeIslandId) = configId;
+            }
         }
         LogIn();
     }

@@ -24,8 +24,17 @@ Server::ServerOptions ForTests(Server::ServerOptions options) {
 
 ServerTest::ServerTest(Server::ServerOptions options) : GameServer(ForTests(std::move(options))) {
     GameServer.Start();
+    SetNewcomersPlayTutorial(false);
     SetCommandLine("-ServerUrl " + GameServer.Url());
     NetworkUtils::InitServerUrlConfig();
+}
+
+void ServerTest::SetNewcomersPlayTutorial(bool plays) {
+    GameServer.EditDesign([plays](Json& design) {
+        if (design.IsObject()) {
+            design["toggles"].Set("featureToggleSkipTutorial", !plays);
+        }
+    });
 }
 
 void ServerTest::SignIn() {

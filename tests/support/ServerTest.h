@@ -15,6 +15,9 @@ protected:
     /// Starts the server and selects it. Nothing has signed in yet.
     explicit ServerTest(Server::ServerOptions options = {});
 
+    /// A new account starts on the tutorial island, or else on the default island as a player who has done the
+    /// tutorial. Most tests are about the latter, which is what the fixture starts with.
+    void SetNewcomersPlayTutorial(bool plays);
     /// Signs the client in, without a session. Throws when that fails.
     static void SignIn();
     /// Signs in and runs the session's start-up. Throws when that fails.

@@ -182,7 +182,21 @@ void DrawFromTable(World& world, Rewards& prize, const Json::ItemList& table, in
     }
 }
 
+/// The tutorial's hordes come in the order of its stage's missions, one of each, none mutated.
+bool SpawnScripted(World& world, Isle& isle) {
+    for (const Json& mission : ListOf(StageOf(world, isle).At("missions"))) {
+        if (const std::string& missionId = mission.At("guid").AsString(); !isle.Books.SpawnCounts.contains(missionId)) {
+            return Spawn(world, isle, missionId, 1);
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+bool IsTutorialIsle(const World& world, const Isle& isle) {
+    return !isle.ConfigId.empty() && isle.ConfigId == world.Rules.TutorialIslandId();
+}
 
 std::vector<std::string> LocationsOfType(const Json& islandDesign, std::string_view type) {
     Json::ItemList locations = ListOf(islandDesign.At("locations"));
@@ -249,6 +263,9 @@ bool Spawn(World& world, Isle& isle, const std::string& missionId, int level) {
 }
 
 bool SpawnAny(World& world, Isle& isle, bool isSideMission, int level) {
+    if (IsTutorialIsle(world, isle)) {
+        return !isSideMission && SpawnScripted(world, isle);
+    }
     const Json::ItemList& missions = ListOf(StageOf(world, isle).At("missions"));
     std::vector<double> weights;
     for (const Json& mission : missions) {
@@ -286,7 +303,7 @@ void SpawnDueHordes(World& world, Isle& isle) {
     for (const Rhythm& rhythm : Rhythms) {
         SpawnByRhythm(world, isle, rhythm);
     }
-    if (world.Rules.IsOn("featureToggleEventHordes") && isle.Invasions.empty() &&
+    if (world.Rules.IsOn("featureToggleEventHordes") && !IsTutorialIsle(world, isle) && isle.Invasions.empty() &&
         world.Now - isle.Books.LastInvasion >= world.Hours(design.At("eventHordeSpawnAfterHours").AsDouble())) {
         SpawnInvasion(world, isle);
     }
@@ -294,8 +311,8 @@ void SpawnDueHordes(World& world, Isle& isle) {
 
 void StartMutation(World& world, Isle& isle, Horde& horde) {
     const Json& mission = world.Rules.Mission(horde.MissionId);
-    const bool canGrow =
-        !KindOf(mission) && mission.At("hordeLevel").AsInt() == 0 && horde.Level < HighestLevel(world, isle);
+    const bool canGrow = !KindOf(mission) && !IsTutorialIsle(world, isle) && mission.At("hordeLevel").AsInt() == 0 &&
+                         horde.Level < HighestLevel(world, isle);
     if (canGrow && horde.MutationStartedAt == DateTime::MinValue()) {
         horde.MutationStartedAt = world.Now;
         world.Announce(isle, "HordeRelatedIslandEvent", "HordeMutating", EventAbout(horde));

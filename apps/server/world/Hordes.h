@@ -5,6 +5,8 @@
 // How hordes come into being and grow.
 namespace Server {
 
+/// The tutorial's island, whose hordes follow a script of their own.
+bool IsTutorialIsle(const World& world, const Isle& isle);
 /// The ids, in the designed order.
 std::vector<std::string> LocationsOfType(const Json& islandDesign, std::string_view type);
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int BestRating = 3;
 
-bool IsTutorial(const World& world, const Isle& isle) {
-    return isle.ConfigId == world.Rules.TutorialIslandId();
-}
-
 /// Empty when the tutorial names no location for it.
 std::string TutorialLocation(const Design& rules, std::string_view target) {
     const auto targetOf = [](const Json& entry) { return entry.At("Target").AsString(); };
@@ -106,7 +102,7 @@ std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle)
 
 std::string ChooseCampLocation(const World& world, const Isle& isle) {
     const std::vector<std::string> locations = FreeCampLocations(world, isle);
-    const std::string scripted = IsTutorial(world, isle) ? TutorialLocation(world.Rules, "PlayerCamp") : "";
+    const std::string scripted = IsTutorialIsle(world, isle) ? TutorialLocation(world.Rules, "PlayerCamp") : "";
     return Contains(locations, scripted) ? scripted : locations.at(0);
 }
 
@@ -245,7 +241,7 @@ Isle& CreateIsle(World& world, const std::string& configId) {
     isle.Id = world.NewId("island");
     isle.ConfigId = configId;
     isle.CreatedAt = isle.Books.LastInvasion = world.Now;
-    if (IsTutorial(world, isle)) {
+    if (IsTutorialIsle(world, isle)) {
         SettleNeighbour(world, isle);
     } else {
         SettleResidents(world, isle);
@@ -302,7 +298,7 @@ void Leave(World& world, Player& player, std::string_view eventType) {
     }
     world.Announce(isle, "PlayerRelatedIslandEvent", eventType, Json::Object({{"playerProfileId", player.Id}}));
 
-    if (isle.Camps.empty() || IsTutorial(world, isle)) {
+    if (isle.Camps.empty() || IsTutorialIsle(world, isle)) {
         world.Players.remove_if([&](const Player& other) { return other.Id == NeighbourId(isle); });
         world.Isles.remove_if([&](const Isle& other) { return &other == &isle; });
     }

@@ -1,3 +1,4 @@
+#include "app/config/GlobalTutorialConfig.h"
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/ZombieConfig.h"
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(IslandConfigTest, TheSampleIslandsAreConsistent) {
     const auto archipelago = Load<ArchipelagoConfig>("Islands/Archipelago");
-    ASSERT_THAT(archipelago->Islands(), testing::SizeIs(2));
+    ASSERT_THAT(archipelago->Islands(), testing::SizeIs(3));
     for (const Ref<IslandConfig> island : archipelago->Islands()) {
         EXPECT_EQ(Load<IslandConfig>("Islands/" + island->Name()),
                   ContentManager::Load<IslandConfig>(WeakAssetReference::CreateFromGUID(island->ConfigId())));
@@ -47,10 +48,14 @@ TEST_F(IslandConfigTest, TheSampleIslandsAreConsistent) {
                 EXPECT_GT(mission->GenerateSpawnerEntries(1, {}, nullptr, 0).size(), 10u) << mission->Name();
             }
         }
-        EXPECT_EQ(island->FindMissionConfig(island->IslandBossMission->ConfigId()), island->IslandBossMission);
+        if (!GlobalTutorialConfig::Instance()->IsTutorialIsland(island)) {
+            EXPECT_EQ(island->FindMissionConfig(island->IslandBossMission->ConfigId()), island->IslandBossMission);
+        }
     }
+    EXPECT_TRUE(GlobalTutorialConfig::Instance()->IsTutorialIsland(archipelago->Islands()[0]));
     EXPECT_TRUE(archipelago->IslandGroups[0].IsUnlocked());
-    EXPECT_FALSE(archipelago->IslandGroups[1].CanUnlock());
+    EXPECT_TRUE(archipelago->IslandGroups[1].IsUnlocked()) << "a player who skips the tutorial starts there";
+    EXPECT_FALSE(archipelago->IslandGroups[2].CanUnlock());
     EXPECT_EQ(Island::GetIslandIndex(archipelago->Islands()[0]), -1) << "No map is shown.";
 }
 

@@ -14,6 +14,7 @@
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
+#include "tutorial/TutorialTracker.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/shop/OpenBoxScreen.h"
 #include <gmock/gmock.h>
@@ -49,9 +50,11 @@ protected:
 
 TEST_F(ArchipelagoViewTest, WithoutAnIslandBuildsEveryIslandHiddenAndLooksAtTheFocusedOneFromAbove) {
     Preferences::SetString("LastFocusedIsland", Config("Blackmere")->ConfigId());
+    // A player who has left the tutorial island is not taken back to it.
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
     const Ref<ArchipelagoView> map = LoadMap();
 
-    ASSERT_EQ(map->Islands().size(), 2u);
+    ASSERT_EQ(map->Islands().size(), 3u);
     for (const Ref<IslandVisual>& island : map->Islands()) {
         EXPECT_FALSE(island->Enabled());
         EXPECT_EQ(island->GetSceneObject().Name(), "Island_" + island->IslandConfig()->ConfigId());
