@@ -73,7 +73,8 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
 
     EXPECT_EQ(MetaGameGlobalConfig::Instance()->PollingIntervalInSeconds, 77);
     EXPECT_EQ(GameServer.Received("/playerProfiles").back().Headers.First("X-GameData-Version"), "42");
-    EXPECT_EQ(GameServer.Received(std::string(ChunkPath) + "/4096").size(), 2u);
+    // The chunk's offset is a prefix of later ones, such as 40960.
+    EXPECT_EQ(GameServer.Received(std::string(ChunkPath) + "/4096/").size(), 2u);
     const size_t chunks = GameServer.Received(ChunkPath).size();
     EXPECT_GT(chunks, 3u);
 

@@ -75,7 +75,8 @@ protected:
     std::vector<std::string> ScriptOfThree() {
         std::vector<std::string> script;
         for (const auto& [guid, mission] : Design.At("missions").Members()) {
-            if (!mission.At("isSideMission").AsBool() && mission.At("hordeLevel").AsInt() == 0 && script.size() < 3) {
+            if (!mission.At("isSideMission").AsBool() && mission.At("hordeLevel").AsInt() == 0 &&
+                mission.At("nextMissionConfigId").IsNull() && script.size() < 3) {
                 script.push_back(guid);
             }
         }
