@@ -111,6 +111,8 @@ TEST_F(ArchipelagoViewTest, AFinishRunsItsStepsInOrderAndTheOpenedCloudsStayOpen
     ContentManager::LoadSceneAdditive("CommonUI");
     ContentManager::LoadSceneAdditive("MetaUI");
     MergeIsland(OwnCampAt("Dunes"));
+    // A player on a shared island has left the tutorial's.
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
     const Ref<ArchipelagoView> map = LoadMap();
     ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
     TakeSent();
