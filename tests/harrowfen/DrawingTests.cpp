@@ -141,6 +141,20 @@ TEST_F(DrawingTest, ARenderedTextureIsBlittedAndShownUpright) {
     EXPECT_THAT(picture.At(50, 150), IsAbout(Color::Black));
 }
 
+TEST_F(DrawingTest, AMaskTextureKeepsOnlyTheRedOfWhatWasDrawnIntoIt) {
+    const Ref<Renderer> block = MakeBlock({5, 5, 5}, 10, Color(0.5f, 1, 1));
+    Eye->TargetTexture = RenderTexture::Create(64, 64, 0, ERenderTextureFormat::R8);
+    Eye->Render();
+    const Ref<Texture> mask = std::exchange(Eye->TargetTexture, nullptr);
+    block->SetEnabled(false);
+    MakeOnCanvas<RawImage>(Make<Canvas>(), "stretch")->SetTexture(mask);
+    Step();
+
+    const Host::Picture picture = Display.Capture();
+    EXPECT_THAT(picture.At(150, 150), IsAbout(Color(0.5f, 0, 0)));
+    EXPECT_THAT(picture.At(50, 50), IsAbout(Color::Black));
+}
+
 TEST_F(DrawingTest, ABlurredPictureServesAsTheSky) {
     const Ref<Texture> leftHalf = Texture2D::Paint({64, 64}, {{.Box = Vector4(0, 0, 32, 64)}});
     const Ref<Material> blur = Material::Create(Shader::Find("Hidden/Vantreel/Image Effects/Gaussian Blur"));

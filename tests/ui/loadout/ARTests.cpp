@@ -2,6 +2,7 @@
 
 #include "framework/content/ContentManager.h"
 #include "game/level/LevelSceneComponents.h"
+#include "support/LoadoutTest.h"
 #include "support/MenuTest.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/loadout/ARMenu.h"
@@ -45,6 +46,28 @@ TEST_F(ARTest, AViewerShownAnywayClosesAtOnceAndPutsTheSceneBack) {
     EXPECT_TRUE(sceneCamera->GetSceneObject().ActiveSelf());
     EXPECT_TRUE(widgets->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(copy->Internal.Obj);
+}
+
+using ARInTheLoadout = LoadoutTest;
+
+TEST_F(ARInTheLoadout, AViewerShownWithAModelReportsItsStartOnce) {
+    OpenLoadout();
+    Settle();
+    Make<ARMenu>("ARMenu");
+    const auto model = MakeShared<MenuCharacter::LoadArgs>();
+    model->CharacterPath =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
+    ARMenu::ShowModelWithCamera(model, nullptr);
+    Step(12);
+    std::vector<Json> started;
+    const Json events = GameServer.Memory().Get("clientEvents");
+    for (const Json& event : events.Items()) {
+        if (event.Get("Type") == Json("ARKitStarted")) {
+            started.push_back(event);
+        }
+    }
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].At("Character"), Json("Assets/Prefabs/Actors/Hero_Tarvo.prefab"));
 }
 
 } // namespace
