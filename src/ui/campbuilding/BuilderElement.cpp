@@ -103,13 +103,16 @@ void BuilderElement::OnPlusButtonClick() {
 void BuilderElement::EXTERN_OnShowTooltip() {
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Ref<GameItemConfig> worker = MetaGameGlobalConfig::Instance()->WorkerConfig;
-    if (!canvas || !canvas->WorldCamera() || !worker) {
+    if (!canvas || !worker) {
         return;
     }
+    // An overlay canvas has no camera: its positions are screen points already.
+    const Vector3 position = GetTransform().Position();
+    const Ref<Camera> camera = canvas->WorldCamera();
     DefaultTooltip::Show({.SpawnerCanvas = canvas,
                           .Title = worker->GetName(1),
                           .Desc = worker->GetDesc(1),
-                          .Position = canvas->WorldCamera()->WorldToScreenPoint(GetTransform().Position()),
+                          .Position = camera ? camera->WorldToScreenPoint(position) : position,
                           .BGHandler = true,
                           .RefObject = &GetSceneObject(),
                           .CloseOnRelease = true});

@@ -1,8 +1,10 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "framework/content/ContentManager.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableManager.h"
 #include "game/building/BuildableObject.h"
@@ -10,6 +12,7 @@
 #include "game/level/LevelInstance.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/shop/IapController.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "support/TestFinger.h"
@@ -19,6 +22,7 @@
 #include "tutorial/conditions/TutorialBuildRunners.h"
 #include "ui/campbuilding/BuildTrapListElement.h"
 #include "ui/campbuilding/BuildTrapMenu.h"
+#include "ui/campbuilding/BuilderElement.h"
 #include "ui/campbuilding/BuyBuilderMenu.h"
 #include "ui/campbuilding/SellTrapMenu.h"
 #include "ui/campbuilding/TrapEditOverheadUI.h"
@@ -28,6 +32,9 @@
 #include "ui/campbuilding/TrapUpgradingItemBar.h"
 #include "ui/hud/TapInfoView.h"
 #include "ui/menus/UIButton.h"
+#include "ui/shop/ResourceBar.h"
+#include "ui/shop/ShopUi.h"
+#include "ui/system/DefaultTooltip.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +42,7 @@
 namespace Vantreel {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::SizeIs;
 using State = BuildTrapListElement::TrapWidgetState;
@@ -285,6 +293,48 @@ TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnother) {
     Settle();
     EXPECT_TRUE(std::ranges::none_of(TakeSent(),
                                      [](const std::string& sent) { return sent.find("/boost") != std::string::npos; }));
+}
+
+TEST_F(CampBuildingTest, TheBarsBuilderSlotCountsFreeBuildersAndItsPlusButtonHiresTheNextInTheShop) {
+    IapController::Instance().Initialize();
+    Open();
+    Profile().RequestCheatCurrency(IdOf("Gems"), 1000);
+    Settle();
+    // The server's builder is free; here it is at work.
+    Merge(Json::Object(
+        {{"inventoryItems", Json::Array({Item("Gems", Profile().GetCurrency(IdOf("Gems"))), Item("Builder", 0)})},
+         {"campItems", Json::Array({WithJob(Trap("busy"))})},
+         {"worker", Builders({"busy"})}}));
+    const auto slot = [] {
+        // The bar refreshes a moment after the change.
+        StepSeconds(1);
+        const auto slots = ResourceBar::Instance()->GetComponentsInChildren<BuilderElement>();
+        EXPECT_THAT(slots, SizeIs(1));
+        return slots.empty() ? nullptr : slots.front();
+    };
+    ASSERT_TRUE(slot());
+    EXPECT_EQ(slot()->ShownState(), BuilderElement::BuilderBusy::BuilderAllBusy);
+    EXPECT_THAT(MenuParts::Texts(*slot()), Contains("0/1"));
+    ASSERT_TRUE(slot()->PlusButtonGroup->ActiveSelf());
+    EXPECT_EQ(slot()->GetPurchasabelShopItem(), "builder_second");
+
+    slot()->OnPlusButtonClick();
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<ShopUi>(); }));
+    IapController::Instance().PurchaseItem(IapController::Instance().GetShopItem("builder_second"), 0);
+    Settle();
+    EXPECT_EQ(Owned("Builder")->Level, 2);
+    ShopUi::Instance()->Close();
+    ASSERT_TRUE(slot());
+    EXPECT_EQ(slot()->ShownState(), BuilderElement::BuilderBusy::BuilderAvailable);
+    EXPECT_THAT(MenuParts::Texts(*slot()), Contains("2/2"));
+    EXPECT_EQ(slot()->GetPurchasabelShopItem(), "builder_third") << "the second may be hired once";
+
+    // Also on a canvas drawn over the screen without a camera.
+    const Ref<SceneObject> overlaid = ContentManager::Instantiate<SceneObject>("Assets/GUI/Camp/BuilderElement.prefab");
+    overlaid->GetTransform().SetParent(Make<Canvas>("Overlay")->GetTransform());
+    overlaid->GetComponent<BuilderElement>()->EXTERN_OnShowTooltip();
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<DefaultTooltip>(); }));
+    EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), overlaid);
 }
 
 TEST_F(CampBuildingTest, TheOverheadSellButtonSellsTheSelectedTrapOnceConfirmed) {
