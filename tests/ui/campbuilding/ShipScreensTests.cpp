@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
 #include "game/building/GS_TrapPlacing.h"
+#include "game/building/ship/ShipController.h"
 #include "game/building/ship/ShipItem.h"
 #include "metagame/items/InventoryItem.h"
 #include "support/ActionLevelTest.h"
@@ -133,6 +135,29 @@ TEST_F(ShipScreensTest, OutsideATutorialARowThatWasGreyedOutCanBeTappedAgain) {
     button->SetInteractable(false);
     row->SetModelFromList(Owned("Grinder"));
     EXPECT_TRUE(button->Interactable());
+}
+
+TEST_F(ShipScreensTest, AnOwnedPartGetsAHiddenButtonThatFollowsItsPivot) {
+    const Ref<ShipController> ship = FindObjectOfType<ShipController>();
+    ASSERT_TRUE(ship);
+    ship->Init();
+    const Ref<Transform> bench = ship->ShipObjectsContainer->Find("Workbench");
+    ASSERT_TRUE(bench);
+    ship->SetupShipPartButton(GameItemConfigIdentifier("no such part"), &bench->GetSceneObject(), bench);
+    EXPECT_TRUE(ship->ShipPartButtons().empty()) << "not a part that the player owns";
+
+    ship->SetupShipPartButton(IdOf("Workbench"), &bench->GetSceneObject(), bench);
+    ASSERT_EQ(ship->ShipPartButtons().size(), 1u);
+    const Ref<ShipPartButton> button = ship->ShipPartButtons().front();
+    EXPECT_FALSE(button->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(button->targetTr, ship->GetShipPartPivotTransform(bench->GetSceneObject()));
+    EXPECT_EQ(button->targetObj, &bench->GetSceneObject());
+    EXPECT_EQ(button->controller, ship);
+    ASSERT_TRUE(button->Icon);
+    EXPECT_TRUE(button->Icon->GetSprite());
+    button->GetSceneObject().SetActive(true);
+    Step(2);
+    EXPECT_EQ(button->targetPos, bench->Position());
 }
 
 TEST(ShipPartButtonTest, TheButtonFadesOverTheLastTwoHundredUnitsBeforeAnEdge) {

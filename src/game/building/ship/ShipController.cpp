@@ -5,7 +5,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/content/NestedPrefab.h"
 #include "framework/effects/AttachmentPointProvider.h"
@@ -20,8 +22,10 @@
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "tutorial/TutorialCutsceneMode.h"
+#include "ui/campbuilding/ShipPartButton.h"
 #include "ui/campbuilding/ShipPartWorldUI.h"
 #include "ui/hud/GameItemMenuFasade.h"
+#include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIGameUtils.h"
@@ -117,6 +121,27 @@ void ShipController::CreateShipUI() {
             part.Widget->Create();
         }
     }
+}
+
+void ShipController::SetupShipPartButton(const GameItemConfigIdentifier& itemConfId, Ref<SceneObject> origGo,
+                                         Ref<Transform> origTr) {
+    const Shared<InventoryItem> item = PlayerProfile::Camp().FindInventoryItem(itemConfId);
+    if (!item || !item->Config()) {
+        return;
+    }
+    const Ref<ShipPartButton> button =
+        WorldWidgetCanvas::CreateWidget<ShipPartButton>(GlobalUIConfig::Instance()->ShipButtonPrefab);
+    if (!button) {
+        return;
+    }
+    if (button->Icon) {
+        button->Icon->SetSprite(item->Config()->GetIcon().Load<Sprite>());
+    }
+    button->targetTr = origGo ? GetShipPartPivotTransform(*origGo) : origTr;
+    button->targetObj = origGo;
+    button->controller = this;
+    button->GetSceneObject().SetActive(false);
+    _ShipPartButtons.push_back(button);
 }
 
 void ShipController::ShowShipPartUI(bool animated) {

@@ -9,6 +9,7 @@ namespace Vantreel {
 class AttachmentPointConfig;
 class AttachmentPointProvider;
 class GameItemConfig;
+class ShipPartButton;
 class ShipPartWorldUI;
 
 /// The ship in the player's camp. In the build phase its parts carry widgets and answer taps.
@@ -46,6 +47,11 @@ public:
     void DestroyShipPart(const std::vector<Ref<GameItemConfig>>& skipedShipParts = {});
     void SetShipPartsLayer(int layer);
 
+    /// Gives a part that the player owns a button that follows its pivot and selects it; the button starts hidden.
+    void SetupShipPartButton(const GameItemConfigIdentifier& itemConfId, Ref<SceneObject> origGo,
+                             Ref<Transform> origTr);
+    const std::vector<Ref<ShipPartButton>>& ShipPartButtons() const { return _ShipPartButtons; }
+
     /// Presents the items that wait at the part.
     void OnShipPartSelected(Ref<SceneObject> shipPart);
 
@@ -62,6 +68,7 @@ private:
     void UpdateVisibility();
 
     std::vector<Part> _ShipParts;
+    std::vector<Ref<ShipPartButton>> _ShipPartButtons;
     Ref<AttachmentPointProvider> _APProvider;
 };
 
