@@ -24,6 +24,7 @@
 #include "ui/campbuilding/BuildTrapMenu.h"
 #include "ui/campbuilding/BuilderElement.h"
 #include "ui/campbuilding/BuyBuilderMenu.h"
+#include "ui/campbuilding/InstantBuyMenu.h"
 #include "ui/campbuilding/SellTrapMenu.h"
 #include "ui/campbuilding/TrapEditOverheadUI.h"
 #include "ui/campbuilding/TrapInfoAndBoostPanel.h"
@@ -34,6 +35,7 @@
 #include "ui/menus/UIButton.h"
 #include "ui/shop/ResourceBar.h"
 #include "ui/shop/ShopUi.h"
+#include "ui/shop/SpendGemsPopup.h"
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
@@ -293,6 +295,57 @@ TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnother) {
     Settle();
     EXPECT_TRUE(std::ranges::none_of(TakeSent(),
                                      [](const std::string& sent) { return sent.find("/boost") != std::string::npos; }));
+}
+
+TEST_F(CampBuildingTest, ABoostAtTheBuilderMaximumOffersToFinishTheUpgradeThatBlocksIt) {
+    Open();
+    Merge(Json::Object(
+        {{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 5000), Item("Builder", 0, 3)})},
+         {"campItems",
+          Json::Array({Trap("placed"), WithJob(Trap("busy1")), WithJob(Trap("busy2")), WithJob(Trap("busy3"))})},
+         {"worker", Builders({"busy1", "busy2", "busy3"})}}));
+    Step(2);
+    TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(Placed("placed"), nullptr));
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<TrapInfoAndBoostPanel>(); }));
+    TakeSent();
+    TrapInfoAndBoostPanel::Instance()->BoostButtonClicked();
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<SpendGemsPopup>(); }));
+    EXPECT_FALSE(BuyBuilderMenu::Instance()->ShowingOrShown()) << "no more builders can be hired";
+    const SpendGemsPopup::Data& offer = SpendGemsPopup::Instance()->Offer();
+    EXPECT_EQ(offer.BlockType, SpendGemsPopup::EBlockType::NeedQuickFinish);
+    EXPECT_EQ(offer.AlreadyUpgradingItemName, Placed("busy1")->Name());
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(CampBuildingTest, AnInstantFinishOpensTheShopWhenGemsAreShortAndOtherwiseFinishesTheUpgrade) {
+    Open();
+    Stand("placed", Cell(7, 6), /*upgrading=*/true);
+    Step(2);
+    const auto finish = [] {
+        InstantBuyMenu::Show(InstantBuyMenuModel(Placed("placed")));
+        EXPECT_TRUE(StepUntil([] { return MenuParts::IsShown<InstantBuyMenu>(); }));
+        InstantBuyMenu::Instance()->OKClicked();
+        Settle();
+    };
+    Owned("Gems")->SetAmount(0);
+    TakeSent();
+    finish();
+    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_TRUE(MenuParts::IsShown<ShopUi>());
+    EXPECT_EQ(ShopUi::Instance()->CurrentCategory(), ShopCategory::IapProducts);
+    EXPECT_FALSE(InstantBuyMenu::Instance()->ShowingOrShown());
+    ShopUi::Instance()->Close();
+    Settle();
+
+    Owned("Gems")->SetAmount(1000);
+    Answer("/playerProfiles/camp/boost", Json::Object({{"changedItems", Json::Array({Trap("placed", 1)})}}));
+    finish();
+    const std::vector<std::string> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], HasSubstr(R"("itemId":"placed")"));
+    EXPECT_THAT(sent[0], HasSubstr(R"("instantFinish":true)"));
+    EXPECT_FALSE(Placed("placed")->IsUpgrading());
+    EXPECT_EQ(Placed("placed")->BoostLevel, 1);
 }
 
 TEST_F(CampBuildingTest, TheBarsBuilderSlotCountsFreeBuildersAndItsPlusButtonHiresTheNextInTheShop) {
