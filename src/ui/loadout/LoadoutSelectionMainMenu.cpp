@@ -304,7 +304,7 @@ void LoadoutSelectionMainMenu::SetWeaknesses() {
     for (const Ref<BuffConfig>& buff : mission->ZombieWeaknesses) {
         if (buff) {
             weaknesses.push_back(
-                BuffChip(GetCanvas(), *buff, GlobalUIConfig::Instance()->GetDamageTypeColor(buff->Weaknesses)));
+                BuffChip(GetCanvas(), *buff, GlobalUIConfig::Instance()->GetDamageTypeColor(buff->DamageTypeFilter)));
         }
     }
     _WeaknessList->Show(weaknesses);

@@ -4,11 +4,14 @@
 #include "engine/ui/TextLabel.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/level/hordes/Spawner.h"
+#include "game/operations/BuffConfig.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "metagame/profile/AvailableCompanions.h"
 #include "support/LoadoutTest.h"
 #include "ui/island/HordeItemElement.h"
+#include "ui/menus/GlobalUIConfig.h"
+#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
 
@@ -192,6 +195,21 @@ TEST_F(LoadoutSelection, TheEnemiesAreThoseOfTheRealHordeWeakestFirst) {
         EXPECT_GE(zombie->Health.Default.Max(), health) << "the weakest come first";
         health = zombie->Health.Default.Max();
     }
+}
+
+TEST_F(LoadoutSelection, AWeaknessTakesTheColourOfTheDamageThatItsBuffFilters) {
+    const auto tarred = ContentManager::Load<BuffConfig>("Assets/GameDesign/Missions/Weaknesses/Tarred.asset");
+    ASSERT_TRUE(tarred);
+    tarred->DamageTypeFilter = EDamageTypeFilter::Ice;
+    Level.Mission->ZombieWeaknesses = {tarred};
+    OpenLoadout();
+    Settle();
+    const std::vector<Ref<HordeItemElement>> chips =
+        Loadout()->_WeaknessList->GetComponentsInChildren<HordeItemElement>();
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips[0]->GetModel().OverlayColor,
+              GlobalUIConfig::Instance()->GetDamageTypeColor(EDamageTypeFilter::Ice));
+    EXPECT_EQ(chips[0]->GetModel().ToolTipTitle, Localize(tarred->NameAsset));
 }
 
 } // namespace
