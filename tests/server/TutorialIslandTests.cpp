@@ -148,11 +148,12 @@ TEST_F(TutorialIslandTest, EachWinBringsTheNextHordeAndTheBoxWhoseCardsUpgradeTh
         Design.At("items").At(boxId).At("itemPoolOverwrites").At(0).At("itemConfigId").AsString();
     EXPECT_GE(FindWith(Profile().At("inventoryItems"), "configId", shotgun)->At("cardsAmount").AsInt(), 2);
 
-    Ask(EHttpMethod::Post, "/islands/finish/v2");
+    const std::string firstIsland = Design.At("defaultIsland").AsString();
+    const Json finished = Ask(EHttpMethod::Post, "/islands/finish/v2");
+    EXPECT_EQ(finished.At("islandResponse").At("configId").AsString(), firstIsland) << "the island to go on to";
     EXPECT_TRUE(FindWith(Profile().At("finishedIslands"), "islandConfigId", TutorialId));
     EXPECT_EQ(Island().Get("islandId"), Json());
 
-    const std::string firstIsland = Design.At("defaultIsland").AsString();
     EXPECT_EQ(Ask(EHttpMethod::Post, "/islands/findAndReserve/" + firstIsland), Json::Object());
     Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + firstIsland);
     EXPECT_EQ(Island().At("configId").AsString(), firstIsland);

@@ -126,9 +126,25 @@ Reply LeaveIsland(World& world) {
     return Json::Object();
 }
 
+/// Where a player who has just finished an island goes on to: the first island of the map that they have not finished
+/// and may join. Null when there is none.
+Json NextIsland(World& world) {
+    std::optional<std::pair<int, std::string>> next;
+    for (const auto& [configId, design] : world.Rules.At("islands").Members()) {
+        const int index = design.At("index").AsInt();
+        const bool isOpen = index >= 0 && !FindBy(world.Me().Conquests, &Conquest::IslandConfigId, configId) &&
+                            Inventory(world).Meets(design.At("requirements"));
+        if (isOpen && (!next || index < next->first)) {
+            next.emplace(index, configId);
+        }
+    }
+    return next ? Json::Object({{"configId", next->second}}) : Json();
+}
+
+/// The answer names the island to go on to in place of the one that was left.
 Reply Finish(World& world) {
     FinishIsle(world);
-    return ProfileAndIsle(world);
+    return ProfileAndIsle(world).Set("islandResponse", NextIsland(world));
 }
 
 Reply InviteFriends(World& world) {
