@@ -1,6 +1,12 @@
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/ui/Image.h"
+#include "framework/content/ContentManager.h"
 #include "network/session/Session.h"
 #include "support/IslandScreensTest.h"
+#include "ui/island/IslandPlayerCampView.h"
 #include "ui/island/PlayerCampSpotUI.h"
+#include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +43,25 @@ TEST_F(PlayerCampSpotTest, AnInformationSignWithANameOverrideShowsAsTakenWithout
     EXPECT_FALSE(spot->NeedsPlayerName());
     spot->InitForIslandInfo("", std::nullopt, "");
     EXPECT_EQ(spot->CurrentState(), Spot::Free);
+}
+
+TEST_F(PlayerCampSpotTest, TheSpotOfAnInactiveOwnerIsGreyedUntilTheOwnerIsBack) {
+    const Ref<IslandPlayerCampView> camp = Make<IslandPlayerCampView>("Camp");
+    const Ref<PlayerCampSpotUI> spot = ContentManager::Instantiate<SceneObject>("Assets/GUI/Map/PlayerCampSpot.prefab")
+                                           ->GetComponent<PlayerCampSpotUI>();
+    const auto shading = [&] {
+        const Ref<Material> material = spot->Picture->GetComponent<Image>()->GetMaterial();
+        return material ? material->GetShader()->Shading : EShading::Unlit;
+    };
+    camp->IsInactivePlayer = true;
+    spot->InitWithCamp(camp, false);
+    EXPECT_EQ(spot->CurrentState(), Spot::Inactive);
+    EXPECT_EQ(shading(), EShading::Grayscale);
+
+    camp->IsInactivePlayer = false;
+    Step();
+    EXPECT_EQ(spot->CurrentState(), Spot::Free) << "a camp view without a camp has no owner";
+    EXPECT_NE(shading(), EShading::Grayscale);
 }
 
 } // namespace
