@@ -8,6 +8,7 @@
 #include "game/building/Trap.h"
 #include "support/SkillTest.h"
 #include "support/TestLevel.h"
+#include "support/TestSounds.h"
 
 namespace Vantreel {
 namespace {
@@ -112,6 +113,27 @@ TEST_F(BarricadeTest, ASingleBarricadeIsAPoleOnTheMiddleCell) {
     EXPECT_THAT(ModelsOf(*barricade), ElementsAre("Barricade_Pole"));
     EXPECT_EQ(WallRow(), ".........#.........");
     EXPECT_FALSE(Level->IsBlocked(At(4, 3) + Vector3(0, 0, 1), Layer::Default));
+}
+
+TEST_F(BarricadeTest, ABarricadeIsHeardBreakingEachTimeItBreaks) {
+    AddListener();
+    const std::vector<Ref<Barricade>> wall = BuildWall();
+    Step();
+    const auto breaking = [] { return std::ranges::count(PlayingSounds(), "Sfx_Barricade_Break"); };
+    EXPECT_EQ(breaking(), 0);
+
+    const Ref<Barricade> middle = wall[2];
+    Hit(middle, middle->Health());
+    Step();
+    EXPECT_EQ(breaking(), 1) << "one sound for the barricade, not one for each of its parts";
+    StepSeconds(2);
+    EXPECT_EQ(breaking(), 0);
+    middle->Heal(middle->MaxHealth());
+    Step();
+    EXPECT_EQ(breaking(), 0);
+    Hit(middle, middle->Health());
+    Step();
+    EXPECT_EQ(breaking(), 1);
 }
 
 TEST_F(BarricadeTest, ARowJoinsIntoAClosedWallThatDivertsTheLane) {

@@ -4,6 +4,7 @@
 #include "framework/content/ContentManager.h"
 #include "support/ActionLevelTest.h"
 #include "support/TestSounds.h"
+#include "ui/hud/VictoryDefeatSplashScreen.h"
 
 namespace Vantreel {
 namespace {
@@ -19,6 +20,8 @@ protected:
     struct Loudness {
         float Left = 0.0f;
         float Right = 0.0f;
+        /// The largest sample of either channel; full scale is 1.
+        float Peak = 0.0f;
 
         float Both() const { return Left + Right; }
     };
@@ -30,6 +33,7 @@ protected:
         _Output->Render(Rate / 20);
         double left = 0.0;
         double right = 0.0;
+        float peak = 0.0f;
         for (int step = 0; step < steps; ++step) {
             Step();
             _Output->Update();
@@ -37,10 +41,11 @@ protected:
             for (std::size_t index = 0; index + 1 < samples.size(); index += 2) {
                 left += static_cast<double>(samples[index]) * samples[index];
                 right += static_cast<double>(samples[index + 1]) * samples[index + 1];
+                peak = std::max({peak, std::abs(samples[index]), std::abs(samples[index + 1])});
             }
         }
         const double frames = static_cast<double>(steps) * FramesPerStep;
-        return {static_cast<float>(std::sqrt(left / frames)), static_cast<float>(std::sqrt(right / frames))};
+        return {static_cast<float>(std::sqrt(left / frames)), static_cast<float>(std::sqrt(right / frames)), peak};
     }
 
     static Ref<AudioMixer> Mixer() { return SourcesOf("Mus_Fight").at(0)->Output->Mixer; }
@@ -90,6 +95,44 @@ TEST_F(FightSoundTest, ASecondOfTheFightSoundsAsTheGameDecides) {
     ASSERT_TRUE(SoundManager::Play(hit, listener.Position() - listener.Right() * 3));
     EXPECT_EQ(Listen(Moment).Both(), 0);
     AudioListener::SetPaused(false);
+}
+
+TEST_F(FightSoundTest, TheNewMomentsOfAFightAreHeardUnclippedAndItsEndByItsOwnSting) {
+    StartFight();
+    SoundManager::SetMusicEnabled(false);
+    const Transform& listener = FindObjectOfType<AudioListener>()->GetTransform();
+    for (const char* const cue :
+         {"Assets/Audio/Common/Alarmed.asset", "Assets/Audio/Common/Hazard.asset",
+          "Assets/Audio/UI/Common/GateFlash.asset", "Assets/Audio/UI/Common/MetalHarvest.asset",
+          "Assets/Audio/UI/Common/HeroUnlock.asset", "Assets/Audio/Voice/Bios/Bio_Tarvo.asset"}) {
+        SCOPED_TRACE(cue);
+        ASSERT_TRUE(SoundManager::Play(ContentManager::Load<AudioCueConfig>(cue), listener.Position()));
+        const Loudness heard = Listen(Moment);
+        EXPECT_GT(heard.Both(), Heard);
+        EXPECT_LT(heard.Peak, 1.0f);
+        Listen(2 * Second);
+    }
+
+    // The end of the fight is told by the splash's own sting.
+    EXPECT_THAT(PlayingSounds(),
+                testing::Not(testing::AnyOf(testing::Contains("Sfx_UI_Victory"), testing::Contains("Sfx_UI_Defeat"))));
+    KillHorde();
+    ASSERT_TRUE(
+        StepUntil([] { return VictoryDefeatSplashScreen::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_THAT(PlayingSounds(), testing::Contains("Sfx_UI_Victory"));
+    EXPECT_THAT(PlayingSounds(), testing::Not(testing::Contains("Sfx_UI_Defeat")));
+    const Loudness sting = Listen(Moment);
+    EXPECT_GT(sting.Both(), Heard);
+    EXPECT_LT(sting.Peak, 1.0f);
+}
+
+TEST_F(FightSoundTest, ALostFightEndsWithTheDefeatSting) {
+    OpenLevel();
+    VictoryDefeatSplashScreen::Show({.State = EFinishReason::CampCaptured});
+    ASSERT_TRUE(
+        StepUntil([] { return VictoryDefeatSplashScreen::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_THAT(PlayingSounds(), testing::Contains("Sfx_UI_Defeat"));
+    EXPECT_THAT(PlayingSounds(), testing::Not(testing::Contains("Sfx_UI_Victory")));
 }
 
 } // namespace
