@@ -18,6 +18,7 @@
 #include "support/TestFinger.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialCutsceneMode.h"
 #include "tutorial/conditions/TutorialBuildConditions.h"
 #include "tutorial/conditions/TutorialBuildRunners.h"
 #include "ui/campbuilding/BuildTrapListElement.h"
@@ -418,6 +419,29 @@ TEST_F(CampBuildingTest, TheOverheadSellButtonSellsTheSelectedTrapOnceConfirmed)
     EXPECT_FALSE(Placed("placed"));
 }
 
+TEST_F(CampBuildingTest, TheOverheadSellButtonLooksBusyWhileTheTrapsSaleRuns) {
+    Open();
+    Stand("placed", Cell(7, 6));
+    Step(2);
+    for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
+        if (built->GameItem() && built->GameItem()->ItemId().Id == "placed") {
+            Editor->EditObject(built->GetComponent<Blocker>());
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return Editor->TrapOverheadUI->ShownItem() == Placed("placed"); }));
+    ASSERT_TRUE(StepUntil(TapInfoView::IsShowing));
+    const Ref<UIButton> sell = TapInfoView::Instance()->ButtonsB.at(0);
+    EXPECT_FALSE(sell->IsBusy());
+    GameServer.AddScript({.Path = "/playerProfiles/camp/placed/sell", .Fault = Server::EFault::Stall});
+    Profile().RequestSellCampItem({.CampItem = Placed("placed"), .CampId = LevelInstance::GetCurrentLevelGUID()});
+    Step(3);
+    EXPECT_TRUE(sell->IsBusy());
+    // The server never heard of this trap; its refusal ends the busy look all the same.
+    ResumeStalled();
+    Settle();
+    EXPECT_FALSE(sell->IsBusy());
+}
+
 TEST(TrapUpgradingItemBarTest, ABoostWithoutLengthShowsAFullBar) {
     EXPECT_FLOAT_EQ(TrapUpgradingItemBar::UpgradeFill(30, 60), 0.5f);
     EXPECT_FLOAT_EQ(TrapUpgradingItemBar::UpgradeFill(0, 0), 1.0f);
@@ -506,6 +530,24 @@ TEST_F(IntroductionTest, AnIntroductionWaitsWhileASubMenuIsOpen) {
     EXPECT_THAT(hud->GetIntroModels(), SizeIs(1));
     TrapInfoAndBoostPanel::CloseMenu();
     EXPECT_TRUE(StepUntil(IntroShown)) << "queued while the HUD lay behind the panel";
+}
+
+TEST_F(IntroductionTest, AnIntroductionWaitsForACutsceneWithTheBackKeyDead) {
+    Open();
+    const Ref<TrapPlacingHUD> hud = TrapPlacingHUD::Instance();
+    ASSERT_TRUE(StepUntil([&hud] { return hud->IntrosShown(); }));
+    TutorialCutsceneMode::IsActive = true;
+    hud->AddIntroModel(TrapIntro());
+    StepSeconds(3);
+    EXPECT_FALSE(IntroTrapZombieScreen::Instance()->ShowingOrShown());
+    EXPECT_FALSE(hud->ActionButton->GetSceneObject().ActiveSelf());
+    TakeSent();
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    Settle();
+    EXPECT_TRUE(TakeSent().empty()) << "the back key leaves nothing";
+    EXPECT_TRUE(GameMain::IsActive<GS_TrapPlacing>());
+    TutorialCutsceneMode::IsActive = false;
+    EXPECT_TRUE(StepUntil(IntroShown));
 }
 
 TEST_F(IntroductionTest, AnIntroductionQueuedWhileTheHudShowsHidesTheActionButtonUntilItHasBeenShown) {

@@ -1,3 +1,4 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
@@ -13,6 +14,8 @@
 #include "ui/campbuilding/ShipWorldUIGameItemView.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/menus/UIButton.h"
+#include "ui/shop/RewardsMenu.h"
+#include "ui/system/IntroTrapZombieScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -116,6 +119,31 @@ TEST_F(ShipScreensTest, TheItemViewShowsAFinishedUnseenUpgradeAsWaitingForCollec
     EXPECT_EQ(view->ShownState(), ShipWorldUIGameItemView::EItemState::NeedCollect);
     view->SetModel(nullptr);
     EXPECT_EQ(view->ShownState(), ShipWorldUIGameItemView::EItemState::NoItem);
+}
+
+TEST_F(ShipScreensTest, CollectingANewTrapIntroducesItWhenIntroductionsAreOnAndOtherwiseShowsItsRewards) {
+    const Ref<ShipPartWorldUI> part = PlacedPart();
+    const Ref<ShipWorldUIGameItemView> view =
+        part->Widget()->GetComponentInChildren<ShipWorldUIGameItemView>(EInactive::Include);
+    ASSERT_TRUE(view);
+    const Shared<InventoryItem> grinder = Owned("Grinder");
+    Profile().ConfirmedInventoryItemLevels.emplace();
+    (*Profile().ConfirmedInventoryItemLevels)[grinder->ItemId().Id] = 0;
+    for (const bool introductions : {true, false}) {
+        GlobalFeatureToggleConfig::Instance()->FeatureToggleNewIntroduction = introductions;
+        grinder->CheckUnconfirmedUpgrade(&Profile());
+        view->SetModel(grinder);
+        view->OnCollectItemClicked();
+        const auto shown = [] {
+            return MenuParts::IsShown<IntroTrapZombieScreen>() || MenuParts::IsShown<RewardsMenu>();
+        };
+        ASSERT_TRUE(StepUntil(shown)) << introductions;
+        EXPECT_EQ(MenuParts::IsShown<IntroTrapZombieScreen>(), introductions);
+        EXPECT_EQ(MenuParts::IsShown<RewardsMenu>(), !introductions);
+        IntroTrapZombieScreen::CloseMenu();
+        RewardsMenu::CloseMenu();
+        StepSeconds(2);
+    }
 }
 
 TEST_F(ShipScreensTest, TheFoundryListsTrapsWithoutTheBarricadeThatTheDesignNames) {
