@@ -5,8 +5,13 @@
 #include "game/building/GS_TrapPlacing.h"
 #include "game/building/ship/ShipController.h"
 #include "game/building/ship/ShipItem.h"
+#include "game/building/ship/ShipPartsCollection.h"
+#include "game/level/LevelInstance.h"
+#include "game/level/LevelVariation.h"
 #include "metagame/items/InventoryItem.h"
 #include "support/ActionLevelTest.h"
+#include "ui/campbuilding/ShipConsumablesMenu.h"
+#include "ui/campbuilding/ShipModulesMenu.h"
 #include "ui/campbuilding/ShipPartButton.h"
 #include "ui/campbuilding/ShipPartWorldUI.h"
 #include "ui/campbuilding/ShipTrapsMenu.h"
@@ -146,14 +151,62 @@ TEST_F(ShipScreensTest, CollectingANewTrapIntroducesItWhenIntroductionsAreOnAndO
     }
 }
 
-TEST_F(ShipScreensTest, TheFoundryListsTrapsWithoutTheBarricadeThatTheDesignNames) {
-    const Ref<ShipTrapsMenu> menu = SceneObject::Create("Foundry")->AddComponent<ShipTrapsMenu>();
-    const std::vector<Shared<InventoryItem>> items = menu->ListedItems();
+TEST_F(ShipScreensTest, TheTutorialCampsOfferNoPartAtFirstAndThenOnlyTheNamedOne) {
+    // The sample's one part stands in for the bridge here.
+    ShipPartsCollection::Instance()->Bridge = Weak("Assets/GameDesign/GameItems/ShipParts/Workbench.asset");
+    struct Case {
+        std::string Mission;
+        std::string Variation;
+        bool IsOffered;
+    };
+    const Case cases[] = {
+        {"Island_Tutorial_PlayerCamp_1", "Beach_Open", false},
+        {"Island_Tutorial_PlayerCamp_2", "Tutorial_Camp_TutorialBuildPart02", true},
+        {"Island_Tutorial_PlayerCamp_2", "Tutorial_Camp_TutorialBuildPart03", false},
+        {"Island_Tutorial_PlayerCamp_3", "Beach_Open", false},
+        {"Mission_Camp_Tide", "Beach_Open", true},
+    };
+    for (const Case& test : cases) {
+        Level.Mission->SetName(test.Mission);
+        LevelInstance::Instance()->ActiveVariation->Name = test.Variation;
+        const Ref<ShipPartWorldUI> part = MakePart();
+        const Ref<SceneObject> object = &part->GetSceneObject();
+        Step(3);
+        EXPECT_EQ(static_cast<bool>(part), test.IsOffered) << test.Mission << " " << test.Variation;
+        EXPECT_EQ(static_cast<bool>(object->GetComponent<ShipItem>()), test.IsOffered);
+        Destroy(object);
+        Step();
+    }
+}
 
-    EXPECT_FALSE(items.empty());
-    EXPECT_TRUE(std::ranges::none_of(items, [](const Shared<InventoryItem>& item) {
-        return item->ConfigId == IdOf("Barricade") || item->Type() != EItemType::Trap;
-    }));
+TEST_F(ShipScreensTest, EachShipMenuListsOnlyItsKindWithoutTheBarricadeCabinAndHull) {
+    Merge(Json::Object(
+        {{"inventoryItems", Json::Array({Item("Workbench", 1), Item("Grinder", 0), Item("Barricade", 0),
+                                         Item("Turret", 0), Item("Firebomb", 2), Item("Healthpack", 1)})}}));
+    const auto only = [](const std::vector<Shared<InventoryItem>>& items, EItemType type) {
+        return !items.empty() &&
+               std::ranges::all_of(items, [type](const Shared<InventoryItem>& item) { return item->Type() == type; });
+    };
+    const std::vector<Shared<InventoryItem>> traps =
+        SceneObject::Create("Foundry")->AddComponent<ShipTrapsMenu>()->ListedItems();
+    EXPECT_TRUE(only(traps, EItemType::Trap));
+    EXPECT_TRUE(std::ranges::none_of(traps, [](const Shared<InventoryItem>& item) {
+        return item->ConfigId == IdOf("Barricade");
+    })) << "the design names the barricade, which the foundry does not list";
+    EXPECT_TRUE(only(SceneObject::Create("Laboratory")->AddComponent<ShipConsumablesMenu>()->ListedItems(),
+                     EItemType::Consumable));
+
+    const Ref<ShipModulesMenu> bridge = SceneObject::Create("Bridge")->AddComponent<ShipModulesMenu>();
+    EXPECT_TRUE(bridge->ListedItems().empty()) << "while ship parts are switched off";
+    GlobalFeatureToggleConfig::Instance()->FeatureToggleDisableShipParts = false;
+    EXPECT_TRUE(only(bridge->ListedItems(), EItemType::ShipPart));
+    // The sample's one part stands in for the cabin and then for the hull.
+    const WeakAssetReference workbench = Weak("Assets/GameDesign/GameItems/ShipParts/Workbench.asset");
+    for (WeakAssetReference ShipPartsCollection::* left : {&ShipPartsCollection::Cabin, &ShipPartsCollection::Hull}) {
+        ShipPartsCollection::Instance().Get()->*left = workbench;
+        EXPECT_TRUE(bridge->ListedItems().empty());
+        ShipPartsCollection::Instance().Get()->*left = WeakAssetReference();
+    }
 }
 
 TEST_F(ShipScreensTest, OutsideATutorialARowThatWasGreyedOutCanBeTappedAgain) {
