@@ -10,6 +10,10 @@
 #include "tutorial/ScriptedTutorialParts.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialShowDialogue.h"
+#include "tutorial/steps/island/TutorialOpenBox.h"
+#include "tutorial/steps/island/TutorialStartHorde.h"
+#include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
 
 #include <gmock/gmock.h>
 
@@ -159,6 +163,59 @@ TEST_F(IslandTutorialManagerTest, TheHeadActionRulesTheHudAndAFinishThatPicksThe
         << EnumName(manager->State()) << " " << static_cast<bool>(ArchipelagoView::Instance()) << " " << next->Runs;
     EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "chosen again from the hordes and the flags";
     EXPECT_EQ(manager->Actions().size(), 2u) << "replayed from its first action";
+}
+
+/// The steps that the meta-game's scene holds, on the sample's tutorial island.
+TEST_F(IslandTutorialManagerTest, TheAuthoredStepsFollowTheCampHordesAndMoveOnFromTheBoxToTheCardByTheirFlags) {
+    GlobalTutorialConfig::Instance()->SetTutorialIslandConfigId(GuidOf("Islands/TutorialIsland"));
+    const auto hordeOf = [](int camp) {
+        const std::string mission = GuidOf(Format("Missions/Island_Tutorial_PlayerCamp_{0}", camp));
+        return Json::Array({Json::Object(
+            {{"objectId", "h1"}, {"locationId", "Wreck"}, {"missionConfigId", mission}, {"hordeLevel", 1}})});
+    };
+    const auto onIsland = [&](int camp) {
+        const Json record = IslandRecord(Json::Object({{"hordes", hordeOf(camp)}}), "TutorialIsland");
+        MergeIsland(record);
+        Answer("/islands/my", record);
+    };
+    onIsland(2);
+    ContentManager::LoadSceneAdditive("MainMenu");
+    Step();
+    const Ref<IslandTutorialManager> manager = IslandTutorialManager::Instance();
+    ASSERT_TRUE(manager);
+    MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+    MetaGameMain::Instance()->SwitchToInitalState();
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager); }));
+
+    // The mentor speaks first, with the HUD and the fights locked; the step's own action then allows what it needs.
+    const auto lastAction = [&] {
+        EXPECT_TRUE(manager->ActiveAction().As<TutorialShowDialogue>());
+        EXPECT_FALSE(IslandTutorialManager::AllowIslandHUDButtons() || IslandTutorialManager::AllowGachaBoxButtons() ||
+                     IslandTutorialManager::AllowCardCollectionButton());
+        EXPECT_TRUE(IslandTutorialManager::BlockingHordeFight());
+        return manager->Actions().back();
+    };
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "the box comes first";
+    const Ref<TutorialBase> box = lastAction();
+    ASSERT_TRUE(box.As<TutorialOpenBox>());
+    EXPECT_TRUE(box->AllowBoxButtons && !box->AllowCardCollectionButton && !box->AllowHordeFights);
+
+    TutorialTracker::Set({OpenTutorialBoxFirst});
+    manager->UpdateCurrentTutorialStep();
+    EXPECT_EQ(manager->CurrentTutorialStep(), 2) << "then the card";
+    const Ref<TutorialBase> card = lastAction();
+    ASSERT_TRUE(card.As<TutorialUpgradeGachaCard>());
+    EXPECT_TRUE(card->AllowCardCollectionButton && !card->AllowBoxButtons && !card->AllowHordeFights);
+
+    TutorialTracker::Set({FinishedUpgradeGachaCard});
+    for (const auto& [camp, step] : {std::pair{2, 3}, std::pair{1, 0}, std::pair{3, 4}}) {
+        onIsland(camp);
+        manager->UpdateCurrentTutorialStep();
+        EXPECT_EQ(manager->CurrentTutorialStep(), step) << "camp " << camp;
+        const Ref<TutorialBase> fight = lastAction();
+        ASSERT_TRUE(fight.As<TutorialStartHorde>()) << "camp " << camp;
+        EXPECT_TRUE(fight->AllowHordeFights && !fight->AllowIslandHUDButtons) << "camp " << camp;
+    }
 }
 
 TEST_F(IslandTutorialManagerTest, AStepWithoutActionsLetsTheLastActionEndAndThenAllowsEverything) {
