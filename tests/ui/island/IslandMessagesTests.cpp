@@ -93,5 +93,36 @@ TEST_F(IslandMessagesTest, ABubblePassesOverAMessageThatNoOptionListHolds) {
     }
 }
 
+TEST_F(IslandMessagesTest, AMessageReadInTheBubbleStaysReadInTheNextRun) {
+    GlobalFeatureToggleConfig::Instance()->UseMessaging = true;
+    MergeIsland(IslandRecord(
+        Json::Object({{"entityVersion", 2},
+                      {"messagePings", Json::Array({Json::Object({{"id", "thanks"},
+                                                                  {"messageId", GuidOf("Localization/Messages/Thanks")},
+                                                                  {"onObjectId", "camp-me"},
+                                                                  {"playerProfileId", "ann"},
+                                                                  {"createdAt", Date(TimeSpan::FromHours(-1))},
+                                                                  {"validUntil", Date(TimeSpan::FromHours(1))}})})}})));
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->ObjectID = "camp-me";
+    camp->PlayerId = PlayerProfile::Client().Id();
+    const auto viewOfCamp = [&] {
+        const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+        view->InitWithIslandObject(camp);
+        view->UpdateMessageUI();
+        return view;
+    };
+    const Ref<IslandPlayerCampView> view = viewOfCamp();
+    ASSERT_TRUE(view->HasRelatedMessages());
+    const auto bubbles = FindObjectsOfType<IslandObjectMessage>();
+    ASSERT_EQ(bubbles.size(), 1u);
+    bubbles.front()->Expand();
+    Settle();
+    TakeErrors();
+
+    Preferences::Reload();
+    EXPECT_FALSE(viewOfCamp()->HasRelatedMessages());
+}
+
 } // namespace
 } // namespace Vantreel
