@@ -99,6 +99,26 @@ TEST_F(LastSessionProcesingTest, AWonMissionsHordeDiesAtItsPlaceButASideMissions
     EXPECT_FLOAT_EQ(faked->GetTransform().Position().z, Fought.z);
 }
 
+TEST_F(LastSessionProcesingTest, ABossThatKeptHealthTakesAHitInsteadOfDying) {
+    const Json boss = Json::Object(
+        {{"bossHordeModuleGuid", GuidOf("Zombies/Config_Zombie_Boss")}, {"hordeHealth", 40}, {"mutationType", 3}});
+    MergeIsland(
+        IslandRecord(Json::Object({{"hordes", Json::Array({Horde("boss", "Cliffs", "Camp_Stragglers", boss)})}})));
+    _Visual->SetDirty();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(FindObjectByName("Horde_boss")); }));
+    const Shared<SessionData> session = WonFight();
+    session->MissionObjectId = "boss";
+    session->MissionConfig =
+        ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+    ComeBack(session);
+
+    EXPECT_FALSE(FindObjectByName("Horde_<fake dying horde>"));
+    const Ref<SceneObject> view = FindObjectByName("Horde_boss");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->GetComponent<IslandHordeView>()->IsDying);
+    EXPECT_TRUE(FindObjectByName("HordeDeath(Clone)")) << "the boss takes a hit";
+}
+
 TEST_F(LastSessionProcesingTest, ACurrencyWithoutAFlyTargetReleasesTheBarAtOnce) {
     const MetaGameGlobalConfig::Currency& currencies = MetaGameGlobalConfig::Instance()->Currencies;
     const Shared<SessionData> session = WonFight();
