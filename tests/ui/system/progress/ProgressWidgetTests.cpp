@@ -131,6 +131,11 @@ TEST_F(ProgressWidgetTest, TheSampleIslandsBarMarksTheNextCampLevelAtTheSurvivor
                         static_cast<float>(island->RescueSurvivorsGoal);
     EXPECT_EQ(bar->ProgressLayout->Padding().Left, Math::Round(share * width))
         << "the first camp level is where every player starts, with no survivors";
+    Step();
+    for (const Ref<UIListElementBase>& notch : bar->ProgressNotchList->Elements()) {
+        EXPECT_FLOAT_EQ(RectTransformOf(*notch)->Width(), notch->GetComponent<LayoutElement>()->MinWidth())
+            << "each notch takes the room that its model gives";
+    }
 }
 
 TEST_F(ProgressWidgetTest, TheIslandBarAnimatesTheIslandBeingFinishedOnce) {
