@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
+#include "framework/signals/Signal.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableManager.h"
 #include "game/building/BuildableObject.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelInstance.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/profile/PlayerState.h"
 #include "metagame/shop/IapController.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
@@ -440,6 +442,46 @@ TEST_F(CampBuildingTest, TheOverheadSellButtonLooksBusyWhileTheTrapsSaleRuns) {
     ResumeStalled();
     Settle();
     EXPECT_FALSE(sell->IsBusy());
+}
+
+TEST_F(CampBuildingTest, InTheFightOnlyAnUpgradingTrapKeepsItsBarAndItGoesOnCountingDown) {
+    Open();
+    const auto at = [](std::string id, Vector3 cell) {
+        const CellPos place = LevelInstance::Instance()->GetCell(cell);
+        return Trap(std::move(id))
+            .Set("placement",
+                 Json::Object({{"positionX", int(place.X)}, {"positionY", int(place.Z)}, {"itemDirection", 0}}));
+    };
+    // With a hero to fight.
+    const std::string hero = IdOf("Tarvo").Id();
+    const Json setup =
+        Json::Object({{"heroConfigId", hero},
+                      {"weaponConfigId", IdOf("Shotgun").Id()},
+                      {"consumableConfigIds", Json::Array({IdOf("Firebomb").Id(), IdOf("Healthpack").Id()})},
+                      {"heroCompanionConfig", Json::Object({{"companionConfigId", hero}})}});
+    Merge(
+        Json::Object({{"selectedHero", hero},
+                      {"heroConfigs", Json::Array({setup})},
+                      {"inventoryItems", Json::Array({Item("Tarvo", 1), Item("Shotgun", 1), Item("Firebomb", 1),
+                                                      Item("Healthpack", 1), Item("Grinder", 0), Item("Metal", 5000)})},
+                      {"campItems", Json::Array({WithJob(at("upgrading", Cell(7, 6))), at("idle", Cell(3, 6))})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    Step(2);
+    EnterFight();
+    // The fight's start request brings the profile back, as every way into the fight does.
+    Signal<>::Fire(PlayerStateChangedEvent{});
+    Step(3);
+    const auto bars = FindObjectsOfType<TrapUpgradingItemBar>();
+    ASSERT_THAT(bars, SizeIs(2));
+    const auto upgrading =
+        std::ranges::find(bars, TrapUpgradingItemBar::TrapState::Upgrading, &TrapUpgradingItemBar::CurrentState);
+    ASSERT_NE(upgrading, bars.end());
+    const Ref<TrapUpgradingItemBar> other = *upgrading == bars[0] ? bars[1] : bars[0];
+    EXPECT_EQ(other->CurrentState(), TrapUpgradingItemBar::TrapState::Hidden);
+    EXPECT_FALSE((*upgrading)->_TrapLevel->GetSceneObject().ActiveSelf()) << "no level label in the fight";
+    const float before = (*upgrading)->UpgradeBarImage->FillAmount();
+    StepSeconds(3);
+    EXPECT_GT((*upgrading)->UpgradeBarImage->FillAmount(), before);
 }
 
 TEST(TrapUpgradingItemBarTest, ABoostWithoutLengthShowsAFullBar) {
