@@ -100,10 +100,11 @@ TEST_F(NewCampLevelScreenTest, ADragTurnsOnePageOnAShortSwipeAndLandsOnTheNeares
     ASSERT_EQ(PlayerProfile::GetNumberOfIslands(), 2);
     const Ref<NewCampLevelScreen> screen = Open();
     SettleMenus();
-    // The map has two islands; four pages give the swipes room.
+    // The player's island and the locked one after it, twice: four pages give the swipes room.
+    const int current = Island::GetIslandIndex(Client().Config());
     std::vector<NewCampLevelElement::Model> pages;
     for (int index = 0; index < 4; ++index) {
-        pages.emplace_back(index % 2, Island::GetIslandConfig(index % 2), screen->GetCanvas());
+        pages.emplace_back(current + index % 2, Island::GetIslandConfig(current + index % 2), screen->GetCanvas());
     }
     screen->ProgressList->Show<NewCampLevelElement::Model>(pages);
     const Ref<HorizontalScrollSnap> start = screen->ScrollRect->GetComponent<HorizontalScrollSnap>();
@@ -129,8 +130,8 @@ TEST_F(NewCampLevelScreenTest, ADragTurnsOnePageOnAShortSwipeAndLandsOnTheNeares
     EXPECT_EQ(snap->CurrentPage(), 1) << "past the threshold, one page on";
     EXPECT_NEAR(screen->ScrollRect->HorizontalNormalizedPosition(), 1.0f / 3.0f, 0.01f) << "and glided into place";
     EXPECT_EQ(turns, 1);
-    EXPECT_EQ(Shown(screen->TitleLoca), Island::GetIslandConfig(1)->IslandName->Text());
-    EXPECT_THAT(Shown(screen->RescuedSurvivorsSubtitle), HasSubstr(Island::GetIslandConfig(0)->IslandName->Text()))
+    EXPECT_EQ(Shown(screen->TitleLoca), Island::GetIslandConfig(current + 1)->IslandName->Text());
+    EXPECT_THAT(Shown(screen->RescuedSurvivorsSubtitle), HasSubstr(Client().Config()->IslandName->Text()))
         << "a locked island names the one before it";
 
     swipe(0.05f);
@@ -151,7 +152,10 @@ TEST_F(NewCampLevelScreenTest, ADragTurnsOnePageOnAShortSwipeAndLandsOnTheNeares
 TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
     const Ref<NewCampLevelScreen> screen = Open();
     SettleMenus();
-    const Ref<NewCampLevelElement> page = screen->ProgressList->Elements()[0].As<NewCampLevelElement>();
+    const auto pages = screen->ProgressList->Elements();
+    const auto current = static_cast<std::size_t>(Island::GetIslandIndex(Client().Config()));
+    ASSERT_LT(current, pages.size());
+    const Ref<NewCampLevelElement> page = pages[current].As<NewCampLevelElement>();
     TestFinger::Tap(page->R2TRawImage->GetSceneObject());
     StepSeconds(0.5f);
     ASSERT_TRUE(MenuParts::IsShown<DefaultTooltip>()) << "the island's finish reward is explained";
