@@ -9,15 +9,26 @@ std::string EnumStateHandlerBase::StateName() const {
 }
 
 EnumStateHandlerBase::StateDesc* EnumStateHandlerBase::FindState(int state) {
-    return state >= 0 && state < std::ssize(_States) && _States[state] ? &*_States[state] : nullptr;
+    if (state < 0 || state >= _StateCount) {
+        return nullptr;
+    }
+    std::optional<StateDesc>& slot = state < InlineStates ? _States[static_cast<std::size_t>(state)]
+                                                          : _MoreStates[static_cast<std::size_t>(state - InlineStates)];
+    return slot ? &*slot : nullptr;
 }
 
 void EnumStateHandlerBase::Add(int state, StateDesc callbacks) {
     if (state < 0) {
         throw OutOfRangeError("A state cannot have a negative number");
     }
-    _States.resize(std::max<size_t>(_States.size(), state + 1));
-    _States[state] = std::move(callbacks);
+    _StateCount = std::max(_StateCount, state + 1);
+    if (state < InlineStates) {
+        _States[static_cast<std::size_t>(state)] = std::move(callbacks);
+        return;
+    }
+    const auto more = static_cast<std::size_t>(state - InlineStates);
+    _MoreStates.resize(std::max(_MoreStates.size(), more + 1));
+    _MoreStates[more] = std::move(callbacks);
 }
 
 bool EnumStateHandlerBase::AddCallback(int state, StateCallback activate, StateCallback deactivate,

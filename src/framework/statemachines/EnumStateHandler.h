@@ -59,10 +59,18 @@ private:
     bool DoSwitch();
     void EnterNextState();
 
+    /// The states of most machines, kept in the handler itself, so that a frame's update finds its callbacks where
+    /// the handler is and not in a block of its own elsewhere.
+    static constexpr int InlineStates = 8;
+
     const EnumTable* _Names;
     ESwitchMode _Mode;
     bool _Switching = false;
-    std::vector<std::optional<StateDesc>> _States;
+    /// One more than the highest state registered.
+    int _StateCount = 0;
+    std::array<std::optional<StateDesc>, InlineStates> _States;
+    /// From `InlineStates` on.
+    std::vector<std::optional<StateDesc>> _MoreStates;
     std::vector<StateSwitch> _SwitchQueue;
 };
 

@@ -125,6 +125,10 @@ bool Actor::RemoveSkill(Shared<Skill> skill) {
 
 void Actor::UpdateSkills(std::uint64_t& activeBuffCategories) {
     const std::size_t count = _Skills.size();
+    // Each skill lies in a block of its own: asking for all of them at once waits for memory once, not once a skill.
+    for (const Shared<Skill>& skill : _Skills) {
+        __builtin_prefetch(skill.Get());
+    }
     for (std::size_t index = 0; index < std::min(count, _Skills.size()); ++index) {
         Shared(_Skills[index])->Update(activeBuffCategories);
     }

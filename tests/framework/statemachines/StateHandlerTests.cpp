@@ -6,6 +6,7 @@ namespace Vantreel {
 namespace {
 
 ENUM(EMood, Unset, Calm, Unregistered, Alert, Angry);
+ENUM(EStep, Unset, A, B, C, D, E, F, G, H, I, J, Far = 40);
 
 class StateHandlers : public EngineTest {
 protected:
@@ -50,6 +51,22 @@ TEST_F(StateHandlers, DeferredOnlyTheLastRequestCountsAndAnUnknownOneCancels) {
     EXPECT_FALSE(machine.Update());
     EXPECT_EQ(_Trace, "+Alert..");
     EXPECT_FLOAT_EQ(machine.ElapsedTime, 2 * FrameSeconds);
+}
+
+TEST_F(StateHandlers, HighStatesWorkAsTheLowOnes) {
+    EnumStateHandler<EStep> machine(ESwitchMode::Immediate);
+    for (const EStep step : {EStep::B, EStep::I, EStep::Far}) {
+        machine.Add(step, Noting("+" + EnumName(step)), Noting("-" + EnumName(step)), Noting("."));
+    }
+    EXPECT_TRUE(machine.Switch(EStep::I, true));
+    machine.Update();
+    EXPECT_FALSE(machine.Switch(EStep::J, true));
+    EXPECT_FALSE(machine.AddCallback(EStep::J, nullptr, nullptr, Noting("?")));
+    EXPECT_TRUE(machine.Switch(EStep::Far, true));
+    EXPECT_TRUE(machine.AddCallback(EStep::Far, nullptr, nullptr, Noting("!")));
+    machine.Update();
+    EXPECT_TRUE(machine.Switch(EStep::B, true));
+    EXPECT_EQ(_Trace, "+I.-I+Far.!-Far+B");
 }
 
 TEST_F(StateHandlers, FailingCallbacksDoNotStopASwitch) {
