@@ -8,6 +8,9 @@
 #include "support/EngineTest.h"
 #include "support/MathMatchers.h"
 
+#include <random>
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -197,6 +200,70 @@ TEST_F(PhysicsTest, TwoWalkingTriggersGetExactlyOneEnterAndOneExit) {
     EXPECT_THAT(left->Entries, ElementsAre("enter right", "exit right"));
     EXPECT_THAT(right->Entries, ElementsAre("enter left", "exit left"));
     Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
+}
+
+TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatTheirsMeets) {
+    constexpr int Ground = 20;
+    Physics::SetLayerInteractions(Navigation, LayerMask::Of(Navigation, Ground));
+    Physics::SetLayerInteractions(Ground, LayerMask::Of(Ground));
+    struct Ball {
+        Ref<TouchDiary> Diary;
+        Vector3 Center;
+        float Radius;
+        bool IsTrigger;
+        int Layer;
+    };
+    std::vector<Ball> balls;
+    const auto add = [&](Vector3 center, float radius, bool isTrigger, int layer) {
+        const auto diary = Place<TouchDiary>("ball" + std::to_string(balls.size()), center);
+        diary->GetSceneObject().AddComponent<Rigidbody>()->IsKinematic = true;
+        const auto sphere = Place<SphereCollider>(diary->GetSceneObject().Name(), {}, diary->GetTransform());
+        sphere->GetSceneObject().SetLayer(layer);
+        sphere->SetRadius(radius);
+        sphere->SetIsTrigger(isTrigger);
+        balls.push_back({diary, center, radius, isTrigger, layer});
+    };
+    // A dense crowd across the cells of the grid, and a trigger and a solid too large for it.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-12, 12);
+    std::uniform_real_distribution<float> size(0.3f, 1.5f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int index = 0; index < 90; ++index) {
+        const int choice = kind(random);
+        add({across(random), 0, across(random)}, size(random), choice < 7, choice % 2 == 0 ? Navigation : Ground);
+    }
+    add({2, 0, -3}, 9, true, Navigation);
+    add({-4, 0, 5}, 6, false, Ground);
+    Step(2);
+
+    for (std::size_t first = 0; first < balls.size(); ++first) {
+        std::set<std::string> expected;
+        std::set<std::string> unsure;
+        for (std::size_t second = 0; second < balls.size(); ++second) {
+            const Ball& a = balls[first];
+            const Ball& b = balls[second];
+            // A pair of triggers is the earlier one's to judge.
+            const Ball& judge = a.IsTrigger && (!b.IsTrigger || first < second) ? a : b;
+            const Ball& judged = &judge == &a ? b : a;
+            const float gap = (a.Center - b.Center).Magnitude() - a.Radius - b.Radius;
+            const std::string name = b.Diary->GetSceneObject().Name();
+            if (std::abs(gap) < 0.01f) {
+                unsure.insert(name);
+            } else if (first != second && judge.IsTrigger && gap < 0 &&
+                       Physics::LayerInteractions(judge.Layer).Contains(judged.Layer)) {
+                expected.insert(name);
+            }
+        }
+        std::set<std::string> entered;
+        for (const std::string& entry : balls[first].Diary->Entries) {
+            if (entry.starts_with("enter ") && !unsure.contains(entry.substr(6))) {
+                entered.insert(entry.substr(6));
+            }
+        }
+        EXPECT_EQ(entered, expected) << balls[first].Diary->GetSceneObject().Name();
+    }
+    Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
+    Physics::SetLayerInteractions(Ground, LayerMask::Everything);
 }
 
 TEST_F(PhysicsTest, ATriggerVolumeIgnoresSceneryAndHearsOfWhatIsSwitchedOff) {

@@ -26,12 +26,7 @@ constexpr float GridCellSize = 2.0f;
 constexpr double MostGridCells = 16;
 constexpr double GridExtent = 1.0e6;
 
-struct CellSpan {
-    int MinX;
-    int MaxX;
-    int MinZ;
-    int MaxZ;
-};
+using CellSpan = GridCellSpan;
 
 /// False for a box that is too large for the grid, or not finite.
 bool FindCellSpan(const btDbvtVolume& volume, CellSpan& span) {
@@ -49,6 +44,13 @@ bool FindCellSpan(const btDbvtVolume& volume, CellSpan& span) {
 
 std::uint64_t CellKey(int x, int z) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
+}
+
+/// Any other collider stands after every trigger.
+constexpr std::int64_t NotATrigger = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t TriggerIdOf(const ColliderProxy& proxy) {
+    return proxy.IsTrigger() ? proxy.Id() : NotATrigger;
 }
 
 std::uint32_t BucketOf(std::uint64_t cell, std::uint32_t mask) {
@@ -93,62 +95,120 @@ std::span<ColliderProxy* const> ColliderIndex::Near(const btDbvtVolume& volume) 
     return _Found;
 }
 
-std::span<const std::pair<ColliderProxy*, ColliderProxy*>> ColliderIndex::NearTriggers() {
-    FillGrid();
+std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
+ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions) {
+    FillGrid(interactions);
     _FoundPairs.clear();
-    const auto mask = static_cast<std::uint32_t>(_BucketStarts.size() - 3);
-    for (ColliderProxy* trigger : _Indexed) {
-        if (!trigger->_IsIndexedTrigger) {
-            continue;
-        }
-        const btDbvtVolume& volume = trigger->Volume();
-        const auto consider = [&](ColliderProxy* other) {
-            if (Intersect(volume, other->_Leaf->volume)) {
-                _FoundPairs.emplace_back(trigger, other);
-            }
-        };
-        CellSpan span{};
-        if (!FindCellSpan(volume, span)) {
-            std::ranges::for_each(_Indexed, consider);
-            continue;
-        }
-        const btVector3& min = volume.Mins();
-        const btVector3& max = volume.Maxs();
-        for (int z = span.MinZ; z <= span.MaxZ; ++z) {
-            for (int x = span.MinX; x <= span.MaxX; ++x) {
-                const std::uint64_t cell = CellKey(x, z);
-                const std::uint32_t bucket = BucketOf(cell, mask);
-                for (std::uint32_t index = _BucketStarts[bucket]; index < _BucketStarts[bucket + 1]; ++index) {
-                    const GridEntry& entry = _GridEntries[index];
-                    // Two boxes share the cells from the larger of their first cells on; the pair counts in that one.
-                    if (entry.Cell == cell && x == std::max(span.MinX, entry.FirstX) &&
-                        z == std::max(span.MinZ, entry.FirstZ) && min.x() <= entry.Max.x() &&
-                        max.x() >= entry.Min.x() && min.y() <= entry.Max.y() && max.y() >= entry.Min.y() &&
-                        min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
-                        _FoundPairs.emplace_back(trigger, entry.Proxy);
-                    }
-                }
+    // The triggers in the grid meet the colliders of each cell bucket by bucket, so that the entries are read in
+    // their order in memory.
+    const std::size_t bucketCount = _BucketStarts.size() - 2;
+    for (std::size_t bucket = 0; bucket < bucketCount; ++bucket) {
+        const std::uint32_t begin = _BucketStarts[bucket];
+        const std::uint32_t end = _BucketStarts[bucket + 1];
+        for (std::uint32_t place = begin; place < end; ++place) {
+            if (const GridEntry& entry = _GridEntries[place]; entry.TriggerPlace >= 0) {
+                MeetInCell(_GridTriggers[static_cast<std::size_t>(entry.TriggerPlace)], entry.Cell,
+                           std::span(_GridEntries).subspan(begin, end - begin));
             }
         }
-        std::ranges::for_each(_LargeColliders, consider);
+    }
+    for (ColliderProxy* trigger : _LoneTriggers) {
+        MeetAlone(*trigger, interactions.at(static_cast<std::size_t>(trigger->Layer())));
+    }
+    if (!_LargeColliders.empty()) {
+        for (const GridTrigger& trigger : _GridTriggers) {
+            MeetLarge(*trigger.Proxy, trigger.Id, trigger.Meets);
+        }
     }
     return _FoundPairs;
 }
 
-void ColliderIndex::FillGrid() {
+void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket) {
+    const CellSpan& span = trigger.Span;
+    const auto x = static_cast<int>(static_cast<std::int32_t>(cell >> 32));
+    const auto z = static_cast<int>(static_cast<std::int32_t>(cell & 0xFFFFFFFFU));
+    // Its leaf may reach into cells that its own box does not.
+    if (x < span.MinX || x > span.MaxX || z < span.MinZ || z > span.MaxZ) {
+        return;
+    }
+    const btVector3& min = trigger.Min;
+    const btVector3& max = trigger.Max;
+    for (const GridEntry& entry : bucket) {
+        // Two boxes share the cells from the larger of their first cells on; the pair counts in that one.
+        if (entry.Cell == cell && trigger.Meets.Contains(entry.Layer) && entry.TriggerId >= trigger.Id &&
+            x == std::max(span.MinX, entry.FirstX) && z == std::max(span.MinZ, entry.FirstZ) &&
+            min.x() <= entry.Max.x() && max.x() >= entry.Min.x() && min.y() <= entry.Max.y() &&
+            max.y() >= entry.Min.y() && min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
+            _FoundPairs.emplace_back(trigger.Proxy, entry.Proxy);
+        }
+    }
+}
+
+void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
+    const btDbvtVolume& volume = trigger.Volume();
+    const int id = trigger.Id();
+    CellSpan span{};
+    if (!FindCellSpan(volume, span)) {
+        for (ColliderProxy* other : _Indexed) {
+            if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id &&
+                Intersect(volume, other->_Leaf->volume)) {
+                _FoundPairs.emplace_back(&trigger, other);
+            }
+        }
+        return;
+    }
+    const GridTrigger alone{volume.Mins(), volume.Maxs(), span, &trigger, id, meets};
+    const auto mask = static_cast<std::uint32_t>(_BucketStarts.size() - 3);
+    for (int z = span.MinZ; z <= span.MaxZ; ++z) {
+        for (int x = span.MinX; x <= span.MaxX; ++x) {
+            const std::uint64_t cell = CellKey(x, z);
+            const std::uint32_t bucket = BucketOf(cell, mask);
+            MeetInCell(alone, cell,
+                       std::span(_GridEntries)
+                           .subspan(_BucketStarts[bucket], _BucketStarts[bucket + 1] - _BucketStarts[bucket]));
+        }
+    }
+    MeetLarge(trigger, id, meets);
+}
+
+void ColliderIndex::MeetLarge(ColliderProxy& trigger, int id, LayerMask meets) {
+    const btDbvtVolume& volume = trigger.Volume();
+    for (ColliderProxy* other : _LargeColliders) {
+        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_Leaf->volume)) {
+            _FoundPairs.emplace_back(&trigger, other);
+        }
+    }
+}
+
+void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions) {
     _UnsortedEntries.clear();
     _LargeColliders.clear();
+    _GridTriggers.clear();
+    _LoneTriggers.clear();
     for (ColliderProxy* proxy : _Indexed) {
         // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
         const btDbvtVolume& leaf = proxy->_Leaf->volume;
         CellSpan span{};
         if (!FindCellSpan(leaf, span)) {
             _LargeColliders.push_back(proxy);
+            if (proxy->_IsIndexedTrigger) {
+                _LoneTriggers.push_back(proxy);
+            }
             continue;
+        }
+        const std::int64_t triggerId = TriggerIdOf(*proxy);
+        int triggerPlace = -1;
+        if (CellSpan ownSpan{}; proxy->_IsIndexedTrigger && FindCellSpan(proxy->Volume(), ownSpan)) {
+            triggerPlace = static_cast<int>(_GridTriggers.size());
+            _GridTriggers.push_back({proxy->Volume().Mins(), proxy->Volume().Maxs(), ownSpan, proxy, proxy->Id(),
+                                     interactions.at(static_cast<std::size_t>(proxy->Layer()))});
+        } else if (proxy->_IsIndexedTrigger) {
+            _LoneTriggers.push_back(proxy);
         }
         for (int z = span.MinZ; z <= span.MaxZ; ++z) {
             for (int x = span.MinX; x <= span.MaxX; ++x) {
-                _UnsortedEntries.push_back({CellKey(x, z), proxy, leaf.Mins(), leaf.Maxs(), span.MinX, span.MinZ});
+                _UnsortedEntries.push_back({CellKey(x, z), proxy, triggerId, leaf.Mins(), leaf.Maxs(), span.MinX,
+                                            span.MinZ, triggerPlace, proxy->Layer()});
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/ColliderProxy.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +18,14 @@ protected:
     ~IShapeObserver() = default;
 };
 
+/// Cells of the grid of trigger neighbours, from the first to the last on each axis.
+struct GridCellSpan {
+    int MinX;
+    int MaxX;
+    int MinZ;
+    int MaxZ;
+};
+
 /// All enabled colliders, in a tree of bounding boxes. Changes are only noted, and worked in when somebody asks, so
 /// what stands still costs nothing.
 ///
@@ -30,10 +39,12 @@ public:
     void Queue(ColliderProxy& proxy);
     void CatchUp();
 
-    /// Each trigger with every collider whose leaf in the tree meets the trigger's own box, itself included: the
-    /// trigger first, as a search of the tree for each trigger would give them. From a grid over the ground that is
-    /// made anew for each call.
-    std::span<const std::pair<ColliderProxy*, ColliderProxy*>> NearTriggers();
+    /// Each trigger with every collider whose leaf in the tree meets the trigger's own box, itself included, and
+    /// whose layer is among those that `interactions` gives for the trigger's: the trigger first, as a search of the
+    /// tree for each trigger would give them, but two triggers only from the side of the one with the lower id. From
+    /// a grid over the ground that is made anew for each call.
+    std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
+    NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
     /// These two may also give colliders that only come close.
     std::span<ColliderProxy* const> Near(const btDbvtVolume& volume);
     std::span<ColliderProxy* const> Along(const Ray& ray, float radius, float distance);
@@ -51,14 +62,36 @@ private:
     struct GridEntry {
         std::uint64_t Cell;
         ColliderProxy* Proxy;
+        /// The id of a trigger, so that a pair of triggers is found from one side without a visit to either.
+        std::int64_t TriggerId;
         btVector3 Min;
         btVector3 Max;
         /// The first cell that it covers.
         int FirstX;
         int FirstZ;
+        /// In `_GridTriggers`, or -1 when the grid finds nothing for it.
+        int TriggerPlace;
+        int Layer;
     };
 
-    void FillGrid();
+    /// A trigger in the grid whose own box lies in it too, with that box.
+    struct GridTrigger {
+        btVector3 Min;
+        btVector3 Max;
+        GridCellSpan Span;
+        ColliderProxy* Proxy;
+        int Id;
+        /// The layers that it meets.
+        LayerMask Meets;
+    };
+
+    void FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
+    /// The pairs of a trigger in the grid and the entries of one cell, which lie in the cell's bucket.
+    void MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket);
+    /// The pairs of a trigger that does not lie in the grid, or whose own box does not.
+    void MeetAlone(ColliderProxy& trigger, LayerMask meets);
+    /// The pairs of a trigger and the colliders too large for the grid.
+    void MeetLarge(ColliderProxy& trigger, int id, LayerMask meets);
 
     btDbvt _Tree;
     /// Those in the tree.
@@ -69,6 +102,8 @@ private:
     std::vector<GridEntry> _UnsortedEntries;
     std::vector<std::uint32_t> _BucketStarts;
     std::vector<ColliderProxy*> _LargeColliders;
+    std::vector<GridTrigger> _GridTriggers;
+    std::vector<ColliderProxy*> _LoneTriggers;
     std::vector<ColliderProxy*> _Queue;
     std::vector<ColliderProxy*> _Found;
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _FoundPairs;

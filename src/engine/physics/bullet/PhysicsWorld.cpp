@@ -44,11 +44,10 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::FindTriggerPairs() {
-    for (const auto [trigger, other] : Colliders.NearTriggers()) {
-        const bool isFoundFromOtherSide = other->IsTrigger() && other->Id() < trigger->Id();
+    // Two triggers come once, from the side of the lower id, and only with the layers that the trigger's meets.
+    for (const auto [trigger, other] : Colliders.NearTriggers(Interactions)) {
         // Equal bodies also mean two pieces of scenery, which have none.
-        if (!isFoundFromOtherSide && other->Body() != trigger->Body() &&
-            Interactions[trigger->Layer()].Contains(other->Layer()) && trigger->Overlaps(*other)) {
+        if (other->Body() != trigger->Body() && trigger->Overlaps(*other)) {
             _Triggers.Add(trigger->Owner(), other->Owner());
         }
     }
