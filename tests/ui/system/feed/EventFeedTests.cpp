@@ -213,6 +213,24 @@ TEST_F(EventFeedTest, ATapActsByTheKindOfEvent) {
     ArchipelagoView::CurrentIsland = nullptr;
 }
 
+TEST_F(EventFeedTest, AKickVoteStartOpensTheKickDialogWhileTheVoteRuns) {
+    const Json vote = Json::Object({{"playerProfileId", "ann"},
+                                    {"validUntil", Date(TimeSpan::FromHours(1))},
+                                    {"voteState", "STARTED"},
+                                    {"votes", Json::Object()}});
+    Island(Json::Array({Event("vote", 6,
+                              Json::Object({{"$type", "Vantreel.MetaGame.KickVoteStartIslandEvent"},
+                                            {"type", "Kickstart"},
+                                            {"inactivePlayerId", "ann"}}))}));
+    MergeIsland(IslandRecord(Json::Object({{"kickVotes", Json::Array({vote})}})));
+    Answer("/playerProfiles/ann/shallow", Json::Object({{"name", "Ann"}}));
+    Open();
+    Row("vote")->ButtonClicked();
+    SettleMenus();
+    ASSERT_TRUE(KickPlayerDialog::Instance()->ShowingOrShown());
+    EXPECT_EQ(KickPlayerDialog::Instance()->GetData().PlayerId, "ann");
+}
+
 TEST_F(EventFeedTest, TheTextOfABattleOrASurvivorChangeFollowsItsOutcome) {
     const struct {
         Json Members;
