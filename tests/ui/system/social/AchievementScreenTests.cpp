@@ -1,8 +1,12 @@
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "game/actors/zombie/Zombie.h"
 #include "metagame/achievements/Achievement.h"
 #include "metagame/achievements/AchievementState.h"
+#include "network/json/GameJson.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
 #include "ui/menus/UIList.h"
@@ -131,6 +135,38 @@ TEST_F(AchievementScreenTest, ACollectThatSendsNothingLeavesTheRowAsItWas) {
     EXPECT_EQ(row->RowState(), EState::InProgress);
     Settle();
     EXPECT_TRUE(Collections().empty());
+}
+
+TEST_F(AchievementScreenTest, ARowsMedalFollowsTheTiersLeftAndASecretShowsItsNameOnceItsFirstTierIsReached) {
+    AchievementsMenu::Show();
+    SettleMenus();
+    const Ref<AchievementItemListElement> row = Rows().front();
+    const auto copyOf = [](const Shared<Achievement>& of, int count, int collected) {
+        auto copy = GameJson::Deserialize<Shared<Achievement>>(Json::Object({{"achievementConfigId", of->ConfigId},
+                                                                             {"tierFulfilledCounter", collected},
+                                                                             {"tierCollectedCounter", collected}})
+                                                                   .ToString());
+        copy->TrackerCounter = count;
+        copy->LinkToConfig();
+        return copy;
+    };
+    const auto medal = [&] { return Part(*row, "Medal").GetComponent<Image>()->GetSprite()->Name(); };
+
+    // Three tiers: none collected leaves three to go.
+    const Shared<Achievement> slayer = Named("/Slayer.asset");
+    ASSERT_EQ(slayer->GetTierCount(), 3);
+    const std::string_view medals[] = {"Tin", "Bronze", "Silver", "Gold"};
+    for (int collected = 0; collected <= 3; ++collected) {
+        row->UpdateAchievement(copyOf(slayer, 0, collected), 0);
+        EXPECT_THAT(medal(), HasSubstr(medals[collected])) << collected << " collected";
+    }
+
+    const Shared<Achievement> secret = Named("/Gulls.asset");
+    ASSERT_TRUE(secret && secret->IsSecret());
+    row->UpdateAchievement(copyOf(secret, 0, 0), 0);
+    EXPECT_EQ(Part(*row, "Title").GetComponent<TextLabel>()->Text(), "Secret achievement");
+    row->UpdateAchievement(copyOf(secret, secret->GetCurrentTier().FulfilledAmount, 0), 0);
+    EXPECT_EQ(Part(*row, "Title").GetComponent<TextLabel>()->Text(), secret->Name());
 }
 
 } // namespace
