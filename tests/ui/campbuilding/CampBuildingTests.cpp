@@ -282,7 +282,8 @@ TEST_F(CampBuildingTest, ABoostThatTheClientRefusesLeavesTheBoostButtonFree) {
     EXPECT_FALSE(button->IsBusy());
 }
 
-TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnother) {
+TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnotherInTheShop) {
+    IapController::Instance().Initialize();
     Open();
     Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 5000), Item("Builder", 1)})},
                         {"campItems", Json::Array({Trap("placed"), WithJob(Trap("busy"))})},
@@ -298,6 +299,9 @@ TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnother) {
     Settle();
     EXPECT_TRUE(std::ranges::none_of(TakeSent(),
                                      [](const std::string& sent) { return sent.find("/boost") != std::string::npos; }));
+    BuyBuilderMenu::Instance()->OnHireClicked();
+    EXPECT_TRUE(StepUntil([] { return MenuParts::IsShown<ShopUi>(); }));
+    EXPECT_FALSE(BuyBuilderMenu::Instance()->ShowingOrShown());
 }
 
 TEST_F(CampBuildingTest, ABoostAtTheBuilderMaximumOffersToFinishTheUpgradeThatBlocksIt) {
