@@ -18,6 +18,7 @@
 #include "ui/island/IslandInfo.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIList.h"
+#include "ui/menus/UIManager.h"
 
 namespace Vantreel {
 
@@ -100,8 +101,7 @@ void FriendsListMenu::OnShowing(const Model& model) {
     }
     Super::OnShowing(model);
     _Data = NewMenuData();
-    const Ref<IslandInfo> info = IslandInfo::Instance();
-    _Data.CalledFromIslandInfo = info && info->GetSceneObject().ActiveInHierarchy();
+    _Data.CalledFromIslandInfo = UIManager::IsActive<IslandInfo>(true);
     ChangeTab(ToInt(model.OpenWithTab), false);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/ui/controls/InputField.h"
+#include "metagame/island/IslandState.h"
+#include "network/json/GameJson.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
 #include "support/TestFinger.h"
+#include "ui/island/IslandInfo.h"
 #include "ui/menus/UIList.h"
 #include "ui/system/social/FriendsListMenu.h"
 
@@ -115,6 +118,18 @@ TEST_F(FriendsListMenuTest, ATapOnATabSwitchesToIt) {
     Step(2);
     EXPECT_EQ(Menu()->CurrentTab(), ETab::Invite);
     EXPECT_EQ(Menu()->InviteTabOptions->Height(), 96) << "the search bar keeps its height at the top, list or not";
+}
+
+TEST_F(FriendsListMenuTest, OpenedOverTheIslandInformationItOffersOnlyTheFriendsTab) {
+    Answer("/islands/isle/findAndReserve", IslandRecord());
+    IslandInfo::Show(IslandInfo::Model(
+        nullptr, MakeShared<IslandState>(GameJson::Deserialize<IslandState>(IslandRecord().ToString()))));
+    SettleMenus();
+    Settle();
+    FriendsListMenu::Show({ETab::Friends, 2, 1});
+    SettleMenus();
+    EXPECT_TRUE(Menu()->Data().CalledFromIslandInfo);
+    EXPECT_EQ(Menu()->TabList->Count(), 1);
 }
 
 TEST_F(FriendsListMenuTest, OnlineFriendsComeFirstAndTheRestByName) {
