@@ -11,6 +11,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialShowDialogue.h"
+#include "tutorial/steps/camera/TutorialMoveCameraOnIsland.h"
 #include "tutorial/steps/island/TutorialOpenBox.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
@@ -187,9 +188,11 @@ TEST_F(IslandTutorialManagerTest, TheAuthoredStepsFollowTheCampHordesAndMoveOnFr
     MetaGameMain::Instance()->SwitchToInitalState();
     ASSERT_TRUE(StepUntil([&] { return IsRunning(manager); }));
 
-    // The mentor speaks first, with the HUD and the fights locked; the step's own action then allows what it needs.
+    // The mentor speaks first, or the camera shows the camp, with the HUD and the fights locked; the step's own action
+    // then allows what it needs.
     const auto lastAction = [&] {
-        EXPECT_TRUE(manager->ActiveAction().As<TutorialShowDialogue>());
+        const Ref<TutorialBase> head = manager->ActiveAction();
+        EXPECT_TRUE(head.As<TutorialShowDialogue>() || head.As<TutorialMoveCameraToCamp>());
         EXPECT_FALSE(IslandTutorialManager::AllowIslandHUDButtons() || IslandTutorialManager::AllowGachaBoxButtons() ||
                      IslandTutorialManager::AllowCardCollectionButton());
         EXPECT_TRUE(IslandTutorialManager::BlockingHordeFight());
