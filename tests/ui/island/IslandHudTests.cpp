@@ -1,4 +1,6 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/signals/Signal.h"
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/items/BoxItem.h"
@@ -8,6 +10,7 @@
 #include "ui/menus/UIList.h"
 #include "ui/menus/widgets/NotificationButton.h"
 #include "ui/shop/BoxListElement.h"
+#include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +18,7 @@ namespace Vantreel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class IslandHudTest : public IslandScreensTest {
 protected:
@@ -107,6 +111,20 @@ TEST_F(IslandHudTest, TheLayoutShowsOnlyTheCurrencyBarWhileAskedAndIslandLeftWit
     Hud()->SetShowOnlyCurrencyBar(false);
     EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandLeft);
     EXPECT_TRUE(Part(*Hud(), "Bottom").ActiveSelf());
+}
+
+TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivors) {
+    GlobalFeatureToggleConfig::Instance()->UseCampLevels = false;
+    MergeProfile(Json::Object({{"inventoryItems", Json::Array({Item("Survivors", 4)})}}));
+    Answer("/playerProfiles/ann", Json::Object({{"name", "Ann"}}));
+    MergeIsland(IslandRecord(Json::Object({{"playerCamps", Json::Array({Camp("Dunes", "ann")})}})));
+    Hud()->ShowProgressTooltip();
+    SettleMenus();
+
+    const Ref<DefaultTooltip> tooltip = DefaultTooltip::Instance();
+    ASSERT_TRUE(tooltip->ShowingOrShown());
+    EXPECT_EQ(tooltip->Title.front()->GetComponent<TextLabel>()->Text(), "Rescued survivors");
+    EXPECT_THAT(tooltip->Description.front()->GetComponent<TextLabel>()->Text(), HasSubstr("\n\nYour camp: 4\n"));
 }
 
 } // namespace
