@@ -607,7 +607,7 @@ void IslandHud::OnGetPublicProfileForProgressTooltip(const PublicPlayerProfile&)
                      .RefObject = _ProgressBarTooltipButton,
                      .CloseOnRelease = true};
     if (active) {
-        tooltip->ResetDescription(data.Desc);
+        tooltip->SetUI(std::move(data));
     } else {
         DefaultTooltip::Show(std::move(data));
     }

@@ -113,7 +113,7 @@ TEST_F(IslandHudTest, TheLayoutShowsOnlyTheCurrencyBarWhileAskedAndIslandLeftWit
     EXPECT_TRUE(Part(*Hud(), "Bottom").ActiveSelf());
 }
 
-TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivors) {
+TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivorsAndIsSetAnewInPlace) {
     GlobalFeatureToggleConfig::Instance()->UseCampLevels = false;
     MergeProfile(Json::Object({{"inventoryItems", Json::Array({Item("Survivors", 4)})}}));
     Answer("/playerProfiles/ann", Json::Object({{"name", "Ann"}}));
@@ -125,6 +125,16 @@ TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivors) {
     ASSERT_TRUE(tooltip->ShowingOrShown());
     EXPECT_EQ(tooltip->Title.front()->GetComponent<TextLabel>()->Text(), "Rescued survivors");
     EXPECT_THAT(tooltip->Description.front()->GetComponent<TextLabel>()->Text(), HasSubstr("\n\nYour camp: 4\n"));
+
+    // The profile now comes from the cache: the open tooltip is set anew in place, its place too.
+    const Vector3 shownAt = tooltip->Anchor->Position();
+    const Ref<Transform> button = Hud()->GetTransform().Find("Progress/Tooltip");
+    ASSERT_TRUE(button);
+    button->SetPosition(button->Position() + Vector3(1, 1, 0));
+    Hud()->ShowProgressTooltip();
+    Step(1);
+    EXPECT_TRUE(tooltip->ShowingOrShown());
+    EXPECT_NE(tooltip->Anchor->Position(), shownAt);
 }
 
 } // namespace
