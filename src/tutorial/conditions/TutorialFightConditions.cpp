@@ -37,8 +37,11 @@ bool TutorialConditionHealth::CheckDeactivation() {
     if (const Ref<Hero> hero = Hero::Player(); hero && hero->Health() > HealthToDeactivate * hero->MaxHealth()) {
         return true;
     }
-    if (_ConsumableButton && (_ConsumableButton->IsCoolingDown() || !_ConsumableButton->Interactable())) {
-        return true;
+    if (_ConsumableButton) {
+        if (_ConsumableButton->IsCoolingDown() || (_WasButtonUsable && !_ConsumableButton->Interactable())) {
+            return true;
+        }
+        _WasButtonUsable = _WasButtonUsable || _ConsumableButton->Interactable();
     }
     if (UIManager::IsAnythingHidingRootMenu()) {
         // A menu over the fight does not use up the one activation.
@@ -61,6 +64,7 @@ void TutorialConditionHealth::ConditionActivated() {
     hud->ConsumableButton0->GetSceneObject().SetActive(true);
     TutorialArrow::ShowArrow(TutorialArrowId::Arrow_B02_UseHealth);
     _ConsumableButton = hud->ConsumableButton0;
+    _WasButtonUsable = false;
 }
 
 void TutorialConditionHealth::ConditionDeactivated() {

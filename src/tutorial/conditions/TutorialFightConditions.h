@@ -29,6 +29,9 @@ private:
     void WhenStarted() override { _WasActivateOnlyOnce = ActivateOnlyOnce; }
 
     Ref<ConsumableButton> _ConsumableButton;
+    /// The button has been usable since the condition showed it. A button that was hidden until then reads as not
+    /// interactable until its own update has run, which is no sign that the player used it.
+    bool _WasButtonUsable = false;
     bool _WasActivateOnlyOnce = false;
 };
 

@@ -1,0 +1,99 @@
+#include "framework/content/ContentManager.h"
+#include "game/actors/hero/Hero.h"
+#include "game/building/ship/ShipItem.h"
+#include "game/level/LevelInstance.h"
+#include "game/operations/DamageConfig.h"
+#include "metagame/island/IslandMissionConfig.h"
+#include "support/ActionLevelTest.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/conditions/TutorialBuildRunners.h"
+#include "tutorial/conditions/TutorialFightConditions.h"
+#include "ui/hud/ActionHud.h"
+#include "ui/hud/controls/ConsumableButton.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+class TutorialFightContentTest : public ActionLevelTest {
+protected:
+    static void HurtHeroTo(float shareOfHealth) {
+        Hero& hero = *Hero::Player();
+        const Ref<DamageConfig> damage = DataAsset::Create<DamageConfig>();
+        damage->Amount.Set(hero.Health() - shareOfHealth * hero.MaxHealth());
+        hero.TakeDamage(*damage, OperationContext(Hero::Player()));
+    }
+
+    /// The tutorial island's camp fight of that mission in that variation, in its build phase.
+    void OpenCampFight(std::string_view mission, std::string variation) {
+        Level.Mission = ContentManager::Load<IslandMissionConfig>(
+            Format("Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_{0}.asset", mission));
+        Level.VariationId = std::move(variation);
+        OpenLevel();
+        Step(10);
+    }
+};
+
+// The fight's runner hides the consumable buttons, and a button switched on again reads as not usable until its own
+// update has run: that alone must not end the hint in the frame it begins.
+TEST_F(TutorialFightContentTest, TheLowHealthHintStaysOnTheHealthPackItBringsBackUntilThePackIsUsed) {
+    StartFight();
+    const Ref<ConsumableButton> pack = ActionHud::Instance()->ConsumableButton0;
+    ASSERT_TRUE(pack);
+    pack->GetSceneObject().SetActive(false);
+    const Ref<TutorialConditionHealth> condition = Make<TutorialConditionHealth>("Health");
+    HurtHeroTo(0.3f);
+
+    for (int frame = 0; frame < 10; ++frame) {
+        condition->Run();
+        Step();
+    }
+    EXPECT_TRUE(condition->IsActive());
+    EXPECT_TRUE(pack->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth));
+
+    pack->ConsumableButtonClicked();
+    ASSERT_TRUE(StepUntil([&] {
+        condition->Run();
+        return !condition->IsActive();
+    }));
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth));
+}
+
+TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstAndLastOfferNoShipPart) {
+    struct Case {
+        std::string_view Mission;
+        std::string Variation;
+        bool LocksTraps;
+        TutorialArrowId FirstArrow;
+    };
+    const Case cases[] = {
+        {"1", "Tutorial_Camp_1", true, TutorialArrowId::Arrow_B01_TrapMenuBtn},
+        {"2", "Tutorial_Camp_TutorialBuildPart02", true, TutorialArrowId::Arrow_B01_TrapMenuBtn},
+        {"2", "Tutorial_Camp_TutorialBuildPart03", false, TutorialArrowId::Arrow_B01_TrapMenuBtn},
+        {"3", "Tutorial_Camp_3", false, TutorialArrowId::Arrow_B02_UpgradeButton},
+    };
+    for (const Case& fight : cases) {
+        SCOPED_TRACE(fight.Variation);
+        TutorialArrow::HideAll(TutorialArrowId::Arrow_Invalid);
+        OpenCampFight(fight.Mission, fight.Variation);
+
+        ASSERT_TRUE(LevelInstance::Instance()->ActiveVariation);
+        EXPECT_EQ(LevelInstance::Instance()->ActiveVariation->VariationId, fight.Variation);
+        const auto trapRunners = FindObjectsOfType<TutorialBuildTrap>();
+        const auto freeRunners = FindObjectsOfType<TutorialBuilding03>();
+        EXPECT_EQ(trapRunners.size() + freeRunners.size(), 1u) << "the variation's own script, and no other";
+        EXPECT_EQ(!trapRunners.empty() && trapRunners.front()->LockAllOtherTraps(), fight.LocksTraps);
+        EXPECT_TRUE(Tutorial::UIHideActionButton) << "until the build is done";
+        EXPECT_TRUE(TutorialArrow::IsVisible(fight.FirstArrow));
+        // The beach's only ship part is the workbench, which neither the first nor the last camp fight offers.
+        if (fight.Mission != "2") {
+            EXPECT_THAT(FindObjectsOfType<ShipItem>(), testing::IsEmpty());
+        }
+    }
+}
+
+} // namespace
+} // namespace Vantreel
