@@ -1,10 +1,12 @@
 #include "tutorial/ScriptedCutscene.h"
 
 #include "engine/json/Json.h"
+#include "framework/content/ContentManager.h"
 #include "framework/core/SceneUtils.h"
 #include "metagame/api/ServerSavegame.h"
 #include "support/ActionLevelTest.h"
 #include "tutorial/ScriptedTutorialParts.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialCutsceneMode.h"
 
 namespace Vantreel {
@@ -93,6 +95,27 @@ TEST_F(ScriptedCutsceneTest, AnIntroPlaysOncePerPlayerAndLevelAndNeverOnACampVis
     OpenLevel();
     const auto visit = MakeIntro("Fresh", 4);
     EXPECT_FALSE(visit->Runner->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(ScriptedCutsceneTest, InTheTutorialLevelAnIntroPlaysEveryTimeAndIsNotMarked) {
+    Level.Mission->Scene =
+        WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Scenes/Levels/Tutorial.scene"));
+    Level.Mission->VariationIds = {"Tutorial_Shore"};
+    OpenLevel();
+    ASSERT_TRUE(Tutorial::IsTutorialActive());
+    const std::string seenBefore =
+        Json::Array({ScriptedCutscene::IntroHash(SceneUtils::loadedLevelName(), "Seen")}).ToString();
+    ServerSavegame::SetString(ScriptedCutscene::PlayedLevelIntrosKey, seenBefore);
+
+    const auto intro = MakeIntro("Seen", 3);
+    EXPECT_TRUE(intro->Runner->GetSceneObject().ActiveSelf());
+    EnterFight();
+    ASSERT_TRUE(StepUntil([&] { return intro->Step->Runs > 0; }));
+    EXPECT_FALSE(ScriptedCutscene::IsLevelIntroActive()) << "the tutorial's own intros hold nothing back";
+    intro->Done = true;
+    Step(2);
+    EXPECT_TRUE(intro->Runner->GetSceneObject().ActiveSelf()) << "it stays, as every cutscene of the tutorial does";
+    EXPECT_EQ(PlayedIntros(), seenBefore);
 }
 
 TEST_F(ScriptedCutsceneTest, LeavingTheLevelMidIntroClearsTheIntroAndTheCutsceneMarks) {
