@@ -7,8 +7,8 @@
 
 namespace Host {
 
-/// Notes every fight that the game plays, whoever starts it: its level and how it ended. A fight that is left, or that a
-/// restart interrupts, before it is judged stays unfinished.
+/// Notes every fight that the game plays, whoever starts it: its level and how it ended. A fight that is left, or that
+/// a restart interrupts, before it is judged stays unfinished.
 class FightLog {
 public:
     /// Call after every frame.

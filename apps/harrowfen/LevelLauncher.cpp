@@ -13,6 +13,11 @@ using namespace Vantreel;
 
 namespace {
 
+/// The level is entered only on a frame whose number is a multiple of this. A fight then begins on the same frame, at
+/// the same game time and in the same phase of the fixed steps, however long the start-up took: the design package is
+/// fetched a piece per frame, so its size would otherwise shift, and so change, every fight that the host plays.
+constexpr int EntryFrameStride = 150;
+
 bool IsRestarting() {
     return static_cast<bool>(FindObjectOfType<ApplicationRestart>());
 }
@@ -25,7 +30,7 @@ void LevelLauncher::Advance() {
         Session::IsInstantiated() && Session::Instance().IsInitialized() && !ApplicationMain::IsLoadingLevel();
     if (_Stage == EStage::Loading && IsRestarting()) {
         _Stage = EStage::Starting;
-    } else if (_Stage == EStage::Starting && isReady && !IsRestarting()) {
+    } else if (_Stage == EStage::Starting && isReady && !IsRestarting() && Time::FrameCount() % EntryFrameStride == 0) {
         _Stage = EStage::Loading;
         _Record.emplace();
         ApplicationMain::LoadActionGame(_Level);
