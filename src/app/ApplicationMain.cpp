@@ -248,7 +248,10 @@ void ApplicationMain::OnPause() {
     _LastPauseStarted = Clock::Now();
     DefaultSettingsWrapper::SetClientVersion(Device::Facts().ApplicationVersion);
     SessionTracker::SendSessionEndedEvent();
-    if (GlobalFeatureToggleConfig::Instance()->SendNetworkTrackingToSplunk) {
+    // While the assets update, the design data of the installed package is not in yet, and reading any of it would
+    // open the built-in package that the installed one is about to take the place of.
+    const bool hasDesignData = Globals<GlobalFeatureToggleConfig>::IsInstantiated();
+    if (hasDesignData && GlobalFeatureToggleConfig::Instance()->SendNetworkTrackingToSplunk) {
         SplunkConnector::SendData(NetworkTracker::GetTrackingData());
     }
     SplunkConnector::ProcessAllQueuedEvents();
@@ -258,6 +261,9 @@ void ApplicationMain::OnPause() {
     NetworkTracker::Reset();
     if (ServerSavegame::IsValid()) {
         ServerSavegame::Save();
+    }
+    if (!hasDesignData) {
+        return;
     }
     try {
         ScheduleReminders();

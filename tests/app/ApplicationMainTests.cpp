@@ -180,6 +180,14 @@ TEST_F(RunningApplication, AMenuShownAsTheGameRestartsGoesWithItWithoutError) {
     }
 }
 
+// The installed design package takes the place of the built-in one, which nothing may have opened before.
+TEST_F(RunningApplication, APauseWhileTheRestartedGameUpdatesItsAssetsOpensNoDesignData) {
+    ApplicationMain::Restart();
+    ASSERT_TRUE(StepUntil([] { return Scene::Active().Name() == "AssetUpdate"; }));
+    PauseFor(20);
+    AwaitLevel("MainMenu");
+}
+
 TEST_F(RunningApplication, RestartsAndLevelChangesLeaveNoObjectBehind) {
     const auto restart = [] {
         ApplicationMain::Restart();

@@ -4,6 +4,7 @@
 #include "app/config/InitialClientConfig.h"
 #include "engine/device/Device.h"
 #include "engine/time/Clock.h"
+#include "framework/core/Globals.h"
 #include "framework/signals/Signal.h"
 #include "platform/telemetry/SplunkConnector.h"
 
@@ -69,7 +70,10 @@ void SessionTracker::SendSessionStartedEvent(std::optional<TimeSpan> pauseTime) 
     if (_HasSendStartedEvent) {
         return;
     }
-    if (pauseTime && pauseTime->TotalSeconds() < GlobalConfig::Instance()->MaxPauseTime) {
+    // A pause while the assets update ends before there is design data to weigh it by, and reading the setting would
+    // open the built-in package that the installed one is about to take the place of.
+    if (pauseTime && Globals<GlobalConfig>::IsInstantiated() &&
+        pauseTime->TotalSeconds() < GlobalConfig::Instance()->MaxPauseTime) {
         SendStartEvent(std::max(static_cast<int>(pauseTime->TotalSeconds()), 1));
         return;
     }
