@@ -10,7 +10,6 @@
 #include <execinfo.h>
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace Engine {
 namespace {
@@ -22,7 +21,6 @@ struct LogState {
     /// Replaced, never changed, so that listeners are called without the lock.
     std::shared_ptr<const Listeners> Subscribed = std::make_shared<Listeners>();
     int NextListenerId = 1;
-    std::set<std::string, std::less<>> ReportedGaps;
     std::atomic<int> Failures = 0;
     std::atomic<bool> ToConsole = true;
 };
@@ -124,17 +122,6 @@ int Log::FailureCount() {
 
 void Log::SetConsoleOutput(bool enabled) {
     State().ToConsole = enabled;
-}
-
-void NotBuiltYet(std::string_view name) {
-    {
-        const std::scoped_lock lock(State().Mutex);
-        if (State().ReportedGaps.contains(name)) {
-            return;
-        }
-        State().ReportedGaps.emplace(name);
-    }
-    Log::Warning("Not built yet: " + std::string(name));
 }
 
 } // namespace Engine

@@ -60,7 +60,4 @@ bool Guarded(std::string_view place, const Object* context, F&& function) {
     }
 }
 
-/// The body of a function that is declared but not written yet. Warns once per name.
-void NotBuiltYet(std::string_view name);
-
 } // namespace Engine
