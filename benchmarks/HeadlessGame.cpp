@@ -74,6 +74,13 @@ HeadlessGame::HeadlessGame(const std::vector<std::string>& gameArguments, std::o
     CommandLine::Prepend(gameArguments);
     _Server = std::make_unique<Server::LocalServer>(Server::ServerOptions{
         .StateFile = DataFolders::Root() / "server.json", .Content = DataFolders::StreamingAssets()});
+    // Every benchmark fights at a camp of the default island, as the host's levels do, so the new player skips the
+    // tutorial and its island.
+    _Server->EditDesign([](Json& design) {
+        if (design.IsObject()) {
+            design["toggles"].Set("featureToggleSkipTutorial", true);
+        }
+    });
     _Server->Start();
     CommandLine::Prepend(std::vector<std::string>{"-ServerUrl", _Server->Url()});
     if (hostFight) {

@@ -50,7 +50,7 @@ void GlobalTutorialConfig::SetTutorialIslandConfigId(const std::string& configId
 }
 
 bool GlobalTutorialConfig::IsTutorialIsland(Ref<IslandConfig> islandConfig) const {
-    return islandConfig && _TutorialIslandConfig && islandConfig->ConfigId() == TutorialIslandConfigId();
+    return islandConfig && _TutorialIslandConfig && islandConfig->ConfigId() == _TutorialIslandConfig->ConfigId();
 }
 
 bool GlobalTutorialConfig::IsPlayerOnTutorialIsland() const {
