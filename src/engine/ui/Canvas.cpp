@@ -57,7 +57,8 @@ REFLECT(Canvas, type) {
         .FIELD(_SortingLayer)
         .Shorthand("SortingLayerName", &Self::SetSortingLayerName)
         .FIELD(_SortingOrder)
-        .FIELD(OverrideSorting);
+        .FIELD(OverrideSorting)
+        .FIELD(WinsTies);
 }
 
 REFLECT(CanvasScaler, type) {

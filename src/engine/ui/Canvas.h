@@ -41,6 +41,8 @@ public:
     void SetSortingOrder(int order) { _SortingOrder = order; }
     /// Makes the layer and order of an inner canvas count.
     bool OverrideSorting = false;
+    /// Drawn over the canvases of the same camera, layer, order and plane that do not have it, whichever came first.
+    bool WinsTies = false;
 
     /// Screen pixels per canvas unit, as the `CanvasScaler` has it; 1 without one.
     float ScaleFactor() const;

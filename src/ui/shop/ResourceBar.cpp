@@ -128,6 +128,11 @@ bool ResourceBar::GetItemAmount(const BaseGameItemConfig* conf, int& oldAmount) 
 
 void ResourceBar::WhenCreated() {
     Super::WhenCreated();
+    // The canvas takes the sorting order of the menu it is moved onto; the bar, and the icons that fly onto it, are
+    // drawn over that menu.
+    if (const Ref<Canvas> canvas = GetCanvas()) {
+        canvas->WinsTies = true;
+    }
     _BarCanvasGroup = GetCanvasGroup();
     if (!_BarCanvasGroup) {
         _BarCanvasGroup = GetComponentInChildren<CanvasGroup>(EInactive::Include);

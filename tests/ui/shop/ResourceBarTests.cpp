@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/drawing/CanvasWalk.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerProfile.h"
@@ -59,6 +60,26 @@ protected:
     Shared<InventoryItem> Metal;
     Ref<ResourceBar> Bar;
 };
+
+TEST_F(ResourceBarTest, TheBarIsDrawnOverTheMenuWhoseOrderItTakesThoughThatMenuCameLater) {
+    const Ref<ResourceBarSpawner> spawner = Spawner(Resources::All, 1040);
+    const Ref<Image> menuBackground = Make<Image>("Background", &spawner->GetTransform().Parent()->GetTransform());
+    spawner->Show();
+    Step();
+    ASSERT_EQ(Bar->GetCanvas()->SortingOrder(), 1040);
+    std::optional<std::size_t> menuAt;
+    std::optional<std::size_t> lastOfBar;
+    const auto shown = CanvasWalk().CollectAll();
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (shown[index].Item == menuBackground.Get()) {
+            menuAt = index;
+        } else if (shown[index].SortingCanvas == Bar->GetCanvas().Get()) {
+            lastOfBar = index;
+        }
+    }
+    ASSERT_TRUE(menuAt && lastOfBar);
+    EXPECT_GT(*lastOfBar, *menuAt) << "the bar's graphics come after the menu's, in drawing and in taps";
+}
 
 TEST_F(ResourceBarTest, AFrozenAmountStaysUntilItsCurrencyIsReleased) {
     ResourceBar::LockItemRefresh(Gems->Config(), 50);

@@ -13,7 +13,7 @@ namespace {
 auto DrawOrder(const Canvas* canvas) {
     const Ref<Camera> camera = canvas->EventCamera();
     return std::tuple(camera ? camera->Depth : Math::Infinity, canvas->SortingLayer(), canvas->SortingOrder(),
-                      -canvas->PlaneDistance(), canvas->InstanceId());
+                      -canvas->PlaneDistance(), canvas->WinsTies, canvas->InstanceId());
 }
 
 bool IsShownBy(const Canvas& canvas, const Camera* camera) {
