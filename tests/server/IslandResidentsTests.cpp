@@ -83,6 +83,25 @@ protected:
     std::string MyId;
 };
 
+TEST_F(IslandResidentsTest, RisingACampLevelEarnsTheRewardsOfTheLevelLeftAsItsNotchShowsThem) {
+    const Json& stages = Design.At("islands").At(SmallIslandId).At("spawnConfigs");
+    ASSERT_GE(stages.Size(), 3u);
+    const auto needed = [&](int stage) { return stages.At(stage).At("survivorsNeeded").AsInt(); };
+    const auto rewardOf = [&](int stage) { return stages.At(stage).At("campLevelRewards").At(0).At("amount").AsInt(); };
+    const std::string survivors = Design.At("metaGame").At("currencies").At("survivors").AsString();
+    for (const int stage : {1, 2}) {
+        const Json profile = Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + survivors +
+                                                        "/" + std::to_string(needed(stage) - needed(stage - 1)));
+        EXPECT_EQ(profile.At("campLevel").AsInt(), stage + 1);
+        const Json& waiting = profile.At("campLevelRewardsToCollect");
+        ASSERT_EQ(waiting.Size(), 1u);
+        const Json answer =
+            Ask(EHttpMethod::Post, "/playerProfiles/collectMyCampLevelReward/" + waiting.At(0).AsString());
+        EXPECT_EQ(answer.At("itemRewardResponse").At("rewardItems").At(0).At("amount").AsInt(), rewardOf(stage - 1))
+            << "rising to camp level " << stage + 1;
+    }
+}
+
 TEST_F(IslandResidentsTest, ResidentsHoldCampsWithLayoutsAndPinFittingMessages) {
     const Json small = Island();
     ASSERT_EQ(ResidentIds(small).size(), 1u);

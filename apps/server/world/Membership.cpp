@@ -131,10 +131,12 @@ Standing& StandingOn(Player& player, const Isle& isle) {
 }
 
 void RaiseCampLevel(World& world, Player& player, const Json& stages, int survivors) {
-    // Stage n, counted from 0, is that of camp level n + 1.
+    // Stage n, counted from 0, is that of camp level n + 1; its rewards are earned by rising from it to the next level,
+    // as the camp-level track shows them on the notch of that next level.
     while (player.CampLevel < static_cast<int>(stages.Size()) &&
            survivors >= stages.At(player.CampLevel).At("survivorsNeeded").AsInt()) {
-        if (auto rewards = FromWire<Rewards>(stages.At(player.CampLevel).At("campLevelRewards")); !rewards.empty()) {
+        const Json& left = stages.At(player.CampLevel - 1);
+        if (auto rewards = FromWire<Rewards>(left.At("campLevelRewards")); !rewards.empty()) {
             player.Books.CampLevelRewards.push_back({world.NewId("reward"), player.Id, std::move(rewards)});
         }
         ++player.CampLevel;
