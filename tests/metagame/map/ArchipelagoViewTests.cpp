@@ -16,6 +16,8 @@
 #include "support/MenuParts.h"
 #include "tutorial/TutorialTracker.h"
 #include "ui/island/IslandInfo.h"
+#include "ui/island/IslandJoinButton.h"
+#include "ui/menus/UIButton.h"
 #include "ui/shop/OpenBoxScreen.h"
 #include <gmock/gmock.h>
 
@@ -62,6 +64,36 @@ TEST_F(ArchipelagoViewTest, WithoutAnIslandBuildsEveryIslandHiddenAndLooksAtTheF
     EXPECT_FALSE(ArchipelagoView::CurrentIsland);
     EXPECT_EQ(Camera()->GroundPos(), Config("Blackmere")->Position);
     EXPECT_EQ(Camera()->_CameraZoom(), 0);
+}
+
+TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensItsInformation) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    const Ref<ArchipelagoView> map = LoadMap();
+    StepSeconds(1.0f);
+
+    std::vector<Ref<IslandJoinButton>> shown;
+    for (const Ref<IslandJoinButton>& button : FindObjectsOfType<IslandJoinButton>()) {
+        if (button->GetSceneObject().ActiveInHierarchy()) {
+            shown.push_back(button);
+        }
+    }
+    const auto unlocked =
+        std::ranges::count_if(map->Islands(), [](const auto& island) { return island->IsUnlocked(); });
+    ASSERT_GT(unlocked, 0);
+    ASSERT_EQ(std::ssize(shown), unlocked);
+
+    // The tutorial island's button takes no taps; the others open the island's information.
+    const auto tappable =
+        std::ranges::find_if(shown, [](const auto& button) { return button->ButtonNotFinished->Interactable(); });
+    ASSERT_NE(tappable, shown.end());
+    (*tappable)->ShowInfo();
+    StepSeconds(1.0f);
+    const Ref<IslandInfo> info = IslandInfo::Instance();
+    ASSERT_TRUE(info && info->ShowingOrShown());
+    EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
 }
 
 TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
