@@ -1,6 +1,8 @@
+#include "engine/rendering/Sprite.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/ShallowPlayerProfile.h"
 #include "metagame/island/IslandObjects.h"
+#include "metagame/map/GlobalIslandVisualConfig.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuTest.h"
 #include "ui/island/IslandPlayerCampView.h"
@@ -34,6 +36,16 @@ TEST_F(IslandCampViewTest, ACampOffersAtMostThreeButtonsAndTheKickBeforeAFriendR
     for (const auto& [given, offered] : cases) {
         EXPECT_EQ(IslandPlayerCampView::TapButtons(given), offered)
             << given.Own << given.Messaging << given.Friends << given.KnownOwner << given.KickOffered;
+    }
+}
+
+TEST_F(IslandCampViewTest, EveryTapButtonOfACampOrASideMissionHasItsIcon) {
+    const GlobalIslandVisualConfig& icons = *GlobalIslandVisualConfig::Instance();
+    for (const WeakAssetReference* icon :
+         {&icons.IslandCampEnterButtonIcon, &icons.IslandCampVisitButtonIcon, &icons.IslandCampLevelIcon,
+          &icons.IslandChatButtonIcon, &icons.IslandAddFriendButtonIcon, &icons.IslandVoteForKickButtonIcon,
+          &icons.IslandSideMissionButtonIcon}) {
+        EXPECT_TRUE(icon->Load<Sprite>()) << icon->ToString();
     }
 }
 
