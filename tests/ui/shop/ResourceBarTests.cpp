@@ -69,7 +69,8 @@ TEST_F(ResourceBarTest, TheBarIsDrawnOverTheMenuWhoseOrderItTakesThoughThatMenuC
     ASSERT_EQ(Bar->GetCanvas()->SortingOrder(), 1040);
     std::optional<std::size_t> menuAt;
     std::optional<std::size_t> lastOfBar;
-    const auto shown = CanvasWalk().CollectAll();
+    CanvasWalk walk;
+    const std::span<const ShownGraphic> shown = walk.CollectAll();
     for (std::size_t index = 0; index < shown.size(); ++index) {
         if (shown[index].Item == menuBackground.Get()) {
             menuAt = index;
