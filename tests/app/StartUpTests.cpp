@@ -64,6 +64,7 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
     const auto packed = PackContent(files).Files;
     Publish(GameDesignPackage::Build(packed.at("gamedesign"), packed.at("gamedesign_assetfiletable"), {42, 1000}));
     GameServer.AddScript({.Path = std::string(ChunkPath) + "/4096", .Status = 500});
+    SetNewcomersPlayTutorial(true);
 
     ApplicationStartMethodAttribute::Invoke();
     StepSeconds(5.0f);
@@ -85,6 +86,7 @@ TEST_F(StartUp, AColdStartInstallsTheServersPackageAndASecondDownloadsNothing) {
 }
 
 TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameEndsOnTheIslandMap) {
+    SetNewcomersPlayTutorial(true);
     ApplicationStartMethodAttribute::Invoke();
     PlayScript(File::ReadAll(SAMPLE_CONTENT "/scripts/first-start.json"));
     EXPECT_TRUE(AgreementMenu::IsAgreementAccepted());
