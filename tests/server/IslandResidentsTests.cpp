@@ -1,8 +1,6 @@
-#include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
-#include "server/LocalServer.h"
-#include "support/EngineTest.h"
+#include "server/AccountTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,11 +12,10 @@ bool IsAmong(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 /// A shared island of the sample design, on which a new player has just made a camp.
-class IslandResidentsTest : public EngineTest {
+class IslandResidentsTest : public AccountTest {
 protected:
-    IslandResidentsTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
+    IslandResidentsTest() {
         Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleSkipTutorial", true); });
-        Game.Start();
         const auto designFile = DataFolders::StreamingAssets() / "serverdesign.json";
         const Json design = Json::Parse(File::ReadAll(designFile));
         Design = design;
@@ -27,7 +24,7 @@ protected:
                 (index == 0 ? SmallIslandId : LargeIslandId) = configId;
             }
         }
-        LogIn();
+        StartAndLogIn();
     }
 
     /// The newcomer starts on the small island, which opens the large one once it is finished.
@@ -35,31 +32,6 @@ protected:
         FinishIsland();
         Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + LargeIslandId);
     }
-
-    Json Ask(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const {
-        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), method);
-        request->Headers.Set("Authorization", "Bearer " + Token);
-        if (method != EHttpMethod::Get) {
-            request->Body = body.ToString();
-        }
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
-        return Json::Parse(request->Response()->Body);
-    }
-
-    void LogIn() {
-        const auto login = MakeShared<HttpRequest>(Uri(Game.Url() + "/auth/anonymous"), EHttpMethod::Post);
-        login->Body = "";
-        login->Send();
-        ASSERT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
-        const std::string fragment = login->CurrentUri().Fragment();
-        Token = fragment.substr(fragment.find('=') + 1, fragment.find('&') - fragment.find('=') - 1);
-        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
-        MyId = Ask(EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
-    }
-
-    Json Island() const { return Ask(EHttpMethod::Get, "/islands/my"); }
 
     void FinishIsland() const {
         Ask(EHttpMethod::Post, "/islands/" + Island().At("islandId").AsString() + "/instantFinishIsland/v2");
@@ -75,12 +47,9 @@ protected:
         return ids;
     }
 
-    LocalServer Game;
     Json Design;
     std::string SmallIslandId;
     std::string LargeIslandId;
-    std::string Token;
-    std::string MyId;
 };
 
 TEST_F(IslandResidentsTest, RisingACampLevelEarnsTheRewardsOfTheLevelLeftAsItsNotchShowsThem) {
@@ -163,12 +132,10 @@ TEST_F(IslandResidentsTest, TheSleepingResidentCanBeVotedOffAndTheOthersVote) {
     Game.SetClockOffset(TimeSpan::FromHours(inactiveAfter + 1));
 
     const auto vote = [&](const std::string& playerId) {
-        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + "/islands/votekick"), EHttpMethod::Post);
-        request->Headers.Set("Authorization", "Bearer " + Token);
-        request->Body = Json::Object({{"playerProfileId", playerId}, {"kick", true}}).ToString();
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        return request->Response()->StatusCode;
+        return Send(EHttpMethod::Post, "/islands/votekick",
+                    Json::Object({{"playerProfileId", playerId}, {"kick", true}}))
+            ->Response()
+            ->StatusCode;
     };
     EXPECT_EQ(vote(residents.front()), 400) << "an awake resident is no inactive player";
     EXPECT_EQ(vote(residents.back()), 200);

@@ -1,5 +1,6 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/File.h"
+#include "server/AccountTest.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 
@@ -37,8 +38,7 @@ protected:
     /// Gives the new user's document.
     Json LogIn() {
         const auto login = Ask(EHttpMethod::Post, "/auth/anonymous");
-        const std::string fragment = login->CurrentUri().Fragment();
-        Token = fragment.substr(fragment.find('=') + 1, fragment.find('&') - fragment.find('=') - 1);
+        Token = BearerTokenOf(*login);
         const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
         return Json::Parse(Ask(EHttpMethod::Get, user.AbsolutePath())->Response()->Body);
     }

@@ -1,8 +1,6 @@
-#include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
-#include "server/LocalServer.h"
-#include "support/EngineTest.h"
+#include "server/AccountTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,39 +14,14 @@ const Json* FindWith(const Json& list, std::string_view key, const std::string& 
 }
 
 /// A new account of the sample design, against the local server over loopback.
-class TutorialIslandTest : public EngineTest {
+class TutorialIslandTest : public AccountTest {
 protected:
-    TutorialIslandTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
+    TutorialIslandTest() {
         Design = Json::Parse(File::ReadAll(DataFolders::StreamingAssets() / "serverdesign.json"));
         TutorialId = Design.At("tutorial").At("tutorialIslandConfigId").AsString();
-        Game.Start();
-        LogIn();
+        StartAndLogIn();
     }
 
-    Json Ask(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const {
-        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), method);
-        request->Headers.Set("Authorization", "Bearer " + Token);
-        if (method != EHttpMethod::Get) {
-            request->Body = body.ToString();
-        }
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
-        return Json::Parse(request->Response()->Body);
-    }
-
-    void LogIn() {
-        const auto login = MakeShared<HttpRequest>(Uri(Game.Url() + "/auth/anonymous"), EHttpMethod::Post);
-        login->Body = "";
-        login->Send();
-        ASSERT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
-        const std::string fragment = login->CurrentUri().Fragment();
-        Token = fragment.substr(fragment.find('=') + 1, fragment.find('&') - fragment.find('=') - 1);
-        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
-        MyId = Ask(EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
-    }
-
-    Json Island() const { return Ask(EHttpMethod::Get, "/islands/my"); }
     Json Profile() const { return Ask(EHttpMethod::Get, "/playerProfiles/my"); }
 
     /// Lures, starts and wins the island's only horde, and gives back what the win granted.
@@ -91,11 +64,8 @@ protected:
         return script;
     }
 
-    LocalServer Game;
     Json Design;
     std::string TutorialId;
-    std::string Token;
-    std::string MyId;
 };
 
 TEST_F(TutorialIslandTest, ANewcomerHasNoIslandAndJoinsTheTutorialsBesideTheNeighbourFacingItsFirstHorde) {

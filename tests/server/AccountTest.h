@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/http/HttpRequest.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+
+namespace Server {
+
+/// The token that an answer of `/auth/anonymous` hands over in the fragment of the address it lands on.
+std::string BearerTokenOf(const HttpRequest& login);
+
+/// A new anonymous account on a local server of the sample design, asked over loopback.
+///
+/// The server is made but not started, so that a test can edit its design first; `StartAndLogIn` then starts it and
+/// signs the account in.
+class AccountTest : public EngineTest {
+protected:
+    AccountTest();
+
+    void StartAndLogIn();
+
+    /// Sends a request with the account's token, and steps until it has its answer.
+    Shared<HttpRequest> Send(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const;
+    /// Sends a request that must succeed, and gives back the answer's document.
+    Json Ask(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const;
+
+    Json Island() const { return Ask(EHttpMethod::Get, "/islands/my"); }
+
+    LocalServer Game;
+    std::string Token;
+    std::string MyId;
+};
+
+} // namespace Server
