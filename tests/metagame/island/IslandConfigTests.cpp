@@ -46,6 +46,10 @@ TEST_F(IslandConfigTest, TheSampleIslandsAreConsistent) {
                 mission->Verify();
                 EXPECT_EQ(island->FindMissionConfig(Strings::ToUpper(mission->ConfigId())), mission);
                 EXPECT_GT(mission->GenerateSpawnerEntries(1, {}, nullptr, 0).size(), 10u) << mission->Name();
+                if (!mission->IsSideMission()) {
+                    EXPECT_GT(mission->RecommendedCampPower, 0) << mission->Name() << ": the build phase compares";
+                    EXPECT_GT(mission->RecommendedLoadoutPower, 0) << mission->Name() << ": the loadout compares";
+                }
             }
         }
         if (!GlobalTutorialConfig::Instance()->IsTutorialIsland(island)) {

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/items/InventoryItem.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandScreensTest.h"
@@ -160,6 +161,23 @@ TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
     StepSeconds(0.5f);
     ASSERT_TRUE(MenuParts::IsShown<DefaultTooltip>()) << "the island's finish reward is explained";
     EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), &page->GetSceneObject());
+}
+
+TEST_F(NewCampLevelScreenTest, EachIslandsPageListsTheCardsThatAreFirstFoundThere) {
+    const Ref<NewCampLevelScreen> screen = Open();
+    SettleMenus();
+    const auto pages = screen->ProgressList->Elements();
+    ASSERT_EQ(pages.size(), 2u) << "the tutorial island and the current one";
+    std::size_t listed = 0;
+    for (const Ref<UIListElementBase>& page : pages) {
+        const Ref<NewCampLevelElement> element = page.As<NewCampLevelElement>();
+        const std::size_t cards = element->RewardList->Elements().size();
+        EXPECT_GT(cards, 0u) << element->GetIslandName();
+        listed += cards;
+    }
+    const auto owned = std::ranges::count_if(Profile().InventoryItems(),
+                                             [](const Shared<InventoryItem>& item) { return item->IsGachaCard(); });
+    EXPECT_EQ(listed, static_cast<std::size_t>(owned)) << "every card is found on one island";
 }
 
 TEST_F(NewCampLevelScreenTest, OnTheLastCampLevelTheSubtitleCountsTheSurvivorsLeftUntilNoneAre) {

@@ -126,11 +126,12 @@ TEST_F(GachaCardOverviewTest, TheThreeOrdersCycleAndTheCardsMoveBeforeTheListsAr
     EXPECT_EQ(Cards(ECardListType::Traps)[0]->GetTransform().Position(), grinderPlace)
         << "the elements are back in place, showing their new models";
 
-    // By island the locked rare turret comes before the owned common grinder of the same island.
+    // By island the locked rare turret comes before the owned common grinder of the same island, and the frost coil,
+    // which is first found on the second island, after both.
     Overview->SortCardsPrevious();
     StepSeconds(1);
     EXPECT_EQ(Overview->Sorting(), ESortingOption::SortByIsland);
-    EXPECT_THAT(Shown(ECardListType::Traps), testing::ElementsAre("FrostCoil", "Turret", "Grinder"));
+    EXPECT_THAT(Shown(ECardListType::Traps), testing::ElementsAre("Turret", "Grinder", "FrostCoil"));
     Overview->SortCardsPrevious();
     StepSeconds(1);
     EXPECT_EQ(Overview->Sorting(), ESortingOption::SortByLevel);
