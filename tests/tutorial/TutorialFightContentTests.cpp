@@ -3,16 +3,22 @@
 #include "game/building/ship/ShipItem.h"
 #include "game/level/LevelInstance.h"
 #include "game/operations/DamageConfig.h"
+#include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/ActionLevelTest.h"
+#include "support/PlayScript.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialActionRunnerWithDisabledNotifications.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/conditions/TutorialBuildRunners.h"
 #include "tutorial/conditions/TutorialFightConditions.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/controls/ConsumableButton.h"
+#include "ui/menus/LocalizeTextAsset.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Vantreel {
 namespace {
@@ -62,6 +68,29 @@ TEST_F(TutorialFightContentTest, TheLowHealthHintStaysOnTheHealthPackItBringsBac
     EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth));
 }
 
+// A tap on the pack, as a player or a script makes it, heals the hero and ends the hint, also while the hero is still
+// below the share at which the hint ends by itself.
+TEST_F(TutorialFightContentTest, ATapOnTheHealthPackUnderItsHintHealsTheHeroAndEndsTheHint) {
+    StartFight();
+    const Ref<SceneObject> script = SceneObject::Create("Script");
+    script->SetActive(false);
+    script->AddComponent<TutorialActionRunnerWithDisabledNotifications>();
+    const Ref<TutorialConditionHealth> condition = Make<TutorialConditionHealth>("LowHealth", &script->GetTransform());
+    condition->HealthToActivate = 0.9f;
+    condition->HealthToDeactivate = 0.95f;
+    script->SetActive(true);
+    HurtHeroTo(0.3f);
+    ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth); }));
+    const float hurt = Hero::Player()->Health();
+
+    Engine::PlayScript("tap ActionHud/Consumable0");
+    Step(5);
+    EXPECT_GT(Hero::Player()->Health(), hurt);
+    EXPECT_LT(Hero::Player()->Health(), 0.95f * Hero::Player()->MaxHealth());
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth));
+    EXPECT_FALSE(condition->IsActive());
+}
+
 TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstAndLastOfferNoShipPart) {
     struct Case {
         std::string_view Mission;
@@ -93,6 +122,27 @@ TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstA
             EXPECT_THAT(FindObjectsOfType<ShipItem>(), testing::IsEmpty());
         }
     }
+}
+
+// The camp fights share the tutorial's game mode with the first fight, whose description is the island's text for it.
+TEST_F(TutorialFightContentTest, EachCampFightOfTheTutorialIslandDescribesItselfInEnglishAndGerman) {
+    const Ref<IslandConfig> island =
+        ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/TutorialIsland.asset");
+    ASSERT_TRUE(island);
+    const Ref<LocalizeTextAsset> modeText = island->MissionDescriptions.at(ToInt(MissionGameMode::Tutorial));
+    std::set<std::string> texts;
+    for (const std::string_view number : {"1", "2", "3"}) {
+        SCOPED_TRACE(number);
+        const Ref<IslandMissionConfig> mission = ContentManager::Load<IslandMissionConfig>(
+            Format("Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_{0}.asset", number));
+        const Ref<LocalizeTextAsset> description = mission->GetDescription(island);
+        ASSERT_TRUE(description);
+        EXPECT_NE(description, modeText);
+        EXPECT_FALSE(description->GetSourceString(LanguageCode::EN).empty());
+        EXPECT_FALSE(description->GetSourceString(LanguageCode::DE).empty());
+        texts.insert(description->GetSourceString(LanguageCode::EN));
+    }
+    EXPECT_EQ(texts.size(), 3u);
 }
 
 } // namespace
