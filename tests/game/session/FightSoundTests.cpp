@@ -2,6 +2,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/content/ContentManager.h"
+#include "game/actors/AgentAudioConfig.h"
 #include "support/ActionLevelTest.h"
 #include "support/TestSounds.h"
 #include "ui/hud/VictoryDefeatSplashScreen.h"
@@ -101,12 +102,21 @@ TEST_F(FightSoundTest, TheNewMomentsOfAFightAreHeardUnclippedAndItsEndByItsOwnSt
     StartFight();
     SoundManager::SetMusicEnabled(false);
     const Transform& listener = FindObjectOfType<AudioListener>()->GetTransform();
-    for (const char* const cue :
-         {"Assets/Audio/Common/Alarmed.asset", "Assets/Audio/Common/Hazard.asset",
-          "Assets/Audio/UI/Common/GateFlash.asset", "Assets/Audio/UI/Common/MetalHarvest.asset",
-          "Assets/Audio/UI/Common/HeroUnlock.asset", "Assets/Audio/Voice/Bios/Bio_Tarvo.asset"}) {
-        SCOPED_TRACE(cue);
-        ASSERT_TRUE(SoundManager::Play(ContentManager::Load<AudioCueConfig>(cue), listener.Position()));
+    std::vector<Ref<AudioCueConfig>> cues;
+    for (const char* const cue : {"Assets/Audio/Common/Alarmed.asset", "Assets/Audio/Common/Hazard.asset",
+                                  "Assets/Audio/UI/Common/GateFlash.asset", "Assets/Audio/UI/Common/MetalHarvest.asset",
+                                  "Assets/Audio/UI/Common/HeroUnlock.asset", "Assets/Audio/Voice/Bios/Bio_Tarvo.asset",
+                                  "Assets/Audio/UI/Common/SkillReady.asset"}) {
+        cues.push_back(ContentManager::Load<AudioCueConfig>(cue));
+    }
+    for (const DamageType type : {DamageType::Electricity, DamageType::Acid}) {
+        cues.push_back(AudioDeathConfig::Instance()->GetAudioCue(type));
+    }
+    for (std::size_t index = 0; index < cues.size(); ++index) {
+        const Ref<AudioCueConfig>& cue = cues[index];
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(cue);
+        ASSERT_TRUE(SoundManager::Play(cue, listener.Position()));
         const Loudness heard = Listen(Moment);
         EXPECT_GT(heard.Both(), Heard);
         EXPECT_LT(heard.Peak, 1.0f);

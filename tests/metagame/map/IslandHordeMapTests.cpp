@@ -1,5 +1,6 @@
 #include "app/config/GlobalConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
@@ -12,6 +13,7 @@
 #include "network/session/Session.h"
 #include "support/IslandTest.h"
 #include "support/MathMatchers.h"
+#include "support/TestSounds.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel {
@@ -230,6 +232,46 @@ TEST_F(IslandHordeMapTest, ADeselectionDuringTheRewardPopShowsTheRewardAgain) {
     StepSeconds(0.5f);
     EXPECT_TRUE(view->Reward3DTr->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(view->IsRewardPopDone());
+}
+
+TEST_F(IslandHordeMapTest, AHordeAnswersATapAndDiesWithTheSoundsOfItsLevel) {
+    AddListener();
+    const auto output = AudioOutput::OpenLoopback(24000);
+    // The largest sample of what the next fifth of a second renders, the output following each frame.
+    const auto peak = [&] {
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 6; ++frame) {
+            Step();
+            output->Update();
+            for (const float sample : output->Render(800)) {
+                loudest = std::max(loudest, std::abs(sample));
+            }
+        }
+        return loudest;
+    };
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        const std::string id = "h" + std::to_string(level);
+        Populate({Standing(id, "Chapel", Json::Object({{"hordeLevel", level}}))});
+        const Ref<IslandHordeView> view = Place({id}).front();
+        Visual->SetSelectedObject(view);
+        Step();
+        const std::string tap = "Sfx_Map_Horde_Level" + std::to_string(level);
+        EXPECT_THAT(PlayingSounds(), testing::Contains(tap));
+        const float tapped = peak();
+        EXPECT_GT(tapped, 0.01f);
+        EXPECT_LT(tapped, 1.0f);
+        Visual->SetSelectedObject(nullptr);
+        StepSeconds(1.5f);
+
+        view->PlayKillAndDestroy();
+        Step();
+        EXPECT_THAT(PlayingSounds(), testing::Contains("Sfx_Map_Horde_Death_Level" + std::to_string(level)));
+        const float died = peak();
+        EXPECT_GT(died, 0.01f);
+        EXPECT_LT(died, 1.0f);
+        StepSeconds(11.5f);
+    }
 }
 
 TEST_F(IslandHordeMapTest, AHordeRemovedFromTheIslandFallsSinksAndGoesElevenSecondsLater) {
