@@ -4,6 +4,7 @@
 #include "framework/core/ResetStatics.h"
 #include "framework/core/SceneUtils.h"
 #include "game/session/GameMain.h"
+#include "metagame/island/GameModeConfig.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
@@ -35,7 +36,10 @@ bool Tutorial::IsTutorialActive() {
         return GlobalTutorialConfig::Instance()->IsPlayerOnTutorialIsland();
     }
     if (!_IsTutorialLevel) {
-        _IsTutorialLevel = SceneUtils::loadedLevelName() == TutorialLevelName;
+        // The tutorial island's camp fights play in camp levels: their game mode makes them part of the tutorial.
+        const Ref<GameModeConfig> mode = GameMain::GameModeCfg();
+        _IsTutorialLevel =
+            SceneUtils::loadedLevelName() == TutorialLevelName || (mode && mode->GameMode == MissionGameMode::Tutorial);
     }
     return *_IsTutorialLevel;
 }

@@ -39,7 +39,8 @@ public:
     /// The only buildable that may be edited, matched without regard to case; none means any.
     static inline std::optional<std::string> SelectableObjectConfigId;
 
-    /// While building or fighting: this is the tutorial level. Elsewhere: the player is on the tutorial island.
+    /// While building or fighting: this is the tutorial level, or a fight of the tutorial's game mode. Elsewhere: the
+    /// player is on the tutorial island.
     static bool IsTutorialActive();
 
     /// False while the tutorial runs and the camp's level is still too low.
