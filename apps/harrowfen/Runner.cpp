@@ -92,7 +92,11 @@ void SaveSettings() {
 
 Runner::Runner(Options options) : _Options(std::move(options)) {
     if (_Options.Script) {
-        _Script.emplace(ReadScript(*_Options.Script));
+        _Script.emplace(ReadScript(*_Options.Script), [this](const std::filesystem::path& file) {
+            if (_Device) {
+                SaveScreenshot(file);
+            }
+        });
     }
     if (_Options.RandomSeed) {
         _RandomPlayer.emplace(*_Options.RandomSeed, &Vantreel::ApplicationMain::Restart);
@@ -165,7 +169,7 @@ bool Runner::Run() {
     } else {
         RunInRealTime();
     }
-    const bool hasScreenshot = !_Options.Screenshot || SaveScreenshot();
+    const bool hasScreenshot = !_Options.Screenshot || SaveScreenshot(*_Options.Screenshot);
     const std::string scene = Scene::Active().Name();
     const std::vector<std::string> menus = ShownMenus();
     if (_Script) {
@@ -302,14 +306,15 @@ void Runner::NoteWhereabouts() {
     }
 }
 
-bool Runner::SaveScreenshot() {
-    return Guarded("--screenshot", nullptr, [this] {
+bool Runner::SaveScreenshot(const std::filesystem::path& file) {
+    return Guarded("the screenshot " + file.string(), nullptr, [this, &file] {
         if (!_IsLatestFrameShown) {
             _Device->BeginScreen();
             Graphics::RenderFrame();
             _Device->EndFrame();
+            _IsLatestFrameShown = true;
         }
-        _Device->ReadScreen().SavePng(*_Options.Screenshot);
+        _Device->ReadScreen().SavePng(file);
     });
 }
 

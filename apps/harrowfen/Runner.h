@@ -38,7 +38,7 @@ private:
     bool IsLastFrame() const;
     bool IsOver() const;
     bool IsFightOver() const;
-    bool SaveScreenshot();
+    bool SaveScreenshot(const std::filesystem::path& file);
     void NoteWhereabouts();
 
     Options _Options;

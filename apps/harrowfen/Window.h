@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "harrowfen/WheelPinch.h"
+#include "engine/input/WheelPinch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -43,7 +43,7 @@ private:
     Library _Library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _Window;
     std::unique_ptr<void, void (*)(void*)> _Context;
-    WheelPinch _Pinch;
+    Engine::WheelPinch _Pinch;
     Engine::Vector2 _Pointer;
     bool _IsFingerDown = false;
     std::optional<int> _SwapInterval;

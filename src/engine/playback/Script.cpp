@@ -45,6 +45,15 @@ public:
 
     float TakeSecondsOr(float fallback) { return AreUsedUp() ? fallback : TakeSeconds(); }
 
+    float TakeNotches() {
+        const std::string word = TakeWord("a number of notches");
+        const std::optional<float> notches = ParseNumber(word);
+        if (!notches || *notches == 0) {
+            throw FormatError("'" + word + "' is not a number of notches");
+        }
+        return *notches;
+    }
+
     Script::Place TakePlace() {
         const std::string word = TakeWord("an object's name or a point");
         if (const std::size_t comma = word.find(','); comma != std::string::npos) {
@@ -90,6 +99,13 @@ Script::Action ParseAction(Words& words) {
     }
     if (verb == "type") {
         return Script::Type{words.TakeWord("a text")};
+    }
+    if (verb == "scroll") {
+        Script::Place at = words.TakePlace();
+        return Script::Scroll{std::move(at), words.TakeNotches()};
+    }
+    if (verb == "screenshot") {
+        return Script::Screenshot{words.TakeWord("a file name")};
     }
     throw FormatError("there is no action '" + verb + "'");
 }

@@ -19,6 +19,8 @@ namespace Engine {
 ///     drag Hero 900,400 0.5      # points are pixels from the bottom left corner
 ///     type "Some text"
 ///     key Escape
+///     scroll 640,400 -3          # turns of the mouse wheel over a place; negative ones pinch the fingers together
+///     screenshot map.png         # a picture of the screen, where there is one
 ///
 /// A tap or a drag first waits for the objects it names. The lines can also be the strings of a JSON array.
 struct Script {
@@ -50,8 +52,15 @@ struct Script {
     struct Type {
         std::string Text;
     };
+    struct Scroll {
+        Place At;
+        float Notches;
+    };
+    struct Screenshot {
+        std::string File;
+    };
 
-    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type>;
+    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type, Scroll, Screenshot>;
 
     struct Line {
         int Number;

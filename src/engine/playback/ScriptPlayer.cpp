@@ -36,6 +36,7 @@ void ScriptPlayer::Advance(float seconds) {
         Log::Error("Script line " + std::to_string(_Script.Lines[_Next].Number) + ": " + error.what());
         _Next = _Script.Lines.size();
     }
+    _Wheel.Advance();
     ++_Progress.Frames;
     _Progress.Seconds += seconds;
 }
@@ -102,6 +103,28 @@ void ScriptPlayer::PutFingerDown(const Script::Drag& drag) {
         }
         throw Error("'" + std::get<std::string>(isFromSteady ? drag.To : drag.From) + "' did not hold still.");
     }
+}
+
+bool ScriptPlayer::Perform(const Script::Scroll& scroll) {
+    if (_Progress.IsFed) {
+        return _Wheel.IsIdle();
+    }
+    const std::optional<Vector2> at = Locate(scroll.At);
+    if (at && (IsPoint(scroll.At) || at == std::exchange(_Progress.SeenFrom, at))) {
+        _Wheel.Turn(scroll.Notches, *at);
+        _Progress.IsFed = true;
+    } else if (HasLasted(Script::DefaultPatience)) {
+        throw Error("'" + std::get<std::string>(scroll.At) +
+                    (at ? "' did not hold still." : "' did not appear on the screen."));
+    }
+    return false;
+}
+
+bool ScriptPlayer::Perform(const Script::Screenshot& screenshot) {
+    if (_Capture) {
+        _Capture(screenshot.File);
+    }
+    return true;
 }
 
 bool ScriptPlayer::Perform(const Script::Press& press) {

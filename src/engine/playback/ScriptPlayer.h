@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 
+#include "engine/input/WheelPinch.h"
 #include "engine/playback/Script.h"
 
 namespace Engine {
@@ -10,7 +13,12 @@ namespace Engine {
 /// waits for does not come or go in time.
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(Script script) : _Script(std::move(script)) {}
+    /// Writes a picture of the screen as it was last drawn.
+    using ScreenCapture = std::function<void(const std::filesystem::path&)>;
+
+    /// Without a capture, as without a window, a screenshot is passed over.
+    explicit ScriptPlayer(Script script, ScreenCapture capture = {})
+        : _Script(std::move(script)), _Capture(std::move(capture)) {}
 
     /// Call before each frame, with the time that the frame will take.
     void Advance(float seconds);
@@ -40,11 +48,15 @@ private:
     bool Perform(const Script::Drag& drag);
     bool Perform(const Script::Press& press);
     bool Perform(const Script::Type& type);
+    bool Perform(const Script::Scroll& scroll);
+    bool Perform(const Script::Screenshot& screenshot);
 
     void PutFingerDown(const Script::Drag& drag);
     bool HasLasted(float seconds) const;
 
     Script _Script;
+    ScreenCapture _Capture;
+    WheelPinch _Wheel;
     std::size_t _Next = 0;
     Progress _Progress;
 };

@@ -55,7 +55,8 @@ using ScriptTest = EngineTest;
 
 TEST_F(ScriptTest, MistakesAreReportedWithTheirLine) {
     for (const char* line :
-         {"jump", "tap", "wait soon", "wait -1", "wait nan", "key F13", "key 99", "tap A B", "drag A"}) {
+         {"jump", "tap", "wait soon", "wait -1", "wait nan", "key F13", "key 99", "tap A B", "drag A", "scroll A",
+          "scroll A 0", "scroll A many", "screenshot", "screenshot a.png b.png"}) {
         EXPECT_THAT([&] { Script::Parse(std::string("# Fine\n\nwait 1 # too\n") + line); },
                     ThrowsMessage<FormatError>(HasSubstr("line 4")))
             << line;
@@ -68,6 +69,27 @@ TEST_F(ScriptTest, ActionsReachTheInputOneAfterTheOther) {
     EXPECT_THAT(diary->Entries, ElementsAre("Began 10 20", "Ended 10 20", "Began 0 0", "Moved 30 10", "Moved 60 20",
                                             "Ended 90 30", "Escape", "a # b"));
     EXPECT_EQ(frames, 2 + 30 + 4 + 2 + 1);
+}
+
+TEST_F(ScriptTest, AScrollPinchesAroundItsPlaceAndEndsWhenTheFingersHaveGone) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    std::vector<std::filesystem::path> pictures;
+    ScriptPlayer player(Script::Parse("scroll 640,400 -2\nscreenshot map.png\ntap 1,1"),
+                        [&](const std::filesystem::path& file) { pictures.push_back(file); });
+    while (!player.IsDone()) {
+        player.Advance(FrameSeconds);
+        Step();
+    }
+    Step(2);
+
+    // Both fingers come down around the place and close in by 30 pixels a notch; a pinch ends without a click.
+    ASSERT_GE(diary->Entries.size(), 4u);
+    EXPECT_THAT(std::vector(diary->Entries.begin(), diary->Entries.begin() + 2),
+                ElementsAre("Began 440 400", "Began 840 400"));
+    EXPECT_THAT(diary->Entries, testing::Contains("Moved 500 400"));
+    EXPECT_THAT(diary->Entries, testing::Contains("Canceled 780 400"));
+    EXPECT_THAT(std::vector(diary->Entries.end() - 2, diary->Entries.end()), ElementsAre("Began 1 1", "Ended 1 1"));
+    EXPECT_THAT(pictures, ElementsAre("map.png"));
 }
 
 TEST_F(ScriptTest, ATapWaitsForItsObjectAndTellsNamesakesApart) {

@@ -1,11 +1,9 @@
-#include "harrowfen/WheelPinch.h"
+#include "engine/input/WheelPinch.h"
 
 #include "engine/input/Input.h"
 
-namespace Host {
+namespace Engine {
 namespace {
-
-using namespace Engine;
 
 constexpr int LeftFinger = 1;
 constexpr int RightFinger = 2;
@@ -62,4 +60,4 @@ void WheelPinch::Lift() {
     InputFeed::TouchCancel(RightFinger);
 }
 
-} // namespace Host
+} // namespace Engine

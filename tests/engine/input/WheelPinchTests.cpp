@@ -1,4 +1,4 @@
-#include "harrowfen/WheelPinch.h"
+#include "engine/input/WheelPinch.h"
 
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
@@ -9,7 +9,7 @@ namespace {
 using WheelPinchTest = EngineTest;
 
 TEST_F(WheelPinchTest, TwoFingersSpreadOrCloseAndThenLeave) {
-    Host::WheelPinch wheel;
+    WheelPinch wheel;
     for (const float notches : {2.0f, -30.0f}) {
         std::vector<float> gaps;
         wheel.Turn(notches, {640, 400});
