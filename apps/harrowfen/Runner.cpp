@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view EntryScene = "Entry";
 constexpr std::string_view ServerUrlOption = "-ServerUrl";
+constexpr std::string_view SkipTutorialOption = "-SkipTutorial";
 constexpr float FixedStep = 1.0f / 30;
 /// After a hitch the game slows down rather than leaps.
 constexpr float LongestStep = 0.1f;
@@ -141,8 +142,9 @@ void Runner::PrepareMachine() const {
 void Runner::StartLocalServer() {
     _Server.emplace(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
                                           .Content = DataFolders::StreamingAssets()});
-    if (_Options.Level) {
-        // The fight of a level is that of an island's camp, so a new player starts on the default island.
+    // The fight of a level is that of an island's camp, so a new player starts on the default island; so does one
+    // who skips the tutorial, who would otherwise stand on no island at all.
+    if (_Options.Level || Vantreel::CommandLine::GetBool(SkipTutorialOption, false)) {
         _Server->EditDesign([](Json& design) {
             if (design.IsObject()) {
                 design["toggles"].Set("featureToggleSkipTutorial", true);
