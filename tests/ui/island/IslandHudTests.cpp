@@ -1,10 +1,14 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "metagame/achievements/AchievementState.h"
+#include "metagame/island/IslandConfig.h"
 #include "metagame/items/BoxItem.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/IslandVisual.h"
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandHud.h"
 #include "ui/menus/UIList.h"
@@ -111,6 +115,23 @@ TEST_F(IslandHudTest, TheLayoutShowsOnlyTheCurrencyBarWhileAskedAndIslandLeftWit
     Hud()->SetShowOnlyCurrencyBar(false);
     EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandLeft);
     EXPECT_TRUE(Part(*Hud(), "Bottom").ActiveSelf());
+}
+
+TEST_F(IslandHudTest, TheCountOfFinishedIslandsShowsOnASharedIslandButNotOnTheTutorialIsland) {
+    const Ref<IslandVisual> shown = Make<IslandVisual>("Island");
+    ArchipelagoView::CurrentIsland = shown;
+    const auto islandsBarIn = [&](std::string_view island) {
+        MergeIsland(IslandRecord(Json::Object(), island));
+        shown->SetupConfig(ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", island)),
+                           nullptr);
+        Hud()->SetShowOnlyCurrencyBar(false);
+        return Part(*Hud(), "Islands").ActiveSelf();
+    };
+    EXPECT_FALSE(islandsBarIn("TutorialIsland"));
+    EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::OnTutorialIsland);
+    EXPECT_TRUE(Part(*Hud(), "Progress").ActiveSelf()) << "the survivors are counted there too";
+    EXPECT_TRUE(islandsBarIn("Gullhaven"));
+    EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandJoined);
 }
 
 TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivorsAndIsSetAnewInPlace) {
