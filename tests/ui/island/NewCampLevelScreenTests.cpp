@@ -157,6 +157,7 @@ TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
     const auto current = static_cast<std::size_t>(Island::GetIslandIndex(Client().Config()));
     ASSERT_LT(current, pages.size());
     const Ref<NewCampLevelElement> page = pages[current].As<NewCampLevelElement>();
+    EXPECT_TRUE(page->R2TRawImage->GetTexture()) << "the reward's model is drawn into the picture";
     TestFinger::Tap(page->R2TRawImage->GetSceneObject());
     StepSeconds(0.5f);
     ASSERT_TRUE(MenuParts::IsShown<DefaultTooltip>()) << "the island's finish reward is explained";

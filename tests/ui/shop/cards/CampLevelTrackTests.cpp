@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "framework/content/ContentManager.h"
@@ -32,6 +34,15 @@ protected:
         return Find(root, path).GetComponent<TextLabel>()->Text();
     }
 
+    /// Where a label's lines are drawn on the screen.
+    static Rect DrawnText(const SceneObject& label) {
+        const RectTransform& rect = *label.GetComponent<RectTransform>();
+        const Rect screen = RectUtility::ScreenRect(rect);
+        const Rect local = rect.GetRect();
+        const Rect lines = label.GetComponent<TextLabel>()->TextBounds();
+        return {screen.x + lines.x - local.x, screen.y + lines.y - local.y, lines.width, lines.height};
+    }
+
     Ref<Canvas> Hud;
 };
 
@@ -52,6 +63,11 @@ TEST_F(CampLevelTrackTest, ANotchShowsTheLevelsNeedsLimitAndRewardInTheLookOfIts
     }
     EXPECT_EQ(TextOf(*notch, "Survivors"), "30");
     EXPECT_EQ(TextOf(*notch, "Limit"), "8");
+    // The mark on the bar stays clear of the numbers around it.
+    const Rect mark = RectUtility::ScreenRect(*Find(*notch, "Mark").GetComponent<RectTransform>());
+    for (const char* const number : {"Amount", "Limit", "Survivors"}) {
+        EXPECT_FALSE(mark.Overlaps(DrawnText(Find(*notch, number)))) << number;
+    }
     EXPECT_TRUE(notch->CollectedIcon->ActiveSelf());
     EXPECT_FLOAT_EQ(notch->LayoutElement->PreferredWidth(), 120);
     notch->SetCollectedState(false);
