@@ -10,9 +10,11 @@
 #include "metagame/shop/ShopItem.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
+#include "ui/campbuilding/BuilderElement.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/BuyGemsPopup.h"
 #include "ui/shop/OpenBoxScreen.h"
+#include "ui/shop/ResourceBar.h"
 #include "ui/shop/RewardsMenu.h"
 #include "ui/shop/ShopUi.h"
 #include "ui/shop/SpendGemsPopup.h"
@@ -260,6 +262,30 @@ TEST_F(ShopUiTest, OpeningOnAProductScrollsItToTheLeftEdgeOfTheView) {
         EXPECT_THAT(LitTabs(), ElementsAre(lit)) << position;
         EXPECT_EQ(Shop->CurrentCategory(), lit);
     }
+}
+
+TEST_F(ShopUiTest, TheBuilderSlotsPlusOpensTheSuppliesOnTheFirstBuilderUnderTheirOwnTab) {
+    const Ref<ResourceBar> bar = ResourceBar::Instance();
+    bar->Show(ResourceBar::EResourcesToShow::All);
+    StepSeconds(1);
+    const std::vector<Ref<BuilderElement>> slots = bar->GetComponentsInChildren<BuilderElement>();
+    ASSERT_THAT(slots, SizeIs(1));
+    slots[0]->OnPlusButtonClick();
+    StepSeconds(1);
+    ASSERT_TRUE(Shop->ShowingOrShown());
+    std::cerr << "DBG pos " << Shop->ScrollRect->HorizontalNormalizedPosition() << " target "
+              << Shop->ItemScrollPosition() << " n " << Shop->SectionTabLimits().size() << " pid "
+              << slots[0]->GetPurchasabelShopItem().value_or("none") << " vw "
+              << Shop->ScrollRect->GetComponent<RectTransform>()->GetRect().width << " l2 "
+              << Shop->SectionTabLimits()[2] << " tiles " << Shop->ShopItemLists[0]->Elements().size()
+              << Shop->ShopItemLists[1]->Elements().size() << Shop->ShopItemLists[2]->Elements().size()
+              << Shop->ShopItemLists[3]->Elements().size() << "\n";
+    EXPECT_EQ(Shop->CurrentCategory(), ShopCategory::ItemOffers) << "after the first scroll has moved the tabs too";
+    EXPECT_THAT(LitTabs(), ElementsAre(ShopCategory::ItemOffers));
+    const RectTransform& viewport = *Shop->ScrollRect->GetComponent<RectTransform>();
+    const RectTransform& tile = *Tile("builder_second")->GetComponent<RectTransform>();
+    EXPECT_NEAR(viewport.InverseTransformPoint(tile.TransformPoint(Vector3(tile.GetRect().XMin(), 0, 0))).x,
+                viewport.GetRect().XMin(), 0.5f);
 }
 
 TEST_F(ShopUiTest, SectionsNarrowerThanTheViewScrollNowhereAndLightNoTabByPosition) {
