@@ -153,7 +153,9 @@ void TrapUpgradingItemBar::WhenUpdated() {
     if (!item || !item->IsValid()) {
         return;
     }
-    _Dirty = _Dirty || item->IsUpgrading() || _State.State() == TrapState::Busy;
+    // The fight hides the bars of idle traps, also when no change of the profile comes with its start.
+    const bool inFight = static_cast<bool>(GameMain::IsActive<GS_Action>());
+    _Dirty = _Dirty || item->IsUpgrading() || _State.State() == TrapState::Busy || inFight != _ShownInFight;
     if (!_Dirty) {
         return;
     }
@@ -163,6 +165,7 @@ void TrapUpgradingItemBar::WhenUpdated() {
 
 void TrapUpgradingItemBar::Recompute(const CampItem& item) {
     const bool inFight = static_cast<bool>(GameMain::IsActive<GS_Action>());
+    _ShownInFight = inFight;
     const Ref<GS_TrapPlacing> phase = GS_TrapPlacing::Instance();
     const Ref<BuildableManager> editor = phase ? phase->BuildingManager() : nullptr;
     const bool selected = editor && editor->TrapIsSelected();

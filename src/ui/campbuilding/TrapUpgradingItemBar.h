@@ -79,6 +79,8 @@ private:
     /// Seconds that `_IsBusy` has been true without a break.
     float _BusyTimer = 0.0f;
     bool _Dirty = true;
+    /// Whether the fight had begun when the display was last recomputed.
+    bool _ShownInFight = false;
     bool _IsListening = false;
 };
 

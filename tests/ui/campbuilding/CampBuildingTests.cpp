@@ -471,12 +471,14 @@ TEST_F(CampBuildingTest, InTheFightOnlyAnUpgradingTrapKeepsItsBarAndItGoesOnCoun
                       {"campItems", Json::Array({WithJob(at("upgrading", Cell(7, 6))), at("idle", Cell(3, 6))})}}));
     GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
     Step(2);
-    EnterFight();
-    // The fight's start request brings the profile back, as every way into the fight does.
-    Signal<>::Fire(PlayerStateChangedEvent{});
-    Step(3);
     const auto bars = FindObjectsOfType<TrapUpgradingItemBar>();
     ASSERT_THAT(bars, SizeIs(2));
+    for (const Ref<TrapUpgradingItemBar>& bar : bars) {
+        EXPECT_NE(bar->CurrentState(), TrapUpgradingItemBar::TrapState::Hidden) << "both show in the build phase";
+    }
+    // Straight into the fight, without a change of the profile on the way.
+    EnterFight();
+    Step(3);
     const auto upgrading =
         std::ranges::find(bars, TrapUpgradingItemBar::TrapState::Upgrading, &TrapUpgradingItemBar::CurrentState);
     ASSERT_NE(upgrading, bars.end());
