@@ -8,6 +8,8 @@ namespace Vantreel {
 namespace {
 
 constexpr int Certain = 100;
+/// Room for the sounds of a config that does not limit their count, so that a fight's frames allocate nothing.
+constexpr int UsualSoundCount = 8;
 
 SeededRandom random{37};
 
@@ -18,6 +20,7 @@ REFLECT(AudioInstanceLimitConfig, type) {
 }
 
 void AudioInstanceLimitConfig::WhenEnabled() {
+    _Sounds.reserve(static_cast<std::size_t>(std::max(Uses(EOverrides::Count) ? Count : UsualSoundCount, 0)));
     DrawDelay();
 }
 

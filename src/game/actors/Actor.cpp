@@ -25,6 +25,8 @@ namespace {
 /// Keeps the colliders of actors that just touch, and the ground, apart.
 constexpr float ColliderShrink = 0.9998f;
 constexpr float ColliderSink = 0.01f;
+/// Room for the listeners on an actor's damage and healing: its own skills, and those that aim at it.
+constexpr std::size_t UsualReactionListenerCount = 8;
 
 constexpr ESkillRequirements IgnoredByLifeCycleSkills =
     ESkillRequirements::OutOfRange | ESkillRequirements::NotTurnedTo | ESkillRequirements::SkillNotIdle |
@@ -60,6 +62,8 @@ std::string Actor::ToString(Ref<Actor> actor) {
 }
 
 void Actor::WhenCreated() {
+    DamagedCBs.Reserve(UsualReactionListenerCount);
+    HealedCBs.Reserve(UsualReactionListenerCount);
     if (_FirstSpawn && HasUsableConfig()) {
         OnFirstSpawn();
     }

@@ -317,6 +317,9 @@ public:
     bool HasFreeToken(HashString tokenCategoryName, int maxTokens, bool highPrio) const;
     void ReleaseToken(const Actor& user, HashString tokenCategoryName);
     void RenewTokenCategory(HashString tokenCategoryName);
+    /// Makes room for `count` categories of `holders` tokens each before the first is asked for, so that the first
+    /// attack on this actor allocates nothing.
+    void ReserveTokenCategories(int count, int holders);
 
     // Filters
 
@@ -542,7 +545,9 @@ private:
     Shared<Skill> _SkillFinishedLastFrame;
     /// Oldest first.
     std::vector<Shared<Buff>> _ActiveBuffs;
+    /// The first `_NamedTokenCategories` are in use; the rest are room made by `ReserveTokenCategories`.
     std::vector<TokenCategory> _TokenCategories;
+    std::size_t _NamedTokenCategories = 0;
     std::optional<HitTagTable> _HitTags;
 
     std::vector<MaterialBinding> _Materials;

@@ -46,8 +46,26 @@ bool TokenCategory::Grant(Actor& user, int size, bool highPrio) {
 }
 
 TokenCategory& Actor::GetOrAddTokenCategory(HashString name) {
-    const auto found = std::ranges::find(_TokenCategories, name, &TokenCategory::Name);
-    return found != _TokenCategories.end() ? *found : _TokenCategories.emplace_back(TokenCategory{.Name = name});
+    const auto named = std::span(_TokenCategories).first(_NamedTokenCategories);
+    if (const auto found = std::ranges::find(named, name, &TokenCategory::Name); found != named.end()) {
+        return *found;
+    }
+    if (_NamedTokenCategories == _TokenCategories.size()) {
+        _TokenCategories.emplace_back();
+    }
+    TokenCategory& added = _TokenCategories[_NamedTokenCategories++];
+    added.Name = name;
+    return added;
+}
+
+void Actor::ReserveTokenCategories(int count, int holders) {
+    const auto wanted = _NamedTokenCategories + static_cast<std::size_t>(std::max(count, 0));
+    _TokenCategories.reserve(wanted);
+    while (_TokenCategories.size() < wanted) {
+        TokenCategory& room = _TokenCategories.emplace_back();
+        room.HighPriorityTokens.reserve(static_cast<std::size_t>(std::max(holders, 0)));
+        room.NormalPriorityTokens.reserve(static_cast<std::size_t>(std::max(holders, 0)));
+    }
 }
 
 bool Actor::GetToken(Agent& user, HashString tokenCategoryName, int categorySize, bool highPrio) {
@@ -64,8 +82,9 @@ bool Actor::GetToken(Agent& user, const TokenCategoryConfig& tokenCategoryConfig
 }
 
 bool Actor::HasFreeToken(HashString tokenCategoryName, int maxTokens, bool highPrio) const {
-    const auto category = std::ranges::find(_TokenCategories, tokenCategoryName, &TokenCategory::Name);
-    return maxTokens <= 0 || category == _TokenCategories.end() || category->GetCount(highPrio) < maxTokens;
+    const auto named = std::span(_TokenCategories).first(_NamedTokenCategories);
+    const auto category = std::ranges::find(named, tokenCategoryName, &TokenCategory::Name);
+    return maxTokens <= 0 || category == named.end() || category->GetCount(highPrio) < maxTokens;
 }
 
 void Actor::ReleaseToken(const Actor& user, HashString tokenCategoryName) {
@@ -80,7 +99,7 @@ void Actor::RenewTokenCategory(HashString tokenCategoryName) {
 
 void Actor::PreUpdateTokens() {
     // A lapsed category stays, as if it had just been added, so that the lists of its holders keep their room.
-    for (TokenCategory& category : _TokenCategories) {
+    for (TokenCategory& category : std::span(_TokenCategories).first(_NamedTokenCategories)) {
         if (category.LastRefreshFrame < Time::FrameCount() - TokenLifetimeFrames) {
             category.LastRefreshFrame = 0;
             category.HighPriorityTokens.clear();

@@ -25,6 +25,9 @@ public:
 
     void Clear() { std::ranges::fill(_Listeners, Listener()); }
 
+    /// Makes room for `count` listeners, so that adding them allocates nothing.
+    void Reserve(std::size_t count) { _Listeners.reserve(count); }
+
     int Count() const {
         return static_cast<int>(std::ranges::count_if(_Listeners, [](const Listener& each) { return !!each; }));
     }

@@ -22,6 +22,11 @@ namespace {
 constexpr Color HighlightColor{1.0f, 0.8f, 0.0f, 1.0f};
 /// Metres from the centre of its cell within which a dragged barricade counts as standing on the cell.
 constexpr float OnCellDistance = 0.3f;
+/// Room for the skills of a horde that aim at one barricade at once, each listening to its damage and healing.
+constexpr std::size_t UsualAttackerCount = 64;
+/// Room for the token categories of its attackers, and their holders.
+constexpr int UsualTokenCategoryCount = 2;
+constexpr int UsualTokenHolderCount = 8;
 
 void RefreshMinimapLanes() {
     if (const Ref<ActionHud> hud = ActionHud::Instance(); hud && hud->Minimap) {
@@ -42,6 +47,10 @@ REFLECT(Barricade, type) {
 
 void Barricade::WhenCreated() {
     Super::WhenCreated();
+    // So that the frames of a fight, in which the horde reaches one barricade after the other, allocate nothing.
+    DamagedCBs.Reserve(UsualAttackerCount);
+    HealedCBs.Reserve(UsualAttackerCount);
+    ReserveTokenCategories(UsualTokenCategoryCount, UsualTokenHolderCount);
     _StateHandler.Add(EBarricadeStates::Idle);
     _StateHandler.Add(EBarricadeStates::Edit, {this, [this] { UpdateVisibleBarricadeSections(true, false); }},
                       {this, [this] { UpdateVisibleBarricadeSections(true, false); }}, {this, &Barricade::UpdateEdit});

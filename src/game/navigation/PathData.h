@@ -11,9 +11,13 @@ class PathData {
 public:
     /// What an empty path gives for every waypoint.
     static constexpr Vector3 InvalidPosition = Vector3::One * 2147483648.0f;
+    /// Room that a path has from the start, so that the searches of a fight do not allocate.
+    static constexpr std::size_t UsualWaypointCount = 64;
 
     std::vector<Vector3> Path;
     int CurrPointID = 0;
+
+    PathData() { Path.reserve(UsualWaypointCount); }
 
     int Count() const { return static_cast<int>(Path.size()); }
     bool IsValid() const { return !Path.empty() && Path.front() != InvalidPosition; }

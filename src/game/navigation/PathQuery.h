@@ -20,7 +20,9 @@ public:
     /// The result of the last search, beginning with its start.
     std::vector<Vector3> Waypoints;
 
-    PathQuery(Shared<NavigationGrid> grid, ConfigFlags configFlags) : Config(configFlags), _NavGrid(std::move(grid)) {}
+    PathQuery(Shared<NavigationGrid> grid, ConfigFlags configFlags) : Config(configFlags), _NavGrid(std::move(grid)) {
+        Waypoints.reserve(UsualWaypointCount);
+    }
 
     const NavigationGrid& Grid() const { return *_NavGrid; }
     /// The grid has changed since the last search, and the frame can afford another. Asking spends the budget.
@@ -36,6 +38,8 @@ public:
 
 private:
     static constexpr int NoNode = -1;
+    /// Room that the result has from the start, so that the searches of a fight do not allocate.
+    static constexpr std::size_t UsualWaypointCount = 64;
 
     /// A cell that the search has reached. Nodes name each other by their index.
     struct AStarNode {

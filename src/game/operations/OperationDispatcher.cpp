@@ -5,12 +5,20 @@
 
 namespace Vantreel {
 
+namespace {
+
+/// Room that each list of jobs has from the start, so that the frames of a fight do not allocate.
+constexpr std::size_t UsualJobCount = 256;
+
+} // namespace
+
 REFLECT(OperationDispatcher, type) {
     type.Order(FrameOrder::OperationDispatch);
 }
 
 GLOBAL(OperationDispatcher, GlobalAttribute::EOption::DestroyOnLoad);
 HOOK(SceneUnloading, OperationDispatcher::OnSceneUnloading);
+HOOK(SceneLoaded, OperationDispatcher::OnSceneLoaded);
 
 Ref<OperationDispatcher> OperationDispatcher::Instance() {
     return Globals<OperationDispatcher>::Instance();
@@ -41,6 +49,18 @@ void OperationDispatcher::WhenUpdated() {
     ApplyAndClear(_Applying.Default);
 }
 
+void OperationDispatcher::OnSceneLoaded() {
+    // Made with the scene rather than at the first operation, which falls in the middle of a fight.
+    Instance();
+}
+
+void OperationDispatcher::WhenCreated() {
+    for (Jobs* jobs : {&_Queued, &_Applying}) {
+        jobs->Status.reserve(UsualJobCount);
+        jobs->Default.reserve(UsualJobCount);
+    }
+}
+
 void OperationDispatcher::ApplyAndClear(std::vector<Job>& jobs) {
     for (const Job& job : jobs) {
         if (job.Operation) {
@@ -52,7 +72,9 @@ void OperationDispatcher::ApplyAndClear(std::vector<Job>& jobs) {
 
 void OperationDispatcher::OnSceneUnloading() {
     if (Globals<OperationDispatcher>::IsInstantiated()) {
-        Instance()->_Queued = {};
+        // Cleared rather than replaced, so that the lists keep their room.
+        Instance()->_Queued.Status.clear();
+        Instance()->_Queued.Default.clear();
     }
 }
 

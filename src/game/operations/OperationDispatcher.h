@@ -24,8 +24,10 @@ private:
     };
 
     static void OnSceneUnloading();
+    static void OnSceneLoaded();
     static void ApplyAndClear(std::vector<Job>& jobs);
 
+    void WhenCreated() override;
     void WhenUpdated() override;
 
     /// The two change places in every update, so that what a job sends waits for the next one.

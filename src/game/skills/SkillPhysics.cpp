@@ -44,6 +44,10 @@ public:
     FoundActors() : _List(_Depth < Levels ? Lists[_Depth] : _Own) {
         ++_Depth;
         _List.clear();
+        // A shared list gets room for every active actor, so that no search of the horde's frames has to make more.
+        if (&_List != &_Own && _List.capacity() < Actor::ActiveActors.size()) {
+            _List.reserve(std::max(Actor::ActiveActors.size(), 2 * _List.capacity()));
+        }
     }
     FoundActors(const FoundActors&) = delete;
     FoundActors& operator=(const FoundActors&) = delete;
