@@ -174,6 +174,13 @@ void Animator::WhenDisabled() {
     }
 }
 
+void Animator::Prepare() {
+    Playback& playback = GetPlayback();
+    if (playback.Graph && !playback.Bones) {
+        playback.Bones.emplace(GetTransform(), playback.Graph->Bones());
+    }
+}
+
 Animator::Playback& Animator::GetPlayback() const {
     if (_Playback) {
         return *_Playback;

@@ -46,6 +46,9 @@ public:
 
     /// Advances by hand, even while disabled. A step of 0 only shows the present pose.
     void Evaluate(float seconds);
+    /// Makes the playback and finds the bones now rather than in the first frame that shows a pose, so that showing an
+    /// object made in advance allocates nothing. Changes no pose.
+    void Prepare();
 
     /// During a transition the current state is the one being left and the next state the one being entered.
     AnimatorStateInfo CurrentState(int layer = 0) const;

@@ -30,6 +30,7 @@
 #include "tutorial/Tutorial.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/BattleInfo.h"
+#include "ui/hud/NotificationArrowController.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/shop/ResourceBar.h"
 
@@ -171,6 +172,7 @@ void GS_Action::CreateFight() {
     RestartTimeoutGuard();
     BattleInfo::Reset();
     CampsManager::Instance()->Init();
+    NotificationArrowController::PrepareForFight();
     _SessionEventTracker = MakeShared<ActionSessionEventTracker>();
     if (const Ref<CameraMove> camera = CameraMove::OfMainCamera(); camera && hero) {
         camera->SetCameraMoveMode(CameraMove::E_MoveMode::FollowTarget, hero->GetTransform(), true, true);

@@ -1,10 +1,13 @@
 #include "ui/hud/NotificationArrowController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/zombie/ZombieConfig.h"
+#include "game/building/Barricade.h"
+#include "game/building/Trap.h"
 #include "game/level/LevelInstance.h"
 #include "game/level/ZombieLane.h"
 #include "game/level/hordes/Spawner.h"
@@ -18,6 +21,9 @@ namespace {
 
 /// Seconds of game time between two overlap tests.
 constexpr float OverlapTestSeconds = 0.1f;
+/// Arrows beyond one for each target: one that fades out still counts until the next update, while its target may
+/// already show a new one.
+constexpr int SpareArrowCount = 2;
 
 bool MayFree(Ref<SceneObject> object) {
     return !object || !object->ActiveSelf();
@@ -47,6 +53,42 @@ Ref<NotificationArrowController> NotificationArrowController::Instance() {
 void NotificationArrowController::Toggle(bool visible) {
     if (const Ref<Canvas> canvas = _Instance ? _Instance->GetComponent<Canvas>() : nullptr) {
         canvas->SetEnabled(visible);
+    }
+}
+
+void NotificationArrowController::PrepareForFight() {
+    const Ref<NotificationArrowController> controller = Instance();
+    if (!controller) {
+        return;
+    }
+    const int barricades = static_cast<int>(FindObjectsOfType<Barricade>().size());
+    const int traps = static_cast<int>(FindObjectsOfType<Trap>().size());
+    const Ref<LevelInstance> level = LevelInstance::Instance();
+    const int lanes = level ? level->ActiveLaneCount() : 0;
+    const std::array<int, TypeCount> targets{barricades, traps, lanes, lanes, barricades, traps, 0};
+    // All are taken at once and shown under the controller, as they would be, so that the lists that hold them
+    // get their room too; then they go back.
+    std::vector<std::pair<EasyGameObjectsPool*, Ref<SceneObject>>> taken;
+    for (int type = 0; type < TypeCount; ++type) {
+        EasyGameObjectsPool* const pool = controller->GetPool(static_cast<NotificationType>(type));
+        const int wanted = targets.at(static_cast<std::size_t>(type));
+        if (!pool || wanted == 0) {
+            continue;
+        }
+        while (pool->GetAcquiredCount() < std::max(controller->_MaxArrowsInPool, wanted + SpareArrowCount)) {
+            const Ref<SceneObject> arrow = pool->Acquire();
+            if (!arrow) {
+                break;
+            }
+            arrow->GetTransform().SetParent(controller->GetTransform(), EKeep::Local);
+            if (const Ref<Animator> animator = arrow->GetComponent<Animator>()) {
+                animator->Prepare();
+            }
+            taken.emplace_back(pool, arrow);
+        }
+    }
+    for (const auto& [pool, arrow] : taken) {
+        pool->Return(arrow);
     }
 }
 

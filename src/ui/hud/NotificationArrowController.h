@@ -36,6 +36,9 @@ public:
     static Ref<NotificationArrowController> Instance();
     /// Shows or hides all arrows.
     static void Toggle(bool visible);
+    /// Makes, before the fight, an arrow of each type for every barricade, trap or lane that may want one at once, so
+    /// that the fight's frames make none.
+    static void PrepareForFight();
 
     /// False when nothing is shown: notifications are off (unless `force`), the target has an arrow of that type
     /// already, or there is none to be had. Without an icon the template's shows.
