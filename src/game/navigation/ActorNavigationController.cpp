@@ -11,8 +11,11 @@ namespace {
 
 constexpr float TriggerSizeInRadii = 2.5f;
 constexpr float TriggerHeight = 2.0f;
-/// Enough for a walker in the densest horde, so that its frames allocate nothing.
+/// Room that each walker's neighbours have from the start.
 constexpr std::size_t UsualNeighbourCount = 32;
+/// Beyond that, each walker adds this much to the room that the neighbours of a pile may take from the shared storage
+/// while the fight goes on: a pile makes some lists long, never all of them.
+constexpr std::size_t SpareNeighbourCount = 64;
 /// The body's target lies this many target radii ahead, so that it is never reached.
 constexpr float SteeringLead = 1.1f;
 constexpr float MaxResumeDegrees = 60.0f;
@@ -44,6 +47,7 @@ void ActorNavigationController::WhenCreated() {
     _Config = GetActor().Config()->Movement;
     _WalkSpeed = _Config->WalkSpeedInMeterPerSec;
     _MoveController.emplace(GetTransform(), _Config).Speed = _WalkSpeed;
+    NeighbourStorage::Shared().Promise((UsualNeighbourCount + SpareNeighbourCount) * sizeof(AffectorData));
     _Affectors.reserve(UsualNeighbourCount);
     Navigation.LastValidPosition = GetTransform().Position();
 }

@@ -4,6 +4,7 @@
 #include "game/navigation/ActorMoveController.h"
 #include "game/navigation/AvoidanceModule.h"
 #include "game/navigation/NavigationModule.h"
+#include "game/navigation/NeighbourStorage.h"
 
 namespace Vantreel {
 
@@ -79,7 +80,8 @@ private:
     Ref<MovementConfig> _Config;
     mutable Ref<Actor> _Actor;
     std::optional<ActorMoveController> _MoveController;
-    std::vector<AffectorData> _Affectors;
+    /// In the order in which they came.
+    std::pmr::vector<AffectorData> _Affectors{&NeighbourStorage::Shared()};
     MovementResult _LastMovementResult = MovementResult::Ok;
     /// Metres per second.
     float _WalkSpeed = 2.0f;

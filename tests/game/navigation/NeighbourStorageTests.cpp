@@ -1,0 +1,84 @@
+#include "game/navigation/NeighbourStorage.h"
+
+#include "support/Allocations.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace Vantreel {
+namespace {
+
+using Engine::AllocationCount;
+
+/// A neighbour's size in the game: three handles.
+struct Entry {
+    std::uintptr_t Values[6];
+};
+
+TEST(NeighbourStorageTest, ListsThatGrowWithinThePromiseAllocateNothing) {
+    NeighbourStorage storage;
+    constexpr int Lists = 20;
+    storage.Promise(Lists * 64 * sizeof(Entry));
+    std::vector<std::pmr::vector<Entry>> lists;
+    lists.reserve(Lists);
+    for (int list = 0; list < Lists; ++list) {
+        lists.emplace_back(&storage).reserve(4);
+    }
+
+    const std::size_t before = AllocationCount();
+    // Each list in turn grows to 32 entries while the others shrink back to none, as agents do in a pile.
+    for (int round = 0; round < 3; ++round) {
+        for (std::pmr::vector<Entry>& list : lists) {
+            for (std::uintptr_t value = 0; value < 32; ++value) {
+                list.push_back({{value}});
+            }
+            list.clear();
+        }
+    }
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(storage.SlabCount(), 1);
+}
+
+TEST(NeighbourStorageTest, AFreedBlockIsHandedOutAgainForItsSize) {
+    NeighbourStorage storage;
+    void* const first = storage.allocate(100, alignof(Entry));
+    void* const other = storage.allocate(300, alignof(Entry));
+    storage.deallocate(first, 100, alignof(Entry));
+    EXPECT_EQ(storage.allocate(128, alignof(Entry)), first) << "of the same power of two";
+    EXPECT_NE(storage.allocate(100, alignof(Entry)), first);
+    storage.deallocate(other, 300, alignof(Entry));
+    EXPECT_EQ(storage.allocate(512, alignof(Entry)), other);
+}
+
+TEST(NeighbourStorageTest, BlocksAreAlignedAndDoNotOverlap) {
+    NeighbourStorage storage;
+    std::vector<std::pair<std::uintptr_t, std::size_t>> blocks;
+    for (const std::size_t bytes : {1, 64, 65, 48 * 32, 8, 100000, 24}) {
+        const auto address = reinterpret_cast<std::uintptr_t>(storage.allocate(bytes, alignof(std::max_align_t)));
+        EXPECT_EQ(address % alignof(std::max_align_t), 0U) << bytes;
+        for (const auto& [start, size] : blocks) {
+            EXPECT_TRUE(address + bytes <= start || start + size <= address) << bytes;
+        }
+        blocks.emplace_back(address, bytes);
+    }
+    EXPECT_THROW((void)storage.allocate(8, 2 * alignof(std::max_align_t)), std::bad_alloc);
+}
+
+TEST(NeighbourStorageTest, APromiseBeyondTheSlabMakesRoomAtOnce) {
+    NeighbourStorage storage;
+    storage.Promise(1000);
+    const int slabs = storage.SlabCount();
+    EXPECT_GE(storage.Unused(), 1000U);
+    storage.Promise(1 << 20);
+    EXPECT_GT(storage.SlabCount(), slabs);
+    EXPECT_GE(storage.Unused(), storage.Promised());
+    const std::size_t before = AllocationCount();
+    for (int block = 0; block < 16; ++block) {
+        (void)storage.allocate(60000, alignof(Entry));
+    }
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(storage.Promised(), (1U << 20) + 1000 - 16 * 65536);
+}
+
+} // namespace
+} // namespace Vantreel
