@@ -3,8 +3,12 @@
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/IslandHorde.h"
 #include "support/FrameworkTest.h"
+#include "support/IslandScreensTest.h"
+#include "tutorial/IslandTutorialManager.h"
 #include "tutorial/ScriptedTutorialParts.h"
 #include "tutorial/freeflow/FreeFlowTriggers.h"
+#include "ui/island/HordeInfoDialog.h"
+#include "ui/menus/UIManager.h"
 
 namespace Vantreel {
 
@@ -31,6 +35,14 @@ namespace {
 
 using enum ETutorialFlags;
 
+/// A hint of the manager with one step that completes when `stepDone` says so.
+Ref<ScriptedFreeFlow> AddHintTo(FreeFlowManager& manager, ETutorialFlags flag, std::function<bool()> stepDone = {}) {
+    const Ref<ScriptedFreeFlow> hint = FrameworkTest::Make<ScriptedFreeFlow>(EnumName(flag), &manager.GetTransform());
+    hint->TutorialId = flag;
+    FrameworkTest::Make<ScriptedTutorialStep>("Step", &hint->GetTransform())->Work = std::move(stepDone);
+    return hint;
+}
+
 class FreeFlowManagerTest : public FrameworkTest {
 protected:
     FreeFlowManagerTest() {
@@ -46,10 +58,7 @@ protected:
 
     /// A hint with one step that completes when `stepDone` says so.
     Ref<ScriptedFreeFlow> AddHint(ETutorialFlags flag, std::function<bool()> stepDone = {}) {
-        const Ref<ScriptedFreeFlow> hint = Make<ScriptedFreeFlow>(EnumName(flag), &_Manager->GetTransform());
-        hint->TutorialId = flag;
-        Make<ScriptedTutorialStep>("Step", &hint->GetTransform())->Work = std::move(stepDone);
-        return hint;
+        return AddHintTo(*_Manager, flag, std::move(stepDone));
     }
 
     void Start() {
@@ -175,6 +184,81 @@ TEST_F(FreeFlowManagerTest, TheNameHintIsActiveUntilItFinishesAndLeavesTheNameRe
     EXPECT_FALSE(FreeFlowEnterPlayername::ShouldEnterPlayername);
     EXPECT_FALSE(FreeFlowEnterPlayername::IsActive) << "done";
     FreeFlowEnterPlayername::IsActive = true;
+}
+
+/// Managers on the island map, with its menus and the player's island.
+class FreeFlowOnTheMapTest : public IslandScreensTest {
+protected:
+    FreeFlowOnTheMapTest() {
+        ServerSavegame::Load();
+        TutorialTracker::UnsetAll();
+        MergeIsland(IslandRecord(Json::Object(
+            {{"hordes", Json::Array({Horde("h", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
+    }
+    ~FreeFlowOnTheMapTest() override { TutorialTracker::UnsetAll(); }
+
+    /// A manager with its authored defaults and a first hint whose trigger holds, not yet started.
+    static Ref<FreeFlowManager> MakeManager(Ref<ScriptedFreeFlow>& hint) {
+        const Ref<SceneObject> object = SceneObject::Create("Hints");
+        object->SetActive(false);
+        const Ref<FreeFlowManager> manager = object->AddComponent<FreeFlowManager>();
+        hint = AddHintTo(*manager, FreeFlow_Besieged);
+        hint->Holds = true;
+        return manager;
+    }
+
+    static void Begin(const Ref<FreeFlowManager>& manager) {
+        manager->GetSceneObject().SetActive(true);
+        manager->Init();
+    }
+};
+
+TEST_F(FreeFlowOnTheMapTest, AHintStartsOnlyOnceTheTenSecondsOfTheInitialDelayHaveRun) {
+    Ref<ScriptedFreeFlow> hint;
+    const Ref<FreeFlowManager> manager = MakeManager(hint);
+    Begin(manager);
+    StepSeconds(9.5f);
+    EXPECT_EQ(hint->Tests, 0);
+    StepSeconds(1.0f);
+    EXPECT_EQ(manager->ActiveTutorialIndex(), 0);
+}
+
+TEST_F(FreeFlowOnTheMapTest, WhileTheHordeDialogIsOpenOnlyAForcedHintStartsAndTheDelayWaits) {
+    Ref<ScriptedFreeFlow> hint;
+    const Ref<FreeFlowManager> manager = MakeManager(hint);
+    const Ref<ScriptedFreeFlow> forced = AddHintTo(*manager, FreeFlow_SidemissionOnslaught, [] { return false; });
+    manager->_InitialDelay = 1.0f;
+    Begin(manager);
+    HordeInfoDialog::Show(HordeInfoDialog::Model(Client().FindHorde("h")));
+    SettleMenus();
+    ASSERT_TRUE(UIManager::IsActive<HordeInfoDialog>(true));
+
+    StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(manager->_InitialDelay, 1.0f);
+    EXPECT_EQ(manager->ActiveTutorialIndex(), -1);
+    FreeFlowManager::ForceTutorial(FreeFlow_SidemissionOnslaught);
+    Step();
+    EXPECT_TRUE(forced->IsActive());
+    EXPECT_EQ(hint->Tests, 0);
+}
+
+TEST_F(FreeFlowOnTheMapTest, OnTheTutorialIslandOnlyAManagerMarkedToRunInTheTutorialStartsItsHints) {
+    MergeIsland(IslandRecord(Json::Object(), "TutorialIsland"));
+    ASSERT_TRUE(IslandTutorialManager::IsOnTutorialIsland());
+    Ref<ScriptedFreeFlow> idle;
+    const Ref<FreeFlowManager> outside = MakeManager(idle);
+    outside->_InitialDelay = 0.0f;
+    Begin(outside);
+    Ref<ScriptedFreeFlow> running;
+    const Ref<FreeFlowManager> inside = MakeManager(running);
+    inside->_InitialDelay = 0.0f;
+    inside->_ActiveInTutorial = true;
+    Begin(inside);
+
+    Step(3);
+    EXPECT_EQ(idle->Tests, 0);
+    EXPECT_EQ(outside->ActiveTutorialIndex(), -1);
+    EXPECT_EQ(inside->ActiveTutorialIndex(), 0);
 }
 
 } // namespace

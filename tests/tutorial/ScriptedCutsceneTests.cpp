@@ -4,6 +4,9 @@
 #include "framework/content/ContentManager.h"
 #include "framework/core/SceneUtils.h"
 #include "metagame/api/ServerSavegame.h"
+#include "metagame/island/Island.h"
+#include "metagame/island/IslandConfig.h"
+#include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "tutorial/ScriptedTutorialParts.h"
 #include "tutorial/Tutorial.h"
@@ -98,6 +101,11 @@ TEST_F(ScriptedCutsceneTest, AnIntroPlaysOncePerPlayerAndLevelAndNeverOnACampVis
 }
 
 TEST_F(ScriptedCutsceneTest, InTheTutorialLevelAnIntroPlaysEveryTimeAndIsNotMarked) {
+    // A player of the tutorial level stands on the tutorial island, which keeps the tutorial on while the level loads.
+    const auto island = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/TutorialIsland.asset");
+    auto state = GameJson::Deserialize<IslandState>(
+        Json::Object({{"islandId", "isle"}, {"configId", island->ConfigId()}, {"entityVersion", 1}}).ToString());
+    Island::Client().UpdateFrom(state);
     Level.Mission->Scene =
         WeakAssetReference::CreateFromGUID(ContentManager::ToGuid("Assets/Scenes/Levels/Tutorial.scene"));
     Level.Mission->VariationIds = {"Tutorial_Shore"};
@@ -107,7 +115,8 @@ TEST_F(ScriptedCutsceneTest, InTheTutorialLevelAnIntroPlaysEveryTimeAndIsNotMark
         Json::Array({ScriptedCutscene::IntroHash(SceneUtils::loadedLevelName(), "Seen")}).ToString();
     ServerSavegame::SetString(ScriptedCutscene::PlayedLevelIntrosKey, seenBefore);
 
-    const auto intro = MakeIntro("Seen", 3);
+    // Before the level's own intro: in the tutorial a cutscene keeps its order, so a later one would never come.
+    const auto intro = MakeIntro("Seen", 0);
     EXPECT_TRUE(intro->Runner->GetSceneObject().ActiveSelf());
     EnterFight();
     ASSERT_TRUE(StepUntil([&] { return intro->Step->Runs > 0; }));
