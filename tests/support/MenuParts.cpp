@@ -1,6 +1,8 @@
 #include "support/MenuParts.h"
 
 #include "engine/text/Strings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "support/TestFinger.h"
@@ -40,6 +42,16 @@ std::vector<std::string> Texts(const Component& root) {
         }
     }
     return texts;
+}
+
+Rect DrawnText(const SceneObject& label) {
+    const RectTransform& rect = *label.GetComponent<RectTransform>();
+    const Rect screen = RectUtility::ScreenRect(rect);
+    const Rect local = rect.GetRect();
+    const Rect lines = label.GetComponent<TextLabel>()->TextBounds();
+    const float scale = local.width != 0 ? screen.width / local.width : 1.0f;
+    return {screen.x + (lines.x - local.x) * scale, screen.y + (lines.y - local.y) * scale, lines.width * scale,
+            lines.height * scale};
 }
 
 } // namespace Vantreel::MenuParts

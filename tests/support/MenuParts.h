@@ -19,6 +19,9 @@ void Tap(const Component& root, std::string_view path);
 /// The texts of the active labels, in order, without the empty ones.
 std::vector<std::string> Texts(const Component& root);
 
+/// Where a label's lines are drawn on the screen, which is less than its rectangle.
+Rect DrawnText(const SceneObject& label);
+
 /// What a menu was last shown with.
 template <class Menu, class Model>
 const Model& ModelOf(const UIMenu<Menu, Model>& menu) {

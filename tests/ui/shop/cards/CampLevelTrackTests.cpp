@@ -34,15 +34,6 @@ protected:
         return Find(root, path).GetComponent<TextLabel>()->Text();
     }
 
-    /// Where a label's lines are drawn on the screen.
-    static Rect DrawnText(const SceneObject& label) {
-        const RectTransform& rect = *label.GetComponent<RectTransform>();
-        const Rect screen = RectUtility::ScreenRect(rect);
-        const Rect local = rect.GetRect();
-        const Rect lines = label.GetComponent<TextLabel>()->TextBounds();
-        return {screen.x + lines.x - local.x, screen.y + lines.y - local.y, lines.width, lines.height};
-    }
-
     Ref<Canvas> Hud;
 };
 
