@@ -3,6 +3,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/Screen.h"
+#include "engine/rendering/WorldCurvature.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -216,6 +217,48 @@ TEST_F(DrawingTest, TheCellGridFillsMarkedCellsAndFollowsChanges) {
     cells->SetPixel(0, 0, {64, 0, 0, 0});
     cells->Apply();
     EXPECT_THAT(Display.Capture().At(50, Middle), IsAbout(Color::Black));
+}
+
+/// The middle, in rows, of the red drawn in `column`; -1 when there is none.
+float MiddleOfRed(const Host::Picture& picture, int column) {
+    int lowest = -1;
+    int highest = -1;
+    for (int row = 0; row < picture.Height; ++row) {
+        if (picture.At(column, row).r > 128) {
+            lowest = lowest < 0 ? row : lowest;
+            highest = row;
+        }
+    }
+    return lowest < 0 ? -1 : static_cast<float>(lowest + highest) / 2;
+}
+
+TEST_F(DrawingTest, WhileTheWorldIsCurvedItIsDrawnBentAboutTheEyeButFlatMaterialsAreNot) {
+    struct Case {
+        Vector2 Factors;
+        Vector3 Block;
+        Vector3 Eye;
+    };
+    // Along the view, sideways, and both about an eye away from the origin, one rising and one falling.
+    for (const Case& test : {Case{{-0.005f, 0}, {0, 3, 20}, {}}, Case{{0, -0.05f}, {6, 3, 20}, {}},
+                             Case{{-0.002f, 0.03f}, {-5, -2, 15}, {1, 0, 5}}}) {
+        SCOPED_TRACE(test.Factors.ToString());
+        Eye->GetTransform().SetPosition(test.Eye);
+        const Ref<Renderer> block = MakeBlock(test.Block, 1, Color::Red);
+        const int column = Middle + Math::RoundToInt((test.Block.x - test.Eye.x) * 10);
+        const auto drawnAt = [&](float height) { return static_cast<float>(Middle) + (height - test.Eye.y) * 10; };
+        ShaderGlobals::SetVector("_VT_Curvature", {test.Factors.x, test.Factors.y, 0, 0});
+        EXPECT_NEAR(MiddleOfRed(Display.Capture(), column), drawnAt(test.Block.y), 1.5) << "flat while it is off";
+
+        ShaderGlobals::EnableKeyword("VANT_ENABLE_CURVATURE");
+        const Vector3 bent = WorldCurvature::Bend(test.Block, test.Eye, test.Factors);
+        ASSERT_GT(std::abs(bent.y - test.Block.y), 0.5f);
+        EXPECT_NEAR(MiddleOfRed(Display.Capture(), column), drawnAt(bent.y), 1.5);
+        block->GetMaterial()->EnableKeyword("VANT_IGNORE_CURVATURE");
+        EXPECT_NEAR(MiddleOfRed(Display.Capture(), column), drawnAt(test.Block.y), 1.5);
+
+        ShaderGlobals::DisableKeyword("VANT_ENABLE_CURVATURE");
+        block->SetEnabled(false);
+    }
 }
 
 } // namespace

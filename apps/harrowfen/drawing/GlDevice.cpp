@@ -47,6 +47,18 @@ void Place(GlProgram& program, const Matrix4x4& placement) {
     glFrontFace(placement.Determinant() < 0 ? GL_CCW : GL_CW);
 }
 
+EFeatures CurvedIf(const std::optional<Vector2>& curvature) {
+    return curvature ? EFeatures::Curved : EFeatures::None;
+}
+
+/// The world bends about the eye of the camera that draws it.
+void SetCurvature(GlProgram& program, const Camera& camera, const std::optional<Vector2>& curvature) {
+    if (curvature) {
+        program.Set("eye", camera.GetTransform().Position());
+        program.Set("curvature", *curvature);
+    }
+}
+
 bool IsOpaque(const DrawItem& item) {
     return item.Surface->GetShader()->Blend == EBlend::Opaque;
 }
@@ -219,12 +231,14 @@ void GlDevice::DrawSurface(const View& view, const DrawItem& item) {
     const bool isLit = shader.Shading == EShading::Lit;
     const bool isShadowed = isLit && view.HasShadows && item.ReceivesShadows;
     const std::optional<Look::Grading> grading = Look::GradingOf(material);
-    const EFeatures features =
-        (isShadowed ? EFeatures::Shadowed : EFeatures::None) | (grading ? EFeatures::Graded : EFeatures::None);
+    const std::optional<Vector2> curvature = Look::CurvatureOf(material);
+    const EFeatures features = (isShadowed ? EFeatures::Shadowed : EFeatures::None) |
+                               (grading ? EFeatures::Graded : EFeatures::None) | CurvedIf(curvature);
 
     GlProgram& program =
         Prepare(shader.Shading, features, item.Image ? item.Image : Look::TextureOf(material), view.ViewProjection);
     Place(program, item.Placement);
+    SetCurvature(program, view.Eye, curvature);
     const Vector2 scale = material.MainTextureScale();
     const Vector2 offset = material.MainTextureOffset();
     program.Set("uvScaleAndOffset", Vector4(scale.x, scale.y, offset.x, offset.y));
@@ -246,20 +260,23 @@ void GlDevice::DrawSurface(const View& view, const DrawItem& item) {
     // Unlit things that blend are ribbons, sprites and decals, which have no inside to hide.
     const bool isSolid = isLit || shader.Blend == EBlend::Opaque;
     RasterState{shader.Blend, shader.TestsDepth, isSolid ? GLenum{GL_BACK} : GLenum{GL_NONE}}.Apply();
-    _Meshes.Draw(item);
+    _Meshes.Draw(item, curvature.has_value());
 }
 
 /// The far side of the shape, shifted four ways on the screen, shows only around its near side.
 void GlDevice::DrawOutline(const View& view, const DrawItem& item) {
-    GlProgram& program = Prepare(EShading::Unlit, EFeatures::Silhouette, nullptr, view.ViewProjection);
+    const std::optional<Vector2> curvature = Look::CurvatureOf(*item.Surface);
+    GlProgram& program =
+        Prepare(EShading::Unlit, EFeatures::Silhouette | CurvedIf(curvature), nullptr, view.ViewProjection);
     Place(program, item.Placement);
+    SetCurvature(program, view.Eye, curvature);
     program.Set("tint", Look::OutlineColorOf(*item.Surface));
     RasterState{.TestsDepth = true, .CulledSide = GL_FRONT}.Apply();
     const Vector2 pixels = view.Eye.PixelSize();
     const Vector2 shift = Vector2(2 / pixels.x, 2 / pixels.y) * OutlinePixels;
     for (const Vector2 direction : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
         program.Set("screenOffset", Vector2::Scale(shift, direction));
-        _Meshes.Draw(item);
+        _Meshes.Draw(item, curvature.has_value());
     }
 }
 

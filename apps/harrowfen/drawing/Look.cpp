@@ -16,8 +16,12 @@ constexpr ShaderProperty BloodIntensity = "_BloodIntensity";
 constexpr ShaderProperty RimDirection = "_VT_RimLightDir";
 constexpr ShaderProperty RimColor = "_VT_RimLightColor";
 constexpr std::array<ShaderProperty, 2> GradingTints{"_VT_ColorGradingTint0", "_VT_ColorGradingTint1"};
+constexpr ShaderProperty Curvature = "_VT_Curvature";
 constexpr std::array<ShaderProperty, 2> GradingParameters{"_VT_ColorGradingParams0", "_VT_ColorGradingParams1"};
 
+constexpr std::string_view CurvatureKeyword = "VANT_ENABLE_CURVATURE";
+/// Worn by effects that are shown among the menus.
+constexpr std::string_view FlatKeyword = "VANT_IGNORE_CURVATURE";
 constexpr std::string_view FreezeKeyword = "VANT_ENABLE_FREEZE";
 constexpr std::string_view CharacterGradingKeyword = "VANT_ENABLE_COLORGRADING_CHARACTER";
 /// Worn by the models that menus show, which are also the only ones with a rim light.
@@ -89,6 +93,14 @@ std::optional<Grading> GradingOf(const Material& material) {
                           ShaderGlobals::Find(GradingParameters[set]).value_or(NeutralGrading)};
     const bool isNeutral = grading.Tint.XYZ() == Vector3::One && grading.Parameters == NeutralGrading;
     return isNeutral ? std::nullopt : std::optional(grading);
+}
+
+std::optional<Vector2> CurvatureOf(const Material& material) {
+    if (!ShaderGlobals::IsKeywordEnabled(CurvatureKeyword) || material.IsKeywordEnabled(FlatKeyword)) {
+        return std::nullopt;
+    }
+    const Vector4 factors = ShaderGlobals::GetVector(Curvature);
+    return factors.x == 0 && factors.y == 0 ? std::nullopt : std::optional(Vector2(factors.x, factors.y));
 }
 
 void SetLighting(GlProgram& program, const Lighting& lighting, const Material& material) {

@@ -34,6 +34,9 @@ Color OutlineColorOf(const Material& material);
 const Texture* TextureOf(const Material& material);
 /// None when it would change nothing.
 std::optional<Grading> GradingOf(const Material& material);
+/// The factors of the world's bend that `material` is drawn with; none while the world is drawn flat, or when the
+/// material stays flat. See `WorldCurvature`.
+std::optional<Vector2> CurvatureOf(const Material& material);
 
 void SetLighting(GlProgram& program, const Lighting& lighting, const Material& material);
 /// The uniforms of the blur, grayscale and vignette shadings.

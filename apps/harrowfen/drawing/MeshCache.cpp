@@ -1,6 +1,7 @@
 #include "harrowfen/drawing/MeshCache.h"
 
 #include "engine/rendering/Geometry.h"
+#include "engine/rendering/WorldCurvature.h"
 
 namespace Host {
 namespace {
@@ -8,10 +9,51 @@ namespace {
 constexpr int FramesKeptUnused = 120;
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr std::uint32_t QuadCorners = 4;
+/// In metres of the world. The drawn surface then lies at most a few centimetres inside the bend.
+constexpr float LongestBentEdge = 5;
+constexpr int LargestScaleStep = 16;
+
+/// The least power of two that the placement scales no axis beyond, from 1 up.
+int ScaleStepOf(const Matrix4x4& placement) {
+    const float scale = std::max({placement.MultiplyVector(Vector3::Right).Magnitude(),
+                                  placement.MultiplyVector(Vector3::Up).Magnitude(),
+                                  placement.MultiplyVector(Vector3::Forward).Magnitude()});
+    return scale > 1 ? std::min(static_cast<int>(std::ceil(std::log2(scale))), LargestScaleStep) : 0;
+}
+
+std::vector<std::size_t> SubMeshStartsOf(const Geometry& shape) {
+    std::vector<std::size_t> starts{0};
+    for (const std::vector<int>& triangles : shape.SubMeshes) {
+        starts.push_back(starts.back() + triangles.size());
+    }
+    return starts;
+}
+
+void DrawSubMesh(const GlMesh& mesh, std::span<const std::size_t> starts, int subMesh) {
+    mesh.Draw(GL_TRIANGLES, starts[subMesh], starts[subMesh + 1] - starts[subMesh]);
+}
 
 } // namespace
 
-void MeshCache::Draw(const DrawItem& item) {
+void MeshCache::Draw(const DrawItem& item, bool isBent) {
+    if (isBent) {
+        const int step = ScaleStepOf(item.Placement);
+        const float longestEdge = LongestBentEdge / std::exp2(static_cast<float>(step));
+        if (item.Revision == 0) {
+            const Geometry divided = WorldCurvature::Divide(*item.Shape, longestEdge);
+            Upload(_Stream, divided, GL_STREAM_DRAW);
+            return DrawSubMesh(_Stream, SubMeshStartsOf(divided), item.SubMesh);
+        }
+        const auto [entry, isNew] = _Divided.try_emplace({item.Revision, step});
+        DividedEntry& divided = entry->second;
+        divided.Kept.LastUse = _Frame;
+        if (isNew) {
+            const Geometry shape = WorldCurvature::Divide(*item.Shape, longestEdge);
+            Upload(divided.Kept.Mesh, shape, GL_STATIC_DRAW);
+            divided.SubMeshStarts = SubMeshStartsOf(shape);
+        }
+        return DrawSubMesh(divided.Kept.Mesh, divided.SubMeshStarts, item.SubMesh);
+    }
     GlMesh* mesh = &_Stream;
     if (item.Revision == 0) {
         Upload(_Stream, *item.Shape, GL_STREAM_DRAW);
@@ -75,6 +117,7 @@ void MeshCache::Draw(const UIDrawCommand& command) const {
 void MeshCache::EndFrame() {
     ++_Frame;
     std::erase_if(_Kept, [this](const auto& kept) { return _Frame - kept.second.LastUse > FramesKeptUnused; });
+    std::erase_if(_Divided, [this](const auto& kept) { return _Frame - kept.second.Kept.LastUse > FramesKeptUnused; });
 }
 
 void MeshCache::Upload(GlMesh& mesh, const Geometry& geometry, GLenum usage) {

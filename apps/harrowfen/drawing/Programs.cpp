@@ -14,6 +14,10 @@ uniform mat4 placement;
 uniform vec4 tint;
 uniform vec4 uvScaleAndOffset;
 uniform vec2 screenOffset;
+#ifdef Curved
+uniform vec3 eye;
+uniform vec2 curvature;
+#endif
 
 out vec2 textureUv;
 out vec4 paint;
@@ -49,7 +53,13 @@ void light(vec3 point) {
 
 void main() {
     vec4 point = placement * vec4(position, 1.0);
+#ifdef Curved
+    // As WorldCurvature::LiftAt. Light and shadows are worked out where the point is, not where it is drawn.
+    vec3 offset = point.xyz - eye;
+    gl_Position = viewProjection * (point + vec4(0.0, offset.z * offset.z * curvature.x + offset.x * offset.x * curvature.y, 0.0, 0.0));
+#else
     gl_Position = viewProjection * point;
+#endif
     textureUv = uv * uvScaleAndOffset.xy + uvScaleAndOffset.zw;
 #ifdef Silhouette
     gl_Position.xy += screenOffset * gl_Position.w;

@@ -7,7 +7,8 @@
 namespace Host {
 
 /// The optional work of a program. A software renderer pays for every instruction, so each mix is compiled apart.
-FLAGS(EFeatures, None = 0, Textured = 1, Glyphs = 2, Shadowed = 4, Graded = 8, Silhouette = 16, DepthOnly = 32);
+FLAGS(EFeatures, None = 0, Textured = 1, Glyphs = 2, Shadowed = 4, Graded = 8, Silhouette = 16, DepthOnly = 32,
+      Curved = 64);
 
 /// Texture units.
 inline constexpr int MainTextureUnit = 0;

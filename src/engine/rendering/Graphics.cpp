@@ -80,10 +80,10 @@ void CollectFrom(Renderer& renderer, const Camera& camera, const Frustum& view, 
     }
 }
 
-void Draw(const Camera& camera, RenderDevice& device) {
+/// `view` is what the camera culls by, which may see more than it draws.
+void Draw(const Camera& camera, const Frustum& view, RenderDevice& device) {
     std::vector<DrawItem>& items = Loop().Items;
     items.clear();
-    const Frustum view(camera.ViewProjectionMatrix());
     for (Renderer* const renderer : Renderer::AllShown()) {
         if (camera.CullingMask.Contains(renderer->GetSceneObject().Layer())) {
             Guarded("Renderer::Collect", renderer, [&] { CollectFrom(*renderer, camera, view, items); });
@@ -169,6 +169,8 @@ void RenderFrame() {
 void RenderCamera(Camera& camera) {
     const Ref<Camera> interrupted = std::exchange(Loop().Rendering, camera);
     Guarded("Camera::PreCull", &camera, camera.PreCull);
+    // A camera that draws a bent world culls with a wider view than it draws.
+    const Frustum culling(camera.ViewProjectionMatrix());
     NotifyRenderers(camera);
     Guarded("Camera::PreRender", &camera, camera.PreRender);
 
@@ -177,7 +179,7 @@ void RenderCamera(Camera& camera) {
         RecordInto(*camera.TargetTexture, camera);
     }
     if (RenderDevice* const device = Loop().Device) {
-        Guarded("Camera::Render", &camera, [&] { Draw(camera, *device); });
+        Guarded("Camera::Render", &camera, [&] { Draw(camera, culling, *device); });
     }
 
     Immediate::BeginView(camera.ViewProjectionMatrix());

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalTutorialConfig.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/WorldCurvature.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
@@ -103,9 +104,7 @@ void IslandJoinButton::WhenUpdated() {
     }
     const Ref<IslandCamera> map = main->GetComponent<IslandCamera>();
     const Vector2 curvature = map ? map->Curvature : Vector2();
-    const Vector3 offset = attached->Position() - main->GetTransform().Position();
-    SetWorldPos(attached->Position() +
-                Vector3(0, offset.z * offset.z * curvature.x + offset.x * offset.x * curvature.y, 0));
+    SetWorldPos(WorldCurvature::Bend(attached->Position(), main->GetTransform().Position(), curvature));
     if (ButtonFinished && ButtonFinished->Interactable() == _IsForTutorialIsland) {
         for (const Ref<UIButton>& button : {ButtonFinished, ButtonNotFinished}) {
             if (button) {

@@ -4,6 +4,7 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/WorldCurvature.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CoroutineManager.h"
@@ -207,9 +208,7 @@ void IslandMessages::FollowTarget() {
     }
     const Ref<IslandCamera> map = main->GetComponent<IslandCamera>();
     const Vector2 curvature = map ? map->Curvature : Vector2();
-    const Vector3 offset = target->Position() - main->GetTransform().Position();
-    SetWorldPos(target->Position() +
-                Vector3(0, offset.z * offset.z * curvature.x + offset.x * offset.x * curvature.y, 0));
+    SetWorldPos(WorldCurvature::Bend(target->Position(), main->GetTransform().Position(), curvature));
 }
 
 void IslandMessages::WhenUpdated() {

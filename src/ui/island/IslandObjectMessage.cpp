@@ -1,6 +1,7 @@
 #include "ui/island/IslandObjectMessage.h"
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/WorldCurvature.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -211,9 +212,7 @@ void IslandObjectMessage::WhenUpdated() {
     }
     const Ref<IslandCamera> map = main->GetComponent<IslandCamera>();
     const Vector2 curvature = map ? map->Curvature : Vector2();
-    const Vector3 offset = target->Position() - main->GetTransform().Position();
-    SetWorldPos(target->Position() +
-                Vector3(0, offset.z * offset.z * curvature.x + offset.x * offset.x * curvature.y, 0));
+    SetWorldPos(WorldCurvature::Bend(target->Position(), main->GetTransform().Position(), curvature));
 }
 
 } // namespace Vantreel

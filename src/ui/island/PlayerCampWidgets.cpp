@@ -2,6 +2,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture.h"
+#include "engine/rendering/WorldCurvature.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/core/Dbg.h"
@@ -256,9 +257,7 @@ void PlayerCampSpotUI::WhenUpdated() {
     if (main && attached) {
         const Ref<IslandCamera> map = main->GetComponent<IslandCamera>();
         const Vector2 curvature = map ? map->Curvature : Vector2();
-        const Vector3 offset = attached->Position() - main->GetTransform().Position();
-        SetWorldPos(attached->Position() +
-                    Vector3(0, offset.z * offset.z * curvature.x + offset.x * offset.x * curvature.y, 0));
+        SetWorldPos(WorldCurvature::Bend(attached->Position(), main->GetTransform().Position(), curvature));
     }
     if (InactivityChanged()) {
         InitWithCamp(_PlayerCamp, _ReverseDir);
