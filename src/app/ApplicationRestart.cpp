@@ -51,6 +51,11 @@ void ApplicationRestart::RestartApplication() {
     object->AddComponent<ApplicationRestart>();
 }
 
+bool ApplicationRestart::IsUnderway() {
+    const Ref<ApplicationRestart> restart = FindObjectOfType<ApplicationRestart>();
+    return restart && !restart->GetSceneObject().IsDoomed();
+}
+
 void ApplicationRestart::WhenStarted() {
     FreezeScreen();
     StartSafeCoroutine(this, StartImplementation(), {this, &ApplicationRestart::OnError});

@@ -16,6 +16,8 @@ class ApplicationRestart final : public SceneBehaviour {
 public:
     /// A request during a restart changes nothing.
     static void RestartApplication();
+    /// From the request until the game starts again.
+    static bool IsUnderway();
 
 private:
     void WhenStarted() override;

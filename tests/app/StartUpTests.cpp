@@ -96,6 +96,14 @@ TEST_F(StartUp, TheFirstStartScriptPlayedFromTheFirstFrameEndsOnTheIslandMap) {
     EXPECT_EQ(ArchipelagoView::Instance()->Islands().size(), 3u);
 }
 
+// The start's first telemetry then still waits for the client of the game, which the restart takes down.
+TEST_F(StartUp, ARestartBeforeTheFirstFrameStillSignsInAndReachesTheMap) {
+    ApplicationStartMethodAttribute::Invoke();
+    RestartGame();
+    PlayScript("tap AgreementMenu/Accept\nawait MetaUI 60");
+    AwaitLevel("MainMenu");
+}
+
 TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
     StartGame();
     const std::string installed = GameDesignPackage::GetCurrentClientVersion();

@@ -1,5 +1,6 @@
 #include "platform/telemetry/SplunkConnector.h"
 
+#include "app/ApplicationRestart.h"
 #include "engine/core/Immortal.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Frame.h"
@@ -124,8 +125,13 @@ private:
         request->Body = batch->Texts.size() == 1 ? batch->Texts.front() : BuildMultiEvent(batch->Texts);
         NetworkTracker::Track(request);
         request->Completed.push_back([this, batch](HttpRequest& finished) { OnFinished(batch, finished); });
-        if (const HalClient& client = HalClient::Instance(); client.IsAuthenticated()) {
-            client.Authenticator()->PrepareRequest(*request);
+        // The game's client that a restart takes down is made again as the game starts again: one made here while the
+        // restart goes on would sign in half torn down, and the new start would wait for it for ever.
+        const bool mayMakeClient = !ApplicationRestart::IsUnderway();
+        if (HalClient::IsInstantiated() || mayMakeClient) {
+            if (const HalClient& client = HalClient::Instance(); client.IsAuthenticated()) {
+                client.Authenticator()->PrepareRequest(*request);
+            }
         }
         request->Send();
     }
