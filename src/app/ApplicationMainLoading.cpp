@@ -1,5 +1,6 @@
 #include "app/ApplicationMain.h"
 
+#include "app/ApplicationRestart.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/content/Resources.h"
 #include "engine/device/PhoneServices.h"
@@ -183,6 +184,12 @@ RoutineHandle ApplicationMain::LoadNewLevel(std::string mainScene, Shared<GameMa
 }
 
 Routine ApplicationMain::LoadLevel(Shared<LevelLoad> load) {
+    // A late answer of the game that is restarting asks for a level that would load into the design data being
+    // unloaded; the game that starts again goes where it goes.
+    if (ApplicationRestart::IsUnderway()) {
+        Dbg::Log("Loading level {0} is dropped: the game is restarting.", load->MainScene);
+        co_return;
+    }
     if (_IsLoadingLevel) {
         Dbg::Error("LoadingNewLevel while still loading the last one is not supported.");
         co_return;

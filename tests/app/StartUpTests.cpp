@@ -104,6 +104,23 @@ TEST_F(StartUp, ARestartBeforeTheFirstFrameStillSignsInAndReachesTheMap) {
     AwaitLevel("MainMenu");
 }
 
+// Some frame of these sends for the fight just as the restart begins, and has its answer while the restart goes on.
+TEST_F(StartUp, ARestartInAnyFrameBeforeTheFirstFightLoadsStartsTheGameAfresh) {
+    SetNewcomersPlayTutorial(true);
+    Launch();
+    for (int frame = 0;; ++frame) {
+        SCOPED_TRACE(frame);
+        AwaitLevel("MainMenu");
+        Step(frame);
+        const bool hasFightLoadBegun = ApplicationMain::IsLoadingLevel();
+        RestartGame();
+        if (hasFightLoadBegun) {
+            break;
+        }
+    }
+    AwaitLevel("Tutorial");
+}
+
 TEST_F(StartUp, ABadPackageEndsInOnePopupAndLeavesTheInstalledOneIntact) {
     StartGame();
     const std::string installed = GameDesignPackage::GetCurrentClientVersion();
