@@ -85,6 +85,29 @@ TEST_F(TutorialHeroLessonTest, TheAttackLessonWaitsForTheHeroToDamageAZombie) {
     EXPECT_FALSE(IsHintShown());
 }
 
+// A lesson authored without delay shows its hint at once rather than never.
+TEST_F(TutorialHeroLessonTest, ALessonWithoutDelayShowsItsHintInItsFirstFrame) {
+    SpawnPlayer();
+    const auto walk = Script.Add<TutorialPlayerHasToMove>("Walk");
+    walk->TimeTillMoveHint = 0.0f;
+    walk->MoveHint = Hint();
+    walk->TargetPos = SceneObject::Create("Marker");
+    walk->TargetPos->GetTransform().SetPosition(Ahead(9));
+    const auto attack = Script.Add<TutorialPlayerHasToAttack>("Attack");
+    attack->TimeTillAttackHint = 0.0f;
+    attack->AttackHint = Hint();
+    Script.Start();
+    Step(2);
+    EXPECT_TRUE(IsHintShown());
+
+    walk->Finish();
+    EXPECT_FALSE(IsHintShown());
+    EXPECT_FALSE(walk->Run());
+    EXPECT_FALSE(IsHintShown()) << "once";
+    EXPECT_FALSE(attack->Run());
+    EXPECT_TRUE(IsHintShown());
+}
+
 TEST_F(TutorialHeroLessonTest, TheSwipeLessonHoldsTheGameNearAZombieUntilTheHeroSwipes) {
     const auto hero = SpawnPlayer();
     Script.Add<TutorialSpecial03>("Swipe");

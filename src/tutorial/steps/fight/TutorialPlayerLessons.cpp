@@ -17,13 +17,20 @@ REFLECT(TutorialPlayerHasToAttack, type) {
 
 namespace {
 
-/// Spends game time of the delay; true in the frame in which it runs out.
-bool CountDownHintDelay(float& secondsLeft) {
-    if (secondsLeft <= 0.0f) {
+/// Spends game time of the delay; true once, in the first frame in which it has run out, which for a delay of 0 is
+/// the first frame of all.
+bool IsHintDue(float& secondsLeft, bool& hasShown) {
+    if (hasShown) {
         return false;
     }
-    secondsLeft -= Time::DeltaTime();
-    return secondsLeft <= 0.0f;
+    if (secondsLeft > 0.0f) {
+        secondsLeft -= Time::DeltaTime();
+        if (secondsLeft > 0.0f) {
+            return false;
+        }
+    }
+    hasShown = true;
+    return true;
 }
 
 void CloseHint(bool& isVisible) {
@@ -53,7 +60,7 @@ bool TutorialPlayerHasToMove::Run() {
         CloseMoveHint();
         return true;
     }
-    if (CountDownHintDelay(TimeTillMoveHint)) {
+    if (IsHintDue(TimeTillMoveHint, _HasShownMoveHint)) {
         GamePlayHintUI::ShowHint(MoveHint);
         _IsMoveHintVisible = true;
     }
@@ -78,7 +85,7 @@ bool TutorialPlayerHasToAttack::Run() {
         CloseDamageHint();
         return true;
     }
-    if (CountDownHintDelay(TimeTillAttackHint)) {
+    if (IsHintDue(TimeTillAttackHint, _HasShownDamageHint)) {
         GamePlayHintUI::ShowHint(AttackHint);
         _IsDamageHintVisible = true;
     }

@@ -25,6 +25,7 @@ public:
 
 private:
     bool _IsMoveHintVisible = false;
+    bool _HasShownMoveHint = false;
 };
 
 /// The attack lesson: it waits until the hero has damaged a zombie, and shows a hint once the player has waited a
@@ -43,6 +44,7 @@ public:
 
 private:
     bool _IsDamageHintVisible = false;
+    bool _HasShownDamageHint = false;
 };
 
 } // namespace Vantreel
