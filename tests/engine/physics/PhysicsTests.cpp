@@ -204,7 +204,9 @@ TEST_F(PhysicsTest, TwoWalkingTriggersGetExactlyOneEnterAndOneExit) {
 
 TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatTheirsMeets) {
     constexpr int Ground = 20;
+    constexpr int Anything = 21;
     Physics::SetLayerInteractions(Navigation, LayerMask::Of(Navigation, Ground));
+    Physics::SetLayerInteractions(Anything, LayerMask::Everything);
     Physics::SetLayerInteractions(Ground, LayerMask::Of(Ground));
     struct Ball {
         Ref<TouchDiary> Diary;
@@ -232,9 +234,14 @@ TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatT
         const int choice = kind(random);
         add({across(random), 0, across(random)}, size(random), choice < 7, choice % 2 == 0 ? Navigation : Ground);
     }
+    // Fewer on a layer whose triggers meet every other, so that they look among all colliders while the more
+    // numerous triggers, which meet only two layers, look among those alone.
+    for (int index = 0; index < 12; ++index) {
+        add({across(random), 0, across(random)}, size(random), index < 8, Anything);
+    }
     add({2, 0, -3}, 9, true, Navigation);
     add({-4, 0, 5}, 6, false, Ground);
-    Step(2);
+    Step(3);
 
     for (std::size_t first = 0; first < balls.size(); ++first) {
         std::set<std::string> expected;
@@ -254,16 +261,21 @@ TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatT
                 expected.insert(name);
             }
         }
-        std::set<std::string> entered;
+        // What it touches after the last step, whose search went by the layers that the triggers of the step before
+        // met.
+        std::set<std::string> touching;
         for (const std::string& entry : balls[first].Diary->Entries) {
             if (entry.starts_with("enter ") && !unsure.contains(entry.substr(6))) {
-                entered.insert(entry.substr(6));
+                touching.insert(entry.substr(6));
+            } else if (entry.starts_with("exit ")) {
+                touching.erase(entry.substr(5));
             }
         }
-        EXPECT_EQ(entered, expected) << balls[first].Diary->GetSceneObject().Name();
+        EXPECT_EQ(touching, expected) << balls[first].Diary->GetSceneObject().Name();
     }
     Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
     Physics::SetLayerInteractions(Ground, LayerMask::Everything);
+    Physics::SetLayerInteractions(Anything, LayerMask::Everything);
 }
 
 TEST_F(PhysicsTest, ATriggerVolumeIgnoresSceneryAndHearsOfWhatIsSwitchedOff) {

@@ -99,18 +99,9 @@ std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
 ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions) {
     FillGrid(interactions);
     _FoundPairs.clear();
-    // The triggers in the grid meet the colliders of each cell bucket by bucket, so that the entries are read in
-    // their order in memory.
-    const std::size_t bucketCount = _BucketStarts.size() - 2;
-    for (std::size_t bucket = 0; bucket < bucketCount; ++bucket) {
-        const std::uint32_t begin = _BucketStarts[bucket];
-        const std::uint32_t end = _BucketStarts[bucket + 1];
-        for (std::uint32_t place = begin; place < end; ++place) {
-            if (const GridEntry& entry = _GridEntries[place]; entry.TriggerPlace >= 0) {
-                MeetInCell(_GridTriggers[static_cast<std::size_t>(entry.TriggerPlace)], entry.Cell,
-                           std::span(_GridEntries).subspan(begin, end - begin));
-            }
-        }
+    MeetInGrid(_GridEntries, _BucketStarts);
+    if (_HasNarrowGrid) {
+        MeetInGrid(_NarrowEntries, _NarrowBucketStarts);
     }
     for (ColliderProxy* trigger : _LoneTriggers) {
         MeetAlone(*trigger, interactions.at(static_cast<std::size_t>(trigger->Layer())));
@@ -121,6 +112,22 @@ ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& 
         }
     }
     return _FoundPairs;
+}
+
+void ColliderIndex::MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts) {
+    // The triggers in the grid meet the colliders of each cell bucket by bucket, so that the entries are read in
+    // their order in memory.
+    const std::size_t bucketCount = bucketStarts.size() - 2;
+    for (std::size_t bucket = 0; bucket < bucketCount; ++bucket) {
+        const std::uint32_t begin = bucketStarts[bucket];
+        const std::uint32_t end = bucketStarts[bucket + 1];
+        for (std::uint32_t place = begin; place < end; ++place) {
+            if (const GridEntry& entry = entries[place]; entry.TriggerPlace >= 0) {
+                MeetInCell(_GridTriggers[static_cast<std::size_t>(entry.TriggerPlace)], entry.Cell,
+                           entries.subspan(begin, end - begin));
+            }
+        }
+    }
 }
 
 void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket) {
@@ -182,9 +189,15 @@ void ColliderIndex::MeetLarge(ColliderProxy& trigger, int id, LayerMask meets) {
 
 void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions) {
     _UnsortedEntries.clear();
+    _UnsortedNarrowEntries.clear();
     _LargeColliders.clear();
     _GridTriggers.clear();
     _LoneTriggers.clear();
+    // Any choice of the narrow layers gives the same pairs; the last call's most numerous triggers make it pay.
+    const auto mostTriggers = std::ranges::max_element(_GridTriggersOnLayer);
+    _NarrowMeets = interactions.at(static_cast<std::size_t>(mostTriggers - _GridTriggersOnLayer.begin()));
+    _HasNarrowGrid = *mostTriggers > 0 && _NarrowMeets != LayerMask::Everything;
+    _GridTriggersOnLayer.fill(0);
     for (ColliderProxy* proxy : _Indexed) {
         // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
         const btDbvtVolume& leaf = proxy->_Leaf->volume;
@@ -198,37 +211,56 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
         }
         const std::int64_t triggerId = TriggerIdOf(*proxy);
         int triggerPlace = -1;
+        const int layer = proxy->Layer();
         if (CellSpan ownSpan{}; proxy->_IsIndexedTrigger && FindCellSpan(proxy->Volume(), ownSpan)) {
             triggerPlace = static_cast<int>(_GridTriggers.size());
             _GridTriggers.push_back({proxy->Volume().Mins(), proxy->Volume().Maxs(), ownSpan, proxy, proxy->Id(),
-                                     interactions.at(static_cast<std::size_t>(proxy->Layer()))});
+                                     interactions.at(static_cast<std::size_t>(layer))});
+            ++_GridTriggersOnLayer.at(static_cast<std::size_t>(layer));
         } else if (proxy->_IsIndexedTrigger) {
             _LoneTriggers.push_back(proxy);
         }
+        const bool looksNarrowly =
+            _HasNarrowGrid && triggerPlace >= 0 && (_GridTriggers.back().Meets & ~_NarrowMeets) == LayerMask::Nothing;
+        const bool isNarrow = _HasNarrowGrid && (looksNarrowly || _NarrowMeets.Contains(layer));
         for (int z = span.MinZ; z <= span.MaxZ; ++z) {
             for (int x = span.MinX; x <= span.MaxX; ++x) {
-                _UnsortedEntries.push_back({CellKey(x, z), proxy, triggerId, leaf.Mins(), leaf.Maxs(), span.MinX,
-                                            span.MinZ, triggerPlace, proxy->Layer()});
+                const GridEntry entry{CellKey(x, z), proxy,     triggerId, leaf.Mins(),
+                                      leaf.Maxs(),   span.MinX, span.MinZ, looksNarrowly ? -1 : triggerPlace,
+                                      layer};
+                _UnsortedEntries.push_back(entry);
+                if (isNarrow) {
+                    _UnsortedNarrowEntries.push_back(entry);
+                    _UnsortedNarrowEntries.back().TriggerPlace = looksNarrowly ? triggerPlace : -1;
+                }
             }
         }
     }
+    Hash(_UnsortedEntries, _GridEntries, _BucketStarts);
+    if (_HasNarrowGrid) {
+        Hash(_UnsortedNarrowEntries, _NarrowEntries, _NarrowBucketStarts);
+    }
+}
+
+void ColliderIndex::Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
+                         std::vector<std::uint32_t>& bucketStarts) {
     // A power of two, with one bucket more at the end that stays empty.
     std::size_t buckets = 16;
-    while (buckets < 2 * _UnsortedEntries.size()) {
+    while (buckets < 2 * unsorted.size()) {
         buckets *= 2;
     }
     const auto mask = static_cast<std::uint32_t>(buckets - 1);
-    _BucketStarts.assign(buckets + 2, 0);
-    for (const GridEntry& entry : _UnsortedEntries) {
-        ++_BucketStarts[BucketOf(entry.Cell, mask) + 2];
+    bucketStarts.assign(buckets + 2, 0);
+    for (const GridEntry& entry : unsorted) {
+        ++bucketStarts[BucketOf(entry.Cell, mask) + 2];
     }
-    for (std::size_t bucket = 2; bucket < _BucketStarts.size(); ++bucket) {
-        _BucketStarts[bucket] += _BucketStarts[bucket - 1];
+    for (std::size_t bucket = 2; bucket < bucketStarts.size(); ++bucket) {
+        bucketStarts[bucket] += bucketStarts[bucket - 1];
     }
     // Each entry goes to the end of its bucket so far, which moves the bucket's end up to where the next begins.
-    _GridEntries.resize(_UnsortedEntries.size());
-    for (const GridEntry& entry : _UnsortedEntries) {
-        _GridEntries[_BucketStarts[BucketOf(entry.Cell, mask) + 1]++] = entry;
+    entries.resize(unsorted.size());
+    for (const GridEntry& entry : unsorted) {
+        entries[bucketStarts[BucketOf(entry.Cell, mask) + 1]++] = entry;
     }
 }
 

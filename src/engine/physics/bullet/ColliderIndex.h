@@ -86,6 +86,11 @@ private:
     };
 
     void FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
+    /// Sorts the entries into their buckets.
+    static void Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
+                     std::vector<std::uint32_t>& bucketStarts);
+    /// The pairs of the triggers whose entries in that grid name them.
+    void MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts);
     /// The pairs of a trigger in the grid and the entries of one cell, which lie in the cell's bucket.
     void MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket);
     /// The pairs of a trigger that does not lie in the grid, or whose own box does not.
@@ -102,6 +107,15 @@ private:
     std::vector<GridEntry> _UnsortedEntries;
     std::vector<std::uint32_t> _BucketStarts;
     std::vector<ColliderProxy*> _LargeColliders;
+    /// A second grid, of the entries on the layers that the most numerous triggers meet, in which the triggers that
+    /// meet no other layers look, so that they pass over what they cannot meet. Those triggers name themselves only
+    /// in their entries here. The layers are those of the last call's most numerous triggers.
+    LayerMask _NarrowMeets;
+    bool _HasNarrowGrid = false;
+    std::array<int, LayerMask::LayerCount> _GridTriggersOnLayer{};
+    std::vector<GridEntry> _NarrowEntries;
+    std::vector<GridEntry> _UnsortedNarrowEntries;
+    std::vector<std::uint32_t> _NarrowBucketStarts;
     std::vector<GridTrigger> _GridTriggers;
     std::vector<ColliderProxy*> _LoneTriggers;
     std::vector<ColliderProxy*> _Queue;
