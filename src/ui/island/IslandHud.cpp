@@ -506,10 +506,12 @@ void IslandHud::ShowCrossPromo() {
     CrossPromotionPopup::Show();
 }
 
+// Off every island there is none to show: the panel would look for an island without a config and fail.
 void IslandHud::ShowIslandInfo() {
     const Ref<ArchipelagoView> archipelago = ArchipelagoView::Instance();
-    if (archipelago && archipelago->InteractionsAllowed()) {
-        IslandInfo::Show(IslandInfo::Model(IslandVisual::Current(), nullptr));
+    const Ref<IslandVisual> current = IslandVisual::Current();
+    if (archipelago && archipelago->InteractionsAllowed() && current) {
+        IslandInfo::Show(IslandInfo::Model(current, nullptr));
     }
 }
 

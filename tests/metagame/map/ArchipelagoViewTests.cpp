@@ -15,10 +15,12 @@
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
 #include "tutorial/TutorialTracker.h"
+#include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/island/IslandJoinButton.h"
 #include "ui/menus/UIButton.h"
 #include "ui/shop/OpenBoxScreen.h"
+#include "ui/system/NetworkErrorPopup.h"
 #include <gmock/gmock.h>
 
 namespace Vantreel {
@@ -94,6 +96,24 @@ TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensIt
     const Ref<IslandInfo> info = IslandInfo::Instance();
     ASSERT_TRUE(info && info->ShowingOrShown());
     EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
+}
+
+TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheServer) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    LoadMap();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(IslandHud::Instance() && IslandHud::Instance()->ShowingOrShown());
+    const size_t requests = ReceivedPaths("/islands").size();
+
+    // There is no island to show: an empty panel would look for an island without a name and fail.
+    IslandHud::Instance()->ShowIslandInfo();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+    EXPECT_FALSE(NetworkErrorPopup::Instance() && NetworkErrorPopup::Instance()->ShowingOrShown());
+    EXPECT_EQ(ReceivedPaths("/islands").size(), requests);
 }
 
 TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
