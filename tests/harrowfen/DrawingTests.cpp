@@ -261,5 +261,22 @@ TEST_F(DrawingTest, WhileTheWorldIsCurvedItIsDrawnBentAboutTheEyeButFlatMaterial
     }
 }
 
+TEST_F(DrawingTest, WhatTheBendBringsIntoViewIsDrawnWhenTheCameraCullsWithAWiderView) {
+    // Just above the picture of a camera with a view of 60 degrees, until the bend lowers it by 2 m.
+    Eye->Orthographic = false;
+    const Vector3 above{0, 12.6f, 20};
+    MakeBlock(above, 1, Color::Red);
+    ShaderGlobals::SetVector("_VT_Curvature", {-0.005f, 0, 0, 0});
+    ShaderGlobals::EnableKeyword("VANT_ENABLE_CURVATURE");
+    const auto drawnRows = [this] { return MiddleOfRed(Display.Capture(), Middle); };
+    EXPECT_EQ(drawnRows(), -1) << "culled by the view it draws";
+
+    Eye->PreCull += [this] { Eye->FieldOfView = 72; };
+    Eye->PreRender += [this] { Eye->FieldOfView = 60; };
+    const float bentHeight = WorldCurvature::Bend(above, Vector3::Zero, {-0.005f, 0}).y;
+    const float expectedRow = Middle + Middle * bentHeight / (above.z * std::tan(Math::Deg2Rad * 30));
+    EXPECT_NEAR(drawnRows(), expectedRow, 3);
+}
+
 } // namespace
 } // namespace Engine

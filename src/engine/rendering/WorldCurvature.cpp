@@ -46,7 +46,8 @@ void AddDivided(Geometry& shape, std::array<int, 3> corners, int cuts, std::vect
 
 /// A triangle with a stray index is left as it is.
 int CutsFor(const Geometry& shape, std::array<int, 3> corners, float longestEdge) {
-    if (std::ranges::any_of(corners, [&](int index) { return index < 0 || std::cmp_greater_equal(index, shape.Vertices.size()); })) {
+    if (std::ranges::any_of(
+            corners, [&](int index) { return index < 0 || std::cmp_greater_equal(index, shape.Vertices.size()); })) {
         return 1;
     }
     const auto at = [&](int which) { return shape.Vertices[corners.at(which)]; };
