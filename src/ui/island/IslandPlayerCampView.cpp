@@ -176,8 +176,12 @@ void IslandPlayerCampView::UpdateDirty() {
     UpdateUI();
 }
 
+// Once for each owner: an answer that lacks the figures leaves them unknown, and asking anew after each answer would
+// never end.
 void IslandPlayerCampView::UpdateSurvivorCount() {
-    if (!PlayerId().empty() && (SurvivorCount == Unknown || CampLevel == Unknown)) {
+    const std::string playerId = PlayerId();
+    if (!playerId.empty() && (SurvivorCount == Unknown || CampLevel == Unknown) && playerId != _FiguresAskedFor) {
+        _FiguresAskedFor = playerId;
         RequestProfile(true);
     }
 }

@@ -101,6 +101,8 @@ private:
     Ref<Transform> _PlayerSignLine;
     /// Authored only: visiting is refused with a text pop-up.
     bool _MissingFeaturePlayerOnlineCheck = false;
+    /// The owner whose figures were asked for while unknown.
+    std::string _FiguresAskedFor;
 };
 
 } // namespace Vantreel

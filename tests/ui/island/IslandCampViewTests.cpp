@@ -91,5 +91,23 @@ TEST_F(IslandPlayerCampViewTest, AnAnswerWithoutSurvivorsKeepsTheirCountAndTakes
     EXPECT_EQ(view->CampLevel, 4);
 }
 
+TEST_F(IslandPlayerCampViewTest, AProfileWithoutTheFiguresIsAskedForOnceAndNotAfterEachAnswer) {
+    GameServer.AddScript({.Path = "/playerProfiles/pal/shallow",
+                          .Times = Server::Script::Always,
+                          .Status = 200,
+                          .Body = R"({"name": "Pal", "inventoryItems": []})"});
+    const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->PlayerId = "pal";
+    view->InitWithIslandObject(camp);
+    StepSeconds(1);
+    EXPECT_EQ(view->PlayerName, "Pal");
+    EXPECT_EQ(view->SurvivorCount, IslandPlayerCampView::Unknown);
+    const std::size_t asked = ReceivedPaths("/playerProfiles/pal/shallow").size();
+    EXPECT_LE(asked, 2u) << "the first look, and one more for the figures";
+    StepSeconds(5);
+    EXPECT_EQ(ReceivedPaths("/playerProfiles/pal/shallow").size(), asked);
+}
+
 } // namespace
 } // namespace Vantreel
