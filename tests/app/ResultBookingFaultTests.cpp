@@ -127,13 +127,22 @@ protected:
         return std::nullopt;
     }
 
+    /// The first outcome that still holds a few frames after it came. A pop-up is there a frame before what it shows,
+    /// and the connection-lost pop-up stays, its buttons busy, while the retry it sent waits out the client's back-off.
     std::optional<EBookingOutcome> Settle() const {
-        if (!StepUntil([this] { return Outcome().has_value(); }, MaxSettleSeconds)) {
-            return std::nullopt;
-        }
-        // A pop-up is there a frame before what it shows.
-        Step(FramesToShow);
-        return Outcome();
+        std::optional<EBookingOutcome> lasting;
+        const bool hasSettled = StepUntil(
+            [&] {
+                const std::optional<EBookingOutcome> seen = Outcome();
+                if (!seen) {
+                    return false;
+                }
+                Step(FramesToShow);
+                lasting = Outcome();
+                return lasting == seen;
+            },
+            MaxSettleSeconds);
+        return hasSettled ? lasting : std::nullopt;
     }
 
     static void TakeTheWayOut() {
