@@ -1,5 +1,7 @@
 #include "tutorial/IslandTutorialManager.h"
 
+#include "app/AssetUpdater.h"
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalTutorialConfig.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/DontDestroyOnLoad.h"
@@ -15,6 +17,7 @@
 #include "tutorial/steps/island/TutorialOpenBox.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
+#include "ui/system/WhatsNewPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -292,6 +295,44 @@ TEST_F(IslandTutorialManagerTest, ASetupWhoseRequestFailedOrThatFoundNoHordeIsTr
     IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
     ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
     EXPECT_EQ(manager->CurrentTutorialStep(), 0);
+}
+
+TEST_F(IslandTutorialManagerTest, AnAutoStartingFirstHordeIsLuredOnceTheNewsAreOutOfTheWay) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    const Ref<IslandMissionConfig> mission = Island::Client().Hordes().front()->MissionConfig();
+    ASSERT_TRUE(mission);
+    mission->AutoStart = true;
+    GlobalFeatureToggleConfig::Instance()->ShowWhatsNewPopup = true;
+    AssetUpdater::GameDataPerforceRevision = 5;
+    ContentManager::Instantiate<SceneObject>("Assets/GUI/System/WhatsNewPopup.prefab");
+    ASSERT_TRUE(WhatsNewPopup::NeedShow());
+    Answer("/islands/isle/attackHorde/h1/lure", Json::Object());
+
+    const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
+    Settle();
+    const auto lured = [](const std::vector<std::string>& sent) {
+        return std::ranges::count_if(
+            sent, [](const std::string& line) { return line.find("/h1/lure") != std::string::npos; });
+    };
+    EXPECT_EQ(lured(TakeSent()), 0) << "held by the news";
+
+    WhatsNewPopup::Show();
+    Settle();
+    WhatsNewPopup::Instance()->EXTERN_OnCloseClick();
+    std::vector<std::string> sent;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& line : TakeSent()) {
+            sent.push_back(std::move(line));
+        }
+        return lured(sent) > 0;
+    }));
+    Settle();
+    for (std::string& line : TakeSent()) {
+        sent.push_back(std::move(line));
+    }
+    EXPECT_EQ(lured(sent), 1) << "once";
+    mission->AutoStart = false;
 }
 
 TEST_F(IslandTutorialManagerTest, ANewPlayerJoinsTheTutorialIslandAndIsSetUpOnIt) {
