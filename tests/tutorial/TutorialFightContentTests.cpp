@@ -3,6 +3,8 @@
 #include "game/building/ship/ShipItem.h"
 #include "game/level/LevelInstance.h"
 #include "game/operations/DamageConfig.h"
+#include "game/session/GS_Action.h"
+#include "game/session/GS_Result.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/ActionLevelTest.h"
@@ -12,6 +14,7 @@
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/conditions/TutorialBuildRunners.h"
 #include "tutorial/conditions/TutorialFightConditions.h"
+#include "tutorial/level/TutorialLevelSteps.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/controls/ConsumableButton.h"
 #include "ui/menus/LocalizeTextAsset.h"
@@ -41,6 +44,16 @@ protected:
         Step(10);
     }
 };
+
+TEST_F(TutorialFightContentTest, TheFinishStepEndsTheFightAsAFinishedMissionWithItsFlagBooked) {
+    StartFight();
+    const Ref<TutorialFinish> finish = Make<TutorialFinish>("Finish");
+    EXPECT_TRUE(finish->Run());
+    EXPECT_TRUE(TutorialTracker::IsSet(ETutorialFlags::FinishedTutorialCombat));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(GS_Result::Instance()); }));
+    EXPECT_TRUE(Fight().IsFinished());
+    EXPECT_EQ(GS_Result::Instance()->FinishReason(), GS_Result::EFinishReason::MissionFinished);
+}
 
 // The fight's runner hides the consumable buttons, and a button switched on again reads as not usable until its own
 // update has run: that alone must not end the hint in the frame it begins.
