@@ -115,7 +115,7 @@ TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstA
         {"1", "Tutorial_Camp_1", true, TutorialArrowId::Arrow_B01_TrapMenuBtn},
         {"2", "Tutorial_Camp_TutorialBuildPart02", true, TutorialArrowId::Arrow_B01_TrapMenuBtn},
         {"2", "Tutorial_Camp_TutorialBuildPart03", false, TutorialArrowId::Arrow_B01_TrapMenuBtn},
-        {"3", "Tutorial_Camp_3", false, TutorialArrowId::Arrow_B02_UpgradeButton},
+        {"3", "Tutorial_Camp_3", false, TutorialArrowId::Arrow_B01_TrapMenuBtn},
     };
     for (const Case& fight : cases) {
         SCOPED_TRACE(fight.Variation);
