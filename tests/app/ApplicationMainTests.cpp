@@ -15,6 +15,7 @@
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
+#include "metagame/island/IslandHorde.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/IapController.h"
@@ -177,6 +178,32 @@ TEST_F(RunningApplication, AMenuShownAsTheGameRestartsGoesWithItWithoutError) {
         ASSERT_TRUE(StepUntil([] { return ShopUi::Instance()->Visibility() == EMenuVisibility::Shown; }));
         ApplicationMain::Restart();
         AwaitLevel("MainMenu");
+    }
+}
+
+// The shop holds the game's time while it shows, and the loading screen fades in on that time.
+TEST_F(RunningApplication, AFightStartedWhileTheShopIsShownOnTheMapLoads) {
+    const std::vector<std::pair<std::string_view, std::function<std::string()>>> starts = {
+        {"straight into the level",
+         [] {
+             ApplicationMain::LoadActionGame("Level_Beach");
+             return std::string("Level_Beach");
+         }},
+        {"through the horde's lure",
+         [] {
+             const Shared<IslandHorde> horde = Island::Client().Hordes().front();
+             EXPECT_TRUE(Island::Client().RequestHordeLure(horde->ObjectID, 1000).IsAllowed());
+             return horde->GetGameMainParameters(Island::Client()).GetLevelName();
+         }},
+    };
+    for (const auto& [road, start] : starts) {
+        SCOPED_TRACE(road);
+        ApplicationMain::LoadMetaGame(true);
+        AwaitLevel("MainMenu");
+        IapController::Instance().Initialize();
+        ShopUi::Show(ShopUiModel(ShopCategory::None));
+        ASSERT_TRUE(StepUntil([] { return ShopUi::Instance()->Visibility() == EMenuVisibility::Shown; }));
+        AwaitLevel(start());
     }
 }
 

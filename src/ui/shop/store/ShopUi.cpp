@@ -1,5 +1,6 @@
 #include "ui/shop/ShopUi.h"
 
+#include "app/ApplicationMain.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/GlobalSoundConfig.h"
@@ -560,8 +561,11 @@ void ShopUi::WhenUpdated() {
     if (CurrentUiState() == UiStates::Busy && BusyIcon) {
         BusyIcon->Rotate(Vector3(0, 0, BusyIconSpeed * Time::UnscaledDeltaTime()));
     }
-    // The game's time stands still while the shop shows.
-    TimeScaleManager::AddScale(0);
+    // The game's time stands still while the shop shows, but not once a level load has begun: the shop goes with the
+    // old level, and the loading screen fades in on the game's time.
+    if (!ApplicationMain::IsLoadingLevel()) {
+        TimeScaleManager::AddScale(0);
+    }
     if (CurrentUiState() == UiStates::ListView) {
         UpdateFirstScroll();
     }
