@@ -689,5 +689,41 @@ TEST_F(TutorialBuildPhaseTest, TheArrowsLeadFromTheMenuButtonToTheBarricadeAndEn
     EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_PlaceBarricade));
 }
 
+// Conditions that come back, as the tutorial's camp fights author them: closing the menu before the barricade stands
+// gives the lead back to the menu button, and opening it again to the barricade.
+TEST_F(TutorialBuildPhaseTest, ClosingTheMenuTooEarlyLeadsBackToItsButtonAndTheArrowsFollow) {
+    using enum TutorialArrowId;
+    Open();
+    const Ref<TutorialBuilding03> runner = MakeScript<TutorialBuilding03>();
+    const Ref<TutorialBuildOpenTrapMenu> openMenu = AddCondition<TutorialBuildOpenTrapMenu>(runner);
+    openMenu->ExpectedBarricadeCount = 1;
+    openMenu->ActivateOnlyOnce = false;
+    const Ref<TutorialBuildPlaceBarricade> barricade = AddCondition<TutorialBuildPlaceBarricade>(runner);
+    barricade->_TrapCount = 0;
+    barricade->ActivateOnlyOnce = false;
+    runner->GetSceneObject().SetActive(true);
+    Step(3);
+    OpenTrapList();
+    ASSERT_TRUE(barricade->IsActive());
+
+    for (int round = 0; round < 2; ++round) {
+        BuildTrapMenu::CloseMenu();
+        ASSERT_TRUE(StepUntil([] { return BuildTrapMenu::Instance()->Visibility() == EMenuVisibility::Hidden; }));
+        Step(3);
+        EXPECT_TRUE(openMenu->IsActive()) << round;
+        EXPECT_FALSE(barricade->IsActive()) << round;
+        EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_B01_TrapMenuBtn)) << round;
+        EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_B01_Barricade) || TutorialArrow::IsVisible(Arrow_PlaceBarricade))
+            << round;
+
+        OpenTrapList();
+        EXPECT_FALSE(openMenu->IsActive()) << round;
+        EXPECT_TRUE(barricade->IsActive()) << round;
+        EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_B01_TrapMenuBtn)) << round;
+        EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_B01_Barricade) && TutorialArrow::IsVisible(Arrow_PlaceBarricade))
+            << round;
+    }
+}
+
 } // namespace
 } // namespace Vantreel
