@@ -10,6 +10,7 @@
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
 #include "ui/island/IslandHud.h"
 #include "ui/menus/UIButtonBase.h"
+#include "ui/shop/BoxListElement.h"
 #include "ui/shop/cards/GachaCardOverview.h"
 #include "ui/shop/cards/GachaItemCardElement.h"
 
@@ -71,6 +72,34 @@ TEST_F(TutorialIslandStepTest, OpeningTheBoxBooksItsFlagOnceAndMovesTheIslandTut
     EXPECT_TRUE(Script.IsRunning()) << "the island tutorial replaces the step; it never ends by itself";
     Step(5);
     EXPECT_EQ(StateChanges, 1);
+}
+
+TEST_F(TutorialIslandStepTest, WhenOneOfTwoBoxesIsOpenedOnlyTheSlotOfTheOtherKeepsThePointer) {
+    MergeProfile(
+        Json::Object({{"gachaBoxItems", Json::Array({Box("first", "WoodenBox"), Box("second", "WoodenBox")})}}));
+    IslandHud::Show();
+    SettleMenus();
+    IslandHud::Instance()->UpdateGachaBoxUI();
+    OpenBoxStep();
+    Script.Start();
+    Step(3);
+    const auto pointerOfFirstSlot = [] {
+        const Ref<BoxListElement> slot = IslandHud::Instance()->FindFirstBoxListElement(IdOf("WoodenBox"));
+        return slot ? slot->GetComponentInChildren<TutorialArrow>(EInactive::Include) : Ref<TutorialArrow>();
+    };
+    const Ref<TutorialArrow> opened = pointerOfFirstSlot();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->GetSceneObject().ActiveSelf());
+
+    MergeProfile(Json::Object({{"gachaBoxItems", Json::Array({Box("second", "WoodenBox")})}}));
+    IslandHud::Instance()->UpdateGachaBoxUI();
+    Step(3);
+    const Ref<TutorialArrow> next = pointerOfFirstSlot();
+    ASSERT_TRUE(next);
+    ASSERT_NE(next, opened) << "the box left stands in a slot of its own";
+    EXPECT_FALSE(opened->GetSceneObject().ActiveSelf()) << "no pointer stays over the opened box's slot";
+    EXPECT_TRUE(next->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(TutorialTracker::IsSet(OpenTutorialBoxFirst)) << "a box of its kind is still to be opened";
 }
 
 TEST_F(TutorialIslandStepTest, ABoxStepWhoseFlagIsSetOnlyCleansUp) {

@@ -82,6 +82,11 @@ void TutorialOpenBox::ShowArrow() {
         return;
     }
     if (const Ref<TutorialArrow> arrow = element->GetComponentInChildren<TutorialArrow>(EInactive::Include)) {
+        // A slot whose box was opened keeps the arrow it was given: it goes before the next box's slot takes the id.
+        if (arrow != _SelectBoxArrow) {
+            TutorialArrow::HideArrow(TutorialArrowId::Arrow_SelectBox);
+            _SelectBoxArrow = arrow;
+        }
         arrow->Register(TutorialArrowId::Arrow_SelectBox);
     }
     TutorialArrow::ShowArrow(TutorialArrowId::Arrow_OpenBox);

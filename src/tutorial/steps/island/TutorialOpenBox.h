@@ -7,6 +7,8 @@
 
 namespace Vantreel {
 
+class TutorialArrow;
+
 class BoxItem;
 struct PlayerStateChangedEvent;
 
@@ -42,6 +44,8 @@ private:
     bool _IsActive = false;
     /// The guidance has ended.
     bool _ConditionIsDisabled = false;
+    /// The slot's arrow that this step registered last.
+    Ref<TutorialArrow> _SelectBoxArrow;
     bool _IsHintVisible = false;
 };
 
