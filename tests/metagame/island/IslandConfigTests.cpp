@@ -2,6 +2,7 @@
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/hordes/SpawnerEntry.h"
 #include "game/operations/BuffConfig.h"
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/Island.h"
@@ -45,7 +46,9 @@ TEST_F(IslandConfigTest, TheSampleIslandsAreConsistent) {
             for (const Ref<IslandMissionConfig> mission : level->Missions) {
                 mission->Verify();
                 EXPECT_EQ(island->FindMissionConfig(Strings::ToUpper(mission->ConfigId())), mission);
-                EXPECT_GT(mission->GenerateSpawnerEntries(1, {}, nullptr, 0).size(), 10u) << mission->Name();
+                if (mission->GameMode() != MissionGameMode::Tutorial) {
+                    EXPECT_GT(mission->GenerateSpawnerEntries(1, {}, nullptr, 0).size(), 10u) << mission->Name();
+                }
                 if (!mission->IsSideMission()) {
                     EXPECT_GT(mission->RecommendedCampPower, 0) << mission->Name() << ": the build phase compares";
                     EXPECT_GT(mission->RecommendedLoadoutPower, 0) << mission->Name() << ": the loadout compares";
@@ -91,6 +94,27 @@ TEST_F(IslandConfigTest, AMissionAnswersByItsGameMode) {
     EXPECT_FALSE(Mission("Camp_Tide")->IsWeakAgainst(EDamageTypeFilter::Ice));
     EXPECT_THAT(DataAsset::Create<IslandMissionConfig>()->GenerateSpawnerEntries(1, {}, nullptr, 0),
                 testing::IsEmpty());
+}
+
+TEST_F(IslandConfigTest, TheTutorialCampHordesListTheZombiesThatTheirScriptsBring) {
+    // The scripts of the camp fights spawn these; the horde dialog counts what the mission generates.
+    const std::map<std::string, std::map<std::string, int>> expected{
+        {"Island_Tutorial_PlayerCamp_1", {{"Walker", 3}}},
+        {"Island_Tutorial_PlayerCamp_2", {{"Walker", 4}}},
+        {"Island_Tutorial_PlayerCamp_3", {{"Walker", 4}, {"Runner", 2}}},
+    };
+    for (const auto& [name, zombies] : expected) {
+        const auto mission = Load<IslandMissionConfig>("Missions/" + name);
+        for (const int seed : {1, 77, 123456}) {
+            std::map<std::string, int> counted;
+            for (const SpawnerEntry& entry : mission->GenerateSpawnerEntries(seed, {}, nullptr, 0)) {
+                if (entry.IsSpawnZombie()) {
+                    ++counted[entry.ZombieConfig->ConfigId];
+                }
+            }
+            EXPECT_EQ(counted, zombies) << name << " with seed " << seed;
+        }
+    }
 }
 
 TEST_F(IslandConfigTest, TheExportNamesAssetsByTheirIds) {
