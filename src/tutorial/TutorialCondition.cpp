@@ -42,8 +42,11 @@ void TutorialCondition::ConditionActivated() {
         return;
     }
     if (!TutorialCutsceneMode::IsActive && (!_IsHintVisible || !_IsActive)) {
-        GamePlayHintUI::ShowHint(Hint);
-        _IsHintVisible = true;
+        // A condition without a text of its own leaves the one hint panel, and the hint of whoever shows it, alone.
+        if (Hint.TextLocalized) {
+            GamePlayHintUI::ShowHint(Hint);
+            _IsHintVisible = true;
+        }
     } else if (TutorialCutsceneMode::IsActive && _IsHintVisible) {
         GamePlayHintUI::CloseHint();
         _IsHintVisible = false;

@@ -4,6 +4,7 @@
 #include "tutorial/TutorialCondition.h"
 
 #include <functional>
+#include <string_view>
 
 namespace Vantreel {
 
@@ -43,6 +44,8 @@ public:
         ++Deactivations;
         TutorialCondition::Deactivated();
     }
+    /// Gives the condition a hint of its own to show while it is active.
+    void ShowsHint(std::string_view text);
     bool IsHintVisible() const { return _IsHintVisible; }
     bool IsDisabled() const { return _ConditionIsDisabled; }
 

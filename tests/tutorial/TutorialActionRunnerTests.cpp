@@ -131,6 +131,7 @@ TEST_F(TutorialActionRunnerTest, ANonBlockingConditionLetsTheStepsGoOnAndAOnceOn
     const Ref<RunningTutorialRunner> runner = MakeScript<RunningTutorialRunner>();
     const Ref<ScriptedTutorialCondition> condition = AddChild<ScriptedTutorialCondition>(runner, "Condition");
     const Ref<ScriptedTutorialStep> step = AddChild<ScriptedTutorialStep>(runner, "Step");
+    condition->ShowsHint("Mind the gate");
     condition->Blocking = false;
     step->Work = [] { return false; };
     Activate(runner);
@@ -155,6 +156,7 @@ TEST_F(TutorialActionRunnerTest,
        AConditionBecomesActiveOnlyAfterItsSituationHeldForItsDelayAndItsHintWaitsOutCutscenes) {
     const Ref<RunningTutorialRunner> runner = MakeScript<RunningTutorialRunner>();
     const Ref<ScriptedTutorialCondition> condition = AddChild<ScriptedTutorialCondition>(runner, "Condition");
+    condition->ShowsHint("Mind the gate");
     condition->InitialDelay = 1.0f;
     Activate(runner);
     runner->Switch(true, true);

@@ -1,3 +1,4 @@
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/hero/Hero.h"
 #include "game/building/ship/ShipItem.h"
@@ -9,6 +10,7 @@
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/ActionLevelTest.h"
 #include "support/PlayScript.h"
+#include "tutorial/GameplayHint.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialActionRunnerWithDisabledNotifications.h"
 #include "tutorial/TutorialArrow.h"
@@ -16,6 +18,7 @@
 #include "tutorial/conditions/TutorialFightConditions.h"
 #include "tutorial/level/TutorialLevelSteps.h"
 #include "ui/hud/ActionHud.h"
+#include "ui/hud/GamePlayHintUI.h"
 #include "ui/hud/controls/ConsumableButton.h"
 #include "ui/menus/LocalizeTextAsset.h"
 
@@ -102,6 +105,41 @@ TEST_F(TutorialFightContentTest, ATapOnTheHealthPackUnderItsHintHealsTheHeroAndE
     EXPECT_LT(Hero::Player()->Health(), 0.95f * Hero::Player()->MaxHealth());
     EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth));
     EXPECT_FALSE(condition->IsActive());
+}
+
+// The first fight's low-health lesson runs beside the script, which goes on to the hold hint: the lesson's text stands
+// on the pointer at the pack, so the script's hint neither replaces it nor is closed when the pack is used.
+TEST_F(TutorialFightContentTest, TheLowHealthTextStandsOnThePackAndLeavesTheScriptsHintAlone) {
+    StartFight();
+    const Ref<SceneObject> script = SceneObject::Create("Script");
+    script->SetActive(false);
+    script->AddComponent<TutorialActionRunnerWithDisabledNotifications>();
+    const Ref<TutorialConditionHealth> condition = Make<TutorialConditionHealth>("LowHealth", &script->GetTransform());
+    condition->HealthToActivate = 0.9f;
+    condition->HealthToDeactivate = 0.95f;
+    script->SetActive(true);
+    const Ref<TextLabel> packText =
+        ActionHud::Instance()->GetTransform().Find("HealthArrow/Text")->GetSceneObject().GetComponent<TextLabel>();
+    ASSERT_TRUE(packText);
+    GameplayHint& panel = *GamePlayHintUI::Instance()->Hint;
+    GameplayHint::Setup hold;
+    hold.TextLocalized =
+        ContentManager::Load<LocalizeTextAsset>("Assets/GameDesign/Localization/Tutorial/Hint_HoldTheCamp.asset");
+
+    HurtHeroTo(0.3f);
+    ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B02_UseHealth); }));
+    GamePlayHintUI::ShowHint(hold);
+    Step(3);
+    EXPECT_TRUE(packText->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(packText->Text(), "You are hurt. Tap the health pack.");
+    EXPECT_EQ(panel.Label->Text(), hold.TextLocalized->EN);
+
+    Engine::PlayScript("tap ActionHud/Consumable0");
+    Step(5);
+    EXPECT_FALSE(condition->IsActive());
+    EXPECT_FALSE(packText->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(panel.GetSceneObject().ActiveSelf()) << "the pack's lesson closes no hint of another";
+    EXPECT_EQ(panel.Label->Text(), hold.TextLocalized->EN);
 }
 
 TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstAndLastOfferNoShipPart) {
