@@ -14,6 +14,7 @@
 #include "ui/menus/UIList.h"
 #include "ui/menus/widgets/NotificationButton.h"
 #include "ui/shop/BoxListElement.h"
+#include "ui/shop/ResourceBar.h"
 #include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +116,20 @@ TEST_F(IslandHudTest, TheLayoutShowsOnlyTheCurrencyBarWhileAskedAndIslandLeftWit
     Hud()->SetShowOnlyCurrencyBar(false);
     EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandLeft);
     EXPECT_TRUE(Part(*Hud(), "Bottom").ActiveSelf());
+}
+
+// The build phase shows the camp's metal in the one bar; back on the map, the HUD shows the coins and gems.
+TEST_F(IslandHudTest, TheMapShowsTheCurrencyBarWithCoinsAndGemsWhateverTheScreenBeforeShowed) {
+    const Ref<ResourceBar> bar = ResourceBar::Instance();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->ShowMode(), ResourceBarResources::AllCurrency);
+    IslandHud::CloseMenu();
+    SettleMenus();
+    bar->Show(ResourceBarResources::All);
+    IslandHud::Show();
+    SettleMenus();
+    EXPECT_EQ(bar->ShowMode(), ResourceBarResources::AllCurrency);
+    EXPECT_TRUE(bar->GetSceneObject().ActiveInHierarchy());
 }
 
 TEST_F(IslandHudTest, TheCountOfFinishedIslandsShowsOnASharedIslandButNotOnTheTutorialIsland) {
