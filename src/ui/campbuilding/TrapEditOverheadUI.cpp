@@ -65,6 +65,12 @@ SellCampItemData SaleOf(const Shared<CampItem>& item) {
     return {.CampItem = item, .CampId = LevelInstance::GetCurrentLevelGUID()};
 }
 
+/// A trap dragged out of the list is level 0 until it is bought; the server then places it at its design's level,
+/// which the list showed, and which the plate shows from the start.
+int ShownLevel(const CampItem& item) {
+    return !item.ItemId().IsValid() && item.TemplateItem ? item.TemplateItem->Level : item.Level;
+}
+
 } // namespace
 
 TrapEditOverheadUI::TrapEditOverheadUI() {
@@ -140,7 +146,7 @@ void TrapEditOverheadUI::UpdateTrapOverhead(bool movedSinceStartDrag) {
             Name->SetText(item->Name());
         }
         if (Level) {
-            Level->SetDefaultLocaWithArgs({item->Level});
+            Level->SetDefaultLocaWithArgs({ShownLevel(*item)});
         }
         if (RotatorHint) {
             RotatorHint->SetActive(!selected.Barricade && !BuildableManager::IsLocked());

@@ -158,6 +158,18 @@ TEST_F(CampBuildingTest, ARowDraggedOutCreatesTheTrapUnderTheFingerAndAcceptSend
     EXPECT_EQ(Row("Grinder")->AmountLeft(), 2) << "the limit of 3 less the placed one";
 }
 
+// The new trap is level 0 until it is bought, but it is bought at the level that its row shows.
+TEST_F(CampBuildingTest, TheNewTrapsPlateShowsTheLevelOfItsRowNotThatOfTheUnboughtTrap) {
+    Open();
+    OpenTrapList();
+    ASSERT_TRUE(DragOut("Grinder", Cell(7, 6)));
+    const Ref<TrapEditOverheadUI> overhead = Editor->TrapOverheadUI;
+    ASSERT_TRUE(StepUntil([&] { return overhead->CurrentState() == TrapEditOverheadUI::TrapState::BuyDecision; }));
+    EXPECT_EQ(Editor->CurrentObject().BuildableObject->GameItem()->Level, 0);
+    EXPECT_EQ(Row("Grinder")->Item()->Level, 1);
+    EXPECT_EQ(overhead->Level->GetComponent<TextLabel>()->Text(), "Level 1");
+}
+
 TEST_F(CampBuildingTest, ATrapDroppedBackOnTheListIsRemoved) {
     Open();
     OpenTrapList();
