@@ -223,7 +223,9 @@ void GS_TrapPlacing::RestartTimeoutGuard() {
         return;
     }
     _OnlineTimeoutGuard->StopGuard();
-    if (!_IsCampMode && !GameMain::IsEmergencyCall() && !GameMain::IsEventHorde()) {
+    // A level entered without an island horde, as for development, has nothing on the island to keep alive.
+    if (!_IsCampMode && !GameMain::IsEmergencyCall() && !GameMain::IsEventHorde() &&
+        !GameMain::IslandHordeId().empty()) {
         _OnlineTimeoutGuard->StartGuard(GameMain::IslandHordeId(), IslandTutorialManager::IsOnTutorialIsland());
     }
 }

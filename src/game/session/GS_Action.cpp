@@ -190,7 +190,8 @@ void GS_Action::RestartTimeoutGuard() {
         return;
     }
     _OnlineTimeoutGuard->StopGuard();
-    if (!GameMain::IsEmergencyCall() && !GameMain::IsEventHorde()) {
+    // A level entered without an island horde, as for development, has nothing on the island to keep alive.
+    if (!GameMain::IsEmergencyCall() && !GameMain::IsEventHorde() && !GameMain::IslandHordeId().empty()) {
         _OnlineTimeoutGuard->StartGuard(GameMain::IslandHordeId(), IslandTutorialManager::IsOnTutorialIsland());
     }
 }

@@ -108,22 +108,24 @@ TEST_F(ActionSessionTest, AFightsEndWaitsTheDelayAndOnlyTheFirstFinishCounts) {
 
 TEST_F(ActionSessionTest, OnlyAFightAgainstAnIslandHordeKeepsTheIslandAlive) {
     struct Fight {
+        std::string IslandHordeId;
         std::string EventHordeId;
         ELevelMode Mode;
         bool Guarded;
     };
-    for (const auto& [eventHordeId, mode, guarded] :
-         {Fight{"", ELevelMode::FightHorde, true}, Fight{"e", ELevelMode::FightHorde, false},
-          Fight{"", ELevelMode::EmergencyCallYourCamp, false}}) {
-        Level.IslandHordeId = "h";
+    for (const auto& [islandHordeId, eventHordeId, mode, guarded] :
+         {Fight{"h", "", ELevelMode::FightHorde, true}, Fight{"h", "e", ELevelMode::FightHorde, false},
+          Fight{"h", "", ELevelMode::EmergencyCallYourCamp, false}, Fight{"", "", ELevelMode::FightHorde, false}}) {
+        Level.IslandHordeId = islandHordeId;
         Level.EventHordeId = eventHordeId;
         Level.LevelMode = mode;
         OpenLevel();
         EnterFight();
         const Ref<OnlineTimeoutGuard> guard = Game().TimeoutGuard();
         ASSERT_TRUE(guard);
-        EXPECT_EQ(guard->IsActive(), guarded) << eventHordeId << " " << EnumName(mode);
+        EXPECT_EQ(guard->IsActive(), guarded) << islandHordeId << " " << eventHordeId << " " << EnumName(mode);
     }
+    EXPECT_THAT(LinesWith("OnlineTimoutGuard"), testing::IsEmpty()) << "a level without a horde starts no guard";
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Unable to load consumable")));
 }
 
