@@ -173,22 +173,25 @@ void IslandHud::TutorialDestroyButtons() {
             button = nullptr;
         }
     };
+    // The tutorial only holds a button back: once it is over, the same HUD shows what a returning player sees.
+    const auto holdBack = [](const auto& button, bool isHeldBack) {
+        if (button) {
+            button->GetSceneObject().SetActive(!isHeldBack);
+        }
+    };
     const GlobalFeatureToggleConfig& toggles = *GlobalFeatureToggleConfig::Instance();
-    if (!toggles.UseFriends || GlobalTutorialConfig::Instance()->IsPlayerOnTutorialIsland()) {
+    const GlobalTutorialConfig& tutorial = *GlobalTutorialConfig::Instance();
+    if (!toggles.UseFriends) {
         destroy(_FriendRequestButton);
     }
+    holdBack(_FriendRequestButton, tutorial.IsPlayerOnTutorialIsland());
     if (!toggles.EmergencyCalls) {
         destroy(_EmergencyCallButton);
     }
-    if (Tutorial::IsTutorialActive()) {
-        const int campLevel = PlayerProfile::Client().CampLevel();
-        if (campLevel < GlobalTutorialConfig::Instance()->CampVisitUnlockCampLevel) {
-            destroy(_GotToCampButton);
-        }
-        if (campLevel < GlobalTutorialConfig::Instance()->ShopUnlockCampLevel) {
-            destroy(_ShopButton);
-        }
-    }
+    const bool isTutorialActive = Tutorial::IsTutorialActive();
+    const int campLevel = PlayerProfile::Client().CampLevel();
+    holdBack(_GotToCampButton, isTutorialActive && campLevel < tutorial.CampVisitUnlockCampLevel);
+    holdBack(_ShopButton, isTutorialActive && campLevel < tutorial.ShopUnlockCampLevel);
 }
 
 void IslandHud::CollectButtons() {
@@ -461,6 +464,7 @@ void IslandHud::OnProfileChanged(const PlayerStateChangedEvent&) {
 
 void IslandHud::OnIslandStatusChanged(const IslandStatusChangedSignal&) {
     _IsFirstJoiningOfIsland = true;
+    TutorialDestroyButtons();
     InitLayout();
     UpdateUI();
     if (const Ref<ShopUi> shop = ShopUi::Instance()) {

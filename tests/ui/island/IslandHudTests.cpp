@@ -149,6 +149,34 @@ TEST_F(IslandHudTest, TheCountOfFinishedIslandsShowsOnASharedIslandButNotOnTheTu
     EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandJoined);
 }
 
+// The tutorial finishes on its island and the player goes on to Gullhaven under the same HUD.
+TEST_F(IslandHudTest, TheTutorialHoldsBackShopAndCampOnlyUntilThePlayerLeavesItsIsland) {
+    const auto shownButtons = [] {
+        std::vector<std::string> shown;
+        for (const std::string_view name : {"Shop", "Camp"}) {
+            if (Part(*Hud(), name).ActiveSelf()) {
+                shown.emplace_back(name);
+            }
+        }
+        return shown;
+    };
+    IslandHud::CloseMenu();
+    SettleMenus();
+    MergeIsland(IslandRecord(Json::Object(), "TutorialIsland"));
+    IslandHud::Show();
+    SettleMenus();
+    EXPECT_THAT(shownButtons(), testing::IsEmpty());
+
+    MergeIsland(IslandRecord(Json::Object(), "Gullhaven"));
+    Signal<>::Fire(IslandStatusChangedSignal{});
+    EXPECT_THAT(shownButtons(), ElementsAre("Shop", "Camp"));
+    IslandHud::CloseMenu();
+    SettleMenus();
+    IslandHud::Show();
+    SettleMenus();
+    EXPECT_THAT(shownButtons(), ElementsAre("Shop", "Camp")) << "as for a returning player";
+}
+
 TEST_F(IslandHudTest, TheProgressBarsTooltipCountsThePlayersSurvivorsAndIsSetAnewInPlace) {
     GlobalFeatureToggleConfig::Instance()->UseCampLevels = false;
     MergeProfile(Json::Object({{"inventoryItems", Json::Array({Item("Survivors", 4)})}}));
