@@ -1,3 +1,4 @@
+#include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandState.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
@@ -137,6 +138,44 @@ TEST_F(TutorialIslandStepTest, UpgradingTheCardBooksItsFlagAndTheCollectionIsLoc
     EXPECT_FALSE(TutorialArrow::IsVisible(Arrow_OpenGachaOverview));
     EXPECT_TRUE(overview->FindFirstGachaItemListElement(IdOf("Shotgun"))->Button()->Interactable());
     EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_LeaveCollectionScreen)) << "driven every frame, ended or not";
+}
+
+TEST_F(TutorialIslandStepTest, TheCollectionScrollsOnceToACardBelowTheFoldWithItsArrow) {
+    MenuParts::LoadSharedMenus();
+    MergeProfile(Json::Object(
+        {{"inventoryItems", Json::Array({Card("Grinder", 1, 0), Card("Turret", 1, 0), Card("FrostCoil", 1, 0),
+                                         Card("Tarvo", 1, 0), Card("Shotgun", 1, 100), Card("Healthpack", 1, 0)})}}));
+    Step(2);
+    AuthoredField<WeakAssetReference>(*UpgradeCardStep(), "_SpecificGachaItemConfig") = IdOf("Shotgun").AssetReference;
+    Script.Start();
+    Step(2);
+    GachaCardOverview::Show();
+    StepSeconds(1);
+    const Ref<GachaCardOverview> overview = GachaCardOverview::Instance();
+    const ScrollView& scroll = *overview->_ScrollRect;
+    const RectTransform& view = scroll.Viewport ? *scroll.Viewport : scroll.GetRectTransform();
+    const auto isInView = [&view](const SceneObject& shown) {
+        const RectTransform& rect = *shown.GetComponent<RectTransform>();
+        const Rect box = rect.GetRect();
+        for (const float y : {box.YMin(), box.YMax()}) {
+            const float inView = view.InverseTransformPoint(rect.TransformPoint({box.x, y, 0})).y;
+            if (inView < view.GetRect().YMin() - 1 || inView > view.GetRect().YMax() + 1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const Ref<GachaItemCardElement> card = overview->FindFirstGachaItemListElement(IdOf("Shotgun"));
+    const Ref<TutorialArrow> arrow = card->GetComponentInChildren<TutorialArrow>(EInactive::Include);
+    ASSERT_TRUE(arrow);
+    EXPECT_LT(scroll.VerticalNormalizedPosition(), 0.999f) << "the weapons lie below the traps and heroes";
+    EXPECT_TRUE(TutorialArrow::IsVisible(Arrow_SelectGachaCard));
+    EXPECT_TRUE(isInView(card->GetSceneObject()));
+    EXPECT_TRUE(isInView(arrow->GetSceneObject()));
+
+    overview->_ScrollRect->SetVerticalNormalizedPosition(1);
+    Step(3);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1) << "the player may scroll away again";
 }
 
 TEST_F(TutorialIslandStepTest, ACardAlreadyAtItsLevelEndsTheGuidanceAtOnce) {

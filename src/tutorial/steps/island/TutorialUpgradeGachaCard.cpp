@@ -20,10 +20,22 @@ REFLECT(TutorialUpgradeGachaCard, type) {
 
 namespace {
 
-void RegisterAndShow(const Component& owner, TutorialArrowId id) {
-    if (const Ref<TutorialArrow> arrow = owner.GetComponentInChildren<TutorialArrow>(EInactive::Include)) {
+Ref<TutorialArrow> RegisterAndShow(const Component& owner, TutorialArrowId id) {
+    const Ref<TutorialArrow> arrow = owner.GetComponentInChildren<TutorialArrow>(EInactive::Include);
+    if (arrow) {
         arrow->Register(id);
         TutorialArrow::ShowArrow(id);
+    }
+    return arrow;
+}
+
+/// The card may lie below the fold: the lists scroll to it, and to its arrow above it.
+void BringIntoView(const GachaCardOverview& overview, const SceneObject& card, const TutorialArrow* arrow) {
+    const std::array<const SceneObject*, 2> shownObjects{&card, arrow ? &arrow->GetSceneObject() : nullptr};
+    for (const SceneObject* shown : shownObjects) {
+        if (const Ref<RectTransform> rect = shown ? shown->GetComponent<RectTransform>() : nullptr) {
+            overview.ScrollIntoView(*rect);
+        }
     }
 }
 
@@ -86,13 +98,20 @@ void TutorialUpgradeGachaCard::ShowArrow() {
         TutorialArrow::ShowArrow(TutorialArrowId::Arrow_OpenGachaOverview);
     }
     const Ref<GachaCardOverview> overview = GachaCardOverview::Instance();
-    if (card && overview && overview->Visibility() == EMenuVisibility::Shown) {
+    const bool isOverviewShown = overview && overview->Visibility() == EMenuVisibility::Shown;
+    if (card && isOverviewShown) {
         const Ref<GachaItemCardElement> element = overview->FindFirstGachaItemListElement(card->ConfigId);
         if (!element) {
             return;
         }
-        RegisterAndShow(*element, TutorialArrowId::Arrow_SelectGachaCard);
+        const Ref<TutorialArrow> arrow = RegisterAndShow(*element, TutorialArrowId::Arrow_SelectGachaCard);
+        // Once per showing, so that the player may scroll away again.
+        if (!std::exchange(_IsCardBroughtIntoView, true)) {
+            BringIntoView(*overview, element->GetSceneObject(), arrow.Get());
+        }
         _IsActive = true;
+    } else if (!isOverviewShown) {
+        _IsCardBroughtIntoView = false;
     }
     if (const Ref<GachaItemInfoScreen> info = GachaItemInfoScreen::Instance()) {
         RegisterAndShow(*info, TutorialArrowId::Arrow_UpgradeGachaCard);

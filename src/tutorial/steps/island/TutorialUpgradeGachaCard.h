@@ -44,6 +44,8 @@ private:
     bool _IsActive = false;
     bool _ConditionIsDisabled = false;
     bool _IsHintVisible = false;
+    /// The overview has been scrolled to the card since it was last shown.
+    bool _IsCardBroughtIntoView = false;
 };
 
 } // namespace Vantreel

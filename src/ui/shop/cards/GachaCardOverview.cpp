@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/core/Dbg.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/BaseGameItemConfig.h"
@@ -243,6 +244,35 @@ bool GachaCardOverview::DoUpgradableCardsExistOutsideScreen() const {
     // The traps lie at the top, on the screen.
     return HasListElementToUpgrade(ECardListType::Heroes) || HasListElementToUpgrade(ECardListType::Weapons) ||
            HasListElementToUpgrade(ECardListType::Consumables);
+}
+
+void GachaCardOverview::ScrollIntoView(const RectTransform& target) const {
+    if (!_ScrollRect || !_ScrollRect->Content) {
+        return;
+    }
+    Layout::RebuildDirty();
+    const float hidden = _ScrollRect->HiddenLength(1);
+    if (hidden <= 0) {
+        return;
+    }
+    const RectTransform& view = _ScrollRect->Viewport ? *_ScrollRect->Viewport : _ScrollRect->GetRectTransform();
+    const Rect box = target.GetRect();
+    const float top = view.InverseTransformPoint(target.TransformPoint({box.x, box.YMax(), 0})).y;
+    const float bottom = view.InverseTransformPoint(target.TransformPoint({box.x, box.YMin(), 0})).y;
+    const Rect shown = view.GetRect();
+    // How far the content has to move up; below 0, down.
+    float lift = 0;
+    if (top > shown.YMax() || top - bottom > shown.height) {
+        lift = shown.YMax() - top;
+    } else if (bottom < shown.YMin()) {
+        lift = shown.YMin() - bottom;
+    }
+    if (lift == 0) {
+        return;
+    }
+    _ScrollRect->StopMovement();
+    _ScrollRect->SetVerticalNormalizedPosition(
+        Math::Clamp01(_ScrollRect->VerticalNormalizedPosition() - lift / hidden));
 }
 
 bool GachaCardOverview::IsAtTop() const {

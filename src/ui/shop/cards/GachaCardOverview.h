@@ -74,6 +74,9 @@ public:
     void LockAllCardsExcept(const GameItemConfigIdentifier& unlockedCardId);
     void UnlockAllCards();
     bool DoUpgradableCardsExistOutsideScreen() const;
+    /// Scrolls the lists as little as it takes to show the whole of `target`, a rectangle among them; one taller than
+    /// the view shows its top.
+    void ScrollIntoView(const RectTransform& target) const;
 
     void SortCardsPrevious();
     void SortCardsNext();
