@@ -1,3 +1,4 @@
+#include "app/config/GlobalTutorialConfig.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/hero/Hero.h"
@@ -194,6 +195,29 @@ TEST_F(TutorialFightContentTest, EachCampFightOfTheTutorialIslandDescribesItself
         texts.insert(description->GetSourceString(LanguageCode::EN));
     }
     EXPECT_EQ(texts.size(), 3u);
+}
+
+// The map sends a tutorial horde from where it stands straight to its step's target, which takes a road between them.
+TEST_F(TutorialFightContentTest, ARoadJoinsEachHordeSpawnOfTheTutorialIslandToThePlayersCamp) {
+    const Ref<IslandConfig> island =
+        ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/TutorialIsland.asset");
+    ASSERT_TRUE(island);
+    const std::string camp =
+        GlobalTutorialConfig::Instance()->GetLocationIdForTarget(EIslandTutorialTarget::PlayerCamp);
+    ASSERT_TRUE(island->FindLocation(camp));
+    int spawns = 0;
+    for (const Shared<IslandLocationConfig>& location : island->Locations) {
+        if (location->Type != IslandLocationConfig::ELocationType::HordeSpawn) {
+            continue;
+        }
+        ++spawns;
+        const std::string& spawn = location->LocationId;
+        EXPECT_TRUE(std::ranges::any_of(island->Roads, [&](const IslandRoad& road) {
+            return (road.IdLocationA == spawn && road.IdLocationB == camp) ||
+                   (road.IdLocationA == camp && road.IdLocationB == spawn);
+        })) << spawn;
+    }
+    EXPECT_GT(spawns, 0);
 }
 
 } // namespace
