@@ -10,6 +10,7 @@
 #include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/island/IslandHud.h"
+#include "ui/menus/UIManager.h"
 
 namespace Vantreel {
 
@@ -21,9 +22,12 @@ template <class Hud>
 void UpdateHUD() {
     const Ref<Hud> hud = Hud::Instance();
     const bool isShown = hud && hud->ShowingOrShown();
+    // A HUD that a menu on top has put in the background is still up: showing it again would close that menu, such as
+    // the loadout over the build phase.
+    const bool isUp = isShown || UIManager::IsActive<Hud>(/*alsoIfInBackground=*/true);
     if (Tutorial::HideHUD && isShown) {
         Hud::CloseMenu();
-    } else if (!Tutorial::HideHUD && !isShown) {
+    } else if (!Tutorial::HideHUD && !isUp) {
         Hud::Show();
     }
 }

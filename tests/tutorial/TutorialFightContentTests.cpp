@@ -2,6 +2,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/hero/Hero.h"
+#include "game/building/GS_TrapPlacing.h"
 #include "game/building/ship/ShipItem.h"
 #include "game/level/LevelInstance.h"
 #include "game/operations/DamageConfig.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/GamePlayHintUI.h"
 #include "ui/hud/controls/ConsumableButton.h"
+#include "ui/loadout/LoadoutSelectionMainMenu.h"
 #include "ui/menus/LocalizeTextAsset.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +175,45 @@ TEST_F(TutorialFightContentTest, EachCampFightGuidesItsOwnBuildPhaseAndTheFirstA
         if (fight.Mission != "2") {
             EXPECT_THAT(FindObjectsOfType<ShipItem>(), testing::IsEmpty());
         }
+    }
+}
+
+// The tutorial camp grows to the loadout's camp level only before its last fight. Below it, the action button starts
+// the fight at once; at it, the button opens the loadout, which takes the button's pointer over and stays up, although
+// the build phase's lesson keeps asking for its HUD, until its own start button begins the fight.
+TEST_F(TutorialFightContentTest, AGrownCampsLastFightStartsFromTheLoadoutWithThePointerOnItsStartButton) {
+    const int loadoutLevel = GlobalTutorialConfig::Instance()->HeroSelectionMinCampLevel;
+    ASSERT_GT(loadoutLevel, 1) << "the tutorial camp starts at level 1, before the first camp fight";
+    for (const int campLevel : {loadoutLevel - 1, loadoutLevel}) {
+        SCOPED_TRACE(campLevel);
+        Profile().ClientState.CampLevel = campLevel;
+        OpenCampFight("3", "Tutorial_Camp_3");
+        Tutorial::TrapCount = 1;
+        ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
+        const Ref<LoadoutSelectionMainMenu> loadout = LoadoutSelectionMainMenu::Instance();
+        ASSERT_TRUE(loadout);
+
+        Engine::PlayScript("tap TrapPlacingHUD/Action");
+        if (campLevel < loadoutLevel) {
+            ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
+            EXPECT_FALSE(loadout->ShowingOrShown());
+            continue;
+        }
+        ASSERT_TRUE(StepUntil([&] { return loadout->Visibility() == EMenuVisibility::Shown; }));
+        Step(30);
+        EXPECT_TRUE(loadout->ShowingOrShown()) << "the hidden build-phase HUD is not shown again over it";
+        EXPECT_EQ(GameMain::ActiveStateId(), GameMain::EState::TrapPlacing);
+        const Ref<TutorialArrow> pointer = TutorialArrow::Registered(TutorialArrowId::Arrow_B01_ActionBtn);
+        ASSERT_TRUE(pointer);
+        EXPECT_TRUE(pointer->GetTransform().IsChildOf(loadout->GetTransform()));
+        EXPECT_TRUE(pointer->GetSceneObject().ActiveInHierarchy());
+
+        Engine::PlayScript("tap LoadoutSelectionMainMenu/Next");
+        ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
+        Step(5);
+        EXPECT_FALSE(loadout->ShowingOrShown());
+        EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn));
+        EXPECT_FALSE(pointer->GetSceneObject().ActiveSelf());
     }
 }
 
