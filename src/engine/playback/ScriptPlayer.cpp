@@ -10,6 +10,10 @@ namespace {
 constexpr double TimeTolerance = 1e-4;
 /// A key is down in one frame and up in the next.
 constexpr int FramesPerKeyPress = 2;
+/// Pixels that a place may move from one frame to the next and still count as holding still. A camera that eases
+/// towards its rest moves what it shows by ever smaller hundredths of a pixel for seconds; a walking zombie moves by
+/// more than a tenth of one even between its steps.
+constexpr float StillPixels = 0.1f;
 
 std::optional<Vector2> Locate(const Script::Place& place) {
     if (const auto* const name = std::get_if<std::string>(&place)) {
@@ -21,6 +25,12 @@ std::optional<Vector2> Locate(const Script::Place& place) {
 
 bool IsPoint(const Script::Place& place) {
     return std::holds_alternative<Vector2>(place);
+}
+
+/// Whether a named place stands where it was seen in the previous frame; remembers where it is now.
+bool HoldsStill(const std::optional<Vector2>& now, std::optional<Vector2>& seen) {
+    const std::optional<Vector2> before = std::exchange(seen, now);
+    return now && before && Vector2::Distance(*now, *before) < StillPixels;
 }
 
 } // namespace
@@ -92,8 +102,8 @@ bool ScriptPlayer::Perform(const Script::Drag& drag) {
 void ScriptPlayer::PutFingerDown(const Script::Drag& drag) {
     const std::optional<Vector2> from = Locate(drag.From);
     const std::optional<Vector2> to = Locate(drag.To);
-    const bool isFromSteady = IsPoint(drag.From) || from == std::exchange(_Progress.SeenFrom, from);
-    const bool isToSteady = IsPoint(drag.To) || to == std::exchange(_Progress.SeenTo, to);
+    const bool isFromSteady = IsPoint(drag.From) || HoldsStill(from, _Progress.SeenFrom);
+    const bool isToSteady = IsPoint(drag.To) || HoldsStill(to, _Progress.SeenTo);
     if (from && to && isFromSteady && isToSteady) {
         InputFeed::TouchDown(*from);
         _Progress = {.From = from, .To = *to};
@@ -110,7 +120,7 @@ bool ScriptPlayer::Perform(const Script::Scroll& scroll) {
         return _Wheel.IsIdle();
     }
     const std::optional<Vector2> at = Locate(scroll.At);
-    if (at && (IsPoint(scroll.At) || at == std::exchange(_Progress.SeenFrom, at))) {
+    if (at && (IsPoint(scroll.At) || HoldsStill(at, _Progress.SeenFrom))) {
         _Wheel.Turn(scroll.Notches, *at);
         _Progress.IsFed = true;
     } else if (HasLasted(Script::DefaultPatience)) {

@@ -51,6 +51,15 @@ class SlidingIn final : public SceneBehaviour {
 
 REFLECT(SlidingIn, type) {}
 
+/// Moves a fiftieth of a pixel to the right in each frame, as what a camera shows while it eases towards its rest.
+class Creeping final : public SceneBehaviour {
+    REFLECTED(Creeping, SceneBehaviour);
+
+    void WhenUpdated() override { GetTransform().SetPosition(GetTransform().Position() + Vector3(0.0005f, 0, 0)); }
+};
+
+REFLECT(Creeping, type) {}
+
 using ScriptTest = EngineTest;
 
 TEST_F(ScriptTest, MistakesAreReportedWithTheirLine) {
@@ -121,6 +130,12 @@ TEST_F(ScriptTest, ATapWaitsUntilItsObjectHoldsStill) {
     cube->AddComponent<SlidingIn>();
 
     PlayScript("tap Cube");
+    EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
+
+    // What moves by less than a pixel from one frame to the next is touched at once.
+    diary->Entries.clear();
+    cube->AddComponent<Creeping>();
+    EXPECT_LE(PlayScript("tap Cube"), 4);
     EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
 }
 
