@@ -1,5 +1,6 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
@@ -9,6 +10,8 @@
 #include "network/json/GameJson.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
+#include "support/TestScreen.h"
+#include "ui/island/IslandHud.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/CurrencyIconAnimatedElement.h"
 #include "ui/shop/ResourceBar.h"
@@ -89,6 +92,30 @@ TEST_F(AchievementScreenTest, AFulfilledTierSlidesInABannerThatClosesItselfAfter
     EXPECT_EQ(popup->Visibility(), EMenuVisibility::Shown);
     StepSeconds(3);
     EXPECT_NE(popup->Visibility(), EMenuVisibility::Shown);
+}
+
+// A tier is often fulfilled by a reward that is flying to the currency bar at that moment.
+TEST_F(AchievementScreenTest, TheBannerStandsClearOfTheCurrencyBarOverTheMap) {
+    IslandHud::Show();
+    // As the map does once its view is ready.
+    ResourceBar::Instance()->SetGlobalHidden(false);
+    SettleMenus();
+    Kill(10);
+    const Ref<AchievementPopup> popup = AchievementPopup::Instance();
+    ASSERT_EQ(popup->Visibility(), EMenuVisibility::Shown);
+    SaveScreenshot("achievement-banner.png");
+    const Rect banner = RectUtility::ScreenRect(*MenuParts::Find(*popup, "Banner").GetComponent<RectTransform>());
+    std::vector<Rect> rows;
+    for (const Ref<ResourceBarCurrencyElement>& row :
+         ResourceBar::Instance()->GetComponentsInChildren<ResourceBarCurrencyElement>()) {
+        if (row->GetSceneObject().ActiveInHierarchy()) {
+            rows.push_back(RectUtility::ScreenRect(row->GetRectTransform()));
+        }
+    }
+    ASSERT_FALSE(rows.empty()) << "the map shows the coins and gems";
+    for (const Rect& row : rows) {
+        EXPECT_FALSE(banner.Overlaps(row)) << banner.ToString() << " over " << row.ToString();
+    }
 }
 
 TEST_F(AchievementScreenTest, CollectingATierSendsOneRequestShowsBusyFliesTheGemsAndRefillsTheRow) {
