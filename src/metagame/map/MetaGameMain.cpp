@@ -56,8 +56,12 @@ void MetaGameMain::EnterCamp(const std::string& playerId) {
         return;
     }
     const Island& island = Island::Client();
-    auto parameters =
-        MakeShared<GameMainParameters>(island.GetCampVisitMission(playerId), std::string(), ELevelMode::VisitCamp);
+    // Off every island there is no camp, and a level without a mission has no scene to load.
+    const Ref<IslandMissionConfig> mission = island.GetCampVisitMission(playerId);
+    if (!mission) {
+        return;
+    }
+    auto parameters = MakeShared<GameMainParameters>(mission, std::string(), ELevelMode::VisitCamp);
     parameters->CampPlayerId = playerId;
     const Ref<IslandSpawnConfig> spawnConfig = island.CurrentSpawnConfig();
     parameters->TrapLimit = spawnConfig ? spawnConfig->TrapLimit : GameMainParameters().TrapLimit;

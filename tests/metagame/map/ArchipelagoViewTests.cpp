@@ -116,6 +116,17 @@ TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheSe
     EXPECT_EQ(ReceivedPaths("/islands").size(), requests);
 }
 
+TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsCampButtonStaysOnTheMap) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    LoadMap();
+
+    // There is no camp to visit: the level of no mission has no scene to load.
+    MetaGameMain::Instance()->EnterCamp();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(ApplicationMain::IsLoadingLevel());
+    EXPECT_TRUE(ArchipelagoView::Instance());
+}
+
 TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
     MergeIsland(OwnCampAt("Dunes"));
     const Ref<ArchipelagoView> map = LoadMap();
