@@ -6,10 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/playback/ObjectLocator.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/events/PointerEvents.h"
+#include "tutorial/TutorialArrow.h"
 
 namespace Host {
 namespace {
@@ -19,8 +23,8 @@ using EAction = RandomPlayer::EAction;
 
 /// How often each is chosen, out of the sum of all.
 constexpr std::array<std::pair<EAction, int>, 6> Weights{{
-    {EAction::TapControl, 36},
-    {EAction::TapAnywhere, 34},
+    {EAction::TapSight, 40},
+    {EAction::TapAnywhere, 30},
     {EAction::Drag, 14},
     {EAction::PressBack, 10},
     {EAction::Leave, 4},
@@ -34,26 +38,104 @@ constexpr float ShortestDrag = 0.1f;
 constexpr float LongestDrag = 1.0f;
 constexpr float ShortestAbsence = 0.5f;
 constexpr float LongestAbsence = 30.0f;
+/// How long something that came into view stays new.
+constexpr float NewControlSeconds = 4.0f;
 
-/// Where a player would touch each shown control that heeds a press or a click.
-std::vector<Vector2> ControlPoints() {
+// How much each sight draws the eye, before the taps that it has had wear it off.
+constexpr float ControlWeight = 1.0f;
+constexpr float NewControlWeight = 4.0f;
+constexpr float NewThingWeight = 3.0f;
+/// How much each tap wears off a thing that came after its scene: slower than a control, since it takes a few to
+/// walk to something.
+constexpr float ThingWear = 0.5f;
+/// For something that came after its scene and has moved since the last look, however often it has been tapped: a
+/// zombie is there to be hit.
+constexpr float MovingThingWeight = 2.0f;
+/// How far something must have gone since the last look to count as moving, in metres.
+constexpr float LeastMovement = 0.2f;
+/// Added to the control nearest to a tutorial arrow, or to the arrow itself when no control is near; the taps that
+/// it has had do not wear this off, since the tutorial waits for it.
+constexpr float PointedWeight = 12.0f;
+/// The part of its weight that a new thing out of view keeps, for the way towards it.
+constexpr float OutOfViewShare = 0.5f;
+/// How far from the edge of the screen the way towards something out of view is tapped, as a share of its size.
+constexpr float EdgeMargin = 0.15f;
+/// How long after its scene came something that comes into view is still part of it, in seconds.
+constexpr float SceneryArrivalSeconds = 2.0f;
+/// More things than this coming into view at once are a part of the scene that has come late, not news.
+constexpr std::ptrdiff_t MostNewThingsAtOnce = 12;
+/// How near to the last touch something that comes into view must be to count as its echo, in pixels.
+constexpr float EchoReach = 48.0f;
+/// That of a tap anywhere instead, so that what has been tapped often gives way to the rest of the screen.
+constexpr float AnywhereWeight = 1.0f;
+/// How far from an arrow's middle its control may be, in pixels.
+constexpr float ArrowReach = 160.0f;
+
+/// How much likelier the back key is when it has just opened a screen: a player who pressed it by mistake or to see
+/// what it does mostly closes that screen with it again at once.
+constexpr int BackAgainFactor = 30;
+
+/// A shown control that heeds a press or a click.
+struct Control {
+    std::string Path;
+    Vector2 Point;
+};
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.GetTransform().Name();
+    for (Ref<Transform> ancestor = object.GetTransform().Parent(); ancestor; ancestor = ancestor->Parent()) {
+        path = ancestor->Name() + "/" + path;
+    }
+    return path;
+}
+
+bool IsShown(const Component& component) {
+    return component.IsActiveAndEnabled() && !component.GetSceneObject().IsDoomed();
+}
+
+/// Where a player would touch each shown control, in hierarchy order.
+std::vector<Control> ShownControls() {
     std::vector<Object*> controls = SceneSearch::All(TypeFilter::Of<IPointerDownHandler>(), EInactive::Skip);
     for (Object* clickable : SceneSearch::All(TypeFilter::Of<IPointerClickHandler>(), EInactive::Skip)) {
         if (std::ranges::find(controls, clickable) == controls.end()) {
             controls.push_back(clickable);
         }
     }
-    std::vector<Vector2> points;
+    std::vector<Control> shown;
     for (Object* object : controls) {
         const auto* const control = dynamic_cast<const Component*>(object);
-        if (!control || !control->IsActiveAndEnabled() || control->GetSceneObject().IsDoomed()) {
+        if (!control || !IsShown(*control)) {
             continue;
         }
         if (const std::optional<Vector2> point = ScreenPointOf(control->GetSceneObject())) {
-            points.push_back(*point);
+            shown.push_back({PathOf(control->GetSceneObject()), *point});
         }
     }
-    return points;
+    return shown;
+}
+
+std::vector<std::string> ControlPaths() {
+    std::vector<std::string> paths;
+    for (Control& control : ShownControls()) {
+        paths.push_back(std::move(control.Path));
+    }
+    return paths;
+}
+
+/// The objects in the world that the camera draws and that are on the screen, each once, in hierarchy order.
+std::vector<Ref<SceneObject>> ShownThings() {
+    std::vector<Ref<SceneObject>> things;
+    for (Object* object : SceneSearch::All(TypeFilter::Of<Renderer>(), EInactive::Skip)) {
+        const auto* const renderer = dynamic_cast<const Renderer*>(object);
+        if (!renderer || !IsShown(*renderer) || renderer->GetSceneObject().GetComponentInParent<Canvas>()) {
+            continue;
+        }
+        const Ref<SceneObject> thing = renderer->GetSceneObject();
+        if (std::ranges::find(things, thing) == things.end()) {
+            things.push_back(thing);
+        }
+    }
+    return things;
 }
 
 /// As a phone does when its player switches to another app and back.
@@ -67,6 +149,25 @@ void SetAway(bool isAway) {
     }
 }
 
+/// Where a player would tap to go towards something in the world beyond the edge of the screen: near that edge, on its
+/// side. None when it lies behind the camera.
+std::optional<Vector2> WayTowards(const SceneObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>();
+    const Vector3 middle = renderer ? renderer->GetBounds().Center : object.GetTransform().Position();
+    const Vector3 projected = camera->WorldToScreenPoint(middle);
+    if (projected.z <= 0) {
+        return std::nullopt;
+    }
+    const Vector2 size = Screen::Size();
+    const Vector2 margin = size * EdgeMargin;
+    return Vector2{std::clamp(projected.x, margin.x, size.x - margin.x),
+                   std::clamp(projected.y, margin.y, size.y - margin.y)};
+}
+
 } // namespace
 
 void RandomPlayer::Advance(float seconds) {
@@ -77,6 +178,7 @@ void RandomPlayer::Advance(float seconds) {
         }
         return;
     }
+    _PlayTime += seconds;
     if (_Drag) {
         GoOnDragging(seconds);
         return;
@@ -84,26 +186,27 @@ void RandomPlayer::Advance(float seconds) {
     _Wait -= seconds;
     if (_Wait <= 0) {
         _Wait = Between(ShortestWait, LongestWait);
-        Perform(ChooseAction());
+        Perform(ChooseAction(SeeWhatBackOpened()));
     }
 }
 
 void RandomPlayer::Perform(EAction action) {
     _LastAction = action;
     switch (action) {
-    case EAction::TapControl:
-        InputFeed::Tap(ControlPoint());
+    case EAction::TapSight:
+        Tap(SightPoint());
         break;
     case EAction::TapAnywhere:
-        InputFeed::Tap(AnyPoint());
+        Tap(AnyPoint());
         break;
     case EAction::Drag: {
-        const Vector2 from = _Random.Next(2) == 0 ? ControlPoint() : AnyPoint();
+        const Vector2 from = _Random.Next(3) < 2 ? SightPoint() : AnyPoint();
         _Drag = Drag{.From = from, .To = AnyPoint(), .Seconds = Between(ShortestDrag, LongestDrag)};
         InputFeed::TouchDown(from);
         break;
     }
     case EAction::PressBack:
+        _ControlsBeforeBack = ControlPaths();
         InputFeed::PressKey(EKey::Escape);
         break;
     case EAction::Leave:
@@ -119,17 +222,41 @@ void RandomPlayer::Perform(EAction action) {
     }
 }
 
-RandomPlayer::EAction RandomPlayer::ChooseAction() {
+bool RandomPlayer::SeeWhatBackOpened() {
+    if (!_ControlsBeforeBack) {
+        return false;
+    }
+    const std::vector<std::string> before = *std::exchange(_ControlsBeforeBack, std::nullopt);
+    bool isOpened = false;
+    for (std::string& path : ControlPaths()) {
+        if (std::ranges::find(before, path) == before.end()) {
+            isOpened = true;
+            // Never new: the game did not bring it of its own.
+            _Controls.try_emplace(std::move(path), ControlMemory{.ShownSince = -NewControlSeconds});
+        }
+    }
+    return isOpened;
+}
+
+void RandomPlayer::Tap(Vector2 point) {
+    InputFeed::Tap(point);
+    _LastTouch = point;
+}
+
+RandomPlayer::EAction RandomPlayer::ChooseAction(bool hasBackOpened) {
+    const auto weightOf = [hasBackOpened](EAction action, int weight) {
+        return action == EAction::PressBack && hasBackOpened ? weight * BackAgainFactor : weight;
+    };
     int total = 0;
     for (const auto& [action, weight] : Weights) {
-        total += weight;
+        total += weightOf(action, weight);
     }
     int drawn = _Random.Next(total);
     for (const auto& [action, weight] : Weights) {
-        if (drawn < weight) {
+        if (drawn < weightOf(action, weight)) {
             return action == EAction::Restart && _Restarts == MostRestarts ? EAction::TapAnywhere : action;
         }
-        drawn -= weight;
+        drawn -= weightOf(action, weight);
     }
     return EAction::TapAnywhere;
 }
@@ -139,18 +266,116 @@ Vector2 RandomPlayer::AnyPoint() {
     return {Between(0, size.x), Between(0, size.y)};
 }
 
-Vector2 RandomPlayer::ControlPoint() {
-    const std::vector<Vector2> points = ControlPoints();
-    if (points.empty()) {
-        return AnyPoint();
+std::vector<RandomPlayer::Sight> RandomPlayer::Look() {
+    std::vector<Sight> sights;
+    LookAtControls(sights);
+    LookAtArrows(sights);
+    LookAtThings(sights);
+    return sights;
+}
+
+void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
+    for (Control& control : ShownControls()) {
+        const auto memory = _Controls.try_emplace(control.Path, ControlMemory{.ShownSince = _PlayTime}).first;
+        const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
+        const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
+        sights.push_back({.Point = control.Point, .Weight = weight, .Control = std::move(control.Path)});
     }
-    return points[static_cast<std::size_t>(_Random.Next(static_cast<std::int32_t>(points.size())))];
+}
+
+void RandomPlayer::LookAtArrows(std::vector<Sight>& sights) const {
+    for (const Ref<Vantreel::TutorialArrow>& arrow : FindObjectsOfType<Vantreel::TutorialArrow>()) {
+        if (!IsShown(*arrow)) {
+            continue;
+        }
+        const std::optional<Vector2> point = ScreenPointOf(arrow->GetSceneObject());
+        if (!point) {
+            continue;
+        }
+        Sight* nearest = nullptr;
+        for (Sight& sight : sights) {
+            const float distance = Vector2::Distance(sight.Point, *point);
+            if (!sight.Control.empty() && distance <= ArrowReach &&
+                (!nearest || distance < Vector2::Distance(nearest->Point, *point))) {
+                nearest = &sight;
+            }
+        }
+        if (nearest) {
+            nearest->Weight += PointedWeight;
+        } else {
+            sights.push_back({.Point = *point, .Weight = PointedWeight});
+        }
+    }
+}
+
+void RandomPlayer::LookAtThings(std::vector<Sight>& sights) {
+    ++_Looks;
+    const std::string& sceneName = Scene::Active().Name();
+    if (_Looks == 1 || sceneName != _SceneName) {
+        _SceneName = sceneName;
+        _SceneSince = _PlayTime;
+        _Things.clear();
+    }
+    std::erase_if(_Things, [](const ThingMemory& memory) { return !memory.Object; });
+    const std::vector<Ref<SceneObject>> shown = ShownThings();
+    // What a scene brings with it is its scenery, not news: what comes in its first moments, or much at once.
+    const auto unknown = std::ranges::count_if(shown, [this](const Ref<SceneObject>& object) {
+        return std::ranges::find(_Things, object, &ThingMemory::Object) == _Things.end();
+    });
+    const bool isScenery = _PlayTime - _SceneSince < SceneryArrivalSeconds || unknown > MostNewThingsAtOnce;
+    for (const Ref<SceneObject>& object : shown) {
+        const Vector3 position = object->GetTransform().Position();
+        auto known = std::ranges::find(_Things, object, &ThingMemory::Object);
+        if (known == _Things.end()) {
+            _Things.push_back({.Object = object, .Position = position, .IsScenery = isScenery});
+            known = std::prev(_Things.end());
+        }
+        const bool wasShown = std::exchange(known->SeenAt, _Looks) == _Looks - 1;
+        const bool isMoving = Vector3::Distance(position, std::exchange(known->Position, position)) > LeastMovement;
+        const std::optional<Vector2> point = ScreenPointOf(*object);
+        // The mark of a tap comes where the tap was.
+        if (!wasShown && point && _LastTouch && Vector2::Distance(*point, *_LastTouch) <= EchoReach) {
+            known->IsEcho = true;
+        }
+        if (known->IsScenery || known->IsEcho) {
+            continue;
+        }
+        const float weight = NewThingWeight / (1 + static_cast<float>(known->Taps) * ThingWear) +
+                             (wasShown && isMoving ? MovingThingWeight : 0.0f);
+        if (const std::optional<Vector2> way = point ? point : WayTowards(*object)) {
+            sights.push_back({.Point = *way,
+                              .Weight = point ? weight : weight * OutOfViewShare,
+                              .Thing = static_cast<std::size_t>(known - _Things.begin())});
+        }
+    }
+}
+
+Vector2 RandomPlayer::SightPoint() {
+    std::vector<Sight> sights = Look();
+    float total = AnywhereWeight;
+    for (const Sight& sight : sights) {
+        total += sight.Weight;
+    }
+    float drawn = static_cast<float>(_Random.NextDouble()) * total;
+    for (const Sight& sight : sights) {
+        drawn -= sight.Weight;
+        if (drawn < 0) {
+            if (sight.Thing) {
+                ++_Things[*sight.Thing].Taps;
+            } else if (!sight.Control.empty()) {
+                ++_Controls[sight.Control].Taps;
+            }
+            return sight.Point;
+        }
+    }
+    return AnyPoint();
 }
 
 void RandomPlayer::GoOnDragging(float seconds) {
     _Drag->Elapsed += seconds;
     if (_Drag->Elapsed >= _Drag->Seconds) {
         InputFeed::TouchUp(_Drag->To);
+        _LastTouch = _Drag->To;
         _Drag.reset();
     } else {
         InputFeed::TouchMove(Vector2::Lerp(_Drag->From, _Drag->To, _Drag->Elapsed / _Drag->Seconds));

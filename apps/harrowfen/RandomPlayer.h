@@ -1,22 +1,33 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Host {
 
-/// A restless player: it taps controls and anywhere else, drags, presses the back key, leaves the game for a while and
-/// restarts it, at random moments. All of it follows from the seed, so that a run can be repeated.
+/// A restless player: it taps controls, what has just appeared and anywhere else, drags, presses the back key, leaves
+/// the game for a while and restarts it, at random moments. What is new or pointed at by the tutorial catches its eye
+/// more than what it has tapped often, so that it gets on through the game instead of going round the same menus. All
+/// of it follows from the seed, so that a run can be repeated.
 class RandomPlayer {
 public:
     /// So that a fight still comes to its end.
     static constexpr int MostRestarts = 2;
 
     /// What it can do.
-    enum class EAction { TapControl, TapAnywhere, Drag, PressBack, Leave, Restart };
+    enum class EAction { TapSight, TapAnywhere, Drag, PressBack, Leave, Restart };
 
     /// `restart` restarts the game.
     RandomPlayer(int seed, std::function<void()> restart) : _Random(seed), _Restart(std::move(restart)) {}
@@ -37,11 +48,49 @@ private:
         float Elapsed = 0;
     };
 
+    /// Something on the screen that it may touch, and how much it draws the eye.
+    struct Sight {
+        Engine::Vector2 Point;
+        float Weight;
+        /// Which memory to tell of a tap: a control's path, or the place in `_Things`.
+        std::string Control;
+        std::optional<std::size_t> Thing;
+    };
+
+    /// What it remembers of a control, by the path of its object.
+    struct ControlMemory {
+        int Taps = 0;
+        /// Its play time when it first came into view, in seconds.
+        float ShownSince = 0;
+    };
+
+    /// What it remembers of a thing in the world that the camera shows.
+    struct ThingMemory {
+        Engine::Ref<Engine::SceneObject> Object;
+        /// Where it was at the last look, in the world.
+        Engine::Vector3 Position;
+        /// It came with its scene.
+        bool IsScenery = false;
+        /// It came where the screen was last touched, as the mark of a tap does, so it is nothing to go after.
+        bool IsEcho = false;
+        /// The look in which it was last shown.
+        int SeenAt = -1;
+        int Taps = 0;
+    };
+
     void Perform(EAction action);
-    EAction ChooseAction();
+    EAction ChooseAction(bool hasBackOpened);
     Engine::Vector2 AnyPoint();
-    /// A shown control, or else any point.
-    Engine::Vector2 ControlPoint();
+    void Tap(Engine::Vector2 point);
+    /// Whether the back key, pressed last, opened a screen; what it opened is not news.
+    bool SeeWhatBackOpened();
+    /// What is on the screen now, remembered for the next look.
+    std::vector<Sight> Look();
+    void LookAtControls(std::vector<Sight>& sights);
+    void LookAtArrows(std::vector<Sight>& sights) const;
+    void LookAtThings(std::vector<Sight>& sights);
+    /// A sight chosen by weight, remembered as tapped, or else any point.
+    Engine::Vector2 SightPoint();
     void GoOnDragging(float seconds);
     float Between(float least, float most);
 
@@ -53,6 +102,20 @@ private:
     float _AwayFor = 0;
     int _Restarts = 0;
     std::optional<EAction> _LastAction;
+    /// Seconds of play, not counting the time away.
+    float _PlayTime = 0;
+    std::map<std::string, ControlMemory> _Controls;
+    /// The paths of the controls shown when the back key was pressed, until the next action.
+    std::optional<std::vector<std::string>> _ControlsBeforeBack;
+    /// Where the screen was last let go of.
+    std::optional<Engine::Vector2> _LastTouch;
+    /// What has been seen in the world since the scene of the last look came.
+    std::vector<ThingMemory> _Things;
+    std::string _SceneName;
+    /// The play time when that scene came, in seconds.
+    float _SceneSince = 0;
+    /// How often it has looked at the world.
+    int _Looks = 0;
 };
 
 } // namespace Host
