@@ -223,6 +223,29 @@ TEST_F(IslandHordeMapTest, AnEarliestArrivalShowsNoTimer) {
     EXPECT_FALSE(view->OverHeadUI->LevelText->GetSceneObject().ActiveSelf());
 }
 
+// The tutorial island leaves out the badge, the level and the time, but not what kind of horde it is.
+TEST_F(IslandHordeMapTest, TheOverheadNamesTheKindOfHordeAlsoOnTheTutorialIsland) {
+    for (const std::string_view island : {"Gullhaven", "TutorialIsland"}) {
+        SCOPED_TRACE(island);
+        const bool isTutorial = island == "TutorialIsland";
+        MergeIsland(
+            IslandRecord(Json::Object({{"hordes", Json::Array({Walking("h", "Chapel", "Market", 2)})}}), island));
+        const Ref<IslandHordeView> view = Place({"h"}).front();
+        Visual->SetSelectedObject(view);
+        Step(2);
+        ASSERT_TRUE(view->OverHeadUI);
+        const IslandHordeOverheadUI& overhead = *view->OverHeadUI;
+        ASSERT_TRUE(overhead.Level);
+        EXPECT_TRUE(overhead.Level->GetSceneObject().ActiveInHierarchy());
+        EXPECT_EQ(overhead.Level->Text(), "Zombie horde");
+        EXPECT_EQ(overhead.Actions->ActiveSelf(), !isTutorial);
+        EXPECT_EQ(overhead.LevelText->GetSceneObject().ActiveSelf(), !isTutorial);
+        EXPECT_EQ(overhead.TimeText->GetSceneObject().ActiveSelf(), !isTutorial);
+        Visual->SetSelectedObject(nullptr);
+        Step(2);
+    }
+}
+
 TEST_F(IslandHordeMapTest, ADeselectionDuringTheRewardPopShowsTheRewardAgain) {
     Populate({Standing("a", "Chapel")});
     const Ref<IslandHordeView> view = Place({"a"}).front();
