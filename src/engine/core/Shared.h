@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -51,9 +52,10 @@ public:
     }
 };
 
+/// The object and its count of owners lie in `ObjectStorage`, beside the others of their size.
 template <class T, class... Args>
 Shared<T> MakeShared(Args&&... args) {
-    return std::make_shared<T>(std::forward<Args>(args)...);
+    return std::allocate_shared<T>(StorageAllocator<T>(), std::forward<Args>(args)...);
 }
 
 /// Another owner of an object that derives from `std::enable_shared_from_this`, under the object's own class.

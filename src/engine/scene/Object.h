@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectStorage.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/Reflect.h"
 
@@ -52,6 +53,16 @@ class Object : public Trackable {
 
     /// Objects in memory, destroyed or not.
     static int LiveCount();
+
+    // Objects lie in the engine's own storage, side by side in the order in which they were made.
+    static void* operator new(std::size_t bytes) { return ObjectStorage::Allocate(bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { ObjectStorage::Free(memory, bytes); }
+    static void operator delete(void* memory, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, bytes, alignment);
+    }
 
 protected:
     Object();
