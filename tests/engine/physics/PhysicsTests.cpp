@@ -290,6 +290,35 @@ TEST_F(PhysicsTest, ATriggerVolumeIgnoresSceneryAndHearsOfWhatIsSwitchedOff) {
     EXPECT_THAT(diary->Entries, ElementsAre("enter swimmer", "exit swimmer"));
 }
 
+TEST_F(PhysicsTest, NoticesComeInTheOrderInWhichTheCollidersWereMadeWhereverTheyStand) {
+    Physics::SetLayerInteractions(Navigation, LayerMask::Of(Navigation));
+    const auto water = Place<BoxCollider>("water", {});
+    water->GetSceneObject().SetLayer(Navigation);
+    water->SetSize({6, 2, 6});
+    water->SetIsTrigger(true);
+    const auto diary = water->GetSceneObject().AddComponent<TouchDiary>();
+    std::vector<std::string> entered;
+    std::vector<std::string> exited;
+    for (int index = 0; index < 40; ++index) {
+        // Scattered over the cells of the grid, and far apart in their ids.
+        const std::string name = "swimmer" + std::to_string(index);
+        Walker(name,
+               {static_cast<float>((index * 7) % 13 - 6) * 0.4f, 0, static_cast<float>((index * 5) % 11 - 5) * 0.4f});
+        for (int padding = 0; padding < index * 9; ++padding) {
+            Make<TouchDiary>("padding");
+        }
+        entered.push_back("enter " + name);
+        exited.push_back("exit " + name);
+    }
+    Step(2);
+    EXPECT_EQ(diary->Entries, entered);
+    diary->Entries.clear();
+    water->GetTransform().SetLocalPosition({500, 0, 0});
+    Step(2);
+    EXPECT_EQ(diary->Entries, exited);
+    Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyCollidersAndThrow) {
     const auto mine = Walker("mine", {});
     Walker("first", {-1.5f, 0, 0});

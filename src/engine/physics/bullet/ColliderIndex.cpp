@@ -157,8 +157,7 @@ void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
     CellSpan span{};
     if (!FindCellSpan(volume, span)) {
         for (ColliderProxy* other : _Indexed) {
-            if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id &&
-                Intersect(volume, other->_Leaf->volume)) {
+            if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_LeafVolume)) {
                 _FoundPairs.emplace_back(&trigger, other);
             }
         }
@@ -181,7 +180,7 @@ void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
 void ColliderIndex::MeetLarge(ColliderProxy& trigger, int id, LayerMask meets) {
     const btDbvtVolume& volume = trigger.Volume();
     for (ColliderProxy* other : _LargeColliders) {
-        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_Leaf->volume)) {
+        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_LeafVolume)) {
             _FoundPairs.emplace_back(&trigger, other);
         }
     }
@@ -200,7 +199,7 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
     _GridTriggersOnLayer.fill(0);
     for (ColliderProxy* proxy : _Indexed) {
         // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
-        const btDbvtVolume& leaf = proxy->_Leaf->volume;
+        const btDbvtVolume& leaf = proxy->_LeafVolume;
         CellSpan span{};
         if (!FindCellSpan(leaf, span)) {
             _LargeColliders.push_back(proxy);
@@ -294,7 +293,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     } else if (proxy.IsIndexed()) {
         btDbvtVolume volume = proxy.Volume();
         _Tree.update(proxy._Leaf, volume, LeafSlack);
-
+        proxy._LeafVolume = proxy._Leaf->volume;
     } else {
         Insert(proxy);
     }
@@ -304,6 +303,7 @@ void ColliderIndex::Insert(ColliderProxy& proxy) {
     btDbvtVolume volume = proxy.Volume();
     volume.Expand(btVector3(LeafSlack, LeafSlack, LeafSlack));
     proxy._Leaf = _Tree.insert(volume, &proxy);
+    proxy._LeafVolume = volume;
     proxy._IsIndexedTrigger = proxy.IsTrigger();
     proxy._IndexedPlace = static_cast<int>(_Indexed.size());
     _Indexed.push_back(&proxy);

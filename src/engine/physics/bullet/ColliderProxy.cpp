@@ -85,7 +85,7 @@ std::optional<StretchHit> CastSphere(btCollisionObject& target, const btTransfor
 } // namespace
 
 ColliderProxy::ColliderProxy(Collider& owner, ColliderIndex& index)
-    : _Owner(owner), _Object(owner.GetSceneObject()), _Index(index) {}
+    : _Owner(owner), _Object(owner.GetSceneObject()), _Index(index), _Id(owner.InstanceId()) {}
 
 void ColliderProxy::Invalidate() {
     _IsInvalid = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectStorage.h"
 #include "engine/math/Segment.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Physics.h"
@@ -17,8 +18,15 @@ class ColliderProxy final : public ITransformWatcher {
 public:
     ColliderProxy(Collider& owner, ColliderIndex& index);
 
+    // Beside the other colliders, as the grid of trigger neighbours reads them all in every step.
+    static void* operator new(std::size_t bytes) {
+        static_assert(alignof(ColliderProxy) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return ObjectStorage::Allocate(bytes);
+    }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { ObjectStorage::Free(memory, bytes); }
+
     Collider& Owner() const { return _Owner; }
-    int Id() const { return _Owner.InstanceId(); }
+    int Id() const { return _Id; }
     int Layer() const { return _Object.Layer(); }
     bool IsTrigger() const { return _IsTrigger; }
     bool IsConvex() const { return _Shape->isConvex(); }
@@ -62,6 +70,8 @@ private:
     Collider& _Owner;
     const SceneObject& _Object;
     ColliderIndex& _Index;
+    /// The owner's instance id, kept here for the searches that meet every collider.
+    const int _Id;
 
     Vector3 _Scale;
     Vector3 _LocalCenter;
@@ -81,6 +91,8 @@ private:
     btDbvtVolume _Volume;
 
     btDbvtNode* _Leaf = nullptr;
+    /// A copy of the leaf's box, which only the index changes, so that the grid need not visit the tree's nodes.
+    btDbvtVolume _LeafVolume;
     /// In the index's list of those in the tree.
     int _IndexedPlace = -1;
     /// It was a trigger when it went into the tree.
