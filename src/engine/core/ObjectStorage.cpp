@@ -71,8 +71,8 @@ std::byte* BlocksOf(Slab& slab) {
 
 Slab& MakeSlab(State& state, SizeClass& sizeClass, std::size_t blockBytes) {
     void* const memory = ::operator new(SlabBytes, std::align_val_t{SlabBytes});
-    auto* const slab = new (memory) Slab{static_cast<std::uint32_t>(blockBytes), 0,
-                                         static_cast<std::uint32_t>(sizeClass.Slabs.size()), {}};
+    auto* const slab = new (memory)
+        Slab{static_cast<std::uint32_t>(blockBytes), 0, static_cast<std::uint32_t>(sizeClass.Slabs.size()), {}};
     const std::size_t capacity = (SlabBytes - HeaderBytes) / blockBytes;
     for (std::size_t block = capacity; block < WordCount * BitsPerWord; ++block) {
         slab->Taken[block / BitsPerWord] |= std::uint64_t{1} << (block % BitsPerWord);

@@ -56,9 +56,9 @@ TEST(ObjectStorage, LaysBlocksOfOneSizeSideBySideAndRefillsTheLowestHoleFirst) {
 }
 
 TEST(ObjectStorage, GivesAlignedBlocksOfEverySizeThatDoNotOverlapAcrossSlabs) {
-    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{200},
-                                    ObjectStorage::LargestBlock, ObjectStorage::LargestBlock + 1,
-                                    std::size_t{100000}}) {
+    for (const std::size_t bytes :
+         {std::size_t{0}, std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{200},
+          ObjectStorage::LargestBlock, ObjectStorage::LargestBlock + 1, std::size_t{100000}}) {
         // More than one slab holds, so that a new slab is made and the old ones stay in use.
         const std::size_t count = std::max<std::size_t>(64, 3 * 64 * 1024 / std::max<std::size_t>(bytes, 16));
         std::vector<unsigned char*> blocks;
