@@ -3,12 +3,15 @@
 #include "app/AssetUpdater.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalTutorialConfig.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/signals/Signal.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
+#include "support/MenuParts.h"
 #include "tutorial/ScriptedTutorialParts.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
@@ -17,6 +20,7 @@
 #include "tutorial/steps/island/TutorialOpenBox.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
+#include "ui/system/AdminMessagesPopup.h"
 #include "ui/system/WhatsNewPopup.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +171,56 @@ TEST_F(IslandTutorialManagerTest, TheHeadActionRulesTheHudAndAFinishThatPicksThe
         << EnumName(manager->State()) << " " << static_cast<bool>(ArchipelagoView::Instance()) << " " << next->Runs;
     EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "chosen again from the hordes and the flags";
     EXPECT_EQ(manager->Actions().size(), 2u) << "replayed from its first action";
+}
+
+TEST_F(IslandTutorialManagerTest, AfterARestartTheStepIsChosenAgainFromTheServersStateAndReplaysFromItsFirstAction) {
+    const auto hordes = Json::Array({Horde("h1", "Chapel", "Camp_Stragglers"), Horde("h2", "Mill", "Camp_Tide")});
+    // The box first, then the tide's step by its priority, and the stragglers' other step last.
+    const auto steps = [] {
+        return std::vector{StepFor("Camp_Stragglers", 1, 1, OpenTutorialBoxFirst), StepFor("Camp_Tide", 2, 2),
+                           StepFor("Camp_Stragglers", 3, 1)};
+    };
+    const auto runUntilHeld = [](const IslandTutorialManager::TutorialStep& step, bool finishFirst) {
+        ActionOf(step, 0)->Work = [finishFirst] { return finishFirst; };
+        ActionOf(step, 1)->Work = [] { return false; };
+    };
+    IslandWith(hordes);
+    std::vector before = steps();
+    bool opened = false;
+    ActionOf(before[0], 0)->Work = [&] {
+        if (opened) {
+            TutorialTracker::Set({OpenTutorialBoxFirst});
+            ServerSavegame::Save();
+            IslandTutorialManager::Instance()->UpdateCurrentTutorialStep();
+        }
+        return opened;
+    };
+    runUntilHeld(before[1], true);
+    Ref<IslandTutorialManager> manager = LoadMap(before);
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager) && ActionOf(before[0], 0)->Runs > 0; }));
+    opened = true;
+    ASSERT_TRUE(StepUntil([&] { return ActionOf(before[1], 1)->Runs > 0; }));
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1);
+    EXPECT_EQ(manager->ActiveAction(), ActionOf(before[1], 1)) << "the first action is done";
+    Settle();
+
+    RestartApplication();
+    ASSERT_FALSE(IslandTutorialManager::Instance());
+    StartSession();
+    Settle();
+    GlobalTutorialConfig::Instance()->SetTutorialIslandConfigId(GuidOf("Islands/Gullhaven"));
+    GlobalFeatureToggleConfig::Instance()->UseEntityVersioning = true;
+    ASSERT_TRUE(TutorialTracker::IsSet(OpenTutorialBoxFirst)) << "the flag came back from the server";
+    IslandWith(hordes);
+    const std::vector after = steps();
+    runUntilHeld(after[1], false);
+    manager = LoadMap(after);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(manager) && ActionOf(after[1], 0)->Runs > 0; }));
+    EXPECT_EQ(manager->CurrentTutorialStep(), 1) << "chosen again from the hordes and the flags";
+    EXPECT_EQ(manager->ActiveAction(), ActionOf(after[1], 0)) << "replayed from its first action";
+    EXPECT_EQ(manager->Actions().size(), 2u);
+    EXPECT_EQ(ActionOf(after[0], 0)->Runs, 0) << "the box step is done";
 }
 
 /// The steps that the meta-game's scene holds, on the sample's tutorial island.
@@ -332,6 +386,42 @@ TEST_F(IslandTutorialManagerTest, AnAutoStartingFirstHordeIsLuredOnceTheNewsAreO
         sent.push_back(std::move(line));
     }
     EXPECT_EQ(lured(sent), 1) << "once";
+    mission->AutoStart = false;
+}
+
+TEST_F(IslandTutorialManagerTest, AnAutoStartingFirstHordeWaitsUntilTheLastAdminMessageIsRead) {
+    IslandWith(Json::Array({Horde("h1", "Chapel", "Camp_Stragglers")}));
+    const Ref<IslandMissionConfig> mission = Island::Client().Hordes().front()->MissionConfig();
+    ASSERT_TRUE(mission);
+    mission->AutoStart = true;
+    Make<EventSystem>("EventSystem");
+    ContentManager::Instantiate<SceneObject>("Assets/GUI/System/AdminMessagesPopup.prefab");
+    Answer("/playerProfiles/messages/unread", Json::Parse(R"([{"id": "a", "text": "Maintenance at noon"}])"));
+    Answer("/islands/isle/attackHorde/h1/lure", Json::Object());
+    std::vector<std::string> sent;
+    const auto lures = [&] {
+        for (std::string& line : TakeSent()) {
+            sent.push_back(std::move(line));
+        }
+        return std::ranges::count_if(
+            sent, [](const std::string& line) { return line.find("/h1/lure") != std::string::npos; });
+    };
+
+    const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
+    const Ref<AdminMessagesPopup> popup = AdminMessagesPopup::Instance();
+    ASSERT_TRUE(StepUntil([&] { return popup->ReceivedNewMessages(); }));
+    StepSeconds(2);
+    EXPECT_EQ(lures(), 0) << "held while a message is unread";
+
+    popup->ShowNewMessages();
+    StepSeconds(1);
+    EXPECT_EQ(lures(), 0) << "held while the message shows";
+    Answer("/playerProfiles/messages", Json::Object());
+    MenuParts::Tap(*popup, "Ok");
+    ASSERT_TRUE(StepUntil([&] { return lures() > 0; }));
+    Settle();
+    EXPECT_EQ(lures(), 1) << "once";
     mission->AutoStart = false;
 }
 
