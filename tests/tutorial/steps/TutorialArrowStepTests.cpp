@@ -34,6 +34,26 @@ TEST_F(TutorialArrowStepTest, TheFirstTouchAfterTheMinimumTimeEndsTheStepAndBook
     EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox));
 }
 
+TEST_F(TutorialArrowStepTest, ARearmedArrowStepPointsAgainAndWaitsForANewTouch) {
+    Script.Start();
+    Step(2);
+    Arrow->OnTouch();
+    StepSeconds(1.5f);
+    ASSERT_FALSE(Script.IsRunning());
+    TutorialTracker::UnsetAll();
+
+    Arrow->Rearm();
+    Script.Start();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Script.IsRunning()) << "the earlier touch does not count";
+    EXPECT_TRUE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox));
+    Arrow->OnTouch();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Script.IsRunning());
+    EXPECT_TRUE(TutorialTracker::IsSet(OpenTutorialBoxFirst));
+    EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_OpenBox));
+}
+
 TEST_F(TutorialArrowStepTest, OnlyAStepThatRanAndWasNotBookedBooksItsFlagWhenItsSceneGoes) {
     const struct {
         const char* Case;

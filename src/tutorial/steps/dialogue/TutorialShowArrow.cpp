@@ -75,6 +75,14 @@ void TutorialShowArrow::WhenDestroyed() {
     TutorialArrow::HideArrow(_ArrowIdToShow);
 }
 
+void TutorialShowArrow::ResetRunState() {
+    StopListening();
+    _HasRun = false;
+    _IsActive = false;
+    _IsFinished = false;
+    _WasTouchDetected = false;
+}
+
 void TutorialShowArrow::StopListening() {
     if (!_IsInitialized) {
         return;

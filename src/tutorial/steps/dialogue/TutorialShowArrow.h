@@ -22,6 +22,7 @@ public:
 
 private:
     void WhenDestroyed() override;
+    void ResetRunState() override;
     void ShowArrow();
     void StopListening();
     void SetIslandHudInteractable(bool interactable) const;
