@@ -1,6 +1,16 @@
+#include "framework/content/ContentManager.h"
+#include "metagame/island/Island.h"
+#include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
+#include "metagame/map/ArchipelagoView.h"
+#include "metagame/map/IslandCamera.h"
+#include "metagame/map/IslandHordeView.h"
+#include "metagame/map/IslandVisual.h"
+#include "metagame/map/MetaGameMain.h"
 #include "support/FrameworkTest.h"
+#include "support/IslandTest.h"
 #include "tutorial/FreeFlowManager.h"
+#include "tutorial/TutorialTracker.h"
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/camera/TutorialMoveCameraOnIsland.h"
 
@@ -35,6 +45,54 @@ TEST_F(TutorialIslandCameraStepTest, TheHordeStepEndsQuietlyWithoutAHordeAndSays
     Step(3);
     EXPECT_FALSE(toHorde.IsRunning());
     ExpectError("TutorialMoveCameraToHorde failed: IslandConfig #False#, Archipelago #False#, HordeLocation #False#");
+}
+
+/// The island map on a shared island, with the player's camp by the dunes and a horde by the chapel.
+class TutorialIslandCameraMapTest : public IslandTest {
+protected:
+    TutorialIslandCameraMapTest() {
+        // A player on a shared island has left the tutorial's.
+        TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+        MergeIsland(IslandRecord(Json::Object(
+            {{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})},
+             {"hordes", Json::Array({Horde("h1", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
+        ContentManager::LoadSceneAdditive("MainMenu");
+        Step();
+        MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+        MetaGameMain::Instance()->SwitchToInitalState();
+        EXPECT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::CurrentIsland; }));
+    }
+    ~TutorialIslandCameraMapTest() override { MetaGameMain::ClearSessionData(); }
+
+    static Vector3 Looked() { return ArchipelagoView::Instance()->IslandCamera()->GroundPos(); }
+    static bool IsNear(Vector3 a, Vector3 b) {
+        return (Vector3(a.x, 0, a.z) - Vector3(b.x, 0, b.z)).Magnitude() < 0.5f;
+    }
+};
+
+TEST_F(TutorialIslandCameraMapTest, TheHordeAndCampStepsEachEndOnceTheIslandCameraIsThere) {
+    const Ref<IslandConfig> config = Island::Client().Config();
+    ASSERT_TRUE(config);
+    const Vector3 camp = config->ToAbsolutePosition(config->FindLocation("Dunes")->RelativePosition);
+    const Shared<IslandHorde> horde = Island::Client().Hordes().front();
+    Ref<IslandHordeView> hordeView;
+    ASSERT_TRUE(StepUntil([&] {
+        hordeView = ArchipelagoView::CurrentIsland->FindVisualObject<IslandHordeView>("h1");
+        return static_cast<bool>(hordeView);
+    }));
+    const Vector3 hordePlace = hordeView->GetTransform().Position();
+    ASSERT_FALSE(IsNear(camp, hordePlace));
+    FreeFlowManager::HordeOfInterest = horde;
+
+    const TutorialScript script("Show around");
+    script.Add<TutorialMoveCameraToHorde>("To the horde");
+    script.Add<TutorialMoveCameraToCamp>("Back to camp");
+    script.Start();
+    ASSERT_TRUE(StepUntil([&] { return IsNear(Looked(), hordePlace); }));
+    EXPECT_TRUE(script.IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return !script.IsRunning(); }));
+    EXPECT_TRUE(IsNear(Looked(), camp)) << "it ends on the camera's arrival";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace
