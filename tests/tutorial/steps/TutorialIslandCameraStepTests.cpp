@@ -13,6 +13,7 @@
 #include "tutorial/TutorialTracker.h"
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/camera/TutorialMoveCameraOnIsland.h"
+#include "tutorial/steps/island/TutorialStartHorde.h"
 
 namespace Vantreel {
 namespace {
@@ -53,9 +54,10 @@ protected:
     TutorialIslandCameraMapTest() {
         // A player on a shared island has left the tutorial's.
         TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
-        MergeIsland(IslandRecord(Json::Object(
-            {{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})},
-             {"hordes", Json::Array({Horde("h1", "Chapel", "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}))})}})));
+        MergeIsland(
+            IslandRecord(Json::Object({{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})},
+                                       {"hordes", Json::Array({Horde("h1", "Chapel", "Camp_Stragglers", Level),
+                                                               Horde("h2", "Mill", "Camp_Tide", Level)})}})));
         ContentManager::LoadSceneAdditive("MainMenu");
         Step();
         MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
@@ -63,6 +65,17 @@ protected:
         EXPECT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::CurrentIsland; }));
     }
     ~TutorialIslandCameraMapTest() override { MetaGameMain::ClearSessionData(); }
+
+    static inline const Json Level = Json::Object({{"hordeLevel", 1}});
+
+    static Ref<IslandHordeView> ViewOf(std::string_view horde) {
+        Ref<IslandHordeView> view;
+        EXPECT_TRUE(StepUntil([&] {
+            view = ArchipelagoView::CurrentIsland->FindVisualObject<IslandHordeView>(horde);
+            return static_cast<bool>(view);
+        }));
+        return view;
+    }
 
     static Vector3 Looked() { return ArchipelagoView::Instance()->IslandCamera()->GroundPos(); }
     static bool IsNear(Vector3 a, Vector3 b) {
@@ -75,11 +88,8 @@ TEST_F(TutorialIslandCameraMapTest, TheHordeAndCampStepsEachEndOnceTheIslandCame
     ASSERT_TRUE(config);
     const Vector3 camp = config->ToAbsolutePosition(config->FindLocation("Dunes")->RelativePosition);
     const Shared<IslandHorde> horde = Island::Client().Hordes().front();
-    Ref<IslandHordeView> hordeView;
-    ASSERT_TRUE(StepUntil([&] {
-        hordeView = ArchipelagoView::CurrentIsland->FindVisualObject<IslandHordeView>("h1");
-        return static_cast<bool>(hordeView);
-    }));
+    const Ref<IslandHordeView> hordeView = ViewOf("h1");
+    ASSERT_TRUE(hordeView);
     const Vector3 hordePlace = hordeView->GetTransform().Position();
     ASSERT_FALSE(IsNear(camp, hordePlace));
     FreeFlowManager::HordeOfInterest = horde;
@@ -93,6 +103,28 @@ TEST_F(TutorialIslandCameraMapTest, TheHordeAndCampStepsEachEndOnceTheIslandCame
     ASSERT_TRUE(StepUntil([&] { return !script.IsRunning(); }));
     EXPECT_TRUE(IsNear(Looked(), camp)) << "it ends on the camera's arrival";
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(TutorialIslandCameraMapTest, TheHordeStepLooksAtTheHordeOfItsMissionOrElseAtTheFirstAndWaits) {
+    const Ref<IslandHordeView> first = ViewOf("h1");
+    const Ref<IslandHordeView> second = ViewOf("h2");
+    ASSERT_TRUE(first && second);
+    ASSERT_FALSE(IsNear(first->GetTransform().Position(), second->GetTransform().Position()));
+    const struct {
+        const char* Mission;
+        Ref<IslandHordeView> Marked;
+    } cases[] = {{"Missions/Mission_Camp_Tide", second}, {"", first}};
+    for (const auto& [mission, marked] : cases) {
+        SCOPED_TRACE(mission);
+        const TutorialScript script("Fight");
+        const auto start = script.Add<TutorialStartHorde>("Start the horde");
+        start->SpecificMission = *mission ? WeakAssetReference::CreateFromGUID(GuidOf(mission)) : WeakAssetReference();
+        script.Start();
+        ASSERT_TRUE(StepUntil([&] { return IsNear(Looked(), marked->GetTransform().Position()); }));
+        StepSeconds(1);
+        EXPECT_TRUE(script.IsRunning()) << "it ends with the scene, when the fight starts";
+        EXPECT_TRUE(IsNear(Looked(), marked->GetTransform().Position())) << "one horde is marked, once";
+    }
 }
 
 } // namespace
