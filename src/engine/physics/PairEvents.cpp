@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Engine {
 
@@ -18,40 +17,12 @@ void PairEvents::Add(Collider& a, Collider& b) {
 }
 
 void PairEvents::Deliver() {
-    SortCurrent();
+    std::sort(_Current.begin(), _Current.end(), [](const Pair& a, const Pair& b) { return a.Key < b.Key; });
     _Current.erase(std::ranges::unique(_Current, {}, &Pair::Key).begin(), _Current.end());
     DeliverDifference(_Previous, _Current, _Ended);
     DeliverDifference(_Current, _Previous, _Began);
     _Previous.swap(_Current);
     _Current.clear();
-}
-
-void PairEvents::SortCurrent() {
-    constexpr std::size_t KeyBytes = sizeof(std::uint64_t);
-    constexpr std::size_t Digits = 256;
-    constexpr unsigned BitsPerDigit = 8;
-    std::array<std::array<std::uint32_t, Digits>, KeyBytes> counts{};
-    for (const Pair& pair : _Current) {
-        for (std::size_t place = 0; place < KeyBytes; ++place) {
-            ++counts[place][(pair.Key >> (place * BitsPerDigit)) & (Digits - 1)];
-        }
-    }
-    const auto size = static_cast<std::uint32_t>(_Current.size());
-    _Sorting.resize(_Current.size());
-    for (std::size_t place = 0; place < KeyBytes; ++place) {
-        std::array<std::uint32_t, Digits>& starts = counts[place];
-        if (std::ranges::find(starts, size) != starts.end()) {
-            continue;
-        }
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : starts) {
-            start += std::exchange(count, start);
-        }
-        for (const Pair& pair : _Current) {
-            _Sorting[starts[(pair.Key >> (place * BitsPerDigit)) & (Digits - 1)]++] = pair;
-        }
-        _Current.swap(_Sorting);
-    }
 }
 
 void PairEvents::DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify) {

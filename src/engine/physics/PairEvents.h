@@ -28,8 +28,6 @@ private:
         Ref<Collider> Second;
     };
 
-    /// By key, a byte at a time from the lowest, passing over the bytes in which all keys agree.
-    void SortCurrent();
     void DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify);
     void DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& other, Notify notify);
 
@@ -37,7 +35,6 @@ private:
     Notify _Ended;
     std::vector<Pair> _Previous;
     std::vector<Pair> _Current;
-    std::vector<Pair> _Sorting;
     std::vector<Ref<Component>> _Listeners;
 };
 

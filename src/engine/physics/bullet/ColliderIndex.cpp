@@ -57,6 +57,18 @@ std::uint32_t BucketOf(std::uint64_t cell, std::uint32_t mask) {
     return static_cast<std::uint32_t>((cell * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
 }
 
+int CellX(std::uint64_t cell) {
+    return static_cast<int>(static_cast<std::int32_t>(cell >> 32));
+}
+
+int CellZ(std::uint64_t cell) {
+    return static_cast<int>(static_cast<std::int32_t>(cell & 0xFFFFFFFFU));
+}
+
+/// The kinds of a grid entry: whether its collider began in an earlier column or row than the entry's cell.
+constexpr std::uint32_t BeganInEarlierColumn = 1;
+constexpr std::uint32_t BeganInEarlierRow = 2;
+
 } // namespace
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
@@ -117,36 +129,50 @@ ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& 
 void ColliderIndex::MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts) {
     // The triggers in the grid meet the colliders of each cell bucket by bucket, so that the entries are read in
     // their order in memory.
-    const std::size_t bucketCount = bucketStarts.size() - 2;
+    const std::size_t bucketCount = (bucketStarts.size() - 2) / EntryKinds;
     for (std::size_t bucket = 0; bucket < bucketCount; ++bucket) {
-        const std::uint32_t begin = bucketStarts[bucket];
-        const std::uint32_t end = bucketStarts[bucket + 1];
-        for (std::uint32_t place = begin; place < end; ++place) {
+        const std::span<const std::uint32_t, EntryKinds + 1> kindStarts =
+            bucketStarts.subspan(bucket * EntryKinds).first<EntryKinds + 1>();
+        for (std::uint32_t place = kindStarts.front(); place < kindStarts.back(); ++place) {
             if (const GridEntry& entry = entries[place]; entry.TriggerPlace >= 0) {
-                MeetInCell(_GridTriggers[static_cast<std::size_t>(entry.TriggerPlace)], entry.Cell,
-                           entries.subspan(begin, end - begin));
+                MeetInCell(_GridTriggers[static_cast<std::size_t>(entry.TriggerPlace)], entry.Cell, entries,
+                           kindStarts);
             }
         }
     }
 }
 
-void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket) {
+void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> entries,
+                               std::span<const std::uint32_t, EntryKinds + 1> kindStarts) {
     const CellSpan& span = trigger.Span;
-    const auto x = static_cast<int>(static_cast<std::int32_t>(cell >> 32));
-    const auto z = static_cast<int>(static_cast<std::int32_t>(cell & 0xFFFFFFFFU));
+    const int x = CellX(cell);
+    const int z = CellZ(cell);
     // Its leaf may reach into cells that its own box does not.
     if (x < span.MinX || x > span.MaxX || z < span.MinZ || z > span.MaxZ) {
         return;
     }
+    // Two boxes share the cells from the larger of their first cells on, and the pair counts in that one: where the
+    // trigger began in an earlier column or row, only the colliders that begin in this one can count here.
+    std::uint32_t passedOver = 0;
+    if (x > span.MinX) {
+        passedOver |= BeganInEarlierColumn;
+    }
+    if (z > span.MinZ) {
+        passedOver |= BeganInEarlierRow;
+    }
     const btVector3& min = trigger.Min;
     const btVector3& max = trigger.Max;
-    for (const GridEntry& entry : bucket) {
-        // Two boxes share the cells from the larger of their first cells on; the pair counts in that one.
-        if (entry.Cell == cell && trigger.Meets.Contains(entry.Layer) && entry.TriggerId >= trigger.Id &&
-            x == std::max(span.MinX, entry.FirstX) && z == std::max(span.MinZ, entry.FirstZ) &&
-            min.x() <= entry.Max.x() && max.x() >= entry.Min.x() && min.y() <= entry.Max.y() &&
-            max.y() >= entry.Min.y() && min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
-            _FoundPairs.emplace_back(trigger.Proxy, entry.Proxy);
+    for (std::uint32_t kind = 0; kind < EntryKinds; ++kind) {
+        if ((kind & passedOver) != 0) {
+            continue;
+        }
+        for (const GridEntry& entry : entries.subspan(kindStarts[kind], kindStarts[kind + 1] - kindStarts[kind])) {
+            if (entry.Cell == cell && trigger.Meets.Contains(entry.Layer) && entry.TriggerId >= trigger.Id &&
+                x == std::max(span.MinX, entry.FirstX) && z == std::max(span.MinZ, entry.FirstZ) &&
+                min.x() <= entry.Max.x() && max.x() >= entry.Min.x() && min.y() <= entry.Max.y() &&
+                max.y() >= entry.Min.y() && min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
+                _FoundPairs.emplace_back(trigger.Proxy, entry.Proxy);
+            }
         }
     }
 }
@@ -164,14 +190,14 @@ void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
         return;
     }
     const GridTrigger alone{volume.Mins(), volume.Maxs(), span, &trigger, id, meets};
-    const auto mask = static_cast<std::uint32_t>(_BucketStarts.size() - 3);
+    const auto mask = static_cast<std::uint32_t>((_BucketStarts.size() - 2) / EntryKinds - 1);
     for (int z = span.MinZ; z <= span.MaxZ; ++z) {
         for (int x = span.MinX; x <= span.MaxX; ++x) {
             const std::uint64_t cell = CellKey(x, z);
             const std::uint32_t bucket = BucketOf(cell, mask);
-            MeetInCell(alone, cell,
-                       std::span(_GridEntries)
-                           .subspan(_BucketStarts[bucket], _BucketStarts[bucket + 1] - _BucketStarts[bucket]));
+            MeetInCell(
+                alone, cell, _GridEntries,
+                std::span<const std::uint32_t>(_BucketStarts).subspan(bucket * EntryKinds).first<EntryKinds + 1>());
         }
     }
     MeetLarge(trigger, id, meets);
@@ -243,15 +269,25 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
 
 void ColliderIndex::Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
                          std::vector<std::uint32_t>& bucketStarts) {
-    // A power of two, with one bucket more at the end that stays empty.
+    // A power of two. Each bucket holds its entries kind by kind, and one slot more at the end stays empty.
     std::size_t buckets = 16;
     while (buckets < 2 * unsorted.size()) {
         buckets *= 2;
     }
     const auto mask = static_cast<std::uint32_t>(buckets - 1);
-    bucketStarts.assign(buckets + 2, 0);
+    const auto slotOf = [mask](const GridEntry& entry) {
+        std::uint32_t kind = 0;
+        if (CellX(entry.Cell) > entry.FirstX) {
+            kind |= BeganInEarlierColumn;
+        }
+        if (CellZ(entry.Cell) > entry.FirstZ) {
+            kind |= BeganInEarlierRow;
+        }
+        return BucketOf(entry.Cell, mask) * EntryKinds + kind;
+    };
+    bucketStarts.assign(buckets * EntryKinds + 2, 0);
     for (const GridEntry& entry : unsorted) {
-        ++bucketStarts[BucketOf(entry.Cell, mask) + 2];
+        ++bucketStarts[slotOf(entry) + 2];
     }
     for (std::size_t bucket = 2; bucket < bucketStarts.size(); ++bucket) {
         bucketStarts[bucket] += bucketStarts[bucket - 1];
@@ -259,7 +295,7 @@ void ColliderIndex::Hash(const std::vector<GridEntry>& unsorted, std::vector<Gri
     // Each entry goes to the end of its bucket so far, which moves the bucket's end up to where the next begins.
     entries.resize(unsorted.size());
     for (const GridEntry& entry : unsorted) {
-        entries[bucketStarts[BucketOf(entry.Cell, mask) + 1]++] = entry;
+        entries[bucketStarts[slotOf(entry) + 1]++] = entry;
     }
 }
 

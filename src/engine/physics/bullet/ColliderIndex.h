@@ -86,13 +86,18 @@ private:
     };
 
     void FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
-    /// Sorts the entries into their buckets.
+    /// Sorts the entries into their buckets, and within them by kind.
     static void Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
                      std::vector<std::uint32_t>& bucketStarts);
     /// The pairs of the triggers whose entries in that grid name them.
     void MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts);
-    /// The pairs of a trigger in the grid and the entries of one cell, which lie in the cell's bucket.
-    void MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> bucket);
+    /// The kinds of entries in a bucket, by whether their collider began in an earlier column or row of cells.
+    static constexpr std::uint32_t EntryKinds = 4;
+
+    /// The pairs of a trigger in the grid and the entries of one cell, which lie in the cell's bucket, where each
+    /// kind of entry begins and the last one ends.
+    void MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> entries,
+                    std::span<const std::uint32_t, EntryKinds + 1> kindStarts);
     /// The pairs of a trigger that does not lie in the grid, or whose own box does not.
     void MeetAlone(ColliderProxy& trigger, LayerMask meets);
     /// The pairs of a trigger and the colliders too large for the grid.
