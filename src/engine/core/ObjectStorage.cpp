@@ -28,6 +28,7 @@ constexpr std::size_t ClassCount = ObjectStorage::LargestBlock / Granule;
 constexpr std::size_t BitsPerWord = 64;
 constexpr std::size_t WordCount = SlabBytes / Granule / BitsPerWord;
 
+/// The header of a slab, before its blocks.
 struct Slab {
     std::uint32_t BlockBytes;
     std::uint32_t Used;
@@ -39,6 +40,7 @@ struct Slab {
 
 constexpr std::size_t HeaderBytes = (sizeof(Slab) + 63) / 64 * 64;
 
+/// The slabs of one block size.
 struct SizeClass {
     /// In the order in which they were made.
     std::vector<Slab*> Slabs;
@@ -46,6 +48,7 @@ struct SizeClass {
     std::size_t FirstWithRoom = 0;
 };
 
+/// All the slabs, behind one lock, as models are also built on worker threads.
 struct State {
     std::mutex Mutex;
     std::array<SizeClass, ClassCount> Classes;

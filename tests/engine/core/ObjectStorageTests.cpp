@@ -137,6 +137,7 @@ TEST(ObjectStorage, SharesItsSlabsBetweenThreads) {
     }
 }
 
+/// Counts its living instances.
 struct Counted : std::enable_shared_from_this<Counted> {
     explicit Counted(int& alive) : Alive(alive) { ++Alive; }
     ~Counted() { --Alive; }
