@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/playback/ObjectLocator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Renderer.h"
@@ -12,8 +13,11 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEvents.h"
+#include "metagame/map/IslandObjectView.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/hud/WorldWidget.h"
 
 namespace Host {
 namespace {
@@ -71,15 +75,43 @@ constexpr float AnywhereWeight = 1.0f;
 /// How far from an arrow's middle its control may be, in pixels.
 constexpr float ArrowReach = 160.0f;
 
+/// A button of 160 x 80 pixels.
+constexpr float UsualControlArea = 160.0f * 80.0f;
+/// The bounds of the share of a control's weight that its size gives.
+constexpr float SmallestSize = 0.5f;
+constexpr float LargestSize = 3.0f;
 /// How much likelier the back key is when it has just opened a screen: a player who pressed it by mistake or to see
 /// what it does mostly closes that screen with it again at once.
 constexpr int BackAgainFactor = 30;
+/// The taps that a control first seen on a screen that the back key opened counts as having had already.
+constexpr int BackOpenedWear = 10;
 
 /// A shown control that heeds a press or a click.
 struct Control {
     std::string Path;
     Vector2 Point;
+    /// How much more than a control of the usual size it draws the eye.
+    float Size = 1;
+    bool IsOutOfView = false;
 };
+
+/// The area of the control's rectangle on the screen against that of a usual button, within bounds: a big button draws
+/// the eye more than a small one.
+float SizeOf(const SceneObject& control) {
+    const Ref<RectTransform> rectangle = RectTransformOf(control);
+    const Ref<Canvas> canvas = control.GetComponentInParent<Canvas>();
+    if (!rectangle || !canvas) {
+        return 1;
+    }
+    const Rect local = rectangle->GetRect();
+    const auto onScreen = [&](Vector2 corner) {
+        const Vector3 point = rectangle->TransformPoint(Vector3(corner));
+        const Ref<Camera> camera = canvas->EventCamera();
+        return camera ? camera->WorldToScreenPoint(point).XY() : point.XY();
+    };
+    const Vector2 extent = onScreen(local.Max()) - onScreen(local.Min());
+    return std::clamp(std::abs(extent.x * extent.y) / UsualControlArea, SmallestSize, LargestSize);
+}
 
 std::string PathOf(const SceneObject& object) {
     std::string path = object.GetTransform().Name();
@@ -93,8 +125,43 @@ bool IsShown(const Component& component) {
     return component.IsActiveAndEnabled() && !component.GetSceneObject().IsDoomed();
 }
 
-/// Where a player would touch each shown control, in hierarchy order.
-std::vector<Control> ShownControls() {
+/// Where a player would touch to go towards a point of the world beyond the edge of the screen: near that edge, on its
+/// side. None when it lies behind the camera.
+std::optional<Vector2> WayTowards(Vector3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Vector3 projected = camera->WorldToScreenPoint(point);
+    if (projected.z <= 0) {
+        return std::nullopt;
+    }
+    const Vector2 size = Screen::Size();
+    const Vector2 margin = size * EdgeMargin;
+    return Vector2{std::clamp(projected.x, margin.x, size.x - margin.x),
+                   std::clamp(projected.y, margin.y, size.y - margin.y)};
+}
+
+/// Where a point of the world is on the screen, when it is.
+std::optional<Vector2> ScreenPointAt(Vector3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Vector3 projected = camera->WorldToScreenPoint(point);
+    const Vector2 onScreen = projected.XY();
+    return projected.z > 0 && Rect(Vector2::Zero, Screen::Size()).Contains(onScreen) ? std::optional(onScreen)
+                                                                                     : std::nullopt;
+}
+
+std::optional<Vector2> WayTowards(const SceneObject& object) {
+    const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>();
+    return WayTowards(renderer ? renderer->GetBounds().Center : object.GetTransform().Position());
+}
+
+/// Where a player would touch each shown control, in hierarchy order. A control that stands over a point of the world
+/// beyond the edge of the screen is among them, at the way towards it, when `withWays` is set.
+std::vector<Control> ShownControls(bool withWays) {
     std::vector<Object*> controls = SceneSearch::All(TypeFilter::Of<IPointerDownHandler>(), EInactive::Skip);
     for (Object* clickable : SceneSearch::All(TypeFilter::Of<IPointerClickHandler>(), EInactive::Skip)) {
         if (std::ranges::find(controls, clickable) == controls.end()) {
@@ -107,8 +174,14 @@ std::vector<Control> ShownControls() {
         if (!control || !IsShown(*control)) {
             continue;
         }
-        if (const std::optional<Vector2> point = ScreenPointOf(control->GetSceneObject())) {
-            shown.push_back({PathOf(control->GetSceneObject()), *point});
+        const SceneObject& owner = control->GetSceneObject();
+        if (const std::optional<Vector2> point = ScreenPointOf(owner)) {
+            shown.push_back({.Path = PathOf(owner), .Point = *point, .Size = SizeOf(owner)});
+        } else if (const Ref<Vantreel::WorldWidget> widget = owner.GetComponentInParent<Vantreel::WorldWidget>();
+                   withWays && widget) {
+            if (const std::optional<Vector2> way = WayTowards(widget->WorldPos())) {
+                shown.push_back({.Path = PathOf(owner), .Point = *way, .IsOutOfView = true});
+            }
         }
     }
     return shown;
@@ -116,7 +189,7 @@ std::vector<Control> ShownControls() {
 
 std::vector<std::string> ControlPaths() {
     std::vector<std::string> paths;
-    for (Control& control : ShownControls()) {
+    for (Control& control : ShownControls(false)) {
         paths.push_back(std::move(control.Path));
     }
     return paths;
@@ -149,25 +222,6 @@ void SetAway(bool isAway) {
     }
 }
 
-/// Where a player would tap to go towards something in the world beyond the edge of the screen: near that edge, on its
-/// side. None when it lies behind the camera.
-std::optional<Vector2> WayTowards(const SceneObject& object) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return std::nullopt;
-    }
-    const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>();
-    const Vector3 middle = renderer ? renderer->GetBounds().Center : object.GetTransform().Position();
-    const Vector3 projected = camera->WorldToScreenPoint(middle);
-    if (projected.z <= 0) {
-        return std::nullopt;
-    }
-    const Vector2 size = Screen::Size();
-    const Vector2 margin = size * EdgeMargin;
-    return Vector2{std::clamp(projected.x, margin.x, size.x - margin.x),
-                   std::clamp(projected.y, margin.y, size.y - margin.y)};
-}
-
 } // namespace
 
 void RandomPlayer::Advance(float seconds) {
@@ -193,15 +247,21 @@ void RandomPlayer::Advance(float seconds) {
 void RandomPlayer::Perform(EAction action) {
     _LastAction = action;
     switch (action) {
-    case EAction::TapSight:
-        Tap(SightPoint());
+    case EAction::TapSight: {
+        const std::optional<Sight> sight = ChooseSight();
+        Tap(sight ? sight->Point : AnyPoint());
         break;
+    }
     case EAction::TapAnywhere:
         Tap(AnyPoint());
         break;
     case EAction::Drag: {
-        const Vector2 from = _Random.Next(3) < 2 ? SightPoint() : AnyPoint();
-        _Drag = Drag{.From = from, .To = AnyPoint(), .Seconds = Between(ShortestDrag, LongestDrag)};
+        const std::optional<Sight> sight = _Random.Next(3) < 2 ? ChooseSight() : std::nullopt;
+        const Vector2 from = sight ? sight->Point : AnyPoint();
+        // From the way towards something out of view across the screen, which brings a map that follows the finger
+        // round to it.
+        const Vector2 to = sight && sight->IsWay ? Screen::Size() - from : AnyPoint();
+        _Drag = Drag{.From = from, .To = to, .Seconds = Between(ShortestDrag, LongestDrag)};
         InputFeed::TouchDown(from);
         break;
     }
@@ -231,8 +291,9 @@ bool RandomPlayer::SeeWhatBackOpened() {
     for (std::string& path : ControlPaths()) {
         if (std::ranges::find(before, path) == before.end()) {
             isOpened = true;
-            // Never new: the game did not bring it of its own.
-            _Controls.try_emplace(std::move(path), ControlMemory{.ShownSince = -NewControlSeconds});
+            // Never new, since the game did not bring it of its own, and answered with the back key rather than a tap.
+            _Controls.try_emplace(std::move(path),
+                                  ControlMemory{.Taps = BackOpenedWear, .ShownSince = -NewControlSeconds});
         }
     }
     return isOpened;
@@ -269,17 +330,47 @@ Vector2 RandomPlayer::AnyPoint() {
 std::vector<RandomPlayer::Sight> RandomPlayer::Look() {
     std::vector<Sight> sights;
     LookAtControls(sights);
+    LookAtIslandObjects(sights);
     LookAtArrows(sights);
     LookAtThings(sights);
     return sights;
 }
 
 void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
-    for (Control& control : ShownControls()) {
+    for (Control& control : ShownControls(true)) {
         const auto memory = _Controls.try_emplace(control.Path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
         const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
-        sights.push_back({.Point = control.Point, .Weight = weight, .Control = std::move(control.Path)});
+        sights.push_back({.Point = control.Point,
+                          .Weight = (control.IsOutOfView ? weight * OutOfViewShare : weight) * control.Size,
+                          .IsWay = control.IsOutOfView,
+                          .Control = std::move(control.Path)});
+    }
+}
+
+/// What stands on the island map takes a tap as a control does, though it is no control: a horde, a camp, a ship.
+void RandomPlayer::LookAtIslandObjects(std::vector<Sight>& sights) {
+    for (const Ref<Vantreel::IslandObjectView>& view : FindObjectsOfType<Vantreel::IslandObjectView>()) {
+        if (!IsShown(*view) || !view->IsVisible()) {
+            continue;
+        }
+        // The map picks it by its collider, which its model need not fill.
+        const Ref<Collider> collider = view->GetSceneObject().GetComponent<Collider>();
+        const std::optional<Vector3> middle = collider ? std::optional(collider->GetBounds().Center) : std::nullopt;
+        const std::optional<Vector2> point = middle ? ScreenPointAt(*middle) : ScreenPointOf(view->GetSceneObject());
+        const std::optional<Vector2> way =
+            point ? point : (middle ? WayTowards(*middle) : WayTowards(view->GetSceneObject()));
+        if (!way) {
+            continue;
+        }
+        std::string path = PathOf(view->GetSceneObject());
+        const auto memory = _Controls.try_emplace(path, ControlMemory{.ShownSince = _PlayTime}).first;
+        const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
+        const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
+        sights.push_back({.Point = *way,
+                          .Weight = point ? weight : weight * OutOfViewShare,
+                          .IsWay = !point,
+                          .Control = std::move(path)});
     }
 }
 
@@ -345,19 +436,20 @@ void RandomPlayer::LookAtThings(std::vector<Sight>& sights) {
         if (const std::optional<Vector2> way = point ? point : WayTowards(*object)) {
             sights.push_back({.Point = *way,
                               .Weight = point ? weight : weight * OutOfViewShare,
+                              .IsWay = !point,
                               .Thing = static_cast<std::size_t>(known - _Things.begin())});
         }
     }
 }
 
-Vector2 RandomPlayer::SightPoint() {
+std::optional<RandomPlayer::Sight> RandomPlayer::ChooseSight() {
     std::vector<Sight> sights = Look();
     float total = AnywhereWeight;
     for (const Sight& sight : sights) {
         total += sight.Weight;
     }
     float drawn = static_cast<float>(_Random.NextDouble()) * total;
-    for (const Sight& sight : sights) {
+    for (Sight& sight : sights) {
         drawn -= sight.Weight;
         if (drawn < 0) {
             if (sight.Thing) {
@@ -365,10 +457,10 @@ Vector2 RandomPlayer::SightPoint() {
             } else if (!sight.Control.empty()) {
                 ++_Controls[sight.Control].Taps;
             }
-            return sight.Point;
+            return std::move(sight);
         }
     }
-    return AnyPoint();
+    return std::nullopt;
 }
 
 void RandomPlayer::GoOnDragging(float seconds) {

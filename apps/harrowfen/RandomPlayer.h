@@ -52,6 +52,8 @@ private:
     struct Sight {
         Engine::Vector2 Point;
         float Weight;
+        /// It is the way towards something beyond the edge of the screen.
+        bool IsWay = false;
         /// Which memory to tell of a tap: a control's path, or the place in `_Things`.
         std::string Control;
         std::optional<std::size_t> Thing;
@@ -87,10 +89,11 @@ private:
     /// What is on the screen now, remembered for the next look.
     std::vector<Sight> Look();
     void LookAtControls(std::vector<Sight>& sights);
+    void LookAtIslandObjects(std::vector<Sight>& sights);
     void LookAtArrows(std::vector<Sight>& sights) const;
     void LookAtThings(std::vector<Sight>& sights);
-    /// A sight chosen by weight, remembered as tapped, or else any point.
-    Engine::Vector2 SightPoint();
+    /// A sight chosen by weight, remembered as tapped; none for anywhere.
+    std::optional<Sight> ChooseSight();
     void GoOnDragging(float seconds);
     float Between(float least, float most);
 
