@@ -71,9 +71,9 @@ TEST_F(ServerSavegameTest, TheHigherVersionWinsAndAnotherPlayersCopyIsIgnored) {
     Save();
     ServerSavegame::SetInt("Rating", 2);
     // Only the device knows the second version.
+    Refuse("/clientSavegame", 500);
     ServerSavegame::Save();
     Preferences::Save();
-    Refuse("/clientSavegame", 500);
     Settle();
     TakeOutcomes();
     Load();
@@ -95,8 +95,9 @@ TEST_F(ServerSavegameTest, NeitherAFailedLoadNorAFailedUploadLosesAFlag) {
     EXPECT_THAT(Uploads(), SizeIs(2));
 
     ServerSavegame::SetInt("Rating", 3);
-    ServerSavegame::Save();
+    // The upload leaves at once, so its refusal is set up before it.
     Refuse("/clientSavegame", 500);
+    ServerSavegame::Save();
     Settle();
     Refuse("/clientSavegame", 500);
     Load();
