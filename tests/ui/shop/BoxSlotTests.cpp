@@ -7,6 +7,7 @@
 #include "network/session/Session.h"
 #include "support/ItemsTest.h"
 #include "support/MenuParts.h"
+#include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/BoxListElement.h"
 #include "ui/shop/SpendableCostListElement.h"
@@ -83,6 +84,25 @@ TEST_F(BoxSlotTest, ALockedBoxShowsItsWholeTimeAndAModelWithoutBoxAnEmptySlot) {
     Step();
     EXPECT_EQ(slot->ShownState(), Slot::Empty);
     EXPECT_FALSE(slot->BoxConfigId().IsValid());
+}
+
+// The HUD's row gives each of its four slots a square of 150 units.
+TEST_F(BoxSlotTest, TheEmptySlotsTextKeepsClearOfTheSlotsEdgesInEveryLanguage) {
+    const Ref<BoxListElement> slot = Show(nullptr);
+    ASSERT_EQ(slot->ShownState(), Slot::Empty);
+    slot->GetComponent<RectTransform>()->SetSize({150, 150});
+    const Ref<TextLabel> label = Find(*slot, "Empty").GetComponent<TextLabel>();
+    for (const LanguageCode language : {LanguageCode::DE, LanguageCode::EN}) {
+        LocalizeTextHelper::OverrrideLanguageCode(language);
+        label->RebuildNow();
+        const Rect inside = slot->GetComponent<RectTransform>()->GetRect();
+        const Rect text = label->TextBounds();
+        const float clearance = 8;
+        EXPECT_GE(text.XMin(), inside.XMin() + clearance) << label->Text();
+        EXPECT_LE(text.XMax(), inside.XMax() - clearance) << label->Text();
+        EXPECT_GE(text.YMin(), inside.YMin()) << label->Text();
+        EXPECT_LE(text.YMax(), inside.YMax()) << label->Text();
+    }
 }
 
 } // namespace
