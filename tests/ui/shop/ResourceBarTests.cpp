@@ -1,5 +1,7 @@
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/drawing/CanvasWalk.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/InventoryItem.h"
@@ -7,6 +9,7 @@
 #include "metagame/profile/PlayerState.h"
 #include "support/ItemsTest.h"
 #include "support/MenuParts.h"
+#include "ui/campbuilding/BuilderElement.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/ResourceBar.h"
 #include "ui/shop/ResourceBarSpawner.h"
@@ -131,6 +134,30 @@ TEST_F(ResourceBarTest, TheSpawnerMovesTheOneBarOntoItsCanvasWithItsRows) {
 
     ResourceBar::CloseMenu();
     EXPECT_FALSE(Bar->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(ResourceBarTest, EveryRowOfAFullBarStandsOnTheScreenBesideTheOthers) {
+    Give("Builder", 1);
+    Spawner(Resources::All)->Show();
+    Step();
+    std::vector<Ref<SceneObject>> rows;
+    for (const Ref<ResourceBarCurrencyElement>& row : Bar->GetComponentsInChildren<ResourceBarCurrencyElement>()) {
+        rows.push_back(&row->GetSceneObject());
+    }
+    for (const Ref<BuilderElement>& row : Bar->GetComponentsInChildren<BuilderElement>()) {
+        rows.push_back(&row->GetSceneObject());
+    }
+    ASSERT_EQ(rows.size(), 4u) << "metal, builders, coins and gems";
+    Canvas::UpdateAll();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Rect rect = RectUtility::ScreenRect(*rows[index]->GetComponent<RectTransform>());
+        EXPECT_TRUE(rect.XMin() >= 0 && rect.XMax() <= Screen::Size().x)
+            << rows[index]->Name() << " at " << rect.ToString();
+        for (std::size_t other = 0; other < index; ++other) {
+            EXPECT_FALSE(rect.Overlaps(RectUtility::ScreenRect(*rows[other]->GetComponent<RectTransform>())))
+                << rows[index]->Name() << " over " << rows[other]->Name();
+        }
+    }
 }
 
 TEST_F(ResourceBarTest, SpendingPlaysTheEffectOnceAfterTheDelayedRefresh) {
