@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/InventoryItem.h"
@@ -11,6 +13,7 @@
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
 #include "ui/campbuilding/BuilderElement.h"
+#include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/BuyGemsPopup.h"
 #include "ui/shop/OpenBoxScreen.h"
@@ -103,6 +106,35 @@ protected:
 
     Ref<ShopUi> Shop;
 };
+
+// The tabs and the countdown to the next cards share the top of the shop; the German texts are the longer ones.
+TEST_F(ShopUiTest, TheNewCardsCountdownStandsBesideTheTabsInEveryLanguage) {
+    GoToIsland();
+    Open(ShopUiModel(ShopCategory::ItemOffers));
+    const auto onScreen = [](const SceneObject& object) {
+        const Ref<TextLabel> label = object.GetComponent<TextLabel>();
+        label->RebuildNow();
+        const RectTransform& transform = *object.GetComponent<RectTransform>();
+        const Rect screen = RectUtility::ScreenRect(transform);
+        const float scale = screen.width / transform.GetRect().width;
+        const Rect text = label->TextBounds();
+        return Rect(screen.Min() + (text.Min() - transform.GetRect().Min()) * scale, text.Size() * scale);
+    };
+    for (const LanguageCode language : {LanguageCode::DE, LanguageCode::EN}) {
+        LocalizeTextHelper::OverrrideLanguageCode(language);
+        Step();
+        const Ref<UIListElementBase> lastTab = Shop->_TabList->Elements().back();
+        const Rect tab = RectUtility::ScreenRect(*lastTab->GetComponent<RectTransform>());
+        const SceneObject& countdown = Find(*Shop, "Window/Content/Countdown");
+        ASSERT_TRUE(countdown.ActiveInHierarchy());
+        const Rect label = onScreen(Find(countdown.GetTransform(), "Label"));
+        const Rect time = onScreen(Find(countdown.GetTransform(), "Time"));
+        EXPECT_GE(label.XMin(), tab.XMax())
+            << Find(countdown.GetTransform(), "Label").GetComponent<TextLabel>()->Text();
+        EXPECT_GE(time.XMin(), label.XMax());
+        EXPECT_LE(time.XMax(), RectUtility::ScreenRect(*countdown.GetComponent<RectTransform>()).XMax());
+    }
+}
 
 TEST_F(ShopUiTest, ACoinPricedItemIsConfirmedSentOnceAndShownInTheRewardsMenuAndABundleInTheBoxScreen) {
     Open(ShopUiModel(ShopCategory::ItemOffers));
