@@ -44,6 +44,14 @@ constexpr std::string_view LastFocusedIslandKey = "LastFocusedIsland";
 /// The flight to the player's camp after the current island changed.
 constexpr float CampFlightTimeFactor = 2;
 
+/// A queued move that no camera can make: over in its turn, so that whoever waits for it goes on.
+Routine ReportMoveWithoutCamera(Callback<void()> onFinish) {
+    if (onFinish) {
+        SafeCall(onFinish);
+    }
+    co_return;
+}
+
 std::string ConfigIdOf(const Ref<IslandVisual>& visual) {
     return visual && visual->IslandConfig() ? visual->IslandConfig()->ConfigId() : std::string();
 }
@@ -397,6 +405,7 @@ Routine ArchipelagoView::FixCloudIssue() {
 void ArchipelagoView::MoveCameraToPosition(Vector3 pos, float zoom, float distanceRelatvieTime,
                                            Callback<void()> onFinish) {
     if (!_IslandCamera) {
+        QueueJob(ReportMoveWithoutCamera(std::move(onFinish)));
         return;
     }
     QueueJob(_IslandCamera->MoveCameraToPositionRoutine(pos, zoom, distanceRelatvieTime, std::move(onFinish)));

@@ -105,6 +105,21 @@ TEST_F(TutorialIslandCameraMapTest, TheHordeAndCampStepsEachEndOnceTheIslandCame
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(TutorialIslandCameraMapTest, WithoutAnIslandCameraTheHordeAndCampStepsStillEnd) {
+    const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    DestroyImmediate(map->IslandCamera());
+    ASSERT_FALSE(map->IslandCamera());
+    FreeFlowManager::HordeOfInterest = Island::Client().Hordes().front();
+
+    const TutorialScript script("Show around");
+    script.Add<TutorialMoveCameraToHorde>("To the horde");
+    script.Add<TutorialMoveCameraToCamp>("Back to camp");
+    script.Start();
+    EXPECT_TRUE(StepUntil([&] { return !script.IsRunning(); }, 5)) << "a move the map cannot make is over at once";
+    EXPECT_FALSE(map->HasJobs());
+}
+
 TEST_F(TutorialIslandCameraMapTest, TheHordeStepLooksAtTheHordeOfItsMissionOrElseAtTheFirstAndWaits) {
     const Ref<IslandHordeView> first = ViewOf("h1");
     const Ref<IslandHordeView> second = ViewOf("h2");
