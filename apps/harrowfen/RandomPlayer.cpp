@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,9 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEvents.h"
+#include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandObjectView.h"
 #include "tutorial/TutorialArrow.h"
 #include "ui/hud/WorldWidget.h"
+#include "ui/menus/UIManager.h"
 
 namespace Host {
 namespace {
@@ -86,6 +89,17 @@ constexpr int BackAgainFactor = 30;
 /// The taps that a control first seen on a screen that the back key opened counts as having had already.
 constexpr int BackOpenedWear = 10;
 
+/// That of a control of the dialog that is open over the rest: a player who has opened a dialog mostly answers it,
+/// with one of its own buttons. The taps that it has had do not wear this off, since the dialog waits for them, however
+/// often it has been opened before.
+constexpr float DialogControlWeight = 4.0f;
+/// The share of its weight that all else keeps while such a dialog is open, taps anywhere included, since a tap
+/// outside the dialog mostly closes it.
+constexpr float OutsideDialogShare = 0.25f;
+/// How much more a horde on the island map draws the eye than the rest that stands there: it is what the map is
+/// played for.
+constexpr float HordeFactor = 6.0f;
+
 /// A shown control that heeds a press or a click.
 struct Control {
     std::string Path;
@@ -93,6 +107,10 @@ struct Control {
     /// How much more than a control of the usual size it draws the eye.
     float Size = 1;
     bool IsOutOfView = false;
+    /// It belongs to the dialog that is open over the rest.
+    bool IsInDialog = false;
+    /// The menu that it belongs to, if any.
+    Ref<Vantreel::UIMenuBase> Menu;
 };
 
 /// The area of the control's rectangle on the screen against that of a usual button, within bounds: a big button draws
@@ -123,6 +141,17 @@ std::string PathOf(const SceneObject& object) {
 
 bool IsShown(const Component& component) {
     return component.IsActiveAndEnabled() && !component.GetSceneObject().IsDoomed();
+}
+
+/// The menu that stands open over the rest, that a tap outside it would close; none when the topmost is a screen of
+/// its own.
+Ref<Vantreel::UIMenuBase> OpenDialog() {
+    const Ref<Vantreel::UIMenuBase> menu = Vantreel::UIManager::TopmostMenu();
+    if (!menu || !IsShown(*menu) || menu->Visibility() != Vantreel::EMenuVisibility::Shown) {
+        return nullptr;
+    }
+    return menu->MenuKind == Vantreel::EMenuKind::SubMenu || menu->MenuKind == Vantreel::EMenuKind::Popup ? menu
+                                                                                                          : nullptr;
 }
 
 /// Where a player would touch to go towards a point of the world beyond the edge of the screen: near that edge, on its
@@ -161,7 +190,7 @@ std::optional<Vector2> WayTowards(const SceneObject& object) {
 
 /// Where a player would touch each shown control, in hierarchy order. A control that stands over a point of the world
 /// beyond the edge of the screen is among them, at the way towards it, when `withWays` is set.
-std::vector<Control> ShownControls(bool withWays) {
+std::vector<Control> ShownControls(bool withWays, const Ref<Vantreel::UIMenuBase>& dialog = nullptr) {
     std::vector<Object*> controls = SceneSearch::All(TypeFilter::Of<IPointerDownHandler>(), EInactive::Skip);
     for (Object* clickable : SceneSearch::All(TypeFilter::Of<IPointerClickHandler>(), EInactive::Skip)) {
         if (std::ranges::find(controls, clickable) == controls.end()) {
@@ -176,7 +205,13 @@ std::vector<Control> ShownControls(bool withWays) {
         }
         const SceneObject& owner = control->GetSceneObject();
         if (const std::optional<Vector2> point = ScreenPointOf(owner)) {
-            shown.push_back({.Path = PathOf(owner), .Point = *point, .Size = SizeOf(owner)});
+            Ref<Vantreel::UIMenuBase> menu = owner.GetComponentInParent<Vantreel::UIMenuBase>();
+            const bool isInDialog = dialog && menu == dialog;
+            shown.push_back({.Path = PathOf(owner),
+                             .Point = *point,
+                             .Size = SizeOf(owner),
+                             .IsInDialog = isInDialog,
+                             .Menu = std::move(menu)});
         } else if (const Ref<Vantreel::WorldWidget> widget = owner.GetComponentInParent<Vantreel::WorldWidget>();
                    withWays && widget) {
             if (const std::optional<Vector2> way = WayTowards(widget->WorldPos())) {
@@ -240,7 +275,8 @@ void RandomPlayer::Advance(float seconds) {
     _Wait -= seconds;
     if (_Wait <= 0) {
         _Wait = Between(ShortestWait, LongestWait);
-        Perform(ChooseAction(SeeWhatBackOpened()));
+        const bool hasBackOpened = SeeWhatBackOpened();
+        Perform(ChooseAction(hasBackOpened, DialogToAnswer() != nullptr));
     }
 }
 
@@ -288,15 +324,24 @@ bool RandomPlayer::SeeWhatBackOpened() {
     }
     const std::vector<std::string> before = *std::exchange(_ControlsBeforeBack, std::nullopt);
     bool isOpened = false;
-    for (std::string& path : ControlPaths()) {
-        if (std::ranges::find(before, path) == before.end()) {
+    for (Control& control : ShownControls(false)) {
+        if (std::ranges::find(before, control.Path) == before.end()) {
             isOpened = true;
-            // Never new, since the game did not bring it of its own, and answered with the back key rather than a tap.
-            _Controls.try_emplace(std::move(path),
+            // Never new, since the game did not bring it of its own, and answered with the back key rather than a tap;
+            // nor is its menu a dialog to answer with its own buttons.
+            _Controls.try_emplace(std::move(control.Path),
                                   ControlMemory{.Taps = BackOpenedWear, .ShownSince = -NewControlSeconds});
+            if (control.Menu) {
+                _BackOpenedDialog = std::move(control.Menu);
+            }
         }
     }
     return isOpened;
+}
+
+Ref<Vantreel::UIMenuBase> RandomPlayer::DialogToAnswer() const {
+    Ref<Vantreel::UIMenuBase> dialog = OpenDialog();
+    return dialog == _BackOpenedDialog ? nullptr : dialog;
 }
 
 void RandomPlayer::Tap(Vector2 point) {
@@ -304,9 +349,14 @@ void RandomPlayer::Tap(Vector2 point) {
     _LastTouch = point;
 }
 
-RandomPlayer::EAction RandomPlayer::ChooseAction(bool hasBackOpened) {
-    const auto weightOf = [hasBackOpened](EAction action, int weight) {
-        return action == EAction::PressBack && hasBackOpened ? weight * BackAgainFactor : weight;
+RandomPlayer::EAction RandomPlayer::ChooseAction(bool hasBackOpened, bool hasDialog) {
+    const auto weightOf = [hasBackOpened, hasDialog](EAction action, int weight) {
+        if (action == EAction::PressBack && hasBackOpened) {
+            return weight * BackAgainFactor;
+        }
+        return action == EAction::TapAnywhere && hasDialog
+                   ? static_cast<int>(std::lround(static_cast<float>(weight) * OutsideDialogShare))
+                   : weight;
     };
     int total = 0;
     for (const auto& [action, weight] : Weights) {
@@ -333,17 +383,25 @@ std::vector<RandomPlayer::Sight> RandomPlayer::Look() {
     LookAtIslandObjects(sights);
     LookAtArrows(sights);
     LookAtThings(sights);
+    if (DialogToAnswer()) {
+        for (Sight& sight : sights) {
+            sight.Weight *= sight.IsInDialog ? 1.0f : OutsideDialogShare;
+        }
+    }
     return sights;
 }
 
 void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
-    for (Control& control : ShownControls(true)) {
+    for (Control& control : ShownControls(true, DialogToAnswer())) {
         const auto memory = _Controls.try_emplace(control.Path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
-        const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
+        const float weight = control.IsInDialog ? DialogControlWeight
+                                                : (isNew ? NewControlWeight : ControlWeight) /
+                                                      static_cast<float>(1 + memory->second.Taps);
         sights.push_back({.Point = control.Point,
                           .Weight = (control.IsOutOfView ? weight * OutOfViewShare : weight) * control.Size,
                           .IsWay = control.IsOutOfView,
+                          .IsInDialog = control.IsInDialog,
                           .Control = std::move(control.Path)});
     }
 }
@@ -366,7 +424,8 @@ void RandomPlayer::LookAtIslandObjects(std::vector<Sight>& sights) {
         std::string path = PathOf(view->GetSceneObject());
         const auto memory = _Controls.try_emplace(path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
-        const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
+        const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps) *
+                             (dynamic_cast<const Vantreel::IslandHordeView*>(view.Get()) ? HordeFactor : 1.0f);
         sights.push_back({.Point = *way,
                           .Weight = point ? weight : weight * OutOfViewShare,
                           .IsWay = !point,
@@ -444,7 +503,7 @@ void RandomPlayer::LookAtThings(std::vector<Sight>& sights) {
 
 std::optional<RandomPlayer::Sight> RandomPlayer::ChooseSight() {
     std::vector<Sight> sights = Look();
-    float total = AnywhereWeight;
+    float total = DialogToAnswer() ? AnywhereWeight * OutsideDialogShare : AnywhereWeight;
     for (const Sight& sight : sights) {
         total += sight.Weight;
     }

@@ -15,6 +15,10 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Vantreel {
+class UIMenuBase;
+}
+
 namespace Host {
 
 /// A restless player: it taps controls, what has just appeared and anywhere else, drags, presses the back key, leaves
@@ -54,6 +58,8 @@ private:
         float Weight;
         /// It is the way towards something beyond the edge of the screen.
         bool IsWay = false;
+        /// It belongs to the dialog that is open over the rest of the screen.
+        bool IsInDialog = false;
         /// Which memory to tell of a tap: a control's path, or the place in `_Things`.
         std::string Control;
         std::optional<std::size_t> Thing;
@@ -81,11 +87,13 @@ private:
     };
 
     void Perform(EAction action);
-    EAction ChooseAction(bool hasBackOpened);
+    EAction ChooseAction(bool hasBackOpened, bool hasDialog);
     Engine::Vector2 AnyPoint();
     void Tap(Engine::Vector2 point);
     /// Whether the back key, pressed last, opened a screen; what it opened is not news.
     bool SeeWhatBackOpened();
+    /// The dialog open over the rest that it answers with one of its own buttons, unless the back key opened it.
+    Engine::Ref<Vantreel::UIMenuBase> DialogToAnswer() const;
     /// What is on the screen now, remembered for the next look.
     std::vector<Sight> Look();
     void LookAtControls(std::vector<Sight>& sights);
@@ -110,6 +118,8 @@ private:
     std::map<std::string, ControlMemory> _Controls;
     /// The paths of the controls shown when the back key was pressed, until the next action.
     std::optional<std::vector<std::string>> _ControlsBeforeBack;
+    /// The dialog that the back key opened last, if any.
+    Engine::Ref<Vantreel::UIMenuBase> _BackOpenedDialog;
     /// Where the screen was last let go of.
     std::optional<Engine::Vector2> _LastTouch;
     /// What has been seen in the world since the scene of the last look came.

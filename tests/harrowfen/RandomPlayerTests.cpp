@@ -8,11 +8,19 @@
 #include "support/MenuTest.h"
 #include "tutorial/TutorialArrow.h"
 #include "ui/menus/UIButton.h"
+#include "ui/menus/UIMenu.h"
 
 namespace Host {
 namespace {
 
 using namespace Engine;
+
+/// A dialog over the rest of the screen, as one that starts a fight is.
+class FightDialog final : public Vantreel::UIMenu<FightDialog> {
+    REFLECTED(FightDialog, Vantreel::UIMenu<FightDialog>);
+};
+
+REFLECT(FightDialog, type) {}
 
 /// A touch that began, and when.
 struct Touch {
@@ -192,6 +200,38 @@ TEST_F(RandomPlayerTest, ItGoesAfterWhatComesIntoTheWorldButNotAfterTheMarksOfIt
         echoes += !isAtSight && Vector2::Distance(point, Touches[index - 1].Point) <= Reach ? 1 : 0;
     }
     EXPECT_LE(echoes, 2);
+}
+
+TEST_F(RandomPlayerTest, ADialogOpenOverTheRestIsMostlyAnsweredWithItsOwnButton) {
+    const Ref<SceneObject> dialog = Author(R"({
+        "$extends": "./Menu.prefab", "FightDialog": {"MenuKind": "SubMenu", "PlayDefaultSound": false},
+        "/Fight": {"$extends": "./Button.prefab", "RectTransform": "center 160x80"}
+    })");
+    int fights = 0;
+    Part(dialog, "Fight").GetComponent<Vantreel::UIButton>()->OnClick += [&] {
+        ++fights;
+        FightDialog::Instance()->Close();
+    };
+    // Opened again a while after each answer, by the button or by a tap outside that closed it.
+    float closedAt = -1;
+    std::size_t touchesWhileOpen = 0;
+    std::size_t touches = 0;
+    Play(17, 300, [&](float seconds) {
+        const bool isOpen = FightDialog::Instance()->Visibility() == Vantreel::EMenuVisibility::Shown;
+        if (std::exchange(touches, Touches.size()) != Touches.size() && isOpen) {
+            ++touchesWhileOpen;
+        }
+        if (FightDialog::Instance()->Visibility() != Vantreel::EMenuVisibility::Hidden) {
+            closedAt = -1;
+        } else if (closedAt < 0) {
+            closedAt = seconds;
+        } else if (seconds - closedAt > 5) {
+            FightDialog::Show();
+        }
+    });
+
+    ASSERT_GE(touchesWhileOpen, 20u);
+    EXPECT_GT(fights, static_cast<int>(touchesWhileOpen) / 2) << touchesWhileOpen;
 }
 
 } // namespace
