@@ -12,6 +12,7 @@
 #include "ui/island/HordeItemElement.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/LocalizeTextAsset.h"
+#include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
 
@@ -192,6 +193,14 @@ TEST_F(LoadoutSelection, TheEnemiesAreThoseOfTheRealHordeWeakestFirst) {
         const Ref<ZombieConfig> zombie = chip->GetModel().RelatedZombieConfig;
         ASSERT_TRUE(zombie);
         EXPECT_TRUE(chip->Image->GetSprite()) << "each chip shows the zombie's picture";
+        int count = 0;
+        for (const auto* group : {&expected.NormalZombies, &expected.Elites}) {
+            for (const auto& [kind, amount] : *group) {
+                count += kind == zombie ? amount : 0;
+            }
+        }
+        ASSERT_TRUE(chip->AmountText) << "each chip shows how many of its zombie come";
+        EXPECT_EQ(chip->AmountText->GetComponent<TextLabel>()->Text(), std::to_string(count));
         EXPECT_GE(zombie->Health.Default.Max(), health) << "the weakest come first";
         health = zombie->Health.Default.Max();
     }
