@@ -457,6 +457,12 @@ void IslandInfo::Close() {
     if (RequestPending()) {
         return;
     }
+    // A menu that is still showing takes no close: clearing the reservation now would leave the panel open with a join
+    // that cannot join. It closes once it is shown.
+    if (Visibility() == EMenuVisibility::Showing) {
+        _ShouldClose = true;
+        return;
+    }
     Island& island = Island::Client();
     if (island.ReservedIslandId().empty()) {
         CloseBase();
@@ -533,13 +539,15 @@ Tween IslandInfo::PlayShowTween() {
     return Tweens::Sequence()
         .AppendInterval(_CameraMoveTime)
         .Append(Tweens::MoveAnchored(TweenTarget, _VisiblePos, SlideSeconds))
-        .OnComplete({this,
-                     [this] {
-                         if (_ShouldClose) {
-                             Close();
-                         }
-                     }})
         .SetUnscaled();
+}
+
+// The end of the show sequence: its own completion callback is the menu's, which makes the panel shown.
+void IslandInfo::OnShown() {
+    Super::OnShown();
+    if (_ShouldClose) {
+        Close();
+    }
 }
 
 Tween IslandInfo::PlayHideTween() {

@@ -90,6 +90,7 @@ public:
 
 protected:
     void OnShowing(const Model& model) override;
+    void OnShown() override;
     void OnHiding() override;
     Tween PlayShowTween() override;
     Tween PlayHideTween() override;

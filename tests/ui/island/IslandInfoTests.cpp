@@ -2,6 +2,8 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/ApplicationUtils.h"
+#include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "metagame/map/IslandVisual.h"
@@ -15,6 +17,7 @@ namespace Vantreel {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class IslandInfoTest : public IslandScreensTest {
 protected:
@@ -41,6 +44,18 @@ protected:
         return IslandInfo::Instance();
     }
 
+    /// The panel of a given island, its reservation held while the panel still slides in.
+    Ref<IslandInfo> OpenReservedSlidingIn() {
+        Answer("/islands/isle/findAndReserve", IslandRecord());
+        IslandInfo::Show(IslandInfo::Model(nullptr, Isle()));
+        Step(3);
+        const Ref<IslandInfo> info = IslandInfo::Instance();
+        EXPECT_EQ(info->Visibility(), EMenuVisibility::Showing);
+        EXPECT_EQ(Client().ReservedIslandId(), "isle");
+        TakeSent();
+        return info;
+    }
+
     static void CloseInfo(const Ref<IslandInfo>& info) {
         info->Close();
         Settle();
@@ -55,7 +70,7 @@ TEST_F(IslandInfoTest, AGivenIslandIsReservedAndClosingThePanelClearsTheReservat
     EXPECT_EQ(info->Layout(), IslandInfo::UIStates::CanJoinResponse);
     EXPECT_EQ(Client().ReservedIslandId(), "isle");
     EXPECT_TRUE(info->RestartButton->GetSceneObject().ActiveSelf());
-    EXPECT_THAT(info->ExcludeIds(), testing::ElementsAre("isle"));
+    EXPECT_THAT(info->ExcludeIds(), ElementsAre("isle"));
     TakeSent();
 
     Answer("/islands/isle/clearReservation", IslandRecord());
@@ -65,6 +80,40 @@ TEST_F(IslandInfoTest, AGivenIslandIsReservedAndClosingThePanelClearsTheReservat
     EXPECT_THAT(TakeSent(), Contains("POST /islands/isle/clearReservation"));
     EXPECT_FALSE(info->ShowingOrShown());
     EXPECT_TRUE(Client().ReservedIslandId().empty());
+}
+
+// The menus take no close from a menu still showing: the panel must neither give up its reservation and stay, with a
+// join that can no longer join, nor stay open after a join.
+TEST_F(IslandInfoTest, TheBackKeyWhileThePanelSlidesInClosesItOnceShownAndClearsTheReservationThen) {
+    const Ref<IslandInfo> info = OpenReservedSlidingIn();
+    Answer("/islands/isle/clearReservation", IslandRecord());
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    Step();
+    EXPECT_EQ(Client().ReservedIslandId(), "isle");
+    EXPECT_THAT(TakeSent(), testing::IsEmpty());
+
+    SettleMenus();
+    Settle();
+    SettleMenus();
+    EXPECT_THAT(TakeSent(), ElementsAre("POST /islands/isle/clearReservation"));
+    EXPECT_TRUE(Client().ReservedIslandId().empty());
+    EXPECT_EQ(info->Visibility(), EMenuVisibility::Hidden);
+}
+
+TEST_F(IslandInfoTest, AJoinThatSucceedsWhileThePanelSlidesInClosesItOnceShown) {
+    const Ref<IslandInfo> info = OpenReservedSlidingIn();
+    Answer("/islands/isle/join",
+           Json::Object({{"islandResponse", IslandRecord()}, {"playerProfileResponse", State()}}));
+    Answer("/islands/isle/events", Json::Array());
+    info->JoinButtonPressed();
+    Step(3);
+    ASSERT_EQ(Client().IslandId(), "isle");
+    EXPECT_EQ(info->Visibility(), EMenuVisibility::Showing);
+
+    SettleMenus();
+    SettleMenus();
+    EXPECT_THAT(TakeSent(), Contains("POST /islands/isle/join/v2"));
+    EXPECT_EQ(info->Visibility(), EMenuVisibility::Hidden);
 }
 
 TEST_F(IslandInfoTest, AFailedRestartGoesBackToTheReservationStillHeld) {
