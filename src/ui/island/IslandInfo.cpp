@@ -378,6 +378,10 @@ void IslandInfo::RemoveCampVisualisation() const {
 }
 
 void IslandInfo::JoinButtonPressed() {
+    // The button still stands while the panel slides out, its reservation already given up.
+    if (!ShowingOrShown()) {
+        return;
+    }
     RemoveCampVisualisation();
     Island& island = Island::Client();
     if (_Model.State) {

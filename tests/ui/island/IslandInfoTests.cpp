@@ -116,6 +116,20 @@ TEST_F(IslandInfoTest, AJoinThatSucceedsWhileThePanelSlidesInClosesItOnceShown) 
     EXPECT_EQ(info->Visibility(), EMenuVisibility::Hidden);
 }
 
+TEST_F(IslandInfoTest, AJoinTappedWhileThePanelSlidesOutAfterItsCloseIsNotTaken) {
+    const Ref<IslandInfo> info = OpenReserved();
+    Answer("/islands/isle/clearReservation", IslandRecord());
+    info->Close();
+    Step(3);
+    ASSERT_EQ(info->Visibility(), EMenuVisibility::Hiding);
+    TakeSent();
+
+    info->JoinButtonPressed();
+    Settle();
+    EXPECT_THAT(TakeSent(), testing::IsEmpty());
+    EXPECT_TRUE(Client().IslandId().empty());
+}
+
 TEST_F(IslandInfoTest, AFailedRestartGoesBackToTheReservationStillHeld) {
     const Ref<IslandInfo> info = OpenReserved();
     Refuse("/islands/isle/clearReservation", 500);
