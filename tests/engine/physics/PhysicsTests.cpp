@@ -202,6 +202,26 @@ TEST_F(PhysicsTest, TwoWalkingTriggersGetExactlyOneEnterAndOneExit) {
     Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
 }
 
+TEST_F(PhysicsTest, TriggersThatStandStillHearOfNewLayersAndInteractionsAndOfNothingElse) {
+    constexpr int Elsewhere = 22;
+    Physics::SetLayerInteractions(Navigation, LayerMask::Of(Navigation));
+    const auto left = Walker("left", {0, 0, 0});
+    const auto right = Walker("right", {1.5f, 0, 0});
+    SceneObject& rightTrigger = right->GetTransform().GetChild(0).GetSceneObject();
+    Step(3);
+    rightTrigger.SetLayer(Elsewhere);
+    Step(2);
+    rightTrigger.SetLayer(Navigation);
+    Step(2);
+    Physics::SetLayerInteractions(Navigation, LayerMask::Of(Elsewhere));
+    Step(2);
+    Physics::SetLayerInteractions(Navigation, LayerMask::Of(Navigation));
+    Step(6);
+    EXPECT_THAT(left->Entries, ElementsAre("enter right", "exit right", "enter right", "exit right", "enter right"));
+    EXPECT_THAT(right->Entries, ElementsAre("enter left", "exit left", "enter left", "exit left", "enter left"));
+    Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
+}
+
 TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatTheirsMeets) {
     constexpr int Ground = 20;
     constexpr int Anything = 21;

@@ -107,8 +107,17 @@ std::span<ColliderProxy* const> ColliderIndex::Near(const btDbvtVolume& volume) 
     return _Found;
 }
 
+bool ColliderIndex::MayGiveOtherTriggerPairs(const std::array<LayerMask, LayerMask::LayerCount>& interactions) const {
+    // An object's layer changes without a word to its colliders.
+    return _HasChangedSincePairs || interactions != _PairedInteractions ||
+           std::ranges::any_of(_Indexed,
+                               [](const ColliderProxy* proxy) { return proxy->Layer() != proxy->_PairedLayer; });
+}
+
 std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
 ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions) {
+    _HasChangedSincePairs = false;
+    _PairedInteractions = interactions;
     FillGrid(interactions);
     _FoundPairs.clear();
     MeetInGrid(_GridEntries, _BucketStarts);
@@ -224,6 +233,7 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
     _HasNarrowGrid = *mostTriggers > 0 && _NarrowMeets != LayerMask::Everything;
     _GridTriggersOnLayer.fill(0);
     for (ColliderProxy* proxy : _Indexed) {
+        proxy->_PairedLayer = proxy->Layer();
         // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
         const btDbvtVolume& leaf = proxy->_LeafVolume;
         CellSpan span{};
@@ -320,6 +330,7 @@ std::span<ColliderProxy* const> ColliderIndex::PartsOf(const Rigidbody& body) {
 }
 
 void ColliderIndex::Refresh(ColliderProxy& proxy) {
+    _HasChangedSincePairs = true;
     if (proxy.NeedsNewShape()) {
         Withdraw(proxy);
         Guarded("building a collider", &proxy.Owner(), [&] { proxy.Reshape(); });
@@ -338,6 +349,7 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
 void ColliderIndex::Insert(ColliderProxy& proxy) {
     btDbvtVolume volume = proxy.Volume();
     volume.Expand(btVector3(LeafSlack, LeafSlack, LeafSlack));
+    _HasChangedSincePairs = true;
     proxy._Leaf = _Tree.insert(volume, &proxy);
     proxy._LeafVolume = volume;
     proxy._IsIndexedTrigger = proxy.IsTrigger();
@@ -350,6 +362,7 @@ void ColliderIndex::Withdraw(ColliderProxy& proxy) {
     if (!proxy.IsIndexed()) {
         return;
     }
+    _HasChangedSincePairs = true;
     _Observer.ShapeLeaving(proxy);
     _Tree.remove(std::exchange(proxy._Leaf, nullptr));
     ColliderProxy* const last = _Indexed.back();

@@ -45,6 +45,10 @@ public:
     /// a grid over the ground that is made anew for each call.
     std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
     NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
+    /// Whether `NearTriggers` could give other pairs than at its last call, or pairs that the exact tests would judge
+    /// otherwise: only when no collider has been placed, reshaped, added or withdrawn since, and neither their layers
+    /// nor the layers' interactions have changed, will it give the same.
+    bool MayGiveOtherTriggerPairs(const std::array<LayerMask, LayerMask::LayerCount>& interactions) const;
     /// These two may also give colliders that only come close.
     std::span<ColliderProxy* const> Near(const btDbvtVolume& volume);
     std::span<ColliderProxy* const> Along(const Ray& ray, float radius, float distance);
@@ -123,6 +127,9 @@ private:
     std::vector<std::uint32_t> _NarrowBucketStarts;
     std::vector<GridTrigger> _GridTriggers;
     std::vector<ColliderProxy*> _LoneTriggers;
+    /// Since the last call of `NearTriggers`, and the interactions that it was given.
+    bool _HasChangedSincePairs = true;
+    std::array<LayerMask, LayerMask::LayerCount> _PairedInteractions{};
     std::vector<ColliderProxy*> _Queue;
     std::vector<ColliderProxy*> _Found;
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _FoundPairs;

@@ -93,6 +93,8 @@ private:
     btDbvtNode* _Leaf = nullptr;
     /// A copy of the leaf's box, which only the index changes, so that the grid need not visit the tree's nodes.
     btDbvtVolume _LeafVolume;
+    /// Its layer when the index last looked for trigger pairs.
+    int _PairedLayer = -1;
     /// In the index's list of those in the tree.
     int _IndexedPlace = -1;
     /// It was a trigger when it went into the tree.

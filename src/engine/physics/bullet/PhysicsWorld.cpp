@@ -36,10 +36,12 @@ void PhysicsWorld::Step(float seconds) {
     Colliders.CatchUp();
     Simulation.Step(seconds, Colliders, _Contacts);
     Colliders.CatchUp();
-    FindTriggerPairs();
-
-    // Listeners may change anything, so they run only when the step is over.
-    _Triggers.Deliver();
+    // Listeners may change anything, so they run only when the step is over. Where nothing has changed since the last
+    // step, the same trigger pairs would begin and end nothing.
+    if (Colliders.MayGiveOtherTriggerPairs(Interactions)) {
+        FindTriggerPairs();
+        _Triggers.Deliver();
+    }
     _Contacts.Deliver();
 }
 
