@@ -16,10 +16,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEvents.h"
+#include "framework/effects/EffectRoot.h"
+#include "metagame/map/GlobalIslandVisualConfig.h"
 #include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandObjectView.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/hud/WorldWidget.h"
+#include "ui/island/HordeInfoDialog.h"
+#include "ui/loadout/LoadoutSelectionMainMenu.h"
+#include "ui/menus/UIButton.h"
 #include "ui/menus/UIManager.h"
 
 namespace Host {
@@ -60,8 +66,8 @@ constexpr float ThingWear = 0.5f;
 constexpr float MovingThingWeight = 2.0f;
 /// How far something must have gone since the last look to count as moving, in metres.
 constexpr float LeastMovement = 0.2f;
-/// Added to the control nearest to a tutorial arrow, or to the arrow itself when no control is near; the taps that
-/// it has had do not wear this off, since the tutorial waits for it.
+/// Added to the control nearest to a tutorial arrow, or to the arrow itself when no control is near, and to what the
+/// tutorial marks on the island map; the taps that it has had do not wear this off, since the tutorial waits for it.
 constexpr float PointedWeight = 12.0f;
 /// The part of its weight that a new thing out of view keeps, for the way towards it.
 constexpr float OutOfViewShare = 0.5f;
@@ -88,6 +94,13 @@ constexpr float LargestSize = 3.0f;
 constexpr int BackAgainFactor = 30;
 /// The taps that a control first seen on a screen that the back key opened counts as having had already.
 constexpr int BackOpenedWear = 10;
+/// The share of their weight that the taps and drags keep while the dialog that the back key opened stands open: a
+/// player mostly answers it with the back key, the game's own cancel, and seldom chooses one of its buttons, such as
+/// the one that quits the game.
+constexpr float BackOpenedTouchShare = 0.25f;
+/// The share of its weight that the back key keeps on a screen where it opened a dialog before: a player who has seen
+/// that it asks whether to quit the game seldom presses it there again.
+constexpr float BackAskedShare = 0.2f;
 
 /// That of a control of the dialog that is open over the rest: a player who has opened a dialog mostly answers it,
 /// with one of its own buttons. The taps that it has had do not wear this off, since the dialog waits for them, however
@@ -99,9 +112,14 @@ constexpr float OutsideDialogShare = 0.25f;
 /// How much more a horde on the island map draws the eye than the rest that stands there: it is what the map is
 /// played for.
 constexpr float HordeFactor = 6.0f;
+/// How much the control that goes on to a fight gains for each second that its menu has stood open on top, however
+/// often it has been tapped: a player who has looked round the build phase, the loadout or a horde's dialog for a
+/// while gets on with the fight.
+constexpr float FightStartGainPerSecond = 0.5f;
 
 /// A shown control that heeds a press or a click.
 struct Control {
+    const SceneObject* Object = nullptr;
     std::string Path;
     Vector2 Point;
     /// How much more than a control of the usual size it draws the eye.
@@ -143,15 +161,20 @@ bool IsShown(const Component& component) {
     return component.IsActiveAndEnabled() && !component.GetSceneObject().IsDoomed();
 }
 
+bool IsOpen(const Vantreel::UIMenuBase& menu) {
+    return IsShown(menu) && menu.Visibility() == Vantreel::EMenuVisibility::Shown;
+}
+
+/// It stands over the rest rather than being a screen of its own.
+bool IsDialog(const Vantreel::UIMenuBase& menu) {
+    return menu.MenuKind == Vantreel::EMenuKind::SubMenu || menu.MenuKind == Vantreel::EMenuKind::Popup;
+}
+
 /// The menu that stands open over the rest, that a tap outside it would close; none when the topmost is a screen of
 /// its own.
 Ref<Vantreel::UIMenuBase> OpenDialog() {
     const Ref<Vantreel::UIMenuBase> menu = Vantreel::UIManager::TopmostMenu();
-    if (!menu || !IsShown(*menu) || menu->Visibility() != Vantreel::EMenuVisibility::Shown) {
-        return nullptr;
-    }
-    return menu->MenuKind == Vantreel::EMenuKind::SubMenu || menu->MenuKind == Vantreel::EMenuKind::Popup ? menu
-                                                                                                          : nullptr;
+    return menu && IsOpen(*menu) && IsDialog(*menu) ? menu : nullptr;
 }
 
 /// Where a player would touch to go towards a point of the world beyond the edge of the screen: near that edge, on its
@@ -207,7 +230,8 @@ std::vector<Control> ShownControls(bool withWays, const Ref<Vantreel::UIMenuBase
         if (const std::optional<Vector2> point = ScreenPointOf(owner)) {
             Ref<Vantreel::UIMenuBase> menu = owner.GetComponentInParent<Vantreel::UIMenuBase>();
             const bool isInDialog = dialog && menu == dialog;
-            shown.push_back({.Path = PathOf(owner),
+            shown.push_back({.Object = &owner,
+                             .Path = PathOf(owner),
                              .Point = *point,
                              .Size = SizeOf(owner),
                              .IsInDialog = isInDialog,
@@ -215,7 +239,7 @@ std::vector<Control> ShownControls(bool withWays, const Ref<Vantreel::UIMenuBase
         } else if (const Ref<Vantreel::WorldWidget> widget = owner.GetComponentInParent<Vantreel::WorldWidget>();
                    withWays && widget) {
             if (const std::optional<Vector2> way = WayTowards(widget->WorldPos())) {
-                shown.push_back({.Path = PathOf(owner), .Point = *way, .IsOutOfView = true});
+                shown.push_back({.Object = &owner, .Path = PathOf(owner), .Point = *way, .IsOutOfView = true});
             }
         }
     }
@@ -257,7 +281,45 @@ void SetAway(bool isAway) {
     }
 }
 
+/// Whether the tutorial marks the island object as the one to tap, with the island's marker of a place on its model.
+bool IsMarked(const Vantreel::IslandObjectView& view, const std::string& markerName) {
+    const auto isMarker = [&](const Ref<Vantreel::EffectRoot>& effect) {
+        const std::string& name = effect->GetSceneObject().Name();
+        return (name == markerName || name == markerName + "(Clone)") &&
+               effect->State() != Vantreel::EffectState::Stopping && effect->State() != Vantreel::EffectState::Stopped;
+    };
+    return !markerName.empty() && std::ranges::any_of(view.GetComponentsInChildren<Vantreel::EffectRoot>(), isMarker);
+}
+
+/// The name of the island's marker of a place, empty when there is none.
+std::string MarkerName() {
+    const Ref<Vantreel::GlobalIslandVisualConfig> visuals = Vantreel::GlobalIslandVisualConfig::Instance();
+    const Ref<SceneObject> marker =
+        visuals ? visuals->IslandEventLocationIndicator.Load<SceneObject>() : Ref<SceneObject>();
+    return marker ? marker->Name() : std::string();
+}
+
+void AddObjectOf(std::vector<Ref<SceneObject>>& objects, const Ref<Vantreel::UIButton>& button) {
+    if (button) {
+        objects.emplace_back(&button->GetSceneObject());
+    }
+}
+
 } // namespace
+
+std::vector<Ref<SceneObject>> RandomPlayer::GameFightStarts(const Vantreel::UIMenuBase& menu) {
+    std::vector<Ref<SceneObject>> starts;
+    if (const auto* const hud = dynamic_cast<const Vantreel::TrapPlacingHUD*>(&menu)) {
+        AddObjectOf(starts, hud->ActionButton);
+    } else if (const auto* const loadout = dynamic_cast<const Vantreel::LoadoutSelectionMainMenu*>(&menu)) {
+        AddObjectOf(starts, loadout->_NextButton);
+    } else if (const auto* const horde = dynamic_cast<const Vantreel::HordeInfoDialog*>(&menu)) {
+        AddObjectOf(starts, horde->FightButton);
+        AddObjectOf(starts, horde->FightButtonNoResources);
+        AddObjectOf(starts, horde->DefendButton);
+    }
+    return starts;
+}
 
 void RandomPlayer::Advance(float seconds) {
     if (_AwayFor > 0) {
@@ -275,8 +337,16 @@ void RandomPlayer::Advance(float seconds) {
     _Wait -= seconds;
     if (_Wait <= 0) {
         _Wait = Between(ShortestWait, LongestWait);
+        SeeTopmostMenu();
         const bool hasBackOpened = SeeWhatBackOpened();
-        Perform(ChooseAction(hasBackOpened, DialogToAnswer() != nullptr));
+        // What the back key opened waits for it again, however long it has stood there.
+        const bool isBackAwaited = IsBackOpenedDialogOpen();
+        const bool hasBackAsked =
+            _TopmostMenu && std::ranges::find(_BackAskedOver, _TopmostMenu) != _BackAskedOver.end();
+        Perform(ChooseAction({.HasBackOpened = hasBackOpened || isBackAwaited,
+                              .HasDialog = DialogToAnswer() != nullptr,
+                              .IsBackAwaited = isBackAwaited,
+                              .HasBackAsked = hasBackAsked && !isBackAwaited}));
     }
 }
 
@@ -285,24 +355,23 @@ void RandomPlayer::Perform(EAction action) {
     switch (action) {
     case EAction::TapSight: {
         const std::optional<Sight> sight = ChooseSight();
-        Tap(sight ? sight->Point : AnyPoint());
+        // A tap towards what is out of view walks there in a fight, but only a drag brings it into view on a map.
+        if (sight && sight->IsWay && _Random.Next(2) == 0) {
+            StartDrag(sight);
+        } else {
+            Tap(sight ? sight->Point : AnyPoint());
+        }
         break;
     }
     case EAction::TapAnywhere:
         Tap(AnyPoint());
         break;
-    case EAction::Drag: {
-        const std::optional<Sight> sight = _Random.Next(3) < 2 ? ChooseSight() : std::nullopt;
-        const Vector2 from = sight ? sight->Point : AnyPoint();
-        // From the way towards something out of view across the screen, which brings a map that follows the finger
-        // round to it.
-        const Vector2 to = sight && sight->IsWay ? Screen::Size() - from : AnyPoint();
-        _Drag = Drag{.From = from, .To = to, .Seconds = Between(ShortestDrag, LongestDrag)};
-        InputFeed::TouchDown(from);
+    case EAction::Drag:
+        StartDrag(_Random.Next(3) < 2 ? ChooseSight() : std::nullopt);
         break;
-    }
     case EAction::PressBack:
         _ControlsBeforeBack = ControlPaths();
+        _MenuBeforeBack = _TopmostMenu;
         InputFeed::PressKey(EKey::Escape);
         break;
     case EAction::Leave:
@@ -336,6 +405,14 @@ bool RandomPlayer::SeeWhatBackOpened() {
             }
         }
     }
+    // A dialog over the screen, such as the question whether to quit the game, rather than the screen before.
+    const bool isDialogOpened =
+        isOpened && _BackOpenedDialog && _BackOpenedDialog != _MenuBeforeBack && IsDialog(*_BackOpenedDialog);
+    std::erase_if(_BackAskedOver, [](const Ref<Vantreel::UIMenuBase>& menu) { return !menu; });
+    if (isDialogOpened && _MenuBeforeBack &&
+        std::ranges::find(_BackAskedOver, _MenuBeforeBack) == _BackAskedOver.end()) {
+        _BackAskedOver.push_back(_MenuBeforeBack);
+    }
     return isOpened;
 }
 
@@ -344,19 +421,44 @@ Ref<Vantreel::UIMenuBase> RandomPlayer::DialogToAnswer() const {
     return dialog == _BackOpenedDialog ? nullptr : dialog;
 }
 
+bool RandomPlayer::IsBackOpenedDialogOpen() const {
+    return _BackOpenedDialog && OpenDialog() == _BackOpenedDialog;
+}
+
+void RandomPlayer::SeeTopmostMenu() {
+    _TopmostMenu = Vantreel::UIManager::TopmostMenu();
+    if (_TopmostMenu && !IsOpen(*_TopmostMenu)) {
+        _TopmostMenu = nullptr;
+    }
+    // A tooltip or a dialog over it for a while does not make it new again; closing it does.
+    if (_FightMenu && (!IsShown(*_FightMenu) || _FightMenu->Visibility() == Vantreel::EMenuVisibility::Hidden)) {
+        _FightMenu = nullptr;
+    }
+    if (_TopmostMenu && _TopmostMenu != _FightMenu && !_FightStarts(*_TopmostMenu).empty()) {
+        _FightMenu = _TopmostMenu;
+        _FightMenuSince = _PlayTime;
+    }
+}
+
 void RandomPlayer::Tap(Vector2 point) {
     InputFeed::Tap(point);
     _LastTouch = point;
 }
 
-RandomPlayer::EAction RandomPlayer::ChooseAction(bool hasBackOpened, bool hasDialog) {
-    const auto weightOf = [hasBackOpened, hasDialog](EAction action, int weight) {
-        if (action == EAction::PressBack && hasBackOpened) {
-            return weight * BackAgainFactor;
+RandomPlayer::EAction RandomPlayer::ChooseAction(const Circumstances& now) {
+    const auto share = [](int weight, float part) {
+        return static_cast<int>(std::lround(static_cast<float>(weight) * part));
+    };
+    const auto weightOf = [&](EAction action, int weight) {
+        if (action == EAction::PressBack) {
+            return now.HasBackOpened ? weight * BackAgainFactor
+                                     : (now.HasBackAsked ? share(weight, BackAskedShare) : weight);
         }
-        return action == EAction::TapAnywhere && hasDialog
-                   ? static_cast<int>(std::lround(static_cast<float>(weight) * OutsideDialogShare))
-                   : weight;
+        const bool isTouch = action == EAction::TapSight || action == EAction::TapAnywhere || action == EAction::Drag;
+        if (isTouch && now.IsBackAwaited) {
+            return share(weight, BackOpenedTouchShare);
+        }
+        return action == EAction::TapAnywhere && now.HasDialog ? share(weight, OutsideDialogShare) : weight;
     };
     int total = 0;
     for (const auto& [action, weight] : Weights) {
@@ -392,14 +494,23 @@ std::vector<RandomPlayer::Sight> RandomPlayer::Look() {
 }
 
 void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
+    SeeTopmostMenu();
+    const std::vector<Ref<SceneObject>> fightStarts =
+        _FightMenu && _FightMenu == _TopmostMenu ? _FightStarts(*_FightMenu) : std::vector<Ref<SceneObject>>{};
+    const float fightStartGain = FightStartGainPerSecond * (_PlayTime - _FightMenuSince);
     for (Control& control : ShownControls(true, DialogToAnswer())) {
         const auto memory = _Controls.try_emplace(control.Path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
+        const bool isFightStart =
+            !control.IsOutOfView && std::ranges::any_of(fightStarts, [&](const Ref<SceneObject>& start) {
+                return start.Get() == control.Object;
+            });
         const float weight = control.IsInDialog ? DialogControlWeight
                                                 : (isNew ? NewControlWeight : ControlWeight) /
                                                       static_cast<float>(1 + memory->second.Taps);
         sights.push_back({.Point = control.Point,
-                          .Weight = (control.IsOutOfView ? weight * OutOfViewShare : weight) * control.Size,
+                          .Weight = (control.IsOutOfView ? weight * OutOfViewShare : weight) * control.Size +
+                                    (isFightStart ? fightStartGain : 0.0f),
                           .IsWay = control.IsOutOfView,
                           .IsInDialog = control.IsInDialog,
                           .Control = std::move(control.Path)});
@@ -408,7 +519,9 @@ void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
 
 /// What stands on the island map takes a tap as a control does, though it is no control: a horde, a camp, a ship.
 void RandomPlayer::LookAtIslandObjects(std::vector<Sight>& sights) {
-    for (const Ref<Vantreel::IslandObjectView>& view : FindObjectsOfType<Vantreel::IslandObjectView>()) {
+    const std::vector<Ref<Vantreel::IslandObjectView>> views = FindObjectsOfType<Vantreel::IslandObjectView>();
+    const std::string markerName = views.empty() ? std::string() : MarkerName();
+    for (const Ref<Vantreel::IslandObjectView>& view : views) {
         if (!IsShown(*view) || !view->IsVisible()) {
             continue;
         }
@@ -424,8 +537,11 @@ void RandomPlayer::LookAtIslandObjects(std::vector<Sight>& sights) {
         std::string path = PathOf(view->GetSceneObject());
         const auto memory = _Controls.try_emplace(path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
+        // Once it is selected, the tutorial waits for the control that it brought, not for another tap on it.
+        const bool isPointed = !view->IsSelected() && IsMarked(*view, markerName);
         const float weight = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps) *
-                             (dynamic_cast<const Vantreel::IslandHordeView*>(view.Get()) ? HordeFactor : 1.0f);
+                                 (dynamic_cast<const Vantreel::IslandHordeView*>(view.Get()) ? HordeFactor : 1.0f) +
+                             (isPointed ? PointedWeight : 0.0f);
         sights.push_back({.Point = *way,
                           .Weight = point ? weight : weight * OutOfViewShare,
                           .IsWay = !point,
@@ -520,6 +636,15 @@ std::optional<RandomPlayer::Sight> RandomPlayer::ChooseSight() {
         }
     }
     return std::nullopt;
+}
+
+void RandomPlayer::StartDrag(const std::optional<Sight>& sight) {
+    const Vector2 from = sight ? sight->Point : AnyPoint();
+    // From the way towards something out of view across the screen, which brings a map that follows the finger round
+    // to it.
+    const Vector2 to = sight && sight->IsWay ? Screen::Size() - from : AnyPoint();
+    _Drag = Drag{.From = from, .To = to, .Seconds = Between(ShortestDrag, LongestDrag)};
+    InputFeed::TouchDown(from);
 }
 
 void RandomPlayer::GoOnDragging(float seconds) {

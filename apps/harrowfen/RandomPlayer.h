@@ -33,8 +33,15 @@ public:
     /// What it can do.
     enum class EAction { TapSight, TapAnywhere, Drag, PressBack, Leave, Restart };
 
+    /// The controls of a menu that go on to a fight, shown or not.
+    using FightStarts = std::function<std::vector<Engine::Ref<Engine::SceneObject>>(const Vantreel::UIMenuBase&)>;
+
+    /// Those of the game: the build phase's action button, the loadout's start and the horde dialog's fight buttons.
+    static std::vector<Engine::Ref<Engine::SceneObject>> GameFightStarts(const Vantreel::UIMenuBase& menu);
+
     /// `restart` restarts the game.
-    RandomPlayer(int seed, std::function<void()> restart) : _Random(seed), _Restart(std::move(restart)) {}
+    RandomPlayer(int seed, std::function<void()> restart, FightStarts fightStarts = &GameFightStarts)
+        : _Random(seed), _Restart(std::move(restart)), _FightStarts(std::move(fightStarts)) {}
 
     /// Call before each frame with the time that it will take, and on with the time that passes while the game is
     /// left, when no frames are played.
@@ -86,14 +93,30 @@ private:
         int Taps = 0;
     };
 
+    /// What bears on the choice of the next action.
+    struct Circumstances {
+        /// The back key, pressed last, opened a screen, or the dialog that it opened still stands open.
+        bool HasBackOpened = false;
+        /// A dialog stands open over the rest, to be answered with its own buttons.
+        bool HasDialog = false;
+        /// The dialog that the back key opened stands open.
+        bool IsBackAwaited = false;
+        /// The back key opened a dialog over the screen on top before.
+        bool HasBackAsked = false;
+    };
+
     void Perform(EAction action);
-    EAction ChooseAction(bool hasBackOpened, bool hasDialog);
+    EAction ChooseAction(const Circumstances& now);
     Engine::Vector2 AnyPoint();
     void Tap(Engine::Vector2 point);
     /// Whether the back key, pressed last, opened a screen; what it opened is not news.
     bool SeeWhatBackOpened();
     /// The dialog open over the rest that it answers with one of its own buttons, unless the back key opened it.
     Engine::Ref<Vantreel::UIMenuBase> DialogToAnswer() const;
+    /// Whether the dialog that the back key opened is still open over the rest, waiting for the back key again.
+    bool IsBackOpenedDialogOpen() const;
+    /// Notes the menu on top, and how long the one that goes on to a fight has stood open.
+    void SeeTopmostMenu();
     /// What is on the screen now, remembered for the next look.
     std::vector<Sight> Look();
     void LookAtControls(std::vector<Sight>& sights);
@@ -102,11 +125,20 @@ private:
     void LookAtThings(std::vector<Sight>& sights);
     /// A sight chosen by weight, remembered as tapped; none for anywhere.
     std::optional<Sight> ChooseSight();
+    /// From the sight, or from anywhere when none.
+    void StartDrag(const std::optional<Sight>& sight);
     void GoOnDragging(float seconds);
     float Between(float least, float most);
 
     Engine::Random _Random;
     std::function<void()> _Restart;
+    FightStarts _FightStarts;
+    /// The menu on top at the last look.
+    Engine::Ref<Vantreel::UIMenuBase> _TopmostMenu;
+    /// The last menu seen on top that goes on to a fight, while it stays open, and the play time when it was first seen
+    /// there, in seconds.
+    Engine::Ref<Vantreel::UIMenuBase> _FightMenu;
+    float _FightMenuSince = 0;
     float _Wait = 0;
     std::optional<Drag> _Drag;
     /// While the game is left.
@@ -120,6 +152,10 @@ private:
     std::optional<std::vector<std::string>> _ControlsBeforeBack;
     /// The dialog that the back key opened last, if any.
     Engine::Ref<Vantreel::UIMenuBase> _BackOpenedDialog;
+    /// The menu on top when the back key was pressed last.
+    Engine::Ref<Vantreel::UIMenuBase> _MenuBeforeBack;
+    /// The menus over which the back key has opened a dialog.
+    std::vector<Engine::Ref<Vantreel::UIMenuBase>> _BackAskedOver;
     /// Where the screen was last let go of.
     std::optional<Engine::Vector2> _LastTouch;
     /// What has been seen in the world since the scene of the last look came.

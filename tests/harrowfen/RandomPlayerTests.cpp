@@ -1,10 +1,16 @@
 #include "harrowfen/RandomPlayer.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/content/ContentManager.h"
+#include "metagame/island/IslandObjects.h"
+#include "metagame/map/GlobalIslandVisualConfig.h"
+#include "metagame/map/IslandObjectView.h"
 #include "support/MenuTest.h"
 #include "tutorial/TutorialArrow.h"
 #include "ui/menus/UIButton.h"
@@ -21,6 +27,29 @@ class FightDialog final : public Vantreel::UIMenu<FightDialog> {
 };
 
 REFLECT(FightDialog, type) {}
+
+/// A screen of its own with the way on to a fight among many other controls, as the build phase is.
+class FightScreen final : public Vantreel::UIMenu<FightScreen> {
+    REFLECTED(FightScreen, Vantreel::UIMenu<FightScreen>);
+};
+
+REFLECT(FightScreen, type) {}
+
+/// Asks whether to quit, over a screen where the back key opens it.
+class QuitDialog final : public Vantreel::UIMenu<QuitDialog> {
+    REFLECTED(QuitDialog, Vantreel::UIMenu<QuitDialog>);
+};
+
+REFLECT(QuitDialog, type) {}
+
+/// The screen that the back key asks over, as the island map does, rather than closing it.
+class HomeScreen final : public Vantreel::UIMenu<HomeScreen> {
+    REFLECTED(HomeScreen, Vantreel::UIMenu<HomeScreen>);
+
+    void OnBackBtnClicked(const Vantreel::ApplicationUtils::BackKeyPressedEvent&) override {}
+};
+
+REFLECT(HomeScreen, type) {}
 
 /// A touch that began, and when.
 struct Touch {
@@ -39,9 +68,10 @@ protected:
 
     /// What the player did in each frame of `seconds` of play, and what the game saw of it. `eachFrame` runs after
     /// each frame that is played, with the play time.
-    std::vector<std::string> Play(int seed, float seconds, const std::function<void(float)>& eachFrame = {}) {
+    std::vector<std::string> Play(int seed, float seconds, const std::function<void(float)>& eachFrame = {},
+                                  RandomPlayer::FightStarts fightStarts = &RandomPlayer::GameFightStarts) {
         int restarts = 0;
-        RandomPlayer player(seed, [&] { ++restarts; });
+        RandomPlayer player(seed, [&] { ++restarts; }, std::move(fightStarts));
         std::vector<std::string> diary;
         for (float time = 0; time < seconds; time += FrameSeconds) {
             player.Advance(FrameSeconds);
@@ -232,6 +262,152 @@ TEST_F(RandomPlayerTest, ADialogOpenOverTheRestIsMostlyAnsweredWithItsOwnButton)
 
     ASSERT_GE(touchesWhileOpen, 20u);
     EXPECT_GT(fights, static_cast<int>(touchesWhileOpen) / 2) << touchesWhileOpen;
+}
+
+TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOpen) {
+    // Twenty other buttons of the same size, which a tap on the screen reaches as often.
+    std::string others;
+    for (int index = 0; index < 20; ++index) {
+        others += R"(, "/Other)" + std::to_string(index) +
+                  R"(": {"$extends": "./Button.prefab", "RectTransform": "center 160x80 at )" +
+                  std::to_string(-500 + index % 5 * 250) + "," + std::to_string(-240 + index / 5 * 160) + R"("})";
+    }
+    const Ref<SceneObject> screen =
+        Author(R"({"$extends": "./Menu.prefab", "FightScreen": {"MenuKind": "RootMenu", "PlayDefaultSound": false},
+        "/Fight": {"$extends": "./Button.prefab", "RectTransform": "bottom-right 160x80"})" +
+               others + "}");
+    const Ref<SceneObject> fight = &Part(screen, "Fight");
+    int fights = 0;
+    fight->GetComponent<Vantreel::UIButton>()->OnClick += [&] {
+        ++fights;
+        FightScreen::Instance()->Close();
+    };
+    const RandomPlayer::FightStarts fightStarts = [&](const Vantreel::UIMenuBase& menu) {
+        return &menu == FightScreen::Instance().Get() ? std::vector{fight} : std::vector<Ref<SceneObject>>{};
+    };
+    // Opened again a second after it closed; how long each stood open, in frames of play, and how each ended.
+    int openFrames = 0;
+    int closedFrames = 0;
+    std::vector<int> fightWaits;
+    int closes = 0;
+    int fightsBefore = 0;
+    Play(
+        19, 600,
+        [&](float) {
+            const bool isHidden = FightScreen::Instance()->Visibility() == Vantreel::EMenuVisibility::Hidden;
+            if (!isHidden) {
+                ++openFrames;
+                closedFrames = 0;
+            } else if (openFrames > 0) {
+                if (fights > fightsBefore) {
+                    fightWaits.push_back(openFrames);
+                }
+                ++closes;
+                fightsBefore = fights;
+                openFrames = 0;
+            } else if (++closedFrames > 30) {
+                FightScreen::Show();
+            }
+        },
+        fightStarts);
+
+    std::ranges::sort(fightWaits);
+    ASSERT_GE(fightWaits.size(), 10u) << closes;
+    EXPECT_GT(static_cast<int>(fightWaits.size()), closes / 2) << closes;
+    // In seconds of play.
+    EXPECT_LT(static_cast<float>(fightWaits[fightWaits.size() * 9 / 10]) * FrameSeconds, 30.0f);
+}
+
+TEST_F(RandomPlayerTest, WhatTheTutorialMarksOnTheIslandMapDrawsItsTaps) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    // Two camps alike on the map, taken by their colliders, one of them marked with the island's marker of a place.
+    const auto place = [](std::string name, Vector3 position) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<BoxCollider>();
+        const Ref<Vantreel::IslandObjectView> view = object->AddComponent<Vantreel::IslandObjectView>();
+        auto camp = MakeShared<Vantreel::IslandPlayerCamp>();
+        camp->ObjectID = std::move(name);
+        view->InitWithIslandObject(camp);
+        return view;
+    };
+    const Ref<Vantreel::IslandObjectView> marked = place("Marked", {3, 0, 0});
+    const Ref<Vantreel::IslandObjectView> other = place("Other", {-3, 0, 0});
+    Instantiate(Vantreel::GlobalIslandVisualConfig::Instance()->IslandEventLocationIndicator.Load<SceneObject>(),
+                &marked->GetTransform());
+    Step();
+
+    Play(29, 300);
+    const auto touchesAt = [&](const Ref<Vantreel::IslandObjectView>& view) {
+        return TouchesNear(camera->WorldToScreenPoint(view->GetTransform().Position()).XY(), 10);
+    };
+    EXPECT_GT(touchesAt(marked), 20) << touchesAt(other);
+    EXPECT_GT(touchesAt(marked), 4 * touchesAt(other)) << touchesAt(other);
+}
+
+TEST_F(RandomPlayerTest, TheGameGoesOnToAFightFromTheBuildPhaseTheLoadoutAndAHordesDialog) {
+    const struct {
+        std::string_view Prefab;
+        std::vector<std::string> Starts;
+    } cases[] = {
+        {"Assets/GUI/Camp/TrapPlacingHUD.prefab", {"Action"}},
+        {"Assets/GUI/Loadout/LoadoutSelectionMainMenu.prefab", {"Next"}},
+        {"Assets/GUI/Island/HordeInfoDialog.prefab", {"Fight", "FightFree", "Defend"}},
+        {"Assets/GUI/System/Popups/ExitGamePopup.prefab", {}},
+    };
+    for (const auto& [prefab, starts] : cases) {
+        // The template itself, whose menu is not brought to life.
+        const Ref<SceneObject> menu = Vantreel::ContentManager::Load<SceneObject>(prefab);
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& start :
+             RandomPlayer::GameFightStarts(*menu->GetComponent<Vantreel::UIMenuBase>())) {
+            names.push_back(start->Name());
+        }
+        EXPECT_EQ(names, starts) << prefab;
+    }
+}
+
+TEST_F(RandomPlayerTest, ItSeldomQuitsWhereTheBackKeyAsksWhetherToQuit) {
+    Author(R"({
+        "$extends": "./Menu.prefab", "HomeScreen": {"MenuKind": "RootMenu", "PlayDefaultSound": false},
+        "/Camp": {"$extends": "./Button.prefab", "RectTransform": "bottom-left 160x80"}
+    })");
+    HomeScreen::Show();
+    const Ref<SceneObject> dialog = Author(R"({
+        "$extends": "./Menu.prefab", "QuitDialog": {"MenuKind": "Popup", "PlayDefaultSound": false},
+        "/Window": {"RectTransform": "center 960x480", "Image": {}},
+        "/No": {"$extends": "./Button.prefab", "RectTransform": "center 360x104 at -200,-120"},
+        "/Yes": {"$extends": "./Button.prefab", "RectTransform": "center 360x104 at 200,-120"}
+    })");
+    int quits = 0;
+    Part(dialog, "Yes").GetComponent<Vantreel::UIButton>()->OnClick += [&] {
+        ++quits;
+        QuitDialog::Instance()->Close();
+    };
+    Part(dialog, "No").GetComponent<Vantreel::UIButton>()->OnClick += [&] { QuitDialog::Instance()->Close(); };
+    // The back key asks over the screen, and closes the dialog, as the game's menus answer it.
+    int asked = 0;
+    int closedByBack = 0;
+    Play(23, 1800, [&](float) {
+        if (!Input::WasKeyPressed(EKey::Escape)) {
+            return;
+        }
+        if (QuitDialog::Instance()->Visibility() == Vantreel::EMenuVisibility::Hidden) {
+            QuitDialog::Show();
+            ++asked;
+        } else {
+            PressBackKey();
+            ++closedByBack;
+        }
+    });
+
+    ASSERT_GE(asked, 10);
+    // Answered mostly with the back key rather than a touch, and asked less often once seen.
+    EXPECT_LT(asked - closedByBack, asked / 5) << closedByBack << " of " << asked;
+    EXPECT_LT(asked, 60);
+    EXPECT_LE(quits, 1);
 }
 
 } // namespace
