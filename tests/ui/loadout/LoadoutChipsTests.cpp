@@ -37,8 +37,7 @@ protected:
         for (const std::string& mutation : mutations) {
             guids.Add(ContentManager::ToGuid("Assets/GameDesign/Missions/Mutations/" + mutation + ".asset"));
         }
-        const std::string mission =
-            ContentManager::ToGuid("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
+        const std::string mission = ContentManager::ToGuid("Assets/GameDesign/Missions/Mission_Camp_Stragglers.asset");
         const Json horde = Json::Object({{"objectId", "h"},
                                          {"locationId", island->Locations.at(0)->LocationId},
                                          {"missionConfigId", mission},
@@ -149,10 +148,9 @@ TEST_F(LoadoutChips, TheMutationsShowOnlyForAHordeWithMutationsAndASideMissionSh
         EXPECT_EQ(Chips(Loadout()->_MutationList).size(), test.Mutations.size());
         EXPECT_EQ(Loadout()->_EnemyList->GetSceneObject().ActiveInHierarchy(), test.ShowsEnemies);
         // The rows that show stand one under the other, without a gap where a hidden one would be.
-        const Ref<Transform> sections[] = {Loadout()->_DamageTypeList->GetTransform().Parent(),
-                                           Loadout()->_WeaknessList->GetTransform().Parent(),
-                                           &Loadout()->_MutationPanel->GetTransform(),
-                                           Loadout()->_EnemyList->GetTransform().Parent()};
+        const Ref<Transform> sections[] = {
+            Loadout()->_DamageTypeList->GetTransform().Parent(), Loadout()->_WeaknessList->GetTransform().Parent(),
+            &Loadout()->_MutationPanel->GetTransform(), Loadout()->_EnemyList->GetTransform().Parent()};
         std::optional<Rect> above;
         for (const Ref<Transform>& section : sections) {
             if (!section->GetSceneObject().ActiveInHierarchy()) {

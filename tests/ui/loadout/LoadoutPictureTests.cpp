@@ -3,10 +3,12 @@
 #include "engine/rendering/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "support/LoadoutTest.h"
 #include "support/TestScreen.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
+#include "ui/loadout/HeroScreenMenu.h"
 
 namespace Vantreel {
 namespace {
@@ -47,6 +49,25 @@ TEST_F(LoadoutPicture, TheLoadoutDrawsWithTheHerosModelInTheCentreOfItsCarousel)
     EXPECT_GT(lowest, 0.0f);
     EXPECT_LT(highest, height);
     EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
+}
+
+TEST_F(LoadoutPicture, ACarouselSlotThatNoModelWasDrawnIntoShowsTheWorldBehindIt) {
+    TestScreen screen;
+    OpenLoadout();
+    Settle();
+    Loadout()->OnChangeHeroButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<HeroScreenMenu>(); }));
+    StepSeconds(1);
+    const Ref<GameItems3DCarouselView> carousel = HeroScreenMenu::Instance()->GameItems3DView;
+    const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[carousel->CentralLoaderIndex];
+    ASSERT_FALSE(centre->CurrLoadingArgs) << "the sample has fewer heroes than the ring needs, so none is loaded";
+
+    const Rect slot = RectUtility::ScreenRect(centre->_R2TRawImage->GetRectTransform());
+    const auto x = static_cast<int>(slot.x + slot.width / 2);
+    const auto y = static_cast<int>(slot.y + slot.height / 2);
+    const Color32 shown = screen.Capture().At(x, y);
+    centre->_R2TRawImage->SetEnabled(false);
+    EXPECT_EQ(Color(screen.Capture().At(x, y)), Color(shown));
 }
 
 } // namespace
