@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <set>
 
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
 #include "framework/content/ContentManager.h"
@@ -18,6 +20,7 @@
 #include "game/level/LevelInstance.h"
 #include "game/level/ZombieLane.h"
 #include "game/level/hordes/Spawner.h"
+#include "game/navigation/NeighbourStorage.h"
 #include "game/session/GS_Result.h"
 #include "game/session/GameMain.h"
 #include "harrowfen/LevelLauncher.h"
@@ -299,10 +302,18 @@ void Fight(benchmark::State& state) {
 struct Footprint {
     int Objects = Object::LiveCount();
     double Bytes = static_cast<double>(mallinfo2().uordblks);
+    std::size_t ObjectSlabs = Engine::ObjectStorage::SlabCount();
+    int NeighbourSlabs = NeighbourStorage::Shared().SlabCount();
+
+    /// To the standard error, so that the report shows whether the heap levels off, and when it grows.
+    void Print(std::string_view after, int count) const {
+        std::fprintf(stderr, "after %s %d: %d objects, %.0f KB in use, %zu object slabs, %d neighbour slabs\n",
+                     std::string(after).c_str(), count, Objects, Bytes / 1024, ObjectSlabs, NeighbourSlabs);
+    }
 };
 
 /// 50 level changes, between the map and a fight, and then 10 restarts. What lives after the fifth of each should be
-/// what lives after the last; the label says whether the objects stayed flat.
+/// what lives after the last; the label says whether the objects and the neighbours' slabs stayed flat.
 void LevelChanges(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::Start(GameArguments);
     constexpr int Changes = 50;
@@ -319,11 +330,15 @@ void LevelChanges(benchmark::State& state) {
             } else {
                 game.ToMap();
             }
-            (change == Settled + 1 ? changesSettled : changed) = Footprint();
+            Footprint& footprint = change == Settled + 1 ? changesSettled : changed;
+            footprint = Footprint();
+            footprint.Print("change", change);
         }
         for (int restart = 1; restart <= Restarts; ++restart) {
             game.Restart();
-            (restart == Settled ? restartsSettled : restarted) = Footprint();
+            Footprint& footprint = restart == Settled ? restartsSettled : restarted;
+            footprint = Footprint();
+            footprint.Print("restart", restart);
         }
     }
     state.counters["objectsAfterChange6"] = changesSettled.Objects;
@@ -334,7 +349,10 @@ void LevelChanges(benchmark::State& state) {
     state.counters["objectsAfterRestart10"] = restarted.Objects;
     state.counters["kbAfterRestart5"] = restartsSettled.Bytes / 1024;
     state.counters["kbAfterRestart10"] = restarted.Bytes / 1024;
-    const bool isFlat = changed.Objects <= changesSettled.Objects && restarted.Objects <= restartsSettled.Objects;
+    state.counters["neighbourSlabsAfterChange6"] = changesSettled.NeighbourSlabs;
+    state.counters["neighbourSlabsAfterRestart10"] = restarted.NeighbourSlabs;
+    const bool isFlat = changed.Objects <= changesSettled.Objects && restarted.Objects <= restartsSettled.Objects &&
+                        restarted.NeighbourSlabs <= changesSettled.NeighbourSlabs;
     state.SetLabel(isFlat ? "objects flat" : "objects grow");
 }
 

@@ -11,6 +11,8 @@
 #include "framework/core/Hooks.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/TimeScaleManager.h"
+#include "game/building/GS_TrapPlacing.h"
+#include "game/navigation/NeighbourStorage.h"
 #include "game/session/GS_Action.h"
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
@@ -238,6 +240,27 @@ TEST_F(RunningApplication, RestartsAndLevelChangesLeaveNoObjectBehind) {
     rounds(4);
     const int settled = rounds(3);
     EXPECT_EQ(rounds(3), settled);
+}
+
+TEST_F(RunningApplication, FightAfterFightTheHordesTakeTheNeighbourRoomOfTheFirst) {
+    const auto fightAndLeave = [] {
+        ApplicationMain::LoadActionGame("Level_Beach");
+        AwaitLevel("Level_Beach");
+        ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_TrapPlacing>));
+        GameMain::Instance()->SwitchState(GameMain::EState::Action);
+        ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
+        StepSeconds(10.0f);
+        ApplicationMain::LoadMetaGame(true);
+        AwaitLevel("MainMenu");
+    };
+    const NeighbourStorage& storage = NeighbourStorage::Shared();
+    fightAndLeave();
+    const int slabs = storage.SlabCount();
+    for (int fight = 0; fight < 4; ++fight) {
+        fightAndLeave();
+    }
+    EXPECT_EQ(storage.SlabCount(), slabs);
+    EXPECT_EQ(storage.Promised(), 0U) << "no agent lives on the map";
 }
 
 TEST_F(GameTest, AServerIsChosenAndStoredBeforeTheSessionStarts) {

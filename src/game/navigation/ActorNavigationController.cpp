@@ -43,11 +43,16 @@ void MovementValidationModule::Update(NavigationModule& navigation) {
 
 REFLECT(ActorNavigationController, type) {}
 
+ActorNavigationController::~ActorNavigationController() {
+    NeighbourStorage::Shared().Withdraw(_PromisedNeighbourBytes);
+}
+
 void ActorNavigationController::WhenCreated() {
     _Config = GetActor().Config()->Movement;
     _WalkSpeed = _Config->WalkSpeedInMeterPerSec;
     _MoveController.emplace(GetTransform(), _Config).Speed = _WalkSpeed;
-    NeighbourStorage::Shared().Promise((UsualNeighbourCount + SpareNeighbourCount) * sizeof(AffectorData));
+    _PromisedNeighbourBytes = (UsualNeighbourCount + SpareNeighbourCount) * sizeof(AffectorData);
+    NeighbourStorage::Shared().Promise(_PromisedNeighbourBytes);
     _Affectors.reserve(UsualNeighbourCount);
     Navigation.LastValidPosition = GetTransform().Position();
 }

@@ -62,6 +62,8 @@ public:
     /// Of the navigation trigger.
     float CollisionDetectionRadius() const;
 
+    ~ActorNavigationController() override;
+
 private:
     void WhenCreated() override;
     void WhenStarted() override;
@@ -82,6 +84,8 @@ private:
     std::optional<ActorMoveController> _MoveController;
     /// In the order in which they came.
     std::pmr::vector<AffectorData> _Affectors{&NeighbourStorage::Shared()};
+    /// Bytes of the shared storage's room that this agent promised when it was made.
+    std::size_t _PromisedNeighbourBytes = 0;
     MovementResult _LastMovementResult = MovementResult::Ok;
     /// Metres per second.
     float _WalkSpeed = 2.0f;

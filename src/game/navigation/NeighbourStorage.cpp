@@ -19,18 +19,56 @@ int NeighbourStorage::ClassOf(std::size_t bytes) {
 
 void NeighbourStorage::Promise(std::size_t bytes) {
     _Promised += bytes;
+    _LivePromises += bytes;
     if (Unused() < _Promised) {
         // The slabs double, so that a horde that is made one agent after the other takes few of them.
-        AddSlab(std::max({_Promised, 2 * _LastSlabSize, SmallestSlab}));
+        AddSlab(std::max({_Promised, 2 * LastSlabSize(), SmallestSlab}));
+    }
+}
+
+void NeighbourStorage::Withdraw(std::size_t bytes) {
+    _LivePromises -= std::min(_LivePromises, bytes);
+    if (_BlocksInUse == 0) {
+        // The slabs have started over since the last block was taken: the agents that live have taken nothing.
+        _Promised = _LivePromises;
     }
 }
 
 void NeighbourStorage::AddSlab(std::size_t bytes) {
-    // What is left of the last slab is given up: its blocks are handed out already.
-    _Slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
-    _LastSlabSize = bytes;
-    _Next = _Slabs.back().get();
-    _SlabEnd = _Next + bytes;
+    _Slabs.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+    _LaterSlabBytes += bytes;
+}
+
+void NeighbourStorage::NextSlab(std::size_t atLeast) {
+    // What is left of the current slab is given up until the slabs start over.
+    while (true) {
+        if (_StartedSlabs == _Slabs.size()) {
+            AddSlab(std::max({atLeast, _Promised, 2 * LastSlabSize(), SmallestSlab}));
+        }
+        const Slab& slab = _Slabs[_StartedSlabs++];
+        _LaterSlabBytes -= slab.Size;
+        _Next = slab.Memory.get();
+        _SlabEnd = _Next + slab.Size;
+        if (slab.Size >= atLeast) {
+            return;
+        }
+    }
+}
+
+void NeighbourStorage::StartOver() {
+    _Free.fill(nullptr);
+    _StartedSlabs = 0;
+    _Next = nullptr;
+    _SlabEnd = nullptr;
+    _LaterSlabBytes = 0;
+    for (const Slab& slab : _Slabs) {
+        _LaterSlabBytes += slab.Size;
+    }
+    // No list holds a block, so the agents that live have taken nothing of what they promised.
+    _Promised = _LivePromises;
+    if (Unused() < _Promised) {
+        AddSlab(std::max({_Promised, 2 * LastSlabSize(), SmallestSlab}));
+    }
 }
 
 void* NeighbourStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
@@ -43,16 +81,18 @@ void* NeighbourStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
     }
     if (FreeBlock* const block = _Free[static_cast<std::size_t>(sizeClass)]) {
         _Free[static_cast<std::size_t>(sizeClass)] = block->Next;
+        ++_BlocksInUse;
         return block;
     }
     const std::size_t size = std::size_t{1} << sizeClass;
-    if (Unused() < size) {
-        AddSlab(std::max({size, _Promised, 2 * _LastSlabSize, SmallestSlab}));
+    if (static_cast<std::size_t>(_SlabEnd - _Next) < size) {
+        NextSlab(size);
     }
     // Every block's size is a power of two of at least the largest alignment, and so is every slab's start.
     void* const block = _Next;
     _Next += size;
     _Promised -= std::min(_Promised, size);
+    ++_BlocksInUse;
     return block;
 }
 
@@ -62,6 +102,9 @@ void NeighbourStorage::do_deallocate(void* block, std::size_t bytes, std::size_t
     }
     const auto sizeClass = static_cast<std::size_t>(ClassOf(bytes));
     _Free[sizeClass] = ::new (block) FreeBlock{_Free[sizeClass]};
+    if (--_BlocksInUse == 0) {
+        StartOver();
+    }
 }
 
 } // namespace Vantreel

@@ -13,7 +13,8 @@ namespace Vantreel {
 /// horde that piles up, with one agent's neighbours rising while another's fall, allocates nothing in its frames.
 ///
 /// Blocks come in powers of two and are never given back to the system; a list keeps its block until it grows or
-/// goes. Not thread-safe: the lists belong to the main thread.
+/// goes. Once no list holds a block, as between two levels, the slabs are handed out again from their start, so that
+/// the next horde takes the room of the last one. Not thread-safe: the lists belong to the main thread.
 class NeighbourStorage final : public std::pmr::memory_resource {
 public:
     NeighbourStorage() = default;
@@ -26,9 +27,12 @@ public:
 
     /// Makes sure that `bytes` more can be handed out, beyond what was promised before, without allocating.
     void Promise(std::size_t bytes);
+    /// Gives back a promise of an agent that goes.
+    void Withdraw(std::size_t bytes);
 
-    /// Bytes in the slabs that were never handed out.
-    std::size_t Unused() const { return _SlabEnd - _Next; }
+    /// Bytes in the slabs that were not handed out since they were last handed out again from their start.
+    std::size_t Unused() const { return static_cast<std::size_t>(_SlabEnd - _Next) + _LaterSlabBytes; }
+    /// What may still be taken beyond the blocks that were handed out.
     std::size_t Promised() const { return _Promised; }
     int SlabCount() const { return static_cast<int>(_Slabs.size()); }
 
@@ -46,14 +50,29 @@ private:
     void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override;
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
+    struct Slab {
+        std::unique_ptr<std::byte[]> Memory;
+        std::size_t Size;
+    };
+
     static int ClassOf(std::size_t bytes);
     void AddSlab(std::size_t bytes);
+    /// Moves on to the next slab, making one if there is none.
+    void NextSlab(std::size_t atLeast);
+    void StartOver();
 
-    std::vector<std::unique_ptr<std::byte[]>> _Slabs;
-    std::size_t _LastSlabSize = 0;
+    std::size_t LastSlabSize() const { return _Slabs.empty() ? 0 : _Slabs.back().Size; }
+
+    std::vector<Slab> _Slabs;
+    /// The last of these is the one that blocks are cut from; the ones after them are untouched.
+    std::size_t _StartedSlabs = 0;
+    std::size_t _LaterSlabBytes = 0;
     std::byte* _Next = nullptr;
     std::byte* _SlabEnd = nullptr;
     std::size_t _Promised = 0;
+    /// The promises of the agents that live, whatever they have taken.
+    std::size_t _LivePromises = 0;
+    std::size_t _BlocksInUse = 0;
     std::array<FreeBlock*, ClassCount> _Free{};
 };
 

@@ -80,5 +80,53 @@ TEST(NeighbourStorageTest, APromiseBeyondTheSlabMakesRoomAtOnce) {
     EXPECT_EQ(storage.Promised(), (1U << 20) + 1000 - 16 * 65536);
 }
 
+/// A level's horde: each agent promises its room and takes a block that grows as its neighbours come; at the level's
+/// end every agent goes. `lists` has room for the agents.
+void PlayLevel(NeighbourStorage& storage, std::vector<std::pmr::vector<Entry>>& lists, int agents) {
+    constexpr std::size_t Promise = 96 * sizeof(Entry);
+    for (int agent = 0; agent < agents; ++agent) {
+        storage.Promise(Promise);
+        lists.emplace_back(&storage).reserve(32);
+    }
+    for (std::size_t agent = 0; agent < lists.size(); agent += 3) {
+        lists[agent].resize(40 + agent % 50);
+    }
+    for (std::pmr::vector<Entry>& list : lists) {
+        list = std::pmr::vector<Entry>(&storage);
+        storage.Withdraw(Promise);
+    }
+    lists.clear();
+}
+
+TEST(NeighbourStorageTest, LevelAfterLevelTheHordesTakeTheRoomOfTheFirst) {
+    NeighbourStorage storage;
+    std::vector<std::pmr::vector<Entry>> lists;
+    lists.reserve(300);
+    PlayLevel(storage, lists, 300);
+    const int slabs = storage.SlabCount();
+    const std::size_t unused = storage.Unused();
+    EXPECT_EQ(storage.Promised(), 0U);
+    const std::size_t before = AllocationCount();
+    for (int level = 0; level < 6; ++level) {
+        PlayLevel(storage, lists, level % 2 == 0 ? 300 : 120);
+    }
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(storage.SlabCount(), slabs);
+    EXPECT_EQ(storage.Unused(), unused);
+}
+
+TEST(NeighbourStorageTest, WhenTheSlabsStartOverTheAgentsThatLiveKeepTheirPromise) {
+    NeighbourStorage storage;
+    storage.Promise(1000);
+    storage.Promise(5000);
+    void* const block = storage.allocate(1000, alignof(Entry));
+    storage.Withdraw(1000);
+    storage.deallocate(block, 1000, alignof(Entry));
+    // The agent of the first promise has gone, and the other has taken nothing of its own yet.
+    EXPECT_EQ(storage.Promised(), 5000U);
+    EXPECT_GE(storage.Unused(), 5000U);
+    EXPECT_EQ(storage.allocate(4000, alignof(Entry)), block) << "a block of another size, from the slab's start";
+}
+
 } // namespace
 } // namespace Vantreel
