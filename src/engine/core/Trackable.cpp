@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Immortal.h"
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -10,8 +12,12 @@ namespace Engine {
 namespace {
 
 /// Models are also built on worker threads, so handing out slots takes a lock.
+///
+/// The lowest free slot goes first, so that the states of the objects in use stay close together, and those of
+/// objects made one after the other, such as the parts of one zombie, share the lines of the cache that a frame reads.
 struct SlotAllocator {
     std::mutex Mutex;
+    /// A heap, the lowest slot on top.
     std::vector<std::uint32_t> Free;
     std::uint32_t Next = 1;
 };
@@ -26,6 +32,7 @@ Lifeline Lifeline::Acquire() {
 
     Lifeline lifeline;
     if (!slots.Free.empty()) {
+        std::ranges::pop_heap(slots.Free, std::greater());
         lifeline._Slot = slots.Free.back();
         lifeline._Generation = lifeline.State();
         slots.Free.pop_back();
@@ -47,6 +54,7 @@ void Lifeline::Release() const {
     const std::scoped_lock lock(slots.Mutex);
     __atomic_store_n(&_States[_Slot], _Generation + GenerationStep, __ATOMIC_RELAXED);
     slots.Free.push_back(_Slot);
+    std::ranges::push_heap(slots.Free, std::greater());
 }
 
 } // namespace Engine
