@@ -347,6 +347,17 @@ TEST_F(RunningApplication, APauseEndsTheSessionSavesAndSchedulesRemindersThatThe
     EXPECT_EQ(GameServer.Received("/auth").size(), signIns);
 }
 
+// A change of language restarts the game a moment after a free-flow hint has set its flag, which nothing saved yet.
+TEST_F(RunningApplication, ARestartUploadsTheSavegameWrittenSinceItsLastSaveAndLoadsItAgain) {
+    ServerSavegame::SetInt("FreeBoostsUsed", 2);
+    ApplicationMain::Restart();
+    ASSERT_TRUE(StepUntil([] { return !FindObjectByName("zzz_ApplicationRestart"); }));
+    AwaitLevel("MainMenu");
+    EXPECT_EQ(ServerSavegame::GetInt("FreeBoostsUsed", 0), 2);
+    const Json savegames = GameServer.State().At("savegames");
+    EXPECT_EQ(savegames.At(PlayerProfile::Client().Id()).At("data").At("FreeBoostsUsed"), Json("2"));
+}
+
 TEST_F(RunningApplication, TheBackKeyIsAnnouncedAndLowMemoryReportedOnce) {
     int presses = 0;
     Signal<ApplicationUtils::BackKeyPressedEvent>::Event +=

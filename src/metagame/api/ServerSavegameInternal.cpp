@@ -8,9 +8,11 @@
 #include "engine/text/Strings.h"
 #include "framework/core/Dbg.h"
 #include "framework/core/Globals.h"
+#include "framework/core/Hooks.h"
 #include "framework/core/SafeDelegate.h"
 #include "metagame/api/RemoteSupport.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "network/client/HalClient.h"
 #include "network/json/GameJson.h"
 #include "network/session/Session.h"
 
@@ -88,6 +90,24 @@ void ServerSavegameInternal::Savegame::DeleteAll() {
 REFLECT(ServerSavegameInternal, type) {}
 
 GLOBAL(ServerSavegameInternal);
+// Before the restart takes the session and this component down.
+HOOK(ApplicationRestart, ServerSavegameInternal::OnApplicationRestart, -10);
+
+/// A restart loads the document again, from the device's copy and then from the server, and nothing may have saved the
+/// latest changes yet. They leave as on a quit: in the device's copy, and in an upload that waits for no other request.
+void ServerSavegameInternal::OnApplicationRestart() {
+    if (!Globals<ServerSavegameInternal>::IsInstantiated()) {
+        return;
+    }
+    ServerSavegameInternal& savegame = *Globals<ServerSavegameInternal>::Instance();
+    if (!savegame._IsValid || !savegame._SaveGame.IsDirty) {
+        return;
+    }
+    savegame.OnQuit();
+    if (HalClient::IsInstantiated()) {
+        HalClient::Instance().ProcessAllQueuedEvents();
+    }
+}
 
 bool ServerSavegameInternal::IsOnline() {
     return Session::IsInstantiatedAndOnline();

@@ -73,6 +73,8 @@ public:
     void DeleteAll();
 
 private:
+    static void OnApplicationRestart();
+
     void WhenStarted() override;
     void WhenUpdated() override { Sync(false); }
 
