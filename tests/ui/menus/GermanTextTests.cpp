@@ -6,8 +6,9 @@
 #include "engine/content/packing/ContentSources.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/TextLabel.h"
-#include "support/FrameworkTest.h"
+#include "support/MenuTest.h"
 #include "ui/menus/LocalizeTextAssigner.h"
+#include "ui/menus/LocalizeTextHelper.h"
 
 namespace Vantreel {
 namespace {
@@ -144,6 +145,34 @@ TEST_F(GermanTextTest, EveryGermanTextKeepsThePlaceholdersMarkupAndBindingsOfIts
         }
     });
     EXPECT_THAT(lines, testing::IsEmpty()) << Strings::Join("\n", lines);
+}
+
+using GermanLabelTest = MenuTest;
+
+// These labels do not shrink, so their texts must be short enough, or wrap, to stand in them whole in each language.
+TEST_F(GermanLabelTest, AFixedSizeLabelHoldsItsTextWholeInEnglishAndGerman) {
+    const std::pair<std::string_view, std::string_view> labels[] = {
+        {"Assets/GUI/Hud/Result/Splash.prefab", "Victory"},
+        {"Assets/GUI/Hud/Result/Splash.prefab", "Defeat"},
+        {"Assets/GUI/Map/TitleScreen.prefab", "Subtitle"},
+        {"Assets/GUI/Map/IslandGroupUnlockRequirement.prefab", "Text"},
+    };
+    for (const LanguageCode language : {LanguageCode::EN, LanguageCode::DE}) {
+        LocalizeTextHelper::OverrrideLanguageCode(language);
+        for (const auto& [prefab, name] : labels) {
+            SceneObject& part = Part(Place(prefab), name);
+            const Ref<LocalizeTextAssigner> assigner = part.GetComponent<LocalizeTextAssigner>();
+            assigner->SetLoca(assigner->LocaText);
+            const Ref<TextLabel> label = part.GetComponent<TextLabel>();
+            label->RebuildNow();
+            const Rect inside = part.GetComponent<RectTransform>()->GetRect();
+            const Rect text = label->TextBounds();
+            EXPECT_GE(text.XMin(), inside.XMin()) << label->Text();
+            EXPECT_LE(text.XMax(), inside.XMax()) << label->Text();
+            EXPECT_GE(text.YMin(), inside.YMin()) << label->Text();
+            EXPECT_LE(text.YMax(), inside.YMax()) << label->Text();
+        }
+    }
 }
 
 } // namespace
