@@ -1,4 +1,5 @@
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/PageScroller.h"
 #include "network/session/Session.h"
@@ -53,6 +54,20 @@ TEST_F(CompanionPicker, FriendsComeFirstThenOthersThenDefaultsAndTheFirstReadyCa
     // The friend rests, so the picker moves on to the other player's hero.
     EXPECT_EQ(Picker()->CurrSelectedItemId(), 1);
     EXPECT_EQ(HeroSetup().SelectedCompanionPlayerId(), "o");
+}
+
+TEST_F(CompanionPicker, EveryCardStandsWholeWithinTheListThatItTurnsOn) {
+    OpenPicker(Json::Array({Typed("a", "Friend", false), Typed("b", "Friend", true), Typed("c", "Friend", false)}));
+    // The chosen card has grown and the resting one shrunk.
+    StepSeconds(1.0f);
+    const Rect list = RectUtility::ScreenRect(Picker()->CompanionsList->GetRectTransform());
+    const auto cards = Picker()->CompanionsList->GetComponentsInChildren<HeroCompanionListElement>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const Ref<HeroCompanionListElement>& card : cards) {
+        const Rect rect = RectUtility::ScreenRect(card->GetRectTransform());
+        EXPECT_GE(rect.y, list.y) << rect.ToString() << " in " << list.ToString();
+        EXPECT_LE(rect.y + rect.height, list.y + list.height) << rect.ToString() << " in " << list.ToString();
+    }
 }
 
 TEST_F(CompanionPicker, SelectAfterASwipeSavesTheCardInTheCentre) {

@@ -11,7 +11,7 @@ namespace {
 /// The loadout over the build phase that leads to it.
 class LoadoutLayout : public LoadoutTest {};
 
-TEST_F(LoadoutLayout, TheHerosTitleStandsClearOfTheResourceBarThatTheBuildPhaseLeftOpen) {
+TEST_F(LoadoutLayout, TheHerosTitleAndThePowerStandClearOfTheResourceBarThatTheBuildPhaseLeftOpen) {
     OpenLevel();
     ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->ShowingOrShown(); }));
     // The bar comes a moment after the HUD.
@@ -34,6 +34,10 @@ TEST_F(LoadoutLayout, TheHerosTitleStandsClearOfTheResourceBarThatTheBuildPhaseL
         for (const Rect& row : rows) {
             EXPECT_FALSE(title.Overlaps(row)) << line << " " << title.ToString() << " under " << row.ToString();
         }
+    }
+    const Rect power = RectUtility::ScreenRect(*MenuParts::Find(*Loadout(), "Power").GetComponent<RectTransform>());
+    for (const Rect& row : rows) {
+        EXPECT_FALSE(power.Overlaps(row)) << "the power panel " << power.ToString() << " under " << row.ToString();
     }
 }
 
