@@ -62,13 +62,24 @@ Dynamics::Dynamics() = default;
 Dynamics::~Dynamics() = default;
 
 void Dynamics::Add(Rigidbody& body) {
-    _Bodies.try_emplace(body.InstanceId(), BodyEntry{&body, nullptr});
+    const int id = body.InstanceId();
+    if (const auto place = std::ranges::lower_bound(_Bodies, id, {}, &BodyEntry::Id);
+        place == _Bodies.end() || place->Id != id) {
+        _Bodies.insert(place, BodyEntry{id, &body, nullptr});
+    }
 }
 
 void Dynamics::Remove(Rigidbody& body) {
-    if (auto node = _Bodies.extract(body.InstanceId())) {
-        StopSimulating(node.mapped());
+    if (BodyEntry* const entry = FindBody(body.InstanceId())) {
+        BodyEntry removed = std::move(*entry);
+        _Bodies.erase(_Bodies.begin() + (entry - _Bodies.data()));
+        StopSimulating(removed);
     }
+}
+
+Dynamics::BodyEntry* Dynamics::FindBody(int id) {
+    const auto place = std::ranges::lower_bound(_Bodies, id, {}, &BodyEntry::Id);
+    return place != _Bodies.end() && place->Id == id ? &*place : nullptr;
 }
 
 void Dynamics::Add(CharacterJoint& joint) {
@@ -84,15 +95,14 @@ void Dynamics::ShapeLeaving(const ColliderProxy& proxy) {
         RemoveObstacle(obstacle->second);
         _Obstacles.erase(obstacle);
     }
-    if (const auto entry = _Bodies.find(proxy.BodyId());
-        entry != _Bodies.end() && entry->second.Simulated && entry->second.Simulated->Uses(proxy)) {
-        StopSimulating(entry->second);
+    if (BodyEntry* const entry = FindBody(proxy.BodyId()); entry && entry->Simulated && entry->Simulated->Uses(proxy)) {
+        StopSimulating(*entry);
     }
 }
 
 void Dynamics::ShapeArrived(const ColliderProxy& proxy) {
-    if (const auto entry = _Bodies.find(proxy.BodyId()); entry != _Bodies.end() && !proxy.IsTrigger()) {
-        StopSimulating(entry->second);
+    if (BodyEntry* const entry = FindBody(proxy.BodyId()); entry && !proxy.IsTrigger()) {
+        StopSimulating(*entry);
     }
 }
 
@@ -123,8 +133,8 @@ btDiscreteDynamicsWorld& Dynamics::World() {
 }
 
 SimulatedBody* Dynamics::Simulated(const Rigidbody* body) {
-    const auto entry = body ? _Bodies.find(body->InstanceId()) : _Bodies.end();
-    return entry != _Bodies.end() ? entry->second.Simulated.get() : nullptr;
+    const BodyEntry* const entry = body ? FindBody(body->InstanceId()) : nullptr;
+    return entry ? entry->Simulated.get() : nullptr;
 }
 
 void Dynamics::StopSimulating(BodyEntry& entry) {
@@ -142,7 +152,7 @@ void Dynamics::StopSimulating(BodyEntry& entry) {
 }
 
 void Dynamics::UpdateBodies(ColliderIndex& colliders) {
-    for (auto& [id, entry] : _Bodies) {
+    for (BodyEntry& entry : _Bodies) {
         Rigidbody& body = *entry.Component;
         if (entry.Simulated && entry.Simulated->IsOutdated()) {
             StopSimulating(entry);

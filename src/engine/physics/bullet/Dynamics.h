@@ -32,6 +32,7 @@ private:
     struct Library;
 
     struct BodyEntry {
+        int Id;
         Rigidbody* Component;
         std::unique_ptr<SimulatedBody> Simulated;
     };
@@ -44,6 +45,8 @@ private:
 
     btDiscreteDynamicsWorld& World();
     SimulatedBody* Simulated(const Rigidbody* body);
+    /// Null for an id that is not among the bodies.
+    BodyEntry* FindBody(int id);
     void StopSimulating(BodyEntry& entry);
     void UpdateBodies(ColliderIndex& colliders);
     void UpdateJoints();
@@ -56,8 +59,8 @@ private:
     void ReportContacts(PairEvents& contacts);
 
     std::unique_ptr<Library> _Library;
-    /// These three by instance id.
-    std::map<int, BodyEntry> _Bodies;
+    /// These three by instance id; the bodies in one run of memory, as every step walks them all.
+    std::vector<BodyEntry> _Bodies;
     std::map<int, SimulatedJoint> _Joints;
     std::map<int, Obstacle> _Obstacles;
 
