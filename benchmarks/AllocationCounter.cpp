@@ -88,11 +88,25 @@ std::int64_t AllocationCounter::Total() {
     return allocations;
 }
 
-void* operator new(std::size_t size) {
+// Every form that takes its memory from `malloc` is replaced, so that none of them is paired with another's: the
+// sanitizers' runtime brings forms of its own, which would otherwise take the place of the standard library's.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
     AllocationStacks::Get().Note();
-    void* const memory = std::malloc(size);
+    return std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+    void* const memory = operator new(size, std::nothrow);
     return memory ? memory : throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
 }
 
 void operator delete(void* memory) noexcept {
@@ -100,5 +114,21 @@ void operator delete(void* memory) noexcept {
 }
 
 void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
