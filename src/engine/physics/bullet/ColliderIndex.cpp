@@ -47,10 +47,14 @@ std::uint64_t CellKey(int x, int z) {
 }
 
 /// Any other collider stands after every trigger.
-constexpr std::int64_t NotATrigger = std::numeric_limits<std::int64_t>::max();
+constexpr int NotATrigger = std::numeric_limits<int>::max();
 
-std::int64_t TriggerIdOf(const ColliderProxy& proxy) {
+int TriggerIdOf(const ColliderProxy& proxy) {
     return proxy.IsTrigger() ? proxy.Id() : NotATrigger;
+}
+
+std::array<float, 3> Corner(const btVector3& corner) {
+    return {corner.x(), corner.y(), corner.z()};
 }
 
 std::uint32_t BucketOf(std::uint64_t cell, std::uint32_t mask) {
@@ -178,8 +182,8 @@ void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, s
         for (const GridEntry& entry : entries.subspan(kindStarts[kind], kindStarts[kind + 1] - kindStarts[kind])) {
             if (entry.Cell == cell && trigger.Meets.Contains(entry.Layer) && entry.TriggerId >= trigger.Id &&
                 x == std::max(span.MinX, entry.FirstX) && z == std::max(span.MinZ, entry.FirstZ) &&
-                min.x() <= entry.Max.x() && max.x() >= entry.Min.x() && min.y() <= entry.Max.y() &&
-                max.y() >= entry.Min.y() && min.z() <= entry.Max.z() && max.z() >= entry.Min.z()) {
+                min.x() <= entry.Max[0] && max.x() >= entry.Min[0] && min.y() <= entry.Max[1] &&
+                max.y() >= entry.Min[1] && min.z() <= entry.Max[2] && max.z() >= entry.Min[2]) {
                 _FoundPairs.emplace_back(trigger.Proxy, entry.Proxy);
             }
         }
@@ -244,7 +248,7 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
             }
             continue;
         }
-        const std::int64_t triggerId = TriggerIdOf(*proxy);
+        const int triggerId = TriggerIdOf(*proxy);
         int triggerPlace = -1;
         const int layer = proxy->Layer();
         if (CellSpan ownSpan{}; proxy->_IsIndexedTrigger && FindCellSpan(proxy->Volume(), ownSpan)) {
@@ -258,10 +262,12 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
         const bool looksNarrowly =
             _HasNarrowGrid && triggerPlace >= 0 && (_GridTriggers.back().Meets & ~_NarrowMeets) == LayerMask::Nothing;
         const bool isNarrow = _HasNarrowGrid && (looksNarrowly || _NarrowMeets.Contains(layer));
+        const std::array<float, 3> leafMin = Corner(leaf.Mins());
+        const std::array<float, 3> leafMax = Corner(leaf.Maxs());
         for (int z = span.MinZ; z <= span.MaxZ; ++z) {
             for (int x = span.MinX; x <= span.MaxX; ++x) {
-                const GridEntry entry{CellKey(x, z), proxy,     triggerId, leaf.Mins(),
-                                      leaf.Maxs(),   span.MinX, span.MinZ, looksNarrowly ? -1 : triggerPlace,
+                const GridEntry entry{CellKey(x, z), proxy,     leafMin,   leafMax,
+                                      triggerId,     span.MinX, span.MinZ, looksNarrowly ? -1 : triggerPlace,
                                       layer};
                 _UnsortedEntries.push_back(entry);
                 if (isNarrow) {

@@ -62,14 +62,15 @@ private:
     void CollectParts(const Transform& transform, const Rigidbody& body);
 
     IShapeObserver& _Observer;
-    /// A collider in one cell, with its box, so that the box is tested without a visit to the collider.
+    /// A collider in one cell, with its box, so that the box is tested without a visit to the collider. Of the size of
+    /// a line of the cache, as the grid is written twice and read once in every step.
     struct GridEntry {
         std::uint64_t Cell;
         ColliderProxy* Proxy;
+        std::array<float, 3> Min;
+        std::array<float, 3> Max;
         /// The id of a trigger, so that a pair of triggers is found from one side without a visit to either.
-        std::int64_t TriggerId;
-        btVector3 Min;
-        btVector3 Max;
+        int TriggerId;
         /// The first cell that it covers.
         int FirstX;
         int FirstZ;
@@ -95,6 +96,7 @@ private:
                      std::vector<std::uint32_t>& bucketStarts);
     /// The pairs of the triggers whose entries in that grid name them.
     void MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts);
+    static_assert(sizeof(GridEntry) == 64);
     /// The kinds of entries in a bucket, by whether their collider began in an earlier column or row of cells.
     static constexpr std::uint32_t EntryKinds = 4;
 
