@@ -104,7 +104,8 @@ void ServerSavegameInternal::OnApplicationRestart() {
         return;
     }
     savegame.OnQuit();
-    if (HalClient::IsInstantiated()) {
+    // The restart drops whatever is still queued, and the upload may be queued behind another request.
+    if (IsOnline() && HalClient::IsInstantiated()) {
         HalClient::Instance().ProcessAllQueuedEvents();
     }
 }
