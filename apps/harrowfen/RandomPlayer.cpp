@@ -22,6 +22,7 @@
 #include "metagame/map/IslandObjectView.h"
 #include "tutorial/TutorialArrow.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/hud/TapInfoView.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/island/HordeInfoDialog.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
@@ -91,7 +92,7 @@ constexpr float SmallestSize = 0.5f;
 constexpr float LargestSize = 3.0f;
 /// How much likelier the back key is when it has just opened a screen: a player who pressed it by mistake or to see
 /// what it does mostly closes that screen with it again at once.
-constexpr int BackAgainFactor = 30;
+constexpr float BackAgainFactor = 30.0f;
 /// The taps that a control first seen on a screen that the back key opened counts as having had already.
 constexpr int BackOpenedWear = 10;
 /// The share of their weight that the taps and drags keep while the dialog that the back key opened stands open: a
@@ -100,7 +101,7 @@ constexpr int BackOpenedWear = 10;
 constexpr float BackOpenedTouchShare = 0.25f;
 /// The share of its weight that the back key keeps on a screen where it opened a dialog before: a player who has seen
 /// that it asks whether to quit the game seldom presses it there again.
-constexpr float BackAskedShare = 0.2f;
+constexpr float BackAskedShare = 0.05f;
 
 /// That of a control of the dialog that is open over the rest: a player who has opened a dialog mostly answers it,
 /// with one of its own buttons. The taps that it has had do not wear this off, since the dialog waits for them, however
@@ -110,12 +111,15 @@ constexpr float DialogControlWeight = 4.0f;
 /// outside the dialog mostly closes it.
 constexpr float OutsideDialogShare = 0.25f;
 /// How much more a horde on the island map draws the eye than the rest that stands there: it is what the map is
-/// played for.
+/// played for. The buttons that a tap on it brings up over it draw the eye as much as it did when new, however often
+/// such buttons have been tapped, since they come anew with each tap on a horde and lead on to its fight.
 constexpr float HordeFactor = 6.0f;
-/// How much the control that goes on to a fight gains for each second that its menu has stood open on top, however
-/// often it has been tapped: a player who has looked round the build phase, the loadout or a horde's dialog for a
-/// while gets on with the fight.
-constexpr float FightStartGainPerSecond = 0.5f;
+/// The control that goes on to a fight draws the eye as a new one does, however often it has been tapped, and gains
+/// this for each second that its menu has stood open on top, all its visits together: a player who has looked round
+/// the build phase, the loadout or a horde's dialog for a while gets on with the fight.
+constexpr float FightStartGainPerSecond = 1.0f;
+/// The share of its weight that the back key keeps there: a player on the way to a fight seldom turns back.
+constexpr float FightMenuBackShare = 0.2f;
 
 /// A shown control that heeds a press or a click.
 struct Control {
@@ -299,6 +303,15 @@ std::string MarkerName() {
     return marker ? marker->Name() : std::string();
 }
 
+/// Whether the control is one of the buttons that stand over a horde on the island map after a tap on it.
+bool IsOverHorde(const SceneObject& control) {
+    if (!control.GetComponentInParent<Vantreel::TapInfoView>()) {
+        return false;
+    }
+    const Ref<Transform> target = Vantreel::TapInfoView::Target();
+    return target && target->GetSceneObject().GetComponentInParent<Vantreel::IslandHordeView>();
+}
+
 void AddObjectOf(std::vector<Ref<SceneObject>>& objects, const Ref<Vantreel::UIButton>& button) {
     if (button) {
         objects.emplace_back(&button->GetSceneObject());
@@ -338,15 +351,19 @@ void RandomPlayer::Advance(float seconds) {
     if (_Wait <= 0) {
         _Wait = Between(ShortestWait, LongestWait);
         SeeTopmostMenu();
+        // A dialog that stays open after the back key is one to answer with its own buttons, whoever opened it.
+        if (std::exchange(_IsBackPressedOnOpened, false) && IsBackOpenedDialogOpen()) {
+            _BackOpenedDialog = nullptr;
+        }
         const bool hasBackOpened = SeeWhatBackOpened();
         // What the back key opened waits for it again, however long it has stood there.
         const bool isBackAwaited = IsBackOpenedDialogOpen();
-        const bool hasBackAsked =
-            _TopmostMenu && std::ranges::find(_BackAskedOver, _TopmostMenu) != _BackAskedOver.end();
+        const bool hasBackAsked = _TopmostMenu && _BackAskedOver.contains(PathOf(_TopmostMenu->GetSceneObject()));
         Perform(ChooseAction({.HasBackOpened = hasBackOpened || isBackAwaited,
                               .HasDialog = DialogToAnswer() != nullptr,
                               .IsBackAwaited = isBackAwaited,
-                              .HasBackAsked = hasBackAsked && !isBackAwaited}));
+                              .HasBackAsked = hasBackAsked && !isBackAwaited,
+                              .IsOnWayToFight = _FightMenu != nullptr}));
     }
 }
 
@@ -372,6 +389,7 @@ void RandomPlayer::Perform(EAction action) {
     case EAction::PressBack:
         _ControlsBeforeBack = ControlPaths();
         _MenuBeforeBack = _TopmostMenu;
+        _IsBackPressedOnOpened = IsBackOpenedDialogOpen();
         InputFeed::PressKey(EKey::Escape);
         break;
     case EAction::Leave:
@@ -408,10 +426,8 @@ bool RandomPlayer::SeeWhatBackOpened() {
     // A dialog over the screen, such as the question whether to quit the game, rather than the screen before.
     const bool isDialogOpened =
         isOpened && _BackOpenedDialog && _BackOpenedDialog != _MenuBeforeBack && IsDialog(*_BackOpenedDialog);
-    std::erase_if(_BackAskedOver, [](const Ref<Vantreel::UIMenuBase>& menu) { return !menu; });
-    if (isDialogOpened && _MenuBeforeBack &&
-        std::ranges::find(_BackAskedOver, _MenuBeforeBack) == _BackAskedOver.end()) {
-        _BackAskedOver.push_back(_MenuBeforeBack);
+    if (isDialogOpened && _MenuBeforeBack) {
+        _BackAskedOver.insert(PathOf(_MenuBeforeBack->GetSceneObject()));
     }
     return isOpened;
 }
@@ -430,14 +446,18 @@ void RandomPlayer::SeeTopmostMenu() {
     if (_TopmostMenu && !IsOpen(*_TopmostMenu)) {
         _TopmostMenu = nullptr;
     }
-    // A tooltip or a dialog over it for a while does not make it new again; closing it does.
-    if (_FightMenu && (!IsShown(*_FightMenu) || _FightMenu->Visibility() == Vantreel::EMenuVisibility::Hidden)) {
-        _FightMenu = nullptr;
+    // A tooltip over it leaves it on top, for this.
+    const bool isUnderTooltip =
+        _TopmostMenu && _TopmostMenu->MenuKind == Vantreel::EMenuKind::Tooltip && _FightMenu && IsOpen(*_FightMenu);
+    Ref<Vantreel::UIMenuBase> fightMenu = isUnderTooltip ? _FightMenu : _TopmostMenu;
+    if (fightMenu && _FightStarts(*fightMenu).empty()) {
+        fightMenu = nullptr;
     }
-    if (_TopmostMenu && _TopmostMenu != _FightMenu && !_FightStarts(*_TopmostMenu).empty()) {
-        _FightMenu = _TopmostMenu;
-        _FightMenuSince = _PlayTime;
+    if (fightMenu && fightMenu == _FightMenu) {
+        _FightMenuSeconds[PathOf(fightMenu->GetSceneObject())] += _PlayTime - _FightMenuSeenAt;
     }
+    _FightMenu = std::move(fightMenu);
+    _FightMenuSeenAt = _PlayTime;
 }
 
 void RandomPlayer::Tap(Vector2 point) {
@@ -446,30 +466,33 @@ void RandomPlayer::Tap(Vector2 point) {
 }
 
 RandomPlayer::EAction RandomPlayer::ChooseAction(const Circumstances& now) {
-    const auto share = [](int weight, float part) {
-        return static_cast<int>(std::lround(static_cast<float>(weight) * part));
-    };
-    const auto weightOf = [&](EAction action, int weight) {
-        if (action == EAction::PressBack) {
-            return now.HasBackOpened ? weight * BackAgainFactor
-                                     : (now.HasBackAsked ? share(weight, BackAskedShare) : weight);
+    const auto weightOf = [&](EAction action, int authored) {
+        const auto weight = static_cast<float>(authored);
+        if (action == EAction::PressBack && now.HasBackOpened) {
+            return weight * BackAgainFactor;
         }
         const bool isTouch = action == EAction::TapSight || action == EAction::TapAnywhere || action == EAction::Drag;
         if (isTouch && now.IsBackAwaited) {
-            return share(weight, BackOpenedTouchShare);
+            return weight * BackOpenedTouchShare;
         }
-        return action == EAction::TapAnywhere && now.HasDialog ? share(weight, OutsideDialogShare) : weight;
+        if (action == EAction::TapAnywhere && now.HasDialog) {
+            return weight * OutsideDialogShare;
+        }
+        if (action != EAction::PressBack) {
+            return weight;
+        }
+        return weight * (now.HasBackAsked ? BackAskedShare : 1.0f) * (now.IsOnWayToFight ? FightMenuBackShare : 1.0f);
     };
-    int total = 0;
+    float total = 0;
     for (const auto& [action, weight] : Weights) {
         total += weightOf(action, weight);
     }
-    int drawn = _Random.Next(total);
+    float drawn = static_cast<float>(_Random.NextDouble()) * total;
     for (const auto& [action, weight] : Weights) {
-        if (drawn < weightOf(action, weight)) {
+        drawn -= weightOf(action, weight);
+        if (drawn < 0) {
             return action == EAction::Restart && _Restarts == MostRestarts ? EAction::TapAnywhere : action;
         }
-        drawn -= weightOf(action, weight);
     }
     return EAction::TapAnywhere;
 }
@@ -496,8 +519,9 @@ std::vector<RandomPlayer::Sight> RandomPlayer::Look() {
 void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
     SeeTopmostMenu();
     const std::vector<Ref<SceneObject>> fightStarts =
-        _FightMenu && _FightMenu == _TopmostMenu ? _FightStarts(*_FightMenu) : std::vector<Ref<SceneObject>>{};
-    const float fightStartGain = FightStartGainPerSecond * (_PlayTime - _FightMenuSince);
+        _FightMenu ? _FightStarts(*_FightMenu) : std::vector<Ref<SceneObject>>{};
+    const float fightStartGain =
+        _FightMenu ? FightStartGainPerSecond * _FightMenuSeconds[PathOf(_FightMenu->GetSceneObject())] : 0.0f;
     for (Control& control : ShownControls(true, DialogToAnswer())) {
         const auto memory = _Controls.try_emplace(control.Path, ControlMemory{.ShownSince = _PlayTime}).first;
         const bool isNew = _PlayTime - memory->second.ShownSince < NewControlSeconds;
@@ -505,9 +529,11 @@ void RandomPlayer::LookAtControls(std::vector<Sight>& sights) {
             !control.IsOutOfView && std::ranges::any_of(fightStarts, [&](const Ref<SceneObject>& start) {
                 return start.Get() == control.Object;
             });
-        const float weight = control.IsInDialog ? DialogControlWeight
-                                                : (isNew ? NewControlWeight : ControlWeight) /
-                                                      static_cast<float>(1 + memory->second.Taps);
+        const float ordinary = (isNew ? NewControlWeight : ControlWeight) / static_cast<float>(1 + memory->second.Taps);
+        const float weight = control.IsInDialog             ? DialogControlWeight
+                             : IsOverHorde(*control.Object) ? NewControlWeight * HordeFactor
+                             : isFightStart                 ? NewControlWeight
+                                                            : ordinary;
         sights.push_back({.Point = control.Point,
                           .Weight = (control.IsOutOfView ? weight * OutOfViewShare : weight) * control.Size +
                                     (isFightStart ? fightStartGain : 0.0f),

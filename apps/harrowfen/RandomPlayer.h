@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ private:
         bool IsBackAwaited = false;
         /// The back key opened a dialog over the screen on top before.
         bool HasBackAsked = false;
+        /// The menu on top goes on to a fight.
+        bool IsOnWayToFight = false;
     };
 
     void Perform(EAction action);
@@ -115,7 +118,7 @@ private:
     Engine::Ref<Vantreel::UIMenuBase> DialogToAnswer() const;
     /// Whether the dialog that the back key opened is still open over the rest, waiting for the back key again.
     bool IsBackOpenedDialogOpen() const;
-    /// Notes the menu on top, and how long the one that goes on to a fight has stood open.
+    /// Notes the menu on top, and how long the one that goes on to a fight has stood there.
     void SeeTopmostMenu();
     /// What is on the screen now, remembered for the next look.
     std::vector<Sight> Look();
@@ -135,10 +138,12 @@ private:
     FightStarts _FightStarts;
     /// The menu on top at the last look.
     Engine::Ref<Vantreel::UIMenuBase> _TopmostMenu;
-    /// The last menu seen on top that goes on to a fight, while it stays open, and the play time when it was first seen
-    /// there, in seconds.
+    /// The menu on top, or under a tooltip on top, at the last look, if it goes on to a fight, and the play time of
+    /// that look, in seconds.
     Engine::Ref<Vantreel::UIMenuBase> _FightMenu;
-    float _FightMenuSince = 0;
+    float _FightMenuSeenAt = 0;
+    /// The seconds of play that each menu that goes on to a fight has stood on top, by the path of its object.
+    std::map<std::string, float> _FightMenuSeconds;
     float _Wait = 0;
     std::optional<Drag> _Drag;
     /// While the game is left.
@@ -152,10 +157,12 @@ private:
     std::optional<std::vector<std::string>> _ControlsBeforeBack;
     /// The dialog that the back key opened last, if any.
     Engine::Ref<Vantreel::UIMenuBase> _BackOpenedDialog;
+    /// The back key was pressed last while the dialog that it had opened stood open.
+    bool _IsBackPressedOnOpened = false;
     /// The menu on top when the back key was pressed last.
     Engine::Ref<Vantreel::UIMenuBase> _MenuBeforeBack;
-    /// The menus over which the back key has opened a dialog.
-    std::vector<Engine::Ref<Vantreel::UIMenuBase>> _BackAskedOver;
+    /// The paths of the menus over which the back key has opened a dialog, remembered through restarts.
+    std::set<std::string> _BackAskedOver;
     /// Where the screen was last let go of.
     std::optional<Engine::Vector2> _LastTouch;
     /// What has been seen in the world since the scene of the last look came.

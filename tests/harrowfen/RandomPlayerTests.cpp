@@ -10,9 +10,11 @@
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandObjects.h"
 #include "metagame/map/GlobalIslandVisualConfig.h"
+#include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandObjectView.h"
 #include "support/MenuTest.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/hud/TapInfoView.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIMenu.h"
 
@@ -264,7 +266,7 @@ TEST_F(RandomPlayerTest, ADialogOpenOverTheRestIsMostlyAnsweredWithItsOwnButton)
     EXPECT_GT(fights, static_cast<int>(touchesWhileOpen) / 2) << touchesWhileOpen;
 }
 
-TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOpen) {
+TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOpenAndSeldomTurnedBackFrom) {
     // Twenty other buttons of the same size, which a tap on the screen reaches as often.
     std::string others;
     for (int index = 0; index < 20; ++index) {
@@ -285,7 +287,8 @@ TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOp
     const RandomPlayer::FightStarts fightStarts = [&](const Vantreel::UIMenuBase& menu) {
         return &menu == FightScreen::Instance().Get() ? std::vector{fight} : std::vector<Ref<SceneObject>>{};
     };
-    // Opened again a second after it closed; how long each stood open, in frames of play, and how each ended.
+    // Opened again a second after it closed, by its fight or by the back key, which turns back from it; how long each
+    // stood open, in frames of play.
     int openFrames = 0;
     int closedFrames = 0;
     std::vector<int> fightWaits;
@@ -295,6 +298,9 @@ TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOp
         19, 600,
         [&](float) {
             const bool isHidden = FightScreen::Instance()->Visibility() == Vantreel::EMenuVisibility::Hidden;
+            if (!isHidden && Input::WasKeyPressed(EKey::Escape)) {
+                FightScreen::Instance()->Close();
+            }
             if (!isHidden) {
                 ++openFrames;
                 closedFrames = 0;
@@ -311,11 +317,12 @@ TEST_F(RandomPlayerTest, TheWayOnToAFightIsTakenSoonerTheLongerItsScreenStandsOp
         },
         fightStarts);
 
+    // Nearly every screen left by the fight, and each the sooner as the time spent on it adds up.
     std::ranges::sort(fightWaits);
-    ASSERT_GE(fightWaits.size(), 10u) << closes;
-    EXPECT_GT(static_cast<int>(fightWaits.size()), closes / 2) << closes;
+    ASSERT_GT(fightWaits.size(), 60u) << closes;
+    EXPECT_GT(static_cast<int>(fightWaits.size()) * 100, closes * 85) << closes;
     // In seconds of play.
-    EXPECT_LT(static_cast<float>(fightWaits[fightWaits.size() * 9 / 10]) * FrameSeconds, 30.0f);
+    EXPECT_LT(static_cast<float>(fightWaits[fightWaits.size() * 9 / 10]) * FrameSeconds, 8.0f);
 }
 
 TEST_F(RandomPlayerTest, WhatTheTutorialMarksOnTheIslandMapDrawsItsTaps) {
@@ -347,6 +354,34 @@ TEST_F(RandomPlayerTest, WhatTheTutorialMarksOnTheIslandMapDrawsItsTaps) {
     EXPECT_GT(touchesAt(marked), 4 * touchesAt(other)) << touchesAt(other);
 }
 
+TEST_F(RandomPlayerTest, TheButtonsThatATapOnAHordeBringsUpDrawItsTapsHoweverOftenTheyCame) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    const Ref<SceneObject> horde = SceneObject::Create("Horde");
+    horde->AddComponent<Vantreel::IslandHordeView>();
+    const Ref<SceneObject> camp = SceneObject::Create("Camp");
+    camp->GetTransform().SetPosition({0, -2, 0});
+    int attacks = 0;
+    int visits = 0;
+    // Brought up over one and then the other, again and again, with one button each.
+    const auto show = [&](const Ref<SceneObject>& target, int& clicks) {
+        Vantreel::TapInfoView::Show1(&target->GetTransform(), false,
+                                     Vantreel::TapInfoView::UIButtonSettings(
+                                         nullptr, nullptr, {target.Get(), [&clicks] { ++clicks; }}, false, true));
+    };
+    Play(31, 600, [&](float seconds) {
+        const bool isHordesTurn = static_cast<int>(seconds / 5) % 2 == 0;
+        if (isHordesTurn != Vantreel::TapInfoView::IsTarget(&horde->GetTransform()) ||
+            !Vantreel::TapInfoView::IsShowing()) {
+            show(isHordesTurn ? horde : camp, isHordesTurn ? attacks : visits);
+        }
+    });
+
+    EXPECT_GT(attacks, 20) << visits;
+    EXPECT_GT(attacks, 3 * visits) << visits;
+}
+
 TEST_F(RandomPlayerTest, TheGameGoesOnToAFightFromTheBuildPhaseTheLoadoutAndAHordesDialog) {
     const struct {
         std::string_view Prefab;
@@ -369,12 +404,7 @@ TEST_F(RandomPlayerTest, TheGameGoesOnToAFightFromTheBuildPhaseTheLoadoutAndAHor
     }
 }
 
-TEST_F(RandomPlayerTest, ItSeldomQuitsWhereTheBackKeyAsksWhetherToQuit) {
-    Author(R"({
-        "$extends": "./Menu.prefab", "HomeScreen": {"MenuKind": "RootMenu", "PlayDefaultSound": false},
-        "/Camp": {"$extends": "./Button.prefab", "RectTransform": "bottom-left 160x80"}
-    })");
-    HomeScreen::Show();
+TEST_F(RandomPlayerTest, ItAnswersWithTheBackKeyTheQuestionWhetherToQuitThatTheKeyAskedAndSeldomPressesItThereAgain) {
     const Ref<SceneObject> dialog = Author(R"({
         "$extends": "./Menu.prefab", "QuitDialog": {"MenuKind": "Popup", "PlayDefaultSound": false},
         "/Window": {"RectTransform": "center 960x480", "Image": {}},
@@ -387,27 +417,42 @@ TEST_F(RandomPlayerTest, ItSeldomQuitsWhereTheBackKeyAsksWhetherToQuit) {
         QuitDialog::Instance()->Close();
     };
     Part(dialog, "No").GetComponent<Vantreel::UIButton>()->OnClick += [&] { QuitDialog::Instance()->Close(); };
-    // The back key asks over the screen, and closes the dialog, as the game's menus answer it.
+    // The back key asks, and closes the dialog, as the game's menus answer it.
     int asked = 0;
     int closedByBack = 0;
-    Play(23, 1800, [&](float) {
-        if (!Input::WasKeyPressed(EKey::Escape)) {
-            return;
-        }
-        if (QuitDialog::Instance()->Visibility() == Vantreel::EMenuVisibility::Hidden) {
-            QuitDialog::Show();
-            ++asked;
-        } else {
-            PressBackKey();
-            ++closedByBack;
-        }
-    });
+    const auto play = [&] {
+        asked = 0;
+        closedByBack = 0;
+        Play(23, 1800, [&](float) {
+            if (!Input::WasKeyPressed(EKey::Escape)) {
+                return;
+            }
+            if (QuitDialog::Instance()->Visibility() == Vantreel::EMenuVisibility::Hidden) {
+                QuitDialog::Show();
+                ++asked;
+            } else {
+                PressBackKey();
+                ++closedByBack;
+            }
+        });
+    };
 
-    ASSERT_GE(asked, 10);
-    // Answered mostly with the back key rather than a touch, and asked less often once seen.
-    EXPECT_LT(asked - closedByBack, asked / 5) << closedByBack << " of " << asked;
-    EXPECT_LT(asked, 60);
-    EXPECT_LE(quits, 1);
+    // Over no screen of its own, where there is nothing to learn about the key.
+    play();
+    ASSERT_GE(asked, 20);
+    EXPECT_LT((asked - closedByBack) * 7, asked) << closedByBack << " of " << asked;
+    // Over a screen, as on the island map.
+    Author(R"({
+        "$extends": "./Menu.prefab", "HomeScreen": {"MenuKind": "RootMenu", "PlayDefaultSound": false},
+        "/Camp": {"$extends": "./Button.prefab", "RectTransform": "bottom-left 160x80"}
+    })");
+    HomeScreen::Show();
+    Step();
+    const int askedOverNothing = asked;
+    play();
+    EXPECT_GE(asked, 1);
+    EXPECT_LT(asked, askedOverNothing / 4) << askedOverNothing;
+    EXPECT_EQ(quits, 0);
 }
 
 } // namespace
