@@ -1,17 +1,24 @@
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/TextLabel.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/level/hordes/Spawner.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
+#include "support/TestFinger.h"
+#include "support/TestScreen.h"
 #include "ui/island/HordeInfoDialog.h"
 #include "ui/island/HordeItemElement.h"
 #include "ui/island/NoRewardsWarningDialog.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/RewardListElement.h"
+#include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +159,79 @@ TEST_F(HordeInfoDialogTest, AfterTheDailyLimitACampHordeListsOnlyItsBox) {
         }
     }
     EXPECT_THAT(rewards, ElementsAre(testing::HasSubstr("WoodenBox")));
+}
+
+TEST_F(HordeInfoDialogTest, EachChipShowsItsIconUncoveredWithItsCountOrItsNameAndATapOpensItsTooltip) {
+    const Json mutations = Json::Array({GuidOf("Missions/Mutations/Swift"), GuidOf("Missions/Mutations/Barnacled")});
+    MergeIsland(IslandRecord(Json::Object(
+        {{"hordes",
+          Json::Array({Horde("m", "Chapel", "Camp_Tide",
+                             Json::Object({{"hordeSeed", 77}, {"hordeLevel", 2}, {"mutationGuids", mutations}}))})}})));
+    const Ref<HordeInfoDialog> dialog = Open("m");
+    Settle();
+    Step(2);
+
+    struct Row {
+        const char* Name;
+        Ref<UIList> List;
+        bool Counted;
+        bool Coloured;
+    };
+    const Row rows[] = {
+        {"zombies", dialog->ZombieList, true, false},
+        {"mutations", dialog->MutationList, false, false},
+        {"weaknesses", dialog->WeaknessesList, false, true},
+    };
+    std::vector<std::string> names;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const std::vector<Ref<HordeItemElement>> chips = row.List->GetComponentsInChildren<HordeItemElement>();
+        ASSERT_FALSE(chips.empty());
+        for (const Ref<HordeItemElement>& chip : chips) {
+            const HordeItemElement::Model& model = chip->GetModel();
+            ASSERT_TRUE(model.Sprite) << model.ToolTipTitle;
+            EXPECT_EQ(chip->Image->GetSprite(), model.Sprite);
+            const Color overlay = chip->OverlayImage->GetColor();
+            EXPECT_EQ(overlay, model.OverlayColor);
+            EXPECT_EQ(overlay.a > 0, row.Coloured) << "a weakness is marked in its damage's colour";
+            // Every picture drawn after the icon leaves it in sight: none that shows lies over it.
+            const Rect icon = RectUtility::ScreenRect(chip->Image->GetRectTransform());
+            bool afterIcon = false;
+            for (const Ref<Engine::Image>& image : chip->GetComponentsInChildren<Engine::Image>()) {
+                if (image == chip->Image) {
+                    afterIcon = true;
+                } else if (afterIcon && image->GetColor().a > 0) {
+                    EXPECT_FALSE(RectUtility::ScreenRect(image->GetRectTransform()).Overlaps(icon))
+                        << image->GetSceneObject().Name() << " covers the icon of " << model.ToolTipTitle;
+                }
+            }
+            const SceneObject& amount = chip->AmountText->GetSceneObject();
+            const SceneObject& title = chip->MutationTitle->GetSceneObject();
+            EXPECT_EQ(amount.ActiveInHierarchy(), row.Counted);
+            EXPECT_EQ(title.ActiveInHierarchy(), !row.Counted);
+            if (row.Counted) {
+                EXPECT_EQ(amount.GetComponent<TextLabel>()->Text(), std::to_string(model.Amount));
+            } else {
+                EXPECT_EQ(title.GetComponent<TextLabel>()->Text(), model.ToolTipTitle);
+                const Rect drawn = MenuParts::DrawnText(title);
+                const Rect chipRect = RectUtility::ScreenRect(chip->GetRectTransform());
+                EXPECT_GE(drawn.x, chipRect.x) << model.ToolTipTitle;
+                EXPECT_LE(drawn.x + drawn.width, chipRect.x + chipRect.width) << model.ToolTipTitle;
+                names.push_back(model.ToolTipTitle);
+            }
+        }
+
+        const Ref<HordeItemElement> chip = chips.back();
+        TestFinger::Tap(chip->GetSceneObject());
+        ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<DefaultTooltip>(); }));
+        const TooltipData& tooltip = MenuParts::ModelOf(*DefaultTooltip::Instance());
+        EXPECT_EQ(tooltip.Title, chip->GetModel().ToolTipTitle);
+        EXPECT_EQ(tooltip.Desc, chip->GetModel().ToolTipDescription);
+        DefaultTooltip::Instance()->ManualHide();
+        ASSERT_TRUE(StepUntil([] { return !DefaultTooltip::Instance()->ShowingOrShown(); }));
+    }
+    EXPECT_THAT(names, ElementsAre("Swift", "Barnacled", "Tarred"));
+    SaveScreenshot("horde-dialog-chips.png");
 }
 
 } // namespace
