@@ -312,6 +312,23 @@ bool IsOverHorde(const SceneObject& control) {
     return target && target->GetSceneObject().GetComponentInParent<Vantreel::IslandHordeView>();
 }
 
+/// Where a tutorial arrow that stands in the world points on the ground, below itself, when one is on the screen: the
+/// place to bring what another arrow points at.
+std::optional<Vector2> WorldArrowFoot() {
+    for (const Ref<Vantreel::TutorialArrow>& arrow : FindObjectsOfType<Vantreel::TutorialArrow>()) {
+        if (!IsShown(*arrow) || arrow->GetSceneObject().GetComponentInParent<Canvas>()) {
+            continue;
+        }
+        if (const Ref<Renderer> renderer = arrow->GetSceneObject().GetComponentInChildren<Renderer>()) {
+            const Bounds bounds = renderer->GetBounds();
+            if (const std::optional<Vector2> foot = ScreenPointAt({bounds.Center.x, bounds.Min().y, bounds.Center.z})) {
+                return foot;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void AddObjectOf(std::vector<Ref<SceneObject>>& objects, const Ref<Vantreel::UIButton>& button) {
     if (button) {
         objects.emplace_back(&button->GetSceneObject());
@@ -594,6 +611,7 @@ void RandomPlayer::LookAtArrows(std::vector<Sight>& sights) const {
         }
         if (nearest) {
             nearest->Weight += PointedWeight;
+            nearest->IsPointed = true;
         } else {
             sights.push_back({.Point = *point, .Weight = PointedWeight});
         }
@@ -667,8 +685,9 @@ std::optional<RandomPlayer::Sight> RandomPlayer::ChooseSight() {
 void RandomPlayer::StartDrag(const std::optional<Sight>& sight) {
     const Vector2 from = sight ? sight->Point : AnyPoint();
     // From the way towards something out of view across the screen, which brings a map that follows the finger round
-    // to it.
-    const Vector2 to = sight && sight->IsWay ? Screen::Size() - from : AnyPoint();
+    // to it; from what the tutorial points at to where it points in the world, as a trap is placed from its list.
+    const std::optional<Vector2> foot = sight && sight->IsPointed ? WorldArrowFoot() : std::nullopt;
+    const Vector2 to = foot ? *foot : (sight && sight->IsWay ? Screen::Size() - from : AnyPoint());
     _Drag = Drag{.From = from, .To = to, .Seconds = Between(ShortestDrag, LongestDrag)};
     InputFeed::TouchDown(from);
 }

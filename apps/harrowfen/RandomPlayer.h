@@ -68,6 +68,8 @@ private:
         bool IsWay = false;
         /// It belongs to the dialog that is open over the rest of the screen.
         bool IsInDialog = false;
+        /// A tutorial arrow points at it.
+        bool IsPointed = false;
         /// Which memory to tell of a tap: a control's path, or the place in `_Things`.
         std::string Control;
         std::optional<std::size_t> Thing;

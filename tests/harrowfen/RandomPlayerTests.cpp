@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/playback/ObjectLocator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Screen.h"
@@ -151,6 +152,43 @@ TEST_F(RandomPlayerTest, WhatTheTutorialPointsAtDrawsItsTapsAwayFromWhatItHasTap
     Play(5, 120);
     EXPECT_GT(pointedClicks, 12);
     EXPECT_GT(pointedClicks, 4 * Clicks);
+}
+
+TEST_F(RandomPlayerTest, WhatTheTutorialPointsAtIsDraggedToWhereItPointsInTheWorld) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    const Ref<SceneObject> list = Author(R"({
+        "$extends": "./Menu.prefab",
+        "/Row": {"$extends": "./Button.prefab", "RectTransform": "bottom-left 200x100",
+                 "/Arrow": {"$extends": "../Tutorial/TutorialArrow.prefab", "TutorialArrow": {"ArrowId": "Arrow_B01_Trap"}}}
+    })");
+    // A cone over a ring on the ground, as the arrow at a spot in the world is.
+    const Ref<SceneObject> spot = SceneObject::Create("Spot");
+    spot->GetTransform().SetPosition({3, 2, 0});
+    spot->AddComponent<Vantreel::TutorialArrow>()->Register(Vantreel::TutorialArrowId::Arrow_PlaceBarricade);
+    const Ref<SceneObject> ring = SceneObject::Create("Ring", &spot->GetTransform());
+    ring->GetTransform().SetLocalPosition({0, -2, 0});
+    ring->AddComponent<MeshRenderer>();
+    Vantreel::TutorialArrow::ShowArrow(Vantreel::TutorialArrowId::Arrow_B01_Trap);
+    Vantreel::TutorialArrow::ShowArrow(Vantreel::TutorialArrowId::Arrow_PlaceBarricade);
+    Step();
+
+    int dragsToTheSpot = 0;
+    Vector2 pressedAt;
+    const Vector2 rowPoint = *ScreenPointOf(Part(list, "Row"));
+    const Vector2 groundPoint = camera->WorldToScreenPoint({3, 0, 0}).XY();
+    Play(37, 300, [&](float) {
+        if (Input::WasPointerPressed()) {
+            pressedAt = Input::PointerPosition();
+        }
+        if (Input::WasPointerReleased() && Vector2::Distance(pressedAt, rowPoint) < 20 &&
+            Vector2::Distance(Input::PointerPosition(), groundPoint) < 40) {
+            ++dragsToTheSpot;
+        }
+    });
+
+    EXPECT_GT(dragsToTheSpot, 5);
 }
 
 TEST_F(RandomPlayerTest, AScreenThatTheBackKeyOpensIsMostlyClosedWithItAgainAndIsNoNews) {
