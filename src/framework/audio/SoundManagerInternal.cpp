@@ -143,6 +143,11 @@ void SoundManagerInternal::AddInstance(Entry& entry) {
     _SoundInstanceToEntry[sound->InstanceId()] = &entry;
     entry.All.push_back(sound);
     entry.Free.push_back(sound);
+    // All of them may come back in one frame, which must not allocate.
+    entry.Free.reserve(entry.All.capacity());
+    if (_Reparent.capacity() < _SoundInstanceToEntry.size()) {
+        _Reparent.reserve(std::max(_SoundInstanceToEntry.size(), 2 * _Reparent.capacity()));
+    }
 }
 
 void SoundManagerInternal::CreatePool(AudioClipConfig& config) {

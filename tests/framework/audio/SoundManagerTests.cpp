@@ -329,6 +329,26 @@ TEST_F(SoundManagerTest, SoundsThatEndWithTheObjectTheyFollowLeaveTheirPoolAndGr
     EXPECT_EQ(next->GetTransform().ChildCount(), 1);
 }
 
+TEST_F(SoundManagerTest, AsManySoundsAsThePoolEverHeldComeBackAtOnceWithoutAllocating) {
+    // Each sound takes a new instance while the others play, and all of them end with the object they follow. The
+    // crowd of another pool goes first, so that the hierarchy has had such a change.
+    const auto crowd = [](const std::string& name) {
+        const Ref<SceneObject> crowd = SceneObject::Create("Crowd");
+        for (int sound = 0; sound < 12; ++sound) {
+            EXPECT_TRUE(Play(name).SetParent(crowd->GetTransform()));
+        }
+        Step();
+        return crowd;
+    };
+    crowd("Patient")->SetActive(false);
+    Step();
+    const Ref<SceneObject> engines = crowd("Engine");
+    const std::size_t allocations = AllocationCount();
+    engines->SetActive(false);
+    EXPECT_EQ(AllocationCount(), allocations);
+    EXPECT_THAT(PlayingSounds(), IsEmpty());
+}
+
 TEST_F(SoundManagerTest, ACueThatContainsItselfIsReportedAndCutShort) {
     const Ref<AudioCueConfig> cue = Cue(EVariation::Parallel, {"X"});
     EXPECT_FALSE(AbstractSoundEffect::HasRecursionError(cue));
