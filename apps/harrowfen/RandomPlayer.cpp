@@ -15,8 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEvents.h"
 #include "framework/effects/EffectRoot.h"
+#include "game/EngineLayers.h"
 #include "metagame/map/GlobalIslandVisualConfig.h"
 #include "metagame/map/IslandHordeView.h"
 #include "metagame/map/IslandObjectView.h"
@@ -74,6 +76,9 @@ constexpr float PointedWeight = 12.0f;
 constexpr float OutOfViewShare = 0.5f;
 /// How far from the edge of the screen the way towards something out of view is tapped, as a share of its size.
 constexpr float EdgeMargin = 0.15f;
+/// In how many steps the way towards something out of view moves from the edge of the screen towards its middle, off
+/// the bars and buttons that lie along the edge.
+constexpr int WayInwardSteps = 8;
 /// How long after its scene came something that comes into view is still part of it, in seconds.
 constexpr float SceneryArrivalSeconds = 2.0f;
 /// More things than this coming into view at once are a part of the scene that has come late, not news.
@@ -181,8 +186,23 @@ Ref<Vantreel::UIMenuBase> OpenDialog() {
     return menu && IsOpen(*menu) && IsDialog(*menu) ? menu : nullptr;
 }
 
+/// Whether a touch at a point of the screen lands on the interface, which then takes it, rather than on the world.
+bool IsOverInterface(Vector2 point) {
+    const Ref<EventSystem> events = EventSystem::Current();
+    if (!events) {
+        return false;
+    }
+    std::vector<UIRaycastHit> hits;
+    events->RaycastAll(point, hits);
+    return std::ranges::any_of(hits, [](const UIRaycastHit& hit) {
+        const int layer = hit.HitObject->Layer();
+        return layer == Vantreel::EngineLayers::UI || layer == Vantreel::EngineLayers::UIWorldOverlay;
+    });
+}
+
 /// Where a player would touch to go towards a point of the world beyond the edge of the screen: near that edge, on its
-/// side. None when it lies behind the camera.
+/// side, on the world rather than on the interface along that edge, which would take the touch, so that a map follows
+/// a drag from there. None when it lies behind the camera.
 std::optional<Vector2> WayTowards(Vector3 point) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
@@ -194,8 +214,16 @@ std::optional<Vector2> WayTowards(Vector3 point) {
     }
     const Vector2 size = Screen::Size();
     const Vector2 margin = size * EdgeMargin;
-    return Vector2{std::clamp(projected.x, margin.x, size.x - margin.x),
-                   std::clamp(projected.y, margin.y, size.y - margin.y)};
+    const Vector2 edge{std::clamp(projected.x, margin.x, size.x - margin.x),
+                       std::clamp(projected.y, margin.y, size.y - margin.y)};
+    const Vector2 middle = size * 0.5f;
+    for (int step = 0; step < WayInwardSteps; ++step) {
+        const Vector2 way = Vector2::Lerp(edge, middle, static_cast<float>(step) / WayInwardSteps);
+        if (!IsOverInterface(way)) {
+            return way;
+        }
+    }
+    return edge;
 }
 
 /// Where a point of the world is on the screen, when it is.
@@ -571,7 +599,11 @@ void RandomPlayer::LookAtIslandObjects(std::vector<Sight>& sights) {
         // The map picks it by its collider, which its model need not fill.
         const Ref<Collider> collider = view->GetSceneObject().GetComponent<Collider>();
         const std::optional<Vector3> middle = collider ? std::optional(collider->GetBounds().Center) : std::nullopt;
-        const std::optional<Vector2> point = middle ? ScreenPointAt(*middle) : ScreenPointOf(view->GetSceneObject());
+        // Under the bars along the edge it is as good as out of view: a tap there goes to them.
+        std::optional<Vector2> point = middle ? ScreenPointAt(*middle) : ScreenPointOf(view->GetSceneObject());
+        if (point && IsOverInterface(*point)) {
+            point.reset();
+        }
         const std::optional<Vector2> way =
             point ? point : (middle ? WayTowards(*middle) : WayTowards(view->GetSceneObject()));
         if (!way) {

@@ -8,6 +8,7 @@
 #include "engine/rendering/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandObjects.h"
 #include "metagame/map/GlobalIslandVisualConfig.h"
@@ -390,6 +391,48 @@ TEST_F(RandomPlayerTest, WhatTheTutorialMarksOnTheIslandMapDrawsItsTaps) {
     };
     EXPECT_GT(touchesAt(marked), 20) << touchesAt(other);
     EXPECT_GT(touchesAt(marked), 4 * touchesAt(other)) << touchesAt(other);
+}
+
+TEST_F(RandomPlayerTest, WhatLiesUnderOrBeyondABarAlongTheEdgeOfTheMapIsTouchedOffTheBar) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0, 0, -10});
+    // A bar across the bottom of the screen, which takes the touches on it, as the island map's is.
+    Author(R"({"$extends": "./Menu.prefab", "/Bar": {"$extends": "./Panel.prefab", "RectTransform": "bottom *x300"}})");
+    const Vector2 size = Screen::Size();
+    const auto isOnBar = [](Vector2 point) {
+        std::vector<UIRaycastHit> hits;
+        EventSystem::Current()->RaycastAll(point, hits);
+        return std::ranges::any_of(hits, [](const UIRaycastHit& hit) { return hit.HitObject->Name() == "Bar"; });
+    };
+    // Two camps in the middle of the screen's width, taken by their colliders: one under the bar, one far below.
+    const auto place = [](std::string name, Vector3 position) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<BoxCollider>();
+        const Ref<Vantreel::IslandObjectView> view = object->AddComponent<Vantreel::IslandObjectView>();
+        auto camp = MakeShared<Vantreel::IslandPlayerCamp>();
+        camp->ObjectID = std::move(name);
+        view->InitWithIslandObject(camp);
+        return view;
+    };
+    const Vector3 underBar = camera->ScreenToWorldPoint({size.x / 2, 40, 10});
+    place("Under", {0, underBar.y, 0});
+    place("Below", {0, -60, 0});
+    Step();
+    ASSERT_TRUE(isOnBar({size.x / 2, 40}));
+    ASSERT_TRUE(isOnBar({size.x / 2, size.y * 0.15f}));
+
+    Play(37, 300);
+    int onBar = 0;
+    int offBar = 0;
+    for (const Touch& touch : Touches) {
+        if (std::abs(touch.Point.x - size.x / 2) <= 1) {
+            ++(isOnBar(touch.Point) ? onBar : offBar);
+        }
+    }
+    EXPECT_GT(offBar, 10) << onBar;
+    EXPECT_LE(onBar, 1) << offBar;
 }
 
 TEST_F(RandomPlayerTest, TheButtonsThatATapOnAHordeBringsUpDrawItsTapsHoweverOftenTheyCame) {
