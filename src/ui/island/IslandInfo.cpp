@@ -378,8 +378,9 @@ void IslandInfo::RemoveCampVisualisation() const {
 }
 
 void IslandInfo::JoinButtonPressed() {
-    // The button still stands while the panel slides out, its reservation already given up.
-    if (!ShowingOrShown()) {
+    // The button still stands while the panel slides out, its reservation already given up, also when the panel is
+    // to be opened again next.
+    if (Visibility() != EMenuVisibility::Showing && Visibility() != EMenuVisibility::Shown) {
         return;
     }
     RemoveCampVisualisation();

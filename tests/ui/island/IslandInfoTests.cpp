@@ -130,6 +130,30 @@ TEST_F(IslandInfoTest, AJoinTappedWhileThePanelSlidesOutAfterItsCloseIsNotTaken)
     EXPECT_TRUE(Client().IslandId().empty());
 }
 
+// Opened again while it still slides out, the panel is the menu that comes next, but the one sliding out holds no
+// reservation any more.
+TEST_F(IslandInfoTest, AJoinTappedWhileThePanelSlidesOutToBeOpenedAgainIsNotTaken) {
+    const Ref<IslandInfo> info = OpenReserved();
+    Answer("/islands/isle/clearReservation", IslandRecord());
+    info->Close();
+    Step(3);
+    Answer("/islands/isle/findAndReserve", IslandRecord());
+    IslandInfo::Show(IslandInfo::Model(nullptr, Isle()));
+    ASSERT_EQ(info->Visibility(), EMenuVisibility::Hiding);
+    ASSERT_TRUE(info->ShowingOrShown());
+    TakeSent();
+
+    info->JoinButtonPressed();
+    EXPECT_THAT(TakeSent(), testing::IsEmpty());
+    SettleMenus();
+    Settle();
+    SettleMenus();
+    EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown);
+    EXPECT_THAT(TakeSent(), Contains("POST /islands/isle/findAndReserve"));
+    EXPECT_EQ(Client().ReservedIslandId(), "isle");
+    EXPECT_TRUE(Client().IslandId().empty());
+}
+
 TEST_F(IslandInfoTest, AFailedRestartGoesBackToTheReservationStillHeld) {
     const Ref<IslandInfo> info = OpenReserved();
     Refuse("/islands/isle/clearReservation", 500);
