@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <stdlib.h>
 
 namespace {
 
@@ -80,16 +81,18 @@ AllocationCounter::AllocationCounter(benchmark::State& state) : _State(state), _
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(Total() - _Before);
-    _State.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    // Before the counter is set, whose entry in the map would otherwise be printed among the stacks.
     AllocationStacks::Get().Print();
+    _State.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 
 std::int64_t AllocationCounter::Total() {
     return allocations;
 }
 
-// Every form that takes its memory from `malloc` is replaced, so that none of them is paired with another's: the
-// sanitizers' runtime brings forms of its own, which would otherwise take the place of the standard library's.
+// Every form of `operator new` and `operator delete` is replaced, so that none of them is paired with another's: the
+// sanitizers' runtime brings forms of its own, which would otherwise take the place of the standard library's. The
+// aligned forms are counted as well, as the engine's object storage takes its slabs with them.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
     AllocationStacks::Get().Note();
@@ -130,5 +133,50 @@ void operator delete[](void* memory, std::size_t) noexcept {
 }
 
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    ++allocations;
+    AllocationStacks::Get().Note();
+    void* memory = nullptr;
+    const auto bytes = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    return posix_memalign(&memory, bytes, size) == 0 ? memory : nullptr;
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    void* const memory = operator new(size, alignment, std::nothrow);
+    return memory ? memory : throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return operator new(size, alignment);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return operator new(size, alignment, std::nothrow);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
