@@ -19,9 +19,9 @@ constexpr float NominalTurnDegrees = 90.0f;
 ActorMoveController::ActorMoveController(Transform& owner, Ref<MovementConfig> config)
     : AngularSpeed(config->AngularVelocityDeg),
       _Config(config),
-      _Transform(owner),
       _RigidBody(owner.GetComponent<Rigidbody>()),
-      _MyActor(owner.GetComponent<Actor>()) {
+      _MyActor(owner.GetComponent<Actor>()),
+      _Transform(owner) {
     if (!_RigidBody) {
         Dbg::Error("RigidBody missing in '{0}'", owner.Name());
         _RigidBody = owner.GetSceneObject().AddComponent<Rigidbody>();

@@ -29,6 +29,8 @@ public:
     Vector3 CurrForwardDir() const { return _Transform->Forward(); }
     /// The velocity.
     Vector3 CurrSpeed() const { return _CurrSpeedVec; }
+    /// The transform that it moves: the agent's own.
+    Transform& Body() const { return *_Transform; }
     float CurrSpeedMag() const { return _CurrSpeed; }
     Vector3 MoveDir() const { return _MoveDir; }
     void SetMoveDir(Vector3 direction);
@@ -57,13 +59,14 @@ private:
     void Turn(float deltaTime);
 
     Ref<MovementConfig> _Config;
-    Ref<Transform> _Transform;
     Ref<Rigidbody> _RigidBody;
     Ref<Actor> _MyActor;
     Vector3 _TargetPos;
     Vector3 _MoveDir = Vector3::One;
     std::optional<Quaternion> _LookAtQuaternion;
     Vector3 _CurrForwardDir;
+    /// The agents around read these two of this one in every frame, so they lie side by side at the end.
+    Ref<Transform> _Transform;
     Vector3 _CurrSpeedVec;
     float _CurrSpeed = 0.0f;
 };

@@ -79,8 +79,14 @@ void ActorNavigationController::WhenTriggerEntered(Collider& other) {
         return;
     }
     const AffectorData neighbour(other.GetTransform());
+    // Handles of a live object are equal only when their lifelines are, which spares the check of each entry's
+    // lifeline that an equality with a missing object needs.
+    const Lifeline trigger = neighbour.TransformCmp.GetLifeline();
     const bool isKnown =
-        std::ranges::find(_Affectors, neighbour.TransformCmp, &AffectorData::TransformCmp) != _Affectors.end();
+        neighbour.TransformCmp
+            ? std::ranges::any_of(
+                  _Affectors, [&](const AffectorData& entry) { return entry.TransformCmp.GetLifeline() == trigger; })
+            : std::ranges::find(_Affectors, neighbour.TransformCmp, &AffectorData::TransformCmp) != _Affectors.end();
     if (!isKnown && !neighbour.IsDead()) {
         _Affectors.push_back(neighbour);
     }

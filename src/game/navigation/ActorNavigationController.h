@@ -59,6 +59,8 @@ public:
     float WalkSpeed() const { return _WalkSpeed; }
     Vector3 LastValidPosition() const { return Navigation.LastValidPosition; }
     float Radius() const;
+    /// The instance id, kept beside the velocity.
+    int AgentInstanceId() const { return _AgentInstanceId; }
     /// Of the navigation trigger.
     float CollisionDetectionRadius() const;
 
@@ -80,8 +82,11 @@ private:
     void DetectBeingStuck();
 
     Ref<MovementConfig> _Config;
-    mutable Ref<Actor> _Actor;
+    /// Its velocity and transform lie at its end, and with them what else the agents around read of this one in
+    /// every frame, so that a neighbour takes them from one place.
     std::optional<ActorMoveController> _MoveController;
+    mutable Ref<Actor> _Actor;
+    int _AgentInstanceId = InstanceId();
     /// In the order in which they came.
     std::pmr::vector<AffectorData> _Affectors{&NeighbourStorage::Shared()};
     /// Bytes of the shared storage's room that this agent promised when it was made.

@@ -108,20 +108,24 @@ void AvoidanceModule::CreateStaticOrcaLines() {
 void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affectors) {
     const float ownRadius = OwnRadius(affectors.size());
     const float slowRadiusFactor = _ActorNavCtr.Config().OtherDynamicObstacleRadiusFactor;
+    const int ownId = _ActorNavCtr.AgentInstanceId();
+    const float deltaTime = Time::DeltaTime();
     VelocityConstraints& constraints = Constraints();
     for (const AffectorData& affector : affectors) {
         const ActorNavigationController* const other = affector.AffectorNavContr.Get();
         if (!other) {
             continue;
         }
-        const Vector2 velocity = OnGround(other->MoveController().CurrSpeed());
+        // A neighbour's velocity, transform, actor and id lie side by side: the move controller's end and what follows.
+        const ActorMoveController& body = other->MoveController();
+        const Vector2 velocity = OnGround(body.CurrSpeed());
         const float radiusFactor = velocity.SqrMagnitude() < Math::Square(WalkingSpeed) ? slowRadiusFactor : 1.0f;
-        const bool isOlder = _ActorNavCtr.InstanceId() < other->InstanceId();
-        constraints.AddNeighbour({.RelativePosition = OnGround(other->GetTransform().Position() - _Position),
+        const bool isOlder = ownId < other->AgentInstanceId();
+        constraints.AddNeighbour({.RelativePosition = OnGround(body.Body().Position() - _Position),
                                   .Velocity = velocity,
                                   .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
                                   .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left},
-                                 Time::DeltaTime());
+                                 deltaTime);
     }
 }
 
