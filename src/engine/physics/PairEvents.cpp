@@ -16,6 +16,14 @@ void PairEvents::Add(Collider& a, Collider& b) {
     _Current.push_back({key, first, second});
 }
 
+void PairEvents::Reserve(std::size_t pairs) {
+    // The two lists change places at every step.
+    if (_Current.capacity() < pairs || _Previous.capacity() < pairs) {
+        _Current.reserve(pairs);
+        _Previous.reserve(pairs);
+    }
+}
+
 void PairEvents::Deliver() {
     std::sort(_Current.begin(), _Current.end(), [](const Pair& a, const Pair& b) { return a.Key < b.Key; });
     _Current.erase(std::ranges::unique(_Current, {}, &Pair::Key).begin(), _Current.end());

@@ -16,6 +16,8 @@ public:
 
     /// Adding a pair again in the same step changes nothing.
     void Add(Collider& a, Collider& b);
+    /// Makes room for this many pairs in a step, unless there is.
+    void Reserve(std::size_t pairs);
 
     /// Ends the step: first what ended, then what began, each in order of the colliders' creation.
     void Deliver();

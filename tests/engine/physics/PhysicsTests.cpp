@@ -263,36 +263,47 @@ TEST_F(PhysicsTest, ACrowdOfTriggersMeetsExactlyWhatOverlapsThemOnTheLayersThatT
     add({-4, 0, 5}, 6, false, Ground);
     Step(3);
 
-    for (std::size_t first = 0; first < balls.size(); ++first) {
-        std::set<std::string> expected;
-        std::set<std::string> unsure;
-        for (std::size_t second = 0; second < balls.size(); ++second) {
-            const Ball& a = balls[first];
-            const Ball& b = balls[second];
-            // A pair of triggers is the earlier one's to judge.
-            const Ball& judge = a.IsTrigger && (!b.IsTrigger || first < second) ? a : b;
-            const Ball& judged = &judge == &a ? b : a;
-            const float gap = (a.Center - b.Center).Magnitude() - a.Radius - b.Radius;
-            const std::string name = b.Diary->GetSceneObject().Name();
-            if (std::abs(gap) < 0.01f) {
-                unsure.insert(name);
-            } else if (first != second && judge.IsTrigger && gap < 0 &&
-                       Physics::LayerInteractions(judge.Layer).Contains(judged.Layer)) {
-                expected.insert(name);
+    const auto expectTouchingWhatOverlaps = [&] {
+        for (std::size_t first = 0; first < balls.size(); ++first) {
+            std::set<std::string> expected;
+            std::set<std::string> unsure;
+            for (std::size_t second = 0; second < balls.size(); ++second) {
+                const Ball& a = balls[first];
+                const Ball& b = balls[second];
+                // A pair of triggers is the earlier one's to judge.
+                const Ball& judge = a.IsTrigger && (!b.IsTrigger || first < second) ? a : b;
+                const Ball& judged = &judge == &a ? b : a;
+                const float gap = (a.Center - b.Center).Magnitude() - a.Radius - b.Radius;
+                const std::string name = b.Diary->GetSceneObject().Name();
+                if (std::abs(gap) < 0.01f) {
+                    unsure.insert(name);
+                } else if (first != second && judge.IsTrigger && gap < 0 &&
+                           Physics::LayerInteractions(judge.Layer).Contains(judged.Layer)) {
+                    expected.insert(name);
+                }
             }
-        }
-        // What it touches after the last step, whose search went by the layers that the triggers of the step before
-        // met.
-        std::set<std::string> touching;
-        for (const std::string& entry : balls[first].Diary->Entries) {
-            if (entry.starts_with("enter ") && !unsure.contains(entry.substr(6))) {
-                touching.insert(entry.substr(6));
-            } else if (entry.starts_with("exit ")) {
-                touching.erase(entry.substr(5));
+            // What it touches after the last step, whose search went by the layers that the triggers of the step before
+            // met.
+            std::set<std::string> touching;
+            for (const std::string& entry : balls[first].Diary->Entries) {
+                if (entry.starts_with("enter ") && !unsure.contains(entry.substr(6))) {
+                    touching.insert(entry.substr(6));
+                } else if (entry.starts_with("exit ")) {
+                    touching.erase(entry.substr(5));
+                }
             }
+            EXPECT_EQ(touching, expected) << balls[first].Diary->GetSceneObject().Name();
         }
-        EXPECT_EQ(touching, expected) << balls[first].Diary->GetSceneObject().Name();
+    };
+    expectTouchingWhatOverlaps();
+    // Moves too small for the tree to notice, which only the colliders' own boxes follow.
+    std::uniform_real_distribution<float> nudge(-0.2f, 0.2f);
+    for (Ball& ball : balls) {
+        ball.Center += Vector3(nudge(random), 0, nudge(random));
+        ball.Diary->GetTransform().SetLocalPosition(ball.Center);
     }
+    Step(1);
+    expectTouchingWhatOverlaps();
     Physics::SetLayerInteractions(Navigation, LayerMask::Everything);
     Physics::SetLayerInteractions(Ground, LayerMask::Everything);
     Physics::SetLayerInteractions(Anything, LayerMask::Everything);

@@ -46,6 +46,10 @@ std::uint64_t CellKey(int x, int z) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
 }
 
+/// Room made for the trigger pairs of each collider in the tree, when it goes in, so that a pile that grows denser
+/// finds the room for its pairs already made: a collider in the densest piles of a fight pairs with some twenty.
+constexpr std::size_t PairRoomPerCollider = 24;
+
 /// Any other collider stands after every trigger.
 constexpr int NotATrigger = std::numeric_limits<int>::max();
 
@@ -160,10 +164,6 @@ void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, s
     const CellSpan& span = trigger.Span;
     const int x = CellX(cell);
     const int z = CellZ(cell);
-    // Its leaf may reach into cells that its own box does not.
-    if (x < span.MinX || x > span.MaxX || z < span.MinZ || z > span.MaxZ) {
-        return;
-    }
     // Two boxes share the cells from the larger of their first cells on, and the pair counts in that one: where the
     // trigger began in an earlier column or row, only the colliders that begin in this one can count here.
     std::uint32_t passedOver = 0;
@@ -193,33 +193,17 @@ void ColliderIndex::MeetInCell(const GridTrigger& trigger, std::uint64_t cell, s
 void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
     const btDbvtVolume& volume = trigger.Volume();
     const int id = trigger.Id();
-    CellSpan span{};
-    if (!FindCellSpan(volume, span)) {
-        for (ColliderProxy* other : _Indexed) {
-            if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_LeafVolume)) {
-                _FoundPairs.emplace_back(&trigger, other);
-            }
-        }
-        return;
-    }
-    const GridTrigger alone{volume.Mins(), volume.Maxs(), span, &trigger, id, meets};
-    const auto mask = static_cast<std::uint32_t>((_BucketStarts.size() - 2) / EntryKinds - 1);
-    for (int z = span.MinZ; z <= span.MaxZ; ++z) {
-        for (int x = span.MinX; x <= span.MaxX; ++x) {
-            const std::uint64_t cell = CellKey(x, z);
-            const std::uint32_t bucket = BucketOf(cell, mask);
-            MeetInCell(
-                alone, cell, _GridEntries,
-                std::span<const std::uint32_t>(_BucketStarts).subspan(bucket * EntryKinds).first<EntryKinds + 1>());
+    for (ColliderProxy* other : _Indexed) {
+        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
+            _FoundPairs.emplace_back(&trigger, other);
         }
     }
-    MeetLarge(trigger, id, meets);
 }
 
 void ColliderIndex::MeetLarge(ColliderProxy& trigger, int id, LayerMask meets) {
     const btDbvtVolume& volume = trigger.Volume();
     for (ColliderProxy* other : _LargeColliders) {
-        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->_LeafVolume)) {
+        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
             _FoundPairs.emplace_back(&trigger, other);
         }
     }
@@ -238,10 +222,10 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
     _GridTriggersOnLayer.fill(0);
     for (ColliderProxy* proxy : _Indexed) {
         proxy->_PairedLayer = proxy->Layer();
-        // The box of its leaf, which is a little larger than its own, as a search of the tree would find it.
-        const btDbvtVolume& leaf = proxy->_LeafVolume;
+        // Its own box, not its leaf's in the tree: the exact test finds no pair whose own boxes do not meet.
+        const btDbvtVolume& box = proxy->Volume();
         CellSpan span{};
-        if (!FindCellSpan(leaf, span)) {
+        if (!FindCellSpan(box, span)) {
             _LargeColliders.push_back(proxy);
             if (proxy->_IsIndexedTrigger) {
                 _LoneTriggers.push_back(proxy);
@@ -251,22 +235,20 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
         const int triggerId = TriggerIdOf(*proxy);
         int triggerPlace = -1;
         const int layer = proxy->Layer();
-        if (CellSpan ownSpan{}; proxy->_IsIndexedTrigger && FindCellSpan(proxy->Volume(), ownSpan)) {
+        if (proxy->_IsIndexedTrigger) {
             triggerPlace = static_cast<int>(_GridTriggers.size());
-            _GridTriggers.push_back({proxy->Volume().Mins(), proxy->Volume().Maxs(), ownSpan, proxy, proxy->Id(),
-                                     interactions.at(static_cast<std::size_t>(layer))});
+            _GridTriggers.push_back(
+                {box.Mins(), box.Maxs(), span, proxy, proxy->Id(), interactions.at(static_cast<std::size_t>(layer))});
             ++_GridTriggersOnLayer.at(static_cast<std::size_t>(layer));
-        } else if (proxy->_IsIndexedTrigger) {
-            _LoneTriggers.push_back(proxy);
         }
         const bool looksNarrowly =
             _HasNarrowGrid && triggerPlace >= 0 && (_GridTriggers.back().Meets & ~_NarrowMeets) == LayerMask::Nothing;
         const bool isNarrow = _HasNarrowGrid && (looksNarrowly || _NarrowMeets.Contains(layer));
-        const std::array<float, 3> leafMin = Corner(leaf.Mins());
-        const std::array<float, 3> leafMax = Corner(leaf.Maxs());
+        const std::array<float, 3> boxMin = Corner(box.Mins());
+        const std::array<float, 3> boxMax = Corner(box.Maxs());
         for (int z = span.MinZ; z <= span.MaxZ; ++z) {
             for (int x = span.MinX; x <= span.MaxX; ++x) {
-                const GridEntry entry{CellKey(x, z), proxy,     leafMin,   leafMax,
+                const GridEntry entry{CellKey(x, z), proxy,     boxMin,    boxMax,
                                       triggerId,     span.MinX, span.MinZ, looksNarrowly ? -1 : triggerPlace,
                                       layer};
                 _UnsortedEntries.push_back(entry);
@@ -346,7 +328,6 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     } else if (proxy.IsIndexed()) {
         btDbvtVolume volume = proxy.Volume();
         _Tree.update(proxy._Leaf, volume, LeafSlack);
-        proxy._LeafVolume = proxy._Leaf->volume;
     } else {
         Insert(proxy);
     }
@@ -357,10 +338,12 @@ void ColliderIndex::Insert(ColliderProxy& proxy) {
     volume.Expand(btVector3(LeafSlack, LeafSlack, LeafSlack));
     _HasChangedSincePairs = true;
     proxy._Leaf = _Tree.insert(volume, &proxy);
-    proxy._LeafVolume = volume;
     proxy._IsIndexedTrigger = proxy.IsTrigger();
     proxy._IndexedPlace = static_cast<int>(_Indexed.size());
     _Indexed.push_back(&proxy);
+    if (const std::size_t room = PairRoomPerCollider * _Indexed.size(); _FoundPairs.capacity() < room) {
+        _FoundPairs.reserve(room + room / 2);
+    }
     _Observer.ShapeArrived(proxy);
 }
 

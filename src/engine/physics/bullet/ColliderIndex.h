@@ -39,16 +39,19 @@ public:
     void Queue(ColliderProxy& proxy);
     void CatchUp();
 
-    /// Each trigger with every collider whose leaf in the tree meets the trigger's own box, itself included, and
-    /// whose layer is among those that `interactions` gives for the trigger's: the trigger first, as a search of the
-    /// tree for each trigger would give them, but two triggers only from the side of the one with the lower id. From
-    /// a grid over the ground that is made anew for each call.
+    /// Each trigger with every collider whose box meets the trigger's, itself included, and whose layer is among
+    /// those that `interactions` gives for the trigger's: the trigger first, but two triggers only from the side of
+    /// the one with the lower id. As the exact tests find no overlap where the boxes do not meet, these are all the
+    /// pairs that a search of the tree for each trigger would give and that can overlap. From a grid over the ground
+    /// that is made anew for each call.
     std::span<const std::pair<ColliderProxy*, ColliderProxy*>>
     NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
     /// Whether `NearTriggers` could give other pairs than at its last call, or pairs that the exact tests would judge
     /// otherwise: only when no collider has been placed, reshaped, added or withdrawn since, and neither their layers
     /// nor the layers' interactions have changed, will it give the same.
     bool MayGiveOtherTriggerPairs(const std::array<LayerMask, LayerMask::LayerCount>& interactions) const;
+    /// How many pairs `NearTriggers` has room for; it makes more room as colliders come.
+    std::size_t TriggerPairRoom() const { return _FoundPairs.capacity(); }
     /// These two may also give colliders that only come close.
     std::span<ColliderProxy* const> Near(const btDbvtVolume& volume);
     std::span<ColliderProxy* const> Along(const Ray& ray, float radius, float distance);
@@ -79,7 +82,7 @@ private:
         int Layer;
     };
 
-    /// A trigger in the grid whose own box lies in it too, with that box.
+    /// A trigger in the grid, with its box.
     struct GridTrigger {
         btVector3 Min;
         btVector3 Max;
@@ -104,7 +107,7 @@ private:
     /// kind of entry begins and the last one ends.
     void MeetInCell(const GridTrigger& trigger, std::uint64_t cell, std::span<const GridEntry> entries,
                     std::span<const std::uint32_t, EntryKinds + 1> kindStarts);
-    /// The pairs of a trigger that does not lie in the grid, or whose own box does not.
+    /// The pairs of a trigger too large for the grid, from all colliders.
     void MeetAlone(ColliderProxy& trigger, LayerMask meets);
     /// The pairs of a trigger and the colliders too large for the grid.
     void MeetLarge(ColliderProxy& trigger, int id, LayerMask meets);

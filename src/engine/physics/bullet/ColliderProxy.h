@@ -49,7 +49,7 @@ public:
     void Invalidate();
     void TransformMoved() override;
 
-    /// Touching counts. Two meshes never overlap.
+    /// Touching counts, and only where the two boxes meet. Two meshes never overlap.
     bool Overlaps(const ColliderProxy& other) const;
     bool OverlapsSphere(Vector3 center, float radius) const;
     /// A radius of 0 is a ray.
@@ -91,8 +91,6 @@ private:
     btDbvtVolume _Volume;
 
     btDbvtNode* _Leaf = nullptr;
-    /// A copy of the leaf's box, which only the index changes, so that the grid need not visit the tree's nodes.
-    btDbvtVolume _LeafVolume;
     /// Its layer when the index last looked for trigger pairs.
     int _PairedLayer = -1;
     /// In the index's list of those in the tree.

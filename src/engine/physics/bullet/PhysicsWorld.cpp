@@ -47,7 +47,10 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::FindTriggerPairs() {
     // Two triggers come once, from the side of the lower id, and only with the layers that the trigger's meets.
-    for (const auto [trigger, other] : Colliders.NearTriggers(Interactions)) {
+    const auto near = Colliders.NearTriggers(Interactions);
+    // As many as the index has room for, so that the notices too have room before a pile grows denser.
+    _Triggers.Reserve(Colliders.TriggerPairRoom());
+    for (const auto [trigger, other] : near) {
         // Equal bodies also mean two pieces of scenery, which have none.
         if (other->Body() != trigger->Body() && trigger->Overlaps(*other)) {
             _Triggers.Add(trigger->Owner(), other->Owner());
