@@ -31,7 +31,12 @@ void NeighbourStorage::Withdraw(std::size_t bytes) {
     if (_BlocksInUse == 0) {
         // The slabs have started over since the last block was taken: the agents that live have taken nothing.
         _Promised = _LivePromises;
+        return;
     }
+    // What the agent took goes back with its list, as free blocks for the others. While some list holds a block the
+    // slabs never start over, so without this a fight whose waves come and go would add slab after slab.
+    _Promised -= std::min(_Promised, bytes);
+    _Promised = std::min(_Promised, _LivePromises);
 }
 
 void NeighbourStorage::AddSlab(std::size_t bytes) {

@@ -27,7 +27,7 @@ public:
 
     /// Makes sure that `bytes` more can be handed out, beyond what was promised before, without allocating.
     void Promise(std::size_t bytes);
-    /// Gives back a promise of an agent that goes.
+    /// Gives back a promise of an agent that goes, whatever its list took of it.
     void Withdraw(std::size_t bytes);
 
     /// Bytes in the slabs that were not handed out since they were last handed out again from their start.

@@ -115,6 +115,37 @@ TEST(NeighbourStorageTest, LevelAfterLevelTheHordesTakeTheRoomOfTheFirst) {
     EXPECT_EQ(storage.Unused(), unused);
 }
 
+// Within one fight some agent always holds a block, so the slabs never start over: the agents that go must give back
+// what they promised, or wave after wave adds slabs.
+TEST(NeighbourStorageTest, AgentsThatComeAndGoWhileOthersLiveTakeNoNewSlabs) {
+    constexpr std::size_t Promise = 96 * sizeof(Entry);
+    NeighbourStorage storage;
+    storage.Promise(Promise);
+    std::pmr::vector<Entry> stayer(&storage);
+    stayer.reserve(32);
+    const auto wave = [&] {
+        std::vector<std::pmr::vector<Entry>> lists;
+        lists.reserve(50);
+        for (int agent = 0; agent < 50; ++agent) {
+            storage.Promise(Promise);
+            lists.emplace_back(&storage).reserve(agent % 2 == 0 ? 32 : 0);
+        }
+        for (std::pmr::vector<Entry>& list : lists) {
+            storage.Withdraw(Promise);
+            list = std::pmr::vector<Entry>(&storage);
+        }
+    };
+    wave();
+    const int slabs = storage.SlabCount();
+    const std::size_t promised = storage.Promised();
+    for (int round = 0; round < 40; ++round) {
+        wave();
+    }
+    EXPECT_EQ(storage.SlabCount(), slabs);
+    EXPECT_EQ(storage.Promised(), promised);
+    EXPECT_LE(storage.Promised(), Promise) << "only the agent that stays has a promise left";
+}
+
 TEST(NeighbourStorageTest, WhenTheSlabsStartOverTheAgentsThatLiveKeepTheirPromise) {
     NeighbourStorage storage;
     storage.Promise(1000);
