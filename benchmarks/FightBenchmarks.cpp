@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
+#include "ProfileWindow.h"
 #include "engine/core/ObjectStorage.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
@@ -277,6 +278,8 @@ void Fight(benchmark::State& state) {
         game.Step();
     }
     {
+        // The window opens first, as opening the profiler's pipes allocates.
+        const ProfileWindow profile;
         const AllocationCounter counter(state);
         for (auto _ : state) {
             Frame::Step(HeadlessGame::FrameSeconds);
