@@ -1,5 +1,8 @@
 #include "engine/animation/Skeleton.h"
 
+#include <cstring>
+#include <typeinfo>
+
 namespace Engine {
 
 namespace {
@@ -21,8 +24,31 @@ Transform* FindBelow(const Transform& parent, const std::string& name) {
 Skeleton::Skeleton(Transform& root, std::span<const AnimationGraph::Bone> bones) : _Pose(bones.size()) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         if (Transform* target = bones[i].Name.empty() ? &root : FindBelow(root, bones[i].Name)) {
-            _Joints.push_back(
-                {&bones[i], i, target, target->LocalPosition(), target->LocalRotation(), target->LocalScale()});
+            _Joints.push_back({.PoseIndex = i,
+                               .Moves = bones[i].Moves,
+                               .Turns = bones[i].Turns,
+                               .Grows = bones[i].Grows,
+                               .Given = {},
+                               .Target = target,
+                               .RestPosition = target->LocalPosition(),
+                               .RestRotation = target->LocalRotation(),
+                               .RestScale = target->LocalScale()});
+        }
+    }
+    // Only a plain transform: setting the position of another kind may do more than store it, even when it is the
+    // same. The joints stay where they are from here on.
+    for (Joint& joint : _Joints) {
+        Transform& target = *joint.Target;
+        if (!target._PoseInPlace && typeid(target) == typeid(Transform)) {
+            target._PoseInPlace = &joint.InPlace;
+        }
+    }
+}
+
+Skeleton::~Skeleton() {
+    for (Joint& joint : _Joints) {
+        if (Transform* const target = joint.Target.Get(); target && target->_PoseInPlace == &joint.InPlace) {
+            target->_PoseInPlace = nullptr;
         }
     }
 }
@@ -33,22 +59,46 @@ std::span<BoneOffset> Skeleton::BeginPose() {
 }
 
 void Skeleton::ApplyPose() {
-    for (const Joint& joint : _Joints) {
-        Transform* const target = joint.Target.Get();
-        if (!target) {
-            continue;
-        }
+    for (Joint& joint : _Joints) {
         const BoneOffset& offset = _Pose[joint.PoseIndex];
-        if (joint.Bone->Moves) {
-            target->SetLocalPosition(joint.RestPosition + offset.Position);
-        }
-        if (joint.Bone->Turns) {
-            target->SetLocalRotation(joint.RestRotation * Quaternion::Euler(offset.Rotation));
-        }
-        if (joint.Bone->Grows) {
-            target->SetLocalScale(Vector3::Scale(joint.RestScale, Vector3::One + offset.Growth));
+        if (!joint.InPlace || !IsSame(offset, joint.Given)) {
+            Pose(joint, offset);
         }
     }
+}
+
+// Bit for bit, so that a value that the bone would not hold exactly, such as a negative zero for a positive one, is
+// set again as it would have been.
+bool Skeleton::IsSame(const BoneOffset& offset, const BoneOffset& given) {
+    static_assert(sizeof(BoneOffset) == 9 * sizeof(float));
+    return std::memcmp(&offset, &given, sizeof(BoneOffset)) == 0;
+}
+
+void Skeleton::Pose(Joint& joint, const BoneOffset& offset) {
+    Transform* const target = joint.Target.Get();
+    if (!target) {
+        return;
+    }
+    // A rotation that is not of unit length to the last bit is stored normalised and so moves the bone in every frame
+    // that sets it: such a joint is never in place.
+    bool inPlace = true;
+    if (joint.Moves) {
+        const Vector3 position = joint.RestPosition + offset.Position;
+        target->SetLocalPosition(position);
+        inPlace = target->_LocalPosition.Equals(position);
+    }
+    if (joint.Turns) {
+        const Quaternion rotation = joint.RestRotation * Quaternion::Euler(offset.Rotation);
+        target->SetLocalRotation(rotation);
+        inPlace = inPlace && target->_LocalRotation.Equals(rotation);
+    }
+    if (joint.Grows) {
+        const Vector3 scale = Vector3::Scale(joint.RestScale, Vector3::One + offset.Growth);
+        target->SetLocalScale(scale);
+        inPlace = inPlace && target->_LocalScale.Equals(scale);
+    }
+    joint.Given = offset;
+    joint.InPlace = inPlace && target->_PoseInPlace == &joint.InPlace;
 }
 
 } // namespace Engine

@@ -17,6 +17,9 @@ REFLECT(Transform, type) {
 
 void Transform::MarkMoved() {
     _HasChanged = true;
+    if (_PoseInPlace) {
+        *_PoseInPlace = false;
+    }
     if (std::exchange(_WorldIsStale, true)) {
         return;
     }

@@ -114,6 +114,7 @@ private:
     friend class HierarchyCopy;
     friend class Scene;
     friend class SceneObject;
+    friend class Skeleton;
 
     struct Placement {
         Vector3 Position;
@@ -149,6 +150,9 @@ private:
     Transform* _Parent = nullptr;
     std::vector<Transform*> _Children;
     std::vector<ITransformWatcher*> _Watchers;
+    /// Set by the skeleton that poses this transform, which keeps it true for as long as the local values are the ones
+    /// that it set last; every change of the placement clears it.
+    bool* _PoseInPlace = nullptr;
 };
 
 } // namespace Engine

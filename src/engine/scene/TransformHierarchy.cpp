@@ -112,6 +112,8 @@ void Transform::SetAsLastSibling() {
 
 void Transform::Unlink() {
     Component::Unlink();
+    // The skeleton may end before the memory of a transform that has gone.
+    _PoseInPlace = nullptr;
     for (Transform* child : std::exchange(_Children, {})) {
         child->_Parent = nullptr;
     }

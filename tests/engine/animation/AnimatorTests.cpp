@@ -69,7 +69,7 @@ TEST_F(AnimatorTest, ACrossFadeBlendsThePoseAndSilencesTheStateThatIsLeft) {
     EXPECT_TRUE(Figure->IsInTransition());
     EXPECT_TRUE(Figure->CurrentState().IsName("Move"));
     EXPECT_FLOAT_EQ(Figure->NextState().NormalizedTime, 0.5f);
-    EXPECT_NEAR(ArmAngle(), (30 + 80) / 2, 0.01);
+    EXPECT_NEAR(ArmAngle(), (30 + 80) / 2.0, 0.01);
     EXPECT_THAT(Heard->Events, ElementsAre("Hit"));
     EXPECT_EQ(Figure->DeltaPosition(), Vector3(0, 0, 0.5f));
     EXPECT_EQ(Figure->GetTransform().Position(), Vector3::Zero);
@@ -100,6 +100,45 @@ TEST_F(AnimatorTest, LayersAddToTheAuthoredPoseWhichANewControllerFindsRestored)
     Figure->Evaluate(1);
     EXPECT_EQ(Arm->LocalPosition(), Vector3(1, 0, 0));
     EXPECT_EQ(Figure->CurrentState().ShortNameHash, 0);
+}
+
+TEST_F(AnimatorTest, AHeldPoseIsSetAgainOnceAnythingElseHasMovedTheBone) {
+    Figure->Play("Move");
+    for (int step = 0; step < 3; ++step) {
+        Figure->Evaluate(0.05f);
+    }
+    EXPECT_NEAR(ArmAngle(), 10, 0.01);
+
+    Arm->SetLocalEulerAngles({0, 0, 45});
+    Figure->Evaluate(0.05f);
+    EXPECT_NEAR(ArmAngle(), 10, 0.01);
+
+    // A second animator that poses the same bone, from the 10 degrees in which it finds it: each sets it in its turn.
+    const auto inner = Arm->Parent()->GetSceneObject().AddComponent<Animator>();
+    inner->SetController(Figure->Controller());
+    inner->Play("Strike", 0, 0.5f);
+    for (int round = 0; round < 2; ++round) {
+        inner->Evaluate(0);
+        EXPECT_NEAR(ArmAngle(), 90, 0.01) << round;
+        Figure->Evaluate(0.05f);
+        EXPECT_NEAR(ArmAngle(), 10, 0.01) << round;
+    }
+}
+
+TEST_F(AnimatorTest, ABoneOrAnAnimatorMayGoFirst) {
+    Figure->Play("Move");
+    Figure->Evaluate(0.05f);
+    DestroyImmediate(Arm->GetSceneObject());
+    Figure->Evaluate(0.05f);
+
+    const Ref<Animator> other = MakeSampleFigure("Other");
+    const Ref<Transform> arm = other->GetTransform().Find("Body/Arm");
+    other->Play("Move");
+    other->Evaluate(0.05f);
+    DestroyImmediate(other);
+    Frame::Step(0.05f);
+    arm->SetLocalEulerAngles({0, 0, 45});
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 45, 0.01);
 }
 
 TEST_F(AnimatorTest, AHandlerThatMovesOnHearsNoMoreOfTheOldState) {
