@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_HAS_CALLGRIND 1
+#endif
+
 namespace {
 
 /// The profiler's pipes, opened at the first window; none when the variable is not set.
@@ -50,8 +55,14 @@ const Pipes& Profiler() {
 
 ProfileWindow::ProfileWindow() {
     Profiler().Send("enable");
+#ifdef BENCH_HAS_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
 }
 
 ProfileWindow::~ProfileWindow() {
+#ifdef BENCH_HAS_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
     Profiler().Send("disable");
 }
