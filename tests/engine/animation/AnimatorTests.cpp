@@ -88,6 +88,25 @@ TEST_F(AnimatorTest, ATriggerIsUsedUpByItsTransition) {
     EXPECT_TRUE(Figure->CurrentState().IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, EveryParameterKeepsItsValueHoweverManyThereAre) {
+    const auto name = [](int index) { return "P" + std::to_string(index); };
+    for (int index = 0; index < 9; ++index) {
+        Figure->SetFloat(name(index), static_cast<float>(index) + 0.5f);
+    }
+    Figure->SetFloat(name(7), 70);
+    Figure->SetFloat(name(2), 20);
+    for (int index = 0; index < 9; ++index) {
+        const float set = index == 2 ? 20 : index == 7 ? 70 : static_cast<float>(index) + 0.5f;
+        EXPECT_EQ(Figure->GetFloat(name(index)), set) << index;
+    }
+    EXPECT_EQ(Figure->GetFloat("Unset"), 0);
+
+    Figure->SetTrigger("Pose");
+    Figure->Evaluate(0.1f);
+    EXPECT_TRUE(Figure->CurrentState().IsName("Strike"));
+    EXPECT_FALSE(Figure->GetBool("Pose"));
+}
+
 TEST_F(AnimatorTest, LayersAddToTheAuthoredPoseWhichANewControllerFindsRestored) {
     Figure->Play("Move");
     Figure->Play("Upper.Flinch");
