@@ -8,6 +8,10 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ENGINE_STORAGE_USES_HEAP 1
@@ -22,6 +26,9 @@ namespace {
 
 /// Bytes of a slab, which starts at a multiple of its size, so that a block finds its slab from its address.
 constexpr std::size_t SlabBytes = std::size_t{64} * 1024;
+/// The slabs are cut from regions of this many bytes, each starting at a multiple of its size: one large page of the
+/// processor, so that the objects that a frame walks take few entries of the address translation's cache.
+constexpr std::size_t RegionBytes = std::size_t{2} * 1024 * 1024;
 /// Block sizes are multiples of this many bytes, which is also their alignment.
 constexpr std::size_t Granule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t ClassCount = ObjectStorage::LargestBlock / Granule;
@@ -53,6 +60,9 @@ struct State {
     std::mutex Mutex;
     std::array<SizeClass, ClassCount> Classes;
     std::size_t SlabCount = 0;
+    /// The rest of the latest region, which the next slabs take in order, of whatever size their blocks are.
+    std::byte* RegionNext = nullptr;
+    std::byte* RegionEnd = nullptr;
 };
 
 constexpr bool UsesHeap() {
@@ -72,8 +82,29 @@ std::byte* BlocksOf(Slab& slab) {
     return reinterpret_cast<std::byte*>(&slab) + HeaderBytes;
 }
 
+/// Memory that the heap hands out for the first time is still untouched, so the system can back a region with one large
+/// page at its first use. Where it cannot, or the memory was used before, the region has ordinary pages, which work as
+/// well.
+void AskForLargePage([[maybe_unused]] void* region) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    static_cast<void>(::madvise(region, RegionBytes, MADV_HUGEPAGE));
+#endif
+}
+
+void* TakeSlabMemory(State& state) {
+    if (state.RegionNext == state.RegionEnd) {
+        auto* const region = static_cast<std::byte*>(::operator new(RegionBytes, std::align_val_t{RegionBytes}));
+        AskForLargePage(region);
+        state.RegionNext = region;
+        state.RegionEnd = region + RegionBytes;
+    }
+    void* const memory = state.RegionNext;
+    state.RegionNext += SlabBytes;
+    return memory;
+}
+
 Slab& MakeSlab(State& state, SizeClass& sizeClass, std::size_t blockBytes) {
-    void* const memory = ::operator new(SlabBytes, std::align_val_t{SlabBytes});
+    void* const memory = TakeSlabMemory(state);
     auto* const slab = new (memory)
         Slab{static_cast<std::uint32_t>(blockBytes), 0, static_cast<std::uint32_t>(sizeClass.Slabs.size()), {}};
     const std::size_t capacity = (SlabBytes - HeaderBytes) / blockBytes;

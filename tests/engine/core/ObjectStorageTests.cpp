@@ -100,6 +100,39 @@ TEST(ObjectStorage, KeepsItsSlabsForLaterBlocks) {
     EXPECT_EQ(ObjectStorage::SlabCount(), slabs);
 }
 
+TEST(ObjectStorage, CutsItsSlabsInTurnFromRegionsOfALargePage) {
+    if (StorageUsesHeap()) {
+        GTEST_SKIP() << "the address sanitizer's build takes every block from the heap";
+    }
+    constexpr std::uintptr_t SlabBytes = 64 * 1024;
+    constexpr std::uintptr_t RegionBytes = 2 * 1024 * 1024;
+    // A size that nothing else in this process asks for; the blocks fill 70 slabs, more than two regions hold.
+    constexpr std::size_t Bytes = 1990;
+    constexpr std::size_t Slabs = 70;
+    std::vector<void*> blocks;
+    std::vector<std::uintptr_t> slabs;
+    while (slabs.size() <= Slabs) {
+        blocks.push_back(ObjectStorage::Allocate(Bytes));
+        const std::uintptr_t slab = reinterpret_cast<std::uintptr_t>(blocks.back()) & ~(SlabBytes - 1);
+        if (slabs.empty() || slabs.back() != slab) {
+            slabs.push_back(slab);
+        }
+    }
+    // Each slab follows the one before it, unless it begins a new region, which starts at a multiple of its size.
+    int regions = 0;
+    for (std::size_t index = 1; index < slabs.size(); ++index) {
+        if (slabs[index] != slabs[index - 1] + SlabBytes) {
+            EXPECT_EQ(slabs[index] % RegionBytes, 0U) << "slab " << index;
+            ++regions;
+        }
+    }
+    EXPECT_GE(regions, 2);
+    EXPECT_LE(regions, 3);
+    for (void* block : blocks) {
+        ObjectStorage::Free(block, Bytes);
+    }
+}
+
 TEST(ObjectStorage, SharesItsSlabsBetweenThreads) {
     constexpr int Threads = 4;
     constexpr int Rounds = 2000;
