@@ -202,7 +202,16 @@ void ActorNavigationController::UpdateMovement() {
 }
 
 void ActorNavigationController::Simulate(float deltaTime) {
-    std::erase_if(_Affectors, [](const AffectorData& entry) { return !entry.TransformCmp || entry.IsDead(); });
+    std::erase_if(_Affectors, [](const AffectorData& entry) {
+        if (!entry.TransformCmp || entry.IsDead()) {
+            return true;
+        }
+        // Avoidance reads them next, and the lines come while the other entries are checked.
+        if (const ActorNavigationController* const neighbour = entry.AffectorNavContr.Get()) {
+            neighbour->PrefetchForNeighbours();
+        }
+        return false;
+    });
     Navigation.Update();
     if (Navigation.IsReachGoal()) {
         _LastMovementResult = MovementResult::CannotMove;

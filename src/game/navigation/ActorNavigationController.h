@@ -61,6 +61,12 @@ public:
     float Radius() const;
     /// The instance id, kept beside the velocity.
     int AgentInstanceId() const { return _AgentInstanceId; }
+    /// Asks the cache for what the agents around read of this one in every frame: the move controller's transform and
+    /// velocity, which end it within 48 bytes before the actor, the actor and the instance id.
+    void PrefetchForNeighbours() const {
+        __builtin_prefetch(reinterpret_cast<const char*>(&_Actor) - 48);
+        __builtin_prefetch(&_AgentInstanceId);
+    }
     /// Of the navigation trigger.
     float CollisionDetectionRadius() const;
 

@@ -27,6 +27,13 @@ constexpr std::size_t MostWalls = 4;
 constexpr float MinSlideComponent = 0.1f;
 constexpr float MinSlideSpeedFactor = 0.7f;
 
+/// The neighbours of the agent being steered, as its avoidance sees them. All agents share the list, as they share the
+/// constraints.
+std::vector<VelocityConstraints::Neighbour>& SharedNeighbours() {
+    static std::vector<VelocityConstraints::Neighbour> neighbours;
+    return neighbours;
+}
+
 Vector2 OnGround(Vector3 vector) {
     return {vector.x, vector.z};
 }
@@ -78,7 +85,9 @@ VelocityConstraints& AvoidanceModule::Constraints() {
 Vector2 AvoidanceModule::CalculateAvoidanceVelocity(std::span<const AffectorData> affectors) {
     VelocityConstraints& constraints = Constraints();
     // Every neighbour is an active actor, so the room grows only when the horde does, never as it piles up.
-    constraints.Reserve(MostWalls + std::max(affectors.size(), Actor::ActiveActors.size()));
+    const std::size_t mostNeighbours = std::max(affectors.size(), Actor::ActiveActors.size());
+    constraints.Reserve(MostWalls + mostNeighbours);
+    SharedNeighbours().reserve(mostNeighbours);
     constraints.Reset(OnGround(_ActorNavCtr.MoveController().CurrSpeed()));
     if (!_ActorNavCtr.GetActor().IsPlayer()) {
         CreateStaticOrcaLines();
@@ -109,8 +118,10 @@ void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affecto
     const float ownRadius = OwnRadius(affectors.size());
     const float slowRadiusFactor = _ActorNavCtr.Config().OtherDynamicObstacleRadiusFactor;
     const int ownId = _ActorNavCtr.AgentInstanceId();
-    const float deltaTime = Time::DeltaTime();
-    VelocityConstraints& constraints = Constraints();
+    // All neighbours are read before the first line is made, so that the loads of one overlap those of the next
+    // instead of waiting behind the arithmetic of a line. Making a line changes nothing that is read.
+    std::vector<VelocityConstraints::Neighbour>& neighbours = SharedNeighbours();
+    neighbours.clear();
     for (const AffectorData& affector : affectors) {
         const ActorNavigationController* const other = affector.AffectorNavContr.Get();
         if (!other) {
@@ -121,11 +132,15 @@ void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affecto
         const Vector2 velocity = OnGround(body.CurrSpeed());
         const float radiusFactor = velocity.SqrMagnitude() < Math::Square(WalkingSpeed) ? slowRadiusFactor : 1.0f;
         const bool isOlder = ownId < other->AgentInstanceId();
-        constraints.AddNeighbour({.RelativePosition = OnGround(body.Body().Position() - _Position),
-                                  .Velocity = velocity,
-                                  .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
-                                  .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left},
-                                 deltaTime);
+        neighbours.push_back({.RelativePosition = OnGround(body.Body().Position() - _Position),
+                              .Velocity = velocity,
+                              .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
+                              .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left});
+    }
+    const float deltaTime = Time::DeltaTime();
+    VelocityConstraints& constraints = Constraints();
+    for (const VelocityConstraints::Neighbour& neighbour : neighbours) {
+        constraints.AddNeighbour(neighbour, deltaTime);
     }
 }
 
