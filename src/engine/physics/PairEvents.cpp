@@ -6,6 +6,16 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// Enough for the kinds of components of a game, so that the first notice to each kind allocates nothing.
+constexpr std::size_t ExpectedComponentTypes = 256;
+
+} // namespace
+
+PairEvents::PairEvents(Notify began, Notify ended, Listens listens) : _Began(began), _Ended(ended), _Listens(listens) {
+    _KnownTypes.reserve(ExpectedComponentTypes);
+}
 
 void PairEvents::Add(Collider& a, Collider& b) {
     const bool isInOrder = a.InstanceId() < b.InstanceId();
@@ -51,7 +61,11 @@ void PairEvents::DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& o
         return;
     }
     const auto addListenersOn = [this](const SceneObject& object) {
-        _Listeners.insert(_Listeners.end(), object.Components().begin(), object.Components().end());
+        for (Component* component : object.Components()) {
+            if (component && IsListener(*component)) {
+                _Listeners.emplace_back(component);
+            }
+        }
     };
     _Listeners.clear();
     addListenersOn(collider->GetSceneObject());
@@ -64,6 +78,15 @@ void PairEvents::DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& o
             Guarded("physics callback", listener.Get(), [&] { notify(*listener, *other); });
         }
     }
+}
+
+bool PairEvents::IsListener(const Component& component) {
+    const std::type_info* const type = &typeid(component);
+    auto known = std::ranges::lower_bound(_KnownTypes, type, std::less{}, &KnownType::Type);
+    if (known == _KnownTypes.end() || known->Type != type) {
+        known = _KnownTypes.insert(known, {type, _Listens(component)});
+    }
+    return known->Listens;
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -11,8 +12,10 @@ class PairEvents {
 public:
     /// Tells `listener`, if it is of the right kind, about `other`.
     using Notify = void (*)(Component& listener, Collider& other);
+    /// Whether a component is of the kind that hears the notices.
+    using Listens = bool (*)(const Component& component);
 
-    PairEvents(Notify began, Notify ended) : _Began(began), _Ended(ended) {}
+    PairEvents(Notify began, Notify ended, Listens listens);
 
     /// Adding a pair again in the same step changes nothing.
     void Add(Collider& a, Collider& b);
@@ -30,11 +33,22 @@ private:
         Ref<Collider> Second;
     };
 
+    /// A type of component, and whether it hears the notices.
+    struct KnownType {
+        const std::type_info* Type;
+        bool Listens;
+    };
+
     void DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify);
     void DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& other, Notify notify);
+    bool IsListener(const Component& component);
 
     Notify _Began;
     Notify _Ended;
+    Listens _Listens;
+    /// By the address of their type's information. A type hears the notices or not whichever object it is, so each
+    /// type is asked once, and a notice passes over the other components without a handle or a cast.
+    std::vector<KnownType> _KnownTypes;
     std::vector<Pair> _Previous;
     std::vector<Pair> _Current;
     std::vector<Ref<Component>> _Listeners;

@@ -18,13 +18,18 @@ void Notify(Component& component, Collider& other) {
     }
 }
 
+template <class Listener>
+bool Listens(const Component& component) {
+    return dynamic_cast<const Listener*>(&component) != nullptr;
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
     : _Triggers(Notify<ITriggerListener, &ITriggerListener::WhenTriggerEntered>,
-                Notify<ITriggerListener, &ITriggerListener::WhenTriggerExited>),
+                Notify<ITriggerListener, &ITriggerListener::WhenTriggerExited>, Listens<ITriggerListener>),
       _Contacts(Notify<IContactListener, &IContactListener::WhenContactBegan>,
-                Notify<IContactListener, &IContactListener::WhenContactEnded>) {
+                Notify<IContactListener, &IContactListener::WhenContactEnded>, Listens<IContactListener>) {
     Interactions.fill(LayerMask::Everything);
 }
 
