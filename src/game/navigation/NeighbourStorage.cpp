@@ -5,7 +5,36 @@
 #include <new>
 #include <stdexcept>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NEIGHBOUR_STORAGE_POISONS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NEIGHBOUR_STORAGE_POISONS 1
+#endif
+#ifdef NEIGHBOUR_STORAGE_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Vantreel {
+namespace {
+
+// Under the address sanitizer the bytes of the slabs that no list holds are poisoned, so that a read past the end of a
+// list's block, or of a block that its list has left, is reported although the blocks lie within one allocation.
+void Poison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef NEIGHBOUR_STORAGE_POISONS
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef NEIGHBOUR_STORAGE_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+} // namespace
 
 NeighbourStorage& NeighbourStorage::Shared() {
     // Never destroyed, so that the lists of objects that outlive static destruction can still give their blocks back.
@@ -41,6 +70,7 @@ void NeighbourStorage::Withdraw(std::size_t bytes) {
 
 void NeighbourStorage::AddSlab(std::size_t bytes) {
     _Slabs.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+    Poison(_Slabs.back().Memory.get(), bytes);
     _LaterSlabBytes += bytes;
 }
 
@@ -68,6 +98,7 @@ void NeighbourStorage::StartOver() {
     _LaterSlabBytes = 0;
     for (const Slab& slab : _Slabs) {
         _LaterSlabBytes += slab.Size;
+        Poison(slab.Memory.get(), slab.Size);
     }
     // No list holds a block, so the agents that live have taken nothing of what they promised.
     _Promised = _LivePromises;
@@ -85,7 +116,10 @@ void* NeighbourStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
         throw std::bad_alloc();
     }
     if (FreeBlock* const block = _Free[static_cast<std::size_t>(sizeClass)]) {
+        Unpoison(block, sizeof(FreeBlock));
         _Free[static_cast<std::size_t>(sizeClass)] = block->Next;
+        Poison(block, sizeof(FreeBlock));
+        Unpoison(block, bytes);
         ++_BlocksInUse;
         return block;
     }
@@ -98,6 +132,7 @@ void* NeighbourStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
     _Next += size;
     _Promised -= std::min(_Promised, size);
     ++_BlocksInUse;
+    Unpoison(block, bytes);
     return block;
 }
 
@@ -106,7 +141,10 @@ void NeighbourStorage::do_deallocate(void* block, std::size_t bytes, std::size_t
         return;
     }
     const auto sizeClass = static_cast<std::size_t>(ClassOf(bytes));
+    Poison(block, std::size_t{1} << sizeClass);
+    Unpoison(block, sizeof(FreeBlock));
     _Free[sizeClass] = ::new (block) FreeBlock{_Free[sizeClass]};
+    Poison(block, sizeof(FreeBlock));
     if (--_BlocksInUse == 0) {
         StartOver();
     }

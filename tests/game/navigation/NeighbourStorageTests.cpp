@@ -5,6 +5,18 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define WITH_ADDRESS_SANITIZER 1
+#endif
+#ifdef WITH_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace Vantreel {
 namespace {
 
@@ -157,6 +169,31 @@ TEST(NeighbourStorageTest, WhenTheSlabsStartOverTheAgentsThatLiveKeepTheirPromis
     EXPECT_EQ(storage.Promised(), 5000U);
     EXPECT_GE(storage.Unused(), 5000U);
     EXPECT_EQ(storage.allocate(4000, alignof(Entry)), block) << "a block of another size, from the slab's start";
+}
+
+// The address sanitizer cannot see the blocks within a slab by itself: the storage shows it which bytes a list holds.
+TEST(NeighbourStorageTest, UnderTheAddressSanitizerOnlyTheBytesThatAListHoldsCanBeRead) {
+#ifdef WITH_ADDRESS_SANITIZER
+    NeighbourStorage storage;
+    storage.Promise(4096);
+    const auto allocate = [&] { return static_cast<std::byte*>(storage.allocate(100, alignof(Entry))); };
+    std::byte* const kept = allocate();
+    std::byte* const left = allocate();
+    EXPECT_EQ(__asan_region_is_poisoned(kept, 100), nullptr);
+    EXPECT_TRUE(__asan_address_is_poisoned(kept + 100)) << "past the list's end, within its block of 128";
+    EXPECT_TRUE(__asan_address_is_poisoned(left + 128)) << "the slab's room that no list took yet";
+
+    storage.deallocate(left, 100, alignof(Entry));
+    EXPECT_TRUE(__asan_address_is_poisoned(left)) << "a block that its list has left";
+    EXPECT_EQ(allocate(), left);
+    EXPECT_EQ(__asan_region_is_poisoned(left, 100), nullptr);
+
+    storage.deallocate(left, 100, alignof(Entry));
+    storage.deallocate(kept, 100, alignof(Entry));
+    EXPECT_TRUE(__asan_address_is_poisoned(kept)) << "the slabs start over with nothing held";
+#else
+    GTEST_SKIP() << "only the address sanitizer's build marks the bytes";
+#endif
 }
 
 } // namespace
