@@ -12,9 +12,30 @@ EnumStateHandlerBase::StateDesc* EnumStateHandlerBase::FindState(int state) {
     if (state < 0 || state >= _StateCount) {
         return nullptr;
     }
-    std::optional<StateDesc>& slot = state < InlineStates ? _States[static_cast<std::size_t>(state)]
-                                                          : _MoreStates[static_cast<std::size_t>(state - InlineStates)];
+    if (state >= InlineStates) {
+        return FindMoreState(state);
+    }
+    std::optional<StateDesc>& slot = _States[static_cast<std::size_t>(state)];
     return slot ? &*slot : nullptr;
+}
+
+EnumStateHandlerBase::StateDesc* EnumStateHandlerBase::FindMoreState(int state) {
+    std::optional<StateDesc>& slot = _MoreStates[static_cast<std::size_t>(state - InlineStates)];
+    return slot ? &*slot : nullptr;
+}
+
+void EnumStateHandlerBase::NoteUpdates(int state) {
+    if (state >= MaskedStates) {
+        return;
+    }
+    const std::uint32_t bit = std::uint32_t{1} << state;
+    const StateDesc* const desc = FindState(state);
+    _StatesWithUpdates =
+        desc && !desc->UpdateCB.Listeners().empty() ? _StatesWithUpdates | bit : _StatesWithUpdates & ~bit;
+}
+
+bool EnumStateHandlerBase::HasUpdates(int state) const {
+    return state >= MaskedStates || (_StatesWithUpdates & std::uint32_t{1} << state) != 0;
 }
 
 void EnumStateHandlerBase::Add(int state, StateDesc callbacks) {
@@ -24,11 +45,12 @@ void EnumStateHandlerBase::Add(int state, StateDesc callbacks) {
     _StateCount = std::max(_StateCount, state + 1);
     if (state < InlineStates) {
         _States[static_cast<std::size_t>(state)] = std::move(callbacks);
-        return;
+    } else {
+        const auto more = static_cast<std::size_t>(state - InlineStates);
+        _MoreStates.resize(std::max(_MoreStates.size(), more + 1));
+        _MoreStates[more] = std::move(callbacks);
     }
-    const auto more = static_cast<std::size_t>(state - InlineStates);
-    _MoreStates.resize(std::max(_MoreStates.size(), more + 1));
-    _MoreStates[more] = std::move(callbacks);
+    NoteUpdates(state);
 }
 
 bool EnumStateHandlerBase::AddCallback(int state, StateCallback activate, StateCallback deactivate,
@@ -38,6 +60,7 @@ bool EnumStateHandlerBase::AddCallback(int state, StateCallback activate, StateC
         desc->ActivateCB += std::move(activate);
         desc->DeactivateCB += std::move(deactivate);
         desc->UpdateCB += std::move(update);
+        NoteUpdates(state);
     }
     return desc != nullptr;
 }
@@ -49,6 +72,7 @@ bool EnumStateHandlerBase::RemoveCallback(int state, const StateCallback& activa
         desc->ActivateCB -= activate;
         desc->DeactivateCB -= deactivate;
         desc->UpdateCB -= update;
+        NoteUpdates(state);
     }
     return desc != nullptr;
 }
@@ -115,7 +139,9 @@ void EnumStateHandlerBase::EnterNextState() {
 bool EnumStateHandlerBase::Update() {
     const bool switched = _Mode == ESwitchMode::Deferred && DoSwitch();
     if (_CurrentState) {
-        FindState(*_CurrentState)->UpdateCB();
+        if (HasUpdates(*_CurrentState)) {
+            FindState(*_CurrentState)->UpdateCB();
+        }
         ElapsedTime += Time::DeltaTime();
     }
     return switched;

@@ -19,6 +19,31 @@ public:
 
     /// Seconds of game time in the current state.
     float ElapsedTime = 0.0f;
+
+private:
+    struct StateSwitch {
+        int State;
+        bool OnlyDifferentState;
+    };
+
+    // What a frame's update reads comes first, in one line of the cache: a handler lies in each skill and agent, and a
+    // horde's handlers do not all stay in the cache from one frame to the next.
+    ESwitchMode _Mode;
+    bool _Switching = false;
+    /// One more than the highest state registered.
+    int _StateCount = 0;
+    /// A bit for each of the first `MaskedStates` states whose update has listeners, so that the update of a state
+    /// without any reads nothing of its callbacks.
+    std::uint32_t _StatesWithUpdates = 0;
+
+protected:
+    std::optional<int> _CurrentState;
+    std::optional<int> _NextState;
+
+private:
+    std::vector<StateSwitch> _SwitchQueue;
+
+public:
     /// After each switch, with the numbers of the state left and the state entered.
     Delegate<void(int, int)> OnStateChanged;
     /// For each accepted request, with the numbers of the current state and the target.
@@ -31,7 +56,7 @@ public:
     std::string StateName() const;
 
 protected:
-    EnumStateHandlerBase(const EnumTable& names, ESwitchMode mode) : _Names(&names), _Mode(mode) {}
+    EnumStateHandlerBase(const EnumTable& names, ESwitchMode mode) : _Mode(mode), _Names(&names) {}
 
     struct StateDesc {
         Delegate<void()> ActivateCB;
@@ -45,16 +70,12 @@ protected:
                         const StateCallback& update);
     bool Switch(int state, bool onlyDifferentState);
 
-    std::optional<int> _CurrentState;
-    std::optional<int> _NextState;
-
 private:
-    struct StateSwitch {
-        int State;
-        bool OnlyDifferentState;
-    };
-
     StateDesc* FindState(int state);
+    /// Out of line, so that finding one of the first states reads nothing of the others.
+    [[gnu::noinline]] StateDesc* FindMoreState(int state);
+    void NoteUpdates(int state);
+    bool HasUpdates(int state) const;
     bool Accept(StateSwitch request);
     bool DoSwitch();
     void EnterNextState();
@@ -62,16 +83,12 @@ private:
     /// The states of most machines, kept in the handler itself, so that a frame's update finds its callbacks where
     /// the handler is and not in a block of its own elsewhere.
     static constexpr int InlineStates = 8;
+    static constexpr int MaskedStates = 32;
 
     const EnumTable* _Names;
-    ESwitchMode _Mode;
-    bool _Switching = false;
-    /// One more than the highest state registered.
-    int _StateCount = 0;
     std::array<std::optional<StateDesc>, InlineStates> _States;
     /// From `InlineStates` on.
     std::vector<std::optional<StateDesc>> _MoreStates;
-    std::vector<StateSwitch> _SwitchQueue;
 };
 
 /// A state machine over an enum, with callbacks for entering, leaving and updating each state. Its owner calls `Update`

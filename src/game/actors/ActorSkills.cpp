@@ -11,6 +11,9 @@ namespace Vantreel {
 
 namespace {
 
+/// Offsets from a skill into the lines of the cache that its update reads.
+constexpr std::array<std::ptrdiff_t, 3> SkillUpdateLines{-16, 48, 112};
+
 void SetSkillLevels(const Actor& actor, const std::vector<Ref<SkillConfig>>& configs, int level) {
     for (const Ref<SkillConfig> config : configs) {
         if (const Shared<Skill> skill = config ? actor.FindSkill(config->Tag) : nullptr) {
@@ -126,8 +129,12 @@ bool Actor::RemoveSkill(Shared<Skill> skill) {
 void Actor::UpdateSkills(std::uint64_t& activeBuffCategories) {
     const std::size_t count = _Skills.size();
     // Each skill lies in a block of its own: asking for all of them at once waits for memory once, not once a skill.
+    // What an update reads lies in the first lines of the block, from the count of owners before the skill on.
     for (const Shared<Skill>& skill : _Skills) {
-        __builtin_prefetch(skill.Get());
+        const char* const start = reinterpret_cast<const char*>(skill.Get());
+        for (const std::ptrdiff_t offset : SkillUpdateLines) {
+            __builtin_prefetch(start + offset);
+        }
     }
     for (std::size_t index = 0; index < std::min(count, _Skills.size()); ++index) {
         Shared(_Skills[index])->Update(activeBuffCategories);

@@ -215,8 +215,6 @@ void Skill::ActivateSetupTicks() {
 }
 
 void Skill::Update(std::uint64_t& activeBuffCategories) {
-    // An operation may take the skill away from its owner.
-    const Shared<Skill> keepAlive = SharedFrom(this);
     if (_RechargeTime && *_RechargeTime <= Time::GameTime()) {
         Recharge();
     }

@@ -20,6 +20,19 @@ class Skill final : public Trackable, public std::enable_shared_from_this<Skill>
 public:
     ENUM(States, Invalid, Initialize, Idle, Cast, Channel, Recharge);
 
+    const Ref<SkillConfig> Config;
+
+private:
+    // What the update of a skill that waits reads comes first, beside the count of its owners, so that a horde's skills
+    // take a line or two of the cache each in a frame rather than one for each of these.
+    int _TicksExecuted = 0;
+    /// The game time of the next recharge, while one is pending.
+    std::optional<float> _RechargeTime;
+    float _MovementStartTimer = 0.0f;
+    Shared<SkillMovement> _Movement;
+    EnumStateHandler<States> _StateHandler;
+
+public:
     /// The owner's entry to the end of a skill that it may not have.
     struct ActorInterface {
         static void OnDestroy(const Shared<Skill>& skill);
@@ -27,7 +40,6 @@ public:
 
     Skill(Ref<Actor> actor, Ref<SkillConfig> config, Ref<ConfigWithVerticalProgression> progressionConfig, int level);
 
-    const Ref<SkillConfig> Config;
     /// Whose level curves scale the skill's numbers.
     const Ref<ConfigWithVerticalProgression> ProgressionConfig;
     /// Counted from 0; a negative level scales nothing.
@@ -39,7 +51,8 @@ public:
     ESkillRequirements Execute(const SkillExecuteArgs& args);
     bool CanInterrupt(ESkillInterruptFlags reason, bool instantRecharge = false) const;
     bool Interrupt(ESkillInterruptFlags reason, bool instantRecharge = false);
-    /// Adds the category of a running channel buff to the owner's mask.
+    /// Adds the category of a running channel buff to the owner's mask. The caller holds the skill for the call, as an
+    /// operation may take it away from its owner.
     void Update(std::uint64_t& activeBuffCategories);
     void OnDestroy();
 
@@ -148,7 +161,6 @@ private:
     void RegisterUsedCharges() const;
 
     Ref<Actor> _Actor;
-    EnumStateHandler<States> _StateHandler;
 
     SkillAim _Aim;
     OperationContext _OpContext;
@@ -165,7 +177,6 @@ private:
     float _ChannelDuration = 0.0f;
     float _ComboInterruptionTime = 0.0f;
     int _Ticks = 1;
-    int _TicksExecuted = 0;
     float _FirstTickDelay = 0.0f;
     float _TicksTotalDuration = 0.0f;
 
@@ -173,11 +184,6 @@ private:
     int _ChargesCapacity = 1;
     int _RechargeCycle = 0;
     float _RechargeDuration = 0.0f;
-    /// The game time of the next recharge, while one is pending.
-    std::optional<float> _RechargeTime;
-
-    Shared<SkillMovement> _Movement;
-    float _MovementStartTimer = 0.0f;
 
     /// The target search runs at most once a frame.
     int _OverrideTargetFrame = -1;

@@ -69,6 +69,36 @@ TEST_F(StateHandlers, HighStatesWorkAsTheLowOnes) {
     EXPECT_EQ(_Trace, "+I.-I+Far.!-Far+B");
 }
 
+TEST_F(StateHandlers, AnUpdateRunsTheListenersThatItHasNow) {
+    for (const EStep step : {EStep::C, EStep::Far}) {
+        SCOPED_TRACE(EnumName(step));
+        _Trace.clear();
+        EnumStateHandler<EStep> machine(ESwitchMode::Immediate);
+        machine.Add(step);
+        machine.Switch(step, true);
+        machine.Update();
+        const Callback<void()> tick = Noting(".");
+        const Callback<void()> late = Noting("!");
+        const Callback<void()> growing = [&] {
+            _Trace += "+";
+            machine.AddCallback(step, nullptr, nullptr, late);
+        };
+        machine.AddCallback(step, nullptr, nullptr, tick);
+        machine.Update();
+        machine.RemoveCallback(step, nullptr, nullptr, tick);
+        machine.Update();
+        machine.Add(step, nullptr, nullptr, growing);
+        machine.Update();
+        machine.Update();
+        machine.RemoveCallback(step, nullptr, nullptr, growing);
+        machine.RemoveCallback(step, nullptr, nullptr, late);
+        machine.Update();
+        machine.Update();
+        // A listener added during an update is first called in the next one.
+        EXPECT_EQ(_Trace, ".++!!!");
+    }
+}
+
 TEST_F(StateHandlers, FailingCallbacksDoNotStopASwitch) {
     auto machine = Machine(ESwitchMode::Immediate);
     const Callback<void()> fail = [] { throw Error("stuck"); };
