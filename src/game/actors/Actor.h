@@ -92,6 +92,17 @@ public:
     /// The actor that the user controls.
     static inline Ref<Actor> Player;
 
+protected:
+    // What the actors around this one read of it many times a frame (whether it still lives, its radius through its
+    // config) comes first, in one line of the cache beside the object that it belongs to.
+    mutable Ref<ActorConfig> _Config;
+    int _RemainingRevives = 0;
+
+private:
+    EActorState _ActorState = EActorState::Prespawn;
+    float _Health = 0.0f;
+
+public:
     WeakAssetReference ConfigReference;
     bool ShowDebug = false;
     Ref<AttachmentPointProvider> AttachmentPoints;
@@ -440,14 +451,12 @@ protected:
     /// Lets a derived actor veto or rewrite a hit.
     TakeDamagePreprocessDel OnTakeDamagePreprocess;
 
-    mutable Ref<ActorConfig> _Config;
     Ref<AnimatorWrapper> _AnimatorWrapper;
     Ref<CapsuleCollider> _Collider;
     std::vector<Ref<Renderer>> _Renderers;
     Ref<WorldHealthBar> _HealthBarUI;
     BuffedValues _BuffedValues;
     BuffedValues _PrevBuffedValues;
-    int _RemainingRevives = 0;
     /// Seconds for which hits do no damage.
     float _InvincibleTimer = 0.0f;
     /// Adds the global death skills at the first spawn.
@@ -520,7 +529,6 @@ private:
     int _BoostLevel = 0;
     ERarityType _Rarity{};
 
-    EActorState _ActorState = EActorState::Prespawn;
     std::optional<SkillSpawnedArgs> _SkillSpawnedArgs;
     float _SpawnedTime = -Math::Infinity;
     std::optional<int> _ExpireOnTick;
@@ -530,7 +538,6 @@ private:
     /// Destroyed when the actor despawns.
     std::vector<Ref<Object>> _DestroyObjects;
 
-    float _Health = 0.0f;
     float _MinHealth = 0.0f;
     float _Stamina = 0.0f;
     float _OverflowDamage = 0.0f;
