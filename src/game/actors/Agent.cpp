@@ -202,6 +202,9 @@ void Agent::OnDespawn(bool fromOnDestroy) {
 }
 
 void Agent::WhenUpdated() {
+    // The decisions run after the skills: their manager, in a block of its own, is asked for now, so that it has come
+    // by then.
+    __builtin_prefetch(_AIManager.Get());
     Actor::WhenUpdated();
     const Ref<LevelInstance> level = LevelInstance::Instance();
     if (!level || !level->IsNavigationInited()) {

@@ -127,6 +127,10 @@ void AIManager::Update(bool isTestPhase) {
     if (!Enabled) {
         return;
     }
+    // Each decision lies in a block of its own: asking for all of them at once waits for memory once, not once each.
+    for (const Shared<AIDecision>& decision : _Decisions) {
+        __builtin_prefetch(decision.Get());
+    }
     if (isTestPhase) {
         TestAndActivationPhase();
     }

@@ -28,11 +28,12 @@ public:
     void Destroy_FromManager();
 
 private:
+    /// First, beside the decision's count of owners, which a frame's update changes as well.
+    Shared<BehaviourBase> _ActiveBehaviour;
     Ref<AIManager> _Manager;
     HashString _Name;
     /// Highest priority first.
     std::vector<Shared<BehaviourBase>> _Behaviours;
-    Shared<BehaviourBase> _ActiveBehaviour;
 };
 
 /// Chooses what one agent does. Its decisions run side by side, each with one active behaviour.
@@ -83,7 +84,8 @@ private:
                       int priority, HashString decisionName);
     void ForEachDecision(void (AIDecision::*step)());
 
-    std::vector<Shared<AIDecision>> _Decisions;
+    /// In the engine's object storage, where the lists of the agents made one after the other lie side by side.
+    std::vector<Shared<AIDecision>, StorageAllocator<Shared<AIDecision>>> _Decisions;
 };
 
 } // namespace Vantreel
