@@ -131,9 +131,10 @@ void Actor::UpdateSkills(std::uint64_t& activeBuffCategories) {
     // Each skill lies in a block of its own: asking for all of them at once waits for memory once, not once a skill.
     // What an update reads lies in the first lines of the block, from the count of owners before the skill on.
     for (const Shared<Skill>& skill : _Skills) {
-        const char* const start = reinterpret_cast<const char*>(skill.Get());
+        // As a number: the first line lies before the skill, where no pointer to it may point.
+        const auto start = reinterpret_cast<std::uintptr_t>(skill.Get());
         for (const std::ptrdiff_t offset : SkillUpdateLines) {
-            __builtin_prefetch(start + offset);
+            __builtin_prefetch(reinterpret_cast<const void*>(start + static_cast<std::uintptr_t>(offset)));
         }
     }
     for (std::size_t index = 0; index < std::min(count, _Skills.size()); ++index) {
