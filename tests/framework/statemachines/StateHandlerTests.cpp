@@ -70,7 +70,7 @@ TEST_F(StateHandlers, HighStatesWorkAsTheLowOnes) {
 }
 
 TEST_F(StateHandlers, AnUpdateRunsTheListenersThatItHasNow) {
-    for (const EStep step : {EStep::C, EStep::Far}) {
+    for (const EStep step : {EStep::C, EStep::J, EStep::Far}) {
         SCOPED_TRACE(EnumName(step));
         _Trace.clear();
         EnumStateHandler<EStep> machine(ESwitchMode::Immediate);

@@ -229,6 +229,27 @@ TEST_F(SkillRuntimeTest, ItListensOnceAndOnlyWhileItIsActive) {
     EXPECT_EQ(Enemy->DamagedCBs.Count() + Enemy->HealedCBs.Count() + Owner->DamagedCBs.Count(), 0);
 }
 
+TEST_F(SkillRuntimeTest, ASkillThatItsOwnerDropsDuringItsOwnUpdateFinishesThatUpdate) {
+    // Only the owner holds the skill, and lets it go as the skill's update ends its recharge: the rest of that update
+    // must still find the skill, which goes once the update has returned.
+    const Ref<Skill> skill = Teach(Owner, R"("ChannelDuration": 0.1, "RechargeDuration": 0.2)").Get();
+    int drops = 0;
+    const Callback<void(int, int)> dropWhenIdle = [&](int, int entered) {
+        if (entered == ToInt(Skill::States::Idle)) {
+            drops += Owner->RemoveSkill(SharedFrom(skill.Get())) ? 1 : 0;
+        }
+    };
+    skill->AddOnStateChangedCB(dropWhenIdle);
+    ASSERT_EQ(skill->Execute(AtEnemy), None);
+    StepSeconds(0.2f);
+    ASSERT_TRUE(skill);
+    EXPECT_TRUE(skill->IsRecharging());
+    StepSeconds(0.2f);
+    EXPECT_EQ(drops, 1);
+    EXPECT_FALSE(skill);
+    EXPECT_TRUE(Owner->GetSkills().empty());
+}
+
 TEST_F(SkillRuntimeTest, TheChannelBuffRunsFromTheFirstTickToTheEndWithoutAllocating) {
     const auto skill = Teach(Owner, R"("ChannelDuration": 1.5, "FirstTickDelay": 0.5, "ChannelBuff": true,
         "Category": {"$name": "Braced"}, "ValueBuffs": [{"Type": "PushResistance", "Value": 0.5}])");
