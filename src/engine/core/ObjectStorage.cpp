@@ -1,16 +1,13 @@
 #include "engine/core/ObjectStorage.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/LargePages.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <mutex>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,7 +25,7 @@ namespace {
 constexpr std::size_t SlabBytes = std::size_t{64} * 1024;
 /// The slabs are cut from regions of this many bytes, each starting at a multiple of its size: one large page of the
 /// processor, so that the objects that a frame walks take few entries of the address translation's cache.
-constexpr std::size_t RegionBytes = std::size_t{2} * 1024 * 1024;
+constexpr std::size_t RegionBytes = LargePages::PageBytes;
 /// Block sizes are multiples of this many bytes, which is also their alignment.
 constexpr std::size_t Granule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t ClassCount = ObjectStorage::LargestBlock / Granule;
@@ -82,19 +79,9 @@ std::byte* BlocksOf(Slab& slab) {
     return reinterpret_cast<std::byte*>(&slab) + HeaderBytes;
 }
 
-/// Memory that the heap hands out for the first time is still untouched, so the system can back a region with one large
-/// page at its first use. Where it cannot, or the memory was used before, the region has ordinary pages, which work as
-/// well.
-void AskForLargePage([[maybe_unused]] void* region) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    static_cast<void>(::madvise(region, RegionBytes, MADV_HUGEPAGE));
-#endif
-}
-
 void* TakeSlabMemory(State& state) {
     if (state.RegionNext == state.RegionEnd) {
-        auto* const region = static_cast<std::byte*>(::operator new(RegionBytes, std::align_val_t{RegionBytes}));
-        AskForLargePage(region);
+        auto* const region = static_cast<std::byte*>(LargePages::AllocateRegion(RegionBytes));
         state.RegionNext = region;
         state.RegionEnd = region + RegionBytes;
     }

@@ -2,15 +2,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/LargePages.h"
 
 #include <algorithm>
 #include <functional>
 #include <mutex>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace Engine {
 namespace {
@@ -26,26 +23,16 @@ struct SlotAllocator {
     std::uint32_t Next = 1;
 };
 
-/// Every handle's check reads the table of states, so it starts at a large page of the processor and is backed by large
-/// pages where the system has them: the states of all the objects in use then take one or a few entries of the address
-/// translation's cache instead of one for every 4 KB.
-constexpr std::size_t LargePageBytes = std::size_t{2} * 1024 * 1024;
-
-bool AskForLargePages([[maybe_unused]] void* table, [[maybe_unused]] std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    return ::madvise(table, bytes, MADV_HUGEPAGE) == 0;
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
-alignas(LargePageBytes) std::uint32_t Lifeline::_States[SlotCount];
+// Every handle's check reads the table of states, so it starts at a large page of the processor and is backed by large
+// pages where the system has them: the states of all the objects in use then take one or a few entries of the address
+// translation's cache instead of one for every 4 KB.
+alignas(LargePages::PageBytes) std::uint32_t Lifeline::_States[SlotCount];
 
 Lifeline Lifeline::Acquire() {
     // Before the first slot is written, so that the table's first page is already a large one.
-    [[maybe_unused]] static const bool largePages = AskForLargePages(static_cast<void*>(_States), sizeof(_States));
+    [[maybe_unused]] static const bool largePages = LargePages::Advise(static_cast<void*>(_States), sizeof(_States));
     auto& slots = Immortal<SlotAllocator>();
     const std::scoped_lock lock(slots.Mutex);
 
