@@ -8,6 +8,7 @@
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
 #include "ProfileWindow.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/ObjectStorage.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Time.h"
@@ -307,16 +308,21 @@ struct Footprint {
     double Bytes = static_cast<double>(mallinfo2().uordblks);
     std::size_t ObjectSlabs = Engine::ObjectStorage::SlabCount();
     int NeighbourSlabs = NeighbourStorage::Shared().SlabCount();
+    std::size_t LargeRegions = Engine::LargeBlocks::RegionCount();
 
     /// To the standard error, so that the report shows whether the heap levels off, and when it grows.
     void Print(std::string_view after, int count) const {
-        std::fprintf(stderr, "after %s %d: %d objects, %.0f KB in use, %zu object slabs, %d neighbour slabs\n",
-                     std::string(after).c_str(), count, Objects, Bytes / 1024, ObjectSlabs, NeighbourSlabs);
+        std::fprintf(stderr,
+                     "after %s %d: %d objects, %.0f KB in use, %zu object slabs, %d neighbour slabs, %zu regions of "
+                     "large blocks\n",
+                     std::string(after).c_str(), count, Objects, Bytes / 1024, ObjectSlabs, NeighbourSlabs,
+                     LargeRegions);
     }
 };
 
 /// 50 level changes, between the map and a fight, and then 10 restarts. What lives after the fifth of each should be
-/// what lives after the last; the label says whether the objects and the neighbours' slabs stayed flat.
+/// what lives after the last; the label says whether the objects, the neighbours' slabs and the regions of large
+/// blocks stayed flat.
 void LevelChanges(benchmark::State& state) {
     HeadlessGame& game = HeadlessGame::Start(GameArguments);
     constexpr int Changes = 50;
@@ -354,8 +360,11 @@ void LevelChanges(benchmark::State& state) {
     state.counters["kbAfterRestart10"] = restarted.Bytes / 1024;
     state.counters["neighbourSlabsAfterChange6"] = changesSettled.NeighbourSlabs;
     state.counters["neighbourSlabsAfterRestart10"] = restarted.NeighbourSlabs;
+    state.counters["largeRegionsAfterChange6"] = static_cast<double>(changesSettled.LargeRegions);
+    state.counters["largeRegionsAfterRestart10"] = static_cast<double>(restarted.LargeRegions);
     const bool isFlat = changed.Objects <= changesSettled.Objects && restarted.Objects <= restartsSettled.Objects &&
-                        restarted.NeighbourSlabs <= changesSettled.NeighbourSlabs;
+                        restarted.NeighbourSlabs <= changesSettled.NeighbourSlabs &&
+                        restarted.LargeRegions <= changesSettled.LargeRegions;
     state.SetLabel(isFlat ? "objects flat" : "objects grow");
 }
 

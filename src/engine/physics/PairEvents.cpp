@@ -43,7 +43,7 @@ void PairEvents::Deliver() {
     _Current.clear();
 }
 
-void PairEvents::DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify) {
+void PairEvents::DeliverDifference(const LargeVector<Pair>& pairs, const LargeVector<Pair>& except, Notify notify) {
     auto excepted = except.begin();
     for (const Pair& pair : pairs) {
         while (excepted != except.end() && excepted->Key < pair.Key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LargePages.h"
 #include "engine/physics/Collider.h"
 
 #include <typeinfo>
@@ -39,7 +40,7 @@ private:
         bool Listens;
     };
 
-    void DeliverDifference(const std::vector<Pair>& pairs, const std::vector<Pair>& except, Notify notify);
+    void DeliverDifference(const LargeVector<Pair>& pairs, const LargeVector<Pair>& except, Notify notify);
     void DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& other, Notify notify);
     bool IsListener(const Component& component);
 
@@ -49,8 +50,9 @@ private:
     /// By the address of their type's information. A type hears the notices or not whichever object it is, so each
     /// type is asked once, and a notice passes over the other components without a handle or a cast.
     std::vector<KnownType> _KnownTypes;
-    std::vector<Pair> _Previous;
-    std::vector<Pair> _Current;
+    /// The pairs of the last step and of this one, on large pages once a crowd makes them large.
+    LargeVector<Pair> _Previous;
+    LargeVector<Pair> _Current;
     std::vector<Ref<Component>> _Listeners;
 };
 

@@ -1,5 +1,7 @@
 #include "game/navigation/NeighbourStorage.h"
 
+#include "engine/core/LargePages.h"
+
 #include <algorithm>
 #include <bit>
 #include <new>
@@ -42,6 +44,13 @@ NeighbourStorage& NeighbourStorage::Shared() {
     return *storage;
 }
 
+NeighbourStorage::~NeighbourStorage() {
+    for (const Slab& slab : _Slabs) {
+        Unpoison(slab.Memory, slab.Size);
+        Engine::LargeBlocks::Free(slab.Memory, slab.Size);
+    }
+}
+
 int NeighbourStorage::ClassOf(std::size_t bytes) {
     return std::countr_zero(std::bit_ceil(std::max(bytes, SmallestBlock)));
 }
@@ -69,9 +78,12 @@ void NeighbourStorage::Withdraw(std::size_t bytes) {
 }
 
 void NeighbourStorage::AddSlab(std::size_t bytes) {
-    _Slabs.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
-    Poison(_Slabs.back().Memory.get(), bytes);
-    _LaterSlabBytes += bytes;
+    // A slab takes all of the block that it is given.
+    const std::size_t size = Engine::LargeBlocks::BlockSize(bytes);
+    _Slabs.reserve(_Slabs.size() + 1);
+    _Slabs.push_back({static_cast<std::byte*>(Engine::LargeBlocks::Allocate(size)), size});
+    Poison(_Slabs.back().Memory, size);
+    _LaterSlabBytes += size;
 }
 
 void NeighbourStorage::NextSlab(std::size_t atLeast) {
@@ -82,7 +94,7 @@ void NeighbourStorage::NextSlab(std::size_t atLeast) {
         }
         const Slab& slab = _Slabs[_StartedSlabs++];
         _LaterSlabBytes -= slab.Size;
-        _Next = slab.Memory.get();
+        _Next = slab.Memory;
         _SlabEnd = _Next + slab.Size;
         if (slab.Size >= atLeast) {
             return;
@@ -98,7 +110,7 @@ void NeighbourStorage::StartOver() {
     _LaterSlabBytes = 0;
     for (const Slab& slab : _Slabs) {
         _LaterSlabBytes += slab.Size;
-        Poison(slab.Memory.get(), slab.Size);
+        Poison(slab.Memory, slab.Size);
     }
     // No list holds a block, so the agents that live have taken nothing of what they promised.
     _Promised = _LivePromises;

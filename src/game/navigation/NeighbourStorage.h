@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -13,14 +12,15 @@ namespace Vantreel {
 /// horde that piles up, with one agent's neighbours rising while another's fall, allocates nothing in its frames.
 ///
 /// Blocks come in powers of two and are never given back to the system; a list keeps its block until it grows or
-/// goes. Once no list holds a block, as between two levels, the slabs are handed out again from their start, so that
-/// the next horde takes the room of the last one. Not thread-safe: the lists belong to the main thread.
+/// goes. The slabs lie on large pages, as every agent reads its list in every frame. Once no list holds a block, as
+/// between two levels, the slabs are handed out again from their start, so that the next horde takes the room of the
+/// last one. Not thread-safe: the lists belong to the main thread.
 class NeighbourStorage final : public std::pmr::memory_resource {
 public:
     NeighbourStorage() = default;
     NeighbourStorage(const NeighbourStorage&) = delete;
     NeighbourStorage& operator=(const NeighbourStorage&) = delete;
-    ~NeighbourStorage() override = default;
+    ~NeighbourStorage() override;
 
     /// The one that the agents use. It lives until the process ends, after every list.
     static NeighbourStorage& Shared();
@@ -51,7 +51,7 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
     struct Slab {
-        std::unique_ptr<std::byte[]> Memory;
+        std::byte* Memory;
         std::size_t Size;
     };
 

@@ -265,8 +265,8 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
     }
 }
 
-void ColliderIndex::Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
-                         std::vector<std::uint32_t>& bucketStarts) {
+void ColliderIndex::Hash(const LargeVector<GridEntry>& unsorted, LargeVector<GridEntry>& entries,
+                         LargeVector<std::uint32_t>& bucketStarts) {
     // A power of two. Each bucket holds its entries kind by kind, and one slot more at the end stays empty.
     std::size_t buckets = 16;
     while (buckets < 2 * unsorted.size()) {

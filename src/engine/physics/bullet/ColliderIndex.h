@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LargePages.h"
 #include "engine/physics/bullet/ColliderProxy.h"
 
 #include <array>
@@ -95,8 +96,8 @@ private:
 
     void FillGrid(const std::array<LayerMask, LayerMask::LayerCount>& interactions);
     /// Sorts the entries into their buckets, and within them by kind.
-    static void Hash(const std::vector<GridEntry>& unsorted, std::vector<GridEntry>& entries,
-                     std::vector<std::uint32_t>& bucketStarts);
+    static void Hash(const LargeVector<GridEntry>& unsorted, LargeVector<GridEntry>& entries,
+                     LargeVector<std::uint32_t>& bucketStarts);
     /// The pairs of the triggers whose entries in that grid name them.
     void MeetInGrid(std::span<const GridEntry> entries, std::span<const std::uint32_t> bucketStarts);
     static_assert(sizeof(GridEntry) == 64);
@@ -116,10 +117,11 @@ private:
     /// Those in the tree.
     std::vector<ColliderProxy*> _Indexed;
     /// The grid of `NearTriggers`: its entries by bucket of cells, where each bucket begins, and the colliders too
-    /// large for it.
-    std::vector<GridEntry> _GridEntries;
-    std::vector<GridEntry> _UnsortedEntries;
-    std::vector<std::uint32_t> _BucketStarts;
+    /// large for it. The grids and the pairs, which every step that looks for pairs writes and reads, lie on large
+    /// pages once a crowd makes them large.
+    LargeVector<GridEntry> _GridEntries;
+    LargeVector<GridEntry> _UnsortedEntries;
+    LargeVector<std::uint32_t> _BucketStarts;
     std::vector<ColliderProxy*> _LargeColliders;
     /// A second grid, of the entries on the layers that the most numerous triggers meet, in which the triggers that
     /// meet no other layers look, so that they pass over what they cannot meet. Those triggers name themselves only
@@ -127,17 +129,17 @@ private:
     LayerMask _NarrowMeets;
     bool _HasNarrowGrid = false;
     std::array<int, LayerMask::LayerCount> _GridTriggersOnLayer{};
-    std::vector<GridEntry> _NarrowEntries;
-    std::vector<GridEntry> _UnsortedNarrowEntries;
-    std::vector<std::uint32_t> _NarrowBucketStarts;
-    std::vector<GridTrigger> _GridTriggers;
+    LargeVector<GridEntry> _NarrowEntries;
+    LargeVector<GridEntry> _UnsortedNarrowEntries;
+    LargeVector<std::uint32_t> _NarrowBucketStarts;
+    LargeVector<GridTrigger> _GridTriggers;
     std::vector<ColliderProxy*> _LoneTriggers;
     /// Since the last call of `NearTriggers`, and the interactions that it was given.
     bool _HasChangedSincePairs = true;
     std::array<LayerMask, LayerMask::LayerCount> _PairedInteractions{};
     std::vector<ColliderProxy*> _Queue;
     std::vector<ColliderProxy*> _Found;
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> _FoundPairs;
+    LargeVector<std::pair<ColliderProxy*, ColliderProxy*>> _FoundPairs;
     btNodeStack _Stack;
 };
 
