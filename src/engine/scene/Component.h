@@ -84,6 +84,9 @@ public:
 
     /// Between `WhenEnabled` and `WhenDisabled`.
     bool IsActiveAndEnabled() const { return _IsRunning; }
+    /// The object's `ActiveInHierarchy`, which the object keeps in each of its components as well, in the same step,
+    /// so that whoever holds a component learns it without reading the object.
+    bool ObjectActiveInHierarchy() const { return _ObjectActiveInHierarchy; }
 
 protected:
     Component() = default;
@@ -132,6 +135,7 @@ private:
     bool _Enabled = true;
     bool _IsRunning = false;
     bool _AwaitsStart = false;
+    bool _ObjectActiveInHierarchy = false;
     EStage _Stage = EStage::Dormant;
     EFrameHooks _Listed = EFrameHooks::None;
 };

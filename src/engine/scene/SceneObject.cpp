@@ -74,6 +74,7 @@ Ref<Scene> SceneObject::GetScene() const {
 Component& SceneObject::Attach(const TypeInfo& type) {
     auto& component = static_cast<Component&>(Construct(type, Component::StaticType()));
     component._SceneObject = this;
+    component._ObjectActiveInHierarchy = _ActiveInHierarchy;
     _Components.push_back(&component);
     return component;
 }
@@ -153,17 +154,25 @@ void SceneObject::RefreshActive(std::span<SceneObject* const> subtrees) {
 
 void SceneObject::PropagateActive(bool parentIsActive, std::vector<Component*>& affected) {
     const bool active = parentIsActive && _Active && !IsDying();
-    if (std::exchange(_ActiveInHierarchy, active) == active) {
+    if (_ActiveInHierarchy == active) {
         return;
     }
+    SetActiveInHierarchy(active);
     affected.insert(affected.end(), _Components.begin(), _Components.end());
     for (Transform* child : _Transform->_Children) {
         child->GetSceneObject().PropagateActive(active, affected);
     }
 }
 
+void SceneObject::SetActiveInHierarchy(bool active) {
+    _ActiveInHierarchy = active;
+    for (Component* component : _Components) {
+        component->_ObjectActiveInHierarchy = active;
+    }
+}
+
 void SceneObject::CollectDependents(std::vector<Object*>& dependents) {
-    _ActiveInHierarchy = false;
+    SetActiveInHierarchy(false);
     dependents.insert(dependents.end(), _Components.begin(), _Components.end());
     for (Transform* child : _Transform->_Children) {
         dependents.push_back(&child->GetSceneObject());

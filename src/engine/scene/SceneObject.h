@@ -95,6 +95,8 @@ private:
     /// The same for several subtrees, all of which are in their new state before the first hook runs.
     static void RefreshActive(std::span<SceneObject* const> subtrees);
     void PropagateActive(bool parentIsActive, std::vector<Component*>& affected);
+    /// Tells the components as well.
+    void SetActiveInHierarchy(bool active);
 
     void CollectDependents(std::vector<Object*>& dependents) override;
 

@@ -59,6 +59,55 @@ TEST_F(Lifecycle, AnObjectMayDeactivateItselfWhileBeingCreated) {
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Menu.created", "Menu.enabled"));
 }
 
+TEST_F(Lifecycle, EveryComponentKnowsWhetherItsObjectIsActiveBeforeAnyHookRuns) {
+    const auto parent = Make<Probe>("Parent");
+    const auto child = Make<Probe>("Child", parent->GetTransform());
+    const auto off = child->GetSceneObject().AddComponent<EarlyProbe>();
+    off->SetEnabled(false);
+    const auto agrees = [](const SceneObject& object) {
+        return std::ranges::all_of(object.Components(), [&](const Component* component) {
+            return component->ObjectActiveInHierarchy() == object.ActiveInHierarchy();
+        });
+    };
+    const auto bothAgree = [&] { return agrees(parent->GetSceneObject()) && agrees(child->GetSceneObject()); };
+    std::vector<bool> seenInHooks;
+    for (const auto& probe : {parent, child}) {
+        for (const std::string hook : {"enabled", "disabled"}) {
+            probe->On[hook] = [&, hook] {
+                seenInHooks.push_back(bothAgree() && off->ObjectActiveInHierarchy() == (hook == "enabled"));
+            };
+        }
+    }
+    EXPECT_TRUE(bothAgree() && off->ObjectActiveInHierarchy());
+
+    parent->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(bothAgree() && !off->ObjectActiveInHierarchy());
+    parent->GetSceneObject().SetActive(true);
+    child->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(bothAgree() && !off->ObjectActiveInHierarchy() && parent->ObjectActiveInHierarchy());
+    child->GetSceneObject().SetActive(true);
+    EXPECT_EQ(seenInHooks, std::vector<bool>(6, true));
+    parent->On.clear();
+    child->On.clear();
+
+    const auto shelf = SceneObject::Create("Shelf");
+    shelf->SetActive(false);
+    child->GetTransform().SetParent(shelf->GetTransform());
+    EXPECT_TRUE(bothAgree() && !off->ObjectActiveInHierarchy());
+    const auto late = child->GetSceneObject().AddComponent<Probe>();
+    EXPECT_FALSE(late->ObjectActiveInHierarchy());
+    child->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(bothAgree() && late->ObjectActiveInHierarchy());
+
+    const auto pattern = SceneObject::CreateTemplate("Pattern");
+    EXPECT_FALSE(pattern->AddComponent<Probe>()->ObjectActiveInHierarchy());
+    EXPECT_TRUE(Instantiate(pattern)->GetComponent<Probe>()->ObjectActiveInHierarchy());
+
+    DestroyImmediate(child->GetSceneObject());
+    EXPECT_FALSE(child->ObjectActiveInHierarchy() || off->ObjectActiveInHierarchy());
+    Destroy(pattern);
+}
+
 TEST_F(Lifecycle, AThrowingHookIsLoggedWithItsClassAndTheFrameGoesOn) {
     Make<Probe>("Faulty")->On["updated"] = [] { Ref<Transform>()->Position(); };
     Make<Probe>("Sound");
