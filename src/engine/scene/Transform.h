@@ -40,6 +40,11 @@ public:
     void SetLocalEulerAngles(Vector3 degrees);
 
     Vector3 Position() const { return World().Position; }
+    /// Asks the cache for what `Position` reads, for a caller about to read the positions of many transforms in turn.
+    void PrefetchPosition() const {
+        __builtin_prefetch(&_World.Position);
+        __builtin_prefetch(&_WorldIsStale);
+    }
     Quaternion Rotation() const { return World().Rotation; }
     /// The product of the local scales, axis by axis: a rotated child of an unevenly scaled parent is not sheared.
     Vector3 WorldScale() const { return World().Scale; }

@@ -221,6 +221,12 @@ public:
     /// Out of health and revives, despawned, or on an inactive object.
     bool IsDead() const;
     bool IsAlive() const { return !IsDead(); }
+    /// Asks the cache for what `IsDead` and `Radius` read of this actor, for a caller about to check many in turn.
+    void PrefetchLife() const {
+        // The end of the component, with its object's activity, lies just before the config.
+        __builtin_prefetch(reinterpret_cast<const char*>(&_Config) - sizeof(Ref<ActorConfig>));
+        __builtin_prefetch(&_Health);
+    }
     /// Out of health, but with a revive left.
     bool IsComa() const;
     bool InCombat() const;

@@ -110,7 +110,7 @@ bool Actor::InstantKillImmumity() const {
 }
 
 bool Actor::IsDead() const {
-    if (HasLeft() || !GetSceneObject().ActiveInHierarchy()) {
+    if (HasLeft() || !ObjectActiveInHierarchy()) {
         return true;
     }
     if (_Health > 0.0f || IsIndestructible()) {

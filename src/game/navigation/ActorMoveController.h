@@ -31,6 +31,12 @@ public:
     Vector3 CurrSpeed() const { return _CurrSpeedVec; }
     /// The transform that it moves: the agent's own.
     Transform& Body() const { return *_Transform; }
+    /// Asks the cache for the body's place, for a caller about to read the places of many bodies in turn.
+    void PrefetchBody() const {
+        if (const Transform* const body = _Transform.Get()) {
+            body->PrefetchPosition();
+        }
+    }
     float CurrSpeedMag() const { return _CurrSpeed; }
     Vector3 MoveDir() const { return _MoveDir; }
     void SetMoveDir(Vector3 direction);

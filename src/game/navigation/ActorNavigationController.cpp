@@ -201,17 +201,39 @@ void ActorNavigationController::UpdateMovement() {
     Navigation.SkipWaypoint();
 }
 
-void ActorNavigationController::Simulate(float deltaTime) {
-    std::erase_if(_Affectors, [](const AffectorData& entry) {
+void ActorNavigationController::ForgetGoneNeighbours() {
+    // The check of an entry waits for its actor, so the actors of the entries a few ahead are asked for meanwhile.
+    const auto prefetchOwner = [this](std::size_t index) {
+        if (index < _Affectors.size()) {
+            if (const Actor* const owner = _Affectors[index].Owner.Get()) {
+                owner->PrefetchLife();
+            }
+        }
+    };
+    for (std::size_t index = 0; index < NeighbourLookahead; ++index) {
+        prefetchOwner(index);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _Affectors.size(); ++index) {
+        prefetchOwner(index + NeighbourLookahead);
+        AffectorData& entry = _Affectors[index];
         if (!entry.TransformCmp || entry.IsDead()) {
-            return true;
+            continue;
         }
         // Avoidance reads them next, and the lines come while the other entries are checked.
         if (const ActorNavigationController* const neighbour = entry.AffectorNavContr.Get()) {
             neighbour->PrefetchForNeighbours();
         }
-        return false;
-    });
+        if (kept != index) {
+            _Affectors[kept] = std::move(entry);
+        }
+        ++kept;
+    }
+    _Affectors.erase(_Affectors.begin() + static_cast<std::ptrdiff_t>(kept), _Affectors.end());
+}
+
+void ActorNavigationController::Simulate(float deltaTime) {
+    ForgetGoneNeighbours();
     Navigation.Update();
     if (Navigation.IsReachGoal()) {
         _LastMovementResult = MovementResult::CannotMove;

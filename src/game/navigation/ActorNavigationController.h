@@ -67,6 +67,12 @@ public:
         __builtin_prefetch(reinterpret_cast<const char*>(&_Actor) - 48);
         __builtin_prefetch(&_AgentInstanceId);
     }
+    /// The body's place, which avoidance reads after the move controller's end.
+    void PrefetchBody() const {
+        if (_MoveController) {
+            _MoveController->PrefetchBody();
+        }
+    }
     /// Of the navigation trigger.
     float CollisionDetectionRadius() const;
 
@@ -84,6 +90,8 @@ private:
     MovementResult StartUnlessArrived();
     void ReissueGoalIfAsked(EMovementFlags flags);
     void Simulate(float deltaTime);
+    /// Drops the neighbours that have gone or died, in the order of the list.
+    void ForgetGoneNeighbours();
     void Steer();
     void DetectBeingStuck();
 

@@ -55,7 +55,8 @@ AffectorData::AffectorData(Transform& trigger) : TransformCmp(trigger) {
 }
 
 bool AffectorData::IsDead() const {
-    return TransformCmp && TransformCmp->Parent() && Owner && Owner->IsDead();
+    // The trigger's parent matters only for a dead owner, so the trigger is read only then.
+    return Owner && Owner->IsDead() && TransformCmp && TransformCmp->Parent();
 }
 
 void AvoidanceModule::Update(std::span<const AffectorData> affectors) {
@@ -120,9 +121,27 @@ void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affecto
     const int ownId = _ActorNavCtr.AgentInstanceId();
     // All neighbours are read before the first line is made, so that the loads of one overlap those of the next
     // instead of waiting behind the arithmetic of a line. Making a line changes nothing that is read.
+    // The place and the actor of the neighbours a few ahead are asked for meanwhile: the ends of their move
+    // controllers, which say where to find the place, were asked for when the neighbours were checked.
+    const auto prefetch = [affectors](std::size_t index) {
+        if (index < affectors.size()) {
+            const AffectorData& affector = affectors[index];
+            if (const ActorNavigationController* const other = affector.AffectorNavContr.Get()) {
+                other->PrefetchBody();
+            }
+            if (const Actor* const owner = affector.Owner.Get()) {
+                owner->PrefetchLife();
+            }
+        }
+    };
+    for (std::size_t index = 0; index < NeighbourLookahead; ++index) {
+        prefetch(index);
+    }
     std::vector<VelocityConstraints::Neighbour>& neighbours = SharedNeighbours();
     neighbours.clear();
-    for (const AffectorData& affector : affectors) {
+    for (std::size_t index = 0; index < affectors.size(); ++index) {
+        prefetch(index + NeighbourLookahead);
+        const AffectorData& affector = affectors[index];
         const ActorNavigationController* const other = affector.AffectorNavContr.Get();
         if (!other) {
             continue;
@@ -132,10 +151,12 @@ void AvoidanceModule::CreateAgentOrcaLines(std::span<const AffectorData> affecto
         const Vector2 velocity = OnGround(body.CurrSpeed());
         const float radiusFactor = velocity.SqrMagnitude() < Math::Square(WalkingSpeed) ? slowRadiusFactor : 1.0f;
         const bool isOlder = ownId < other->AgentInstanceId();
-        neighbours.push_back({.RelativePosition = OnGround(body.Body().Position() - _Position),
-                              .Velocity = velocity,
-                              .CombinedRadius = ownRadius + radiusFactor * other->Radius(),
-                              .SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left});
+        // Written in place, so that no copy from the stack waits for the radius just stored there.
+        VelocityConstraints::Neighbour& neighbour = neighbours.emplace_back();
+        neighbour.RelativePosition = OnGround(body.Body().Position() - _Position);
+        neighbour.Velocity = velocity;
+        neighbour.CombinedRadius = ownRadius + radiusFactor * other->Radius();
+        neighbour.SeparatingDirection = isOlder ? Vector2::Right : Vector2::Left;
     }
     const float deltaTime = Time::DeltaTime();
     VelocityConstraints& constraints = Constraints();

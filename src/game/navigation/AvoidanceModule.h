@@ -7,6 +7,10 @@ namespace Vantreel {
 class Actor;
 class ActorNavigationController;
 
+/// How many neighbours ahead a walk over an agent's neighbours asks for the lines that it will read of them, so that
+/// the loads of several overlap.
+inline constexpr std::size_t NeighbourLookahead = 8;
+
 /// A neighbour whose navigation trigger overlaps an agent's.
 struct AffectorData {
     /// The trigger's object, which identifies the entry. The other two are found on its parent.

@@ -203,6 +203,38 @@ TEST_F(ActorNavigationControllerTest, TwoAtOnePointPartAndTheDeadAreForgotten) {
     EXPECT_TRUE(first.Affectors().empty());
 }
 
+TEST_F(ActorNavigationControllerTest, NeighboursThatDieOrAreSwitchedOffWithinAFrameAreForgottenInOrder) {
+    // More neighbours than a walk over them looks ahead, one of the gone ones beyond that.
+    constexpr int Count = 14;
+    for (int index = 0; index < Count; ++index) {
+        Add(At(1, 1) + Vector3(0.01f * static_cast<float>(index), 0, 0));
+    }
+    Step(2);
+    Walker& first = *Walkers.front();
+    const auto owners = [&] {
+        std::vector<Ref<Actor>> result;
+        for (const AffectorData& affector : first.Affectors()) {
+            result.push_back(affector.Owner);
+        }
+        return result;
+    };
+    std::vector<Ref<Actor>> expected = owners();
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(Count - 1));
+
+    first.UpdateMovement();
+    ASSERT_EQ(owners(), expected);
+    Hit(expected[1], 1000);
+    expected[4]->GetSceneObject().SetActive(false);
+    Hit(expected[9], 1000);
+    // An actor lives on with its own switch off.
+    expected[11]->SetEnabled(false);
+    for (const std::size_t gone : {9, 4, 1}) {
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    first.UpdateMovement();
+    EXPECT_EQ(owners(), expected);
+}
+
 TEST_F(ActorNavigationControllerTest, StoppingEndsAtOnceWhileTurningGlidesOn) {
     Walker& walker = Add(At(1, 1));
     walker.MoveToGoal(At(6, 1), EMovementFlags::DontOffsetWaypoints, false);
