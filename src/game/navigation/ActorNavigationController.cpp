@@ -93,9 +93,14 @@ void ActorNavigationController::WhenTriggerEntered(Collider& other) {
 }
 
 void ActorNavigationController::WhenTriggerExited(Collider& other) {
-    if (IsNavigationTrigger(other)) {
-        std::erase_if(_Affectors,
-                      [&](const AffectorData& entry) { return entry.TransformCmp == &other.GetTransform(); });
+    if (!IsNavigationTrigger(other)) {
+        return;
+    }
+    // A trigger is in the list at most once (see `WhenTriggerEntered`), so the search ends where it is found.
+    const auto entry = std::ranges::find_if(
+        _Affectors, [&](const AffectorData& each) { return each.TransformCmp == &other.GetTransform(); });
+    if (entry != _Affectors.end()) {
+        _Affectors.erase(entry);
     }
 }
 

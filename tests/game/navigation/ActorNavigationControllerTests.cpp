@@ -203,7 +203,7 @@ TEST_F(ActorNavigationControllerTest, TwoAtOnePointPartAndTheDeadAreForgotten) {
     EXPECT_TRUE(first.Affectors().empty());
 }
 
-TEST_F(ActorNavigationControllerTest, NeighboursThatDieOrAreSwitchedOffWithinAFrameAreForgottenInOrder) {
+TEST_F(ActorNavigationControllerTest, NeighboursThatDieAreSwitchedOffOrLeaveAreForgottenAndTheOthersKeepTheirOrder) {
     // More neighbours than a walk over them looks ahead, one of the gone ones beyond that.
     constexpr int Count = 14;
     for (int index = 0; index < Count; ++index) {
@@ -232,6 +232,17 @@ TEST_F(ActorNavigationControllerTest, NeighboursThatDieOrAreSwitchedOffWithinAFr
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(gone));
     }
     first.UpdateMovement();
+    EXPECT_EQ(owners(), expected);
+
+    // One that leaves is forgotten, and one that comes back is there once, at the end.
+    const Ref<Actor> leaving = expected[2];
+    leaving->GetTransform().SetPosition(Goal);
+    Step();
+    expected.erase(expected.begin() + 2);
+    EXPECT_EQ(owners(), expected);
+    leaving->GetTransform().SetPosition(At(1, 1));
+    Step();
+    expected.push_back(leaving);
     EXPECT_EQ(owners(), expected);
 }
 
