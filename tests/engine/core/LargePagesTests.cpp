@@ -15,6 +15,9 @@ namespace {
 #define LARGE_BLOCK_TESTS_USE_HEAP 1
 #endif
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LARGE_BLOCK_TESTS_USE_HEAP 1
+#endif
 
 bool BlocksUseHeap() {
 #ifdef LARGE_BLOCK_TESTS_USE_HEAP
