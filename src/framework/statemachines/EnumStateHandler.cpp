@@ -147,4 +147,9 @@ bool EnumStateHandlerBase::Update() {
     return switched;
 }
 
+bool EnumStateHandlerBase::UpdatesOnlyTime() const {
+    const bool switchWaits = _Mode == ESwitchMode::Deferred && (_NextState || !_SwitchQueue.empty());
+    return !switchWaits && (!_CurrentState || !HasUpdates(*_CurrentState));
+}
+
 } // namespace Vantreel

@@ -51,6 +51,9 @@ public:
 
     /// Carries out a deferred switch, which is the result, and runs the current state's update callbacks.
     bool Update();
+    /// True while `Update` would only add to `ElapsedTime`: no switch waits for it, and the current state, if there is
+    /// one, has no update listeners.
+    bool UpdatesOnlyTime() const;
 
     /// Empty before the first switch.
     std::string StateName() const;

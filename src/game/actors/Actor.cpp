@@ -98,6 +98,7 @@ void Actor::WhenDestroyed() {
 
     EndSkills();
     _Skills.clear();
+    _RestingSkills = 0;
     _ActiveSkill = nullptr;
     _SkillFinishedLastFrame = nullptr;
 

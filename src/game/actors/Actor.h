@@ -70,6 +70,8 @@ public:
         static void OnSkillExecutesAndAimsAtThis(Actor& actor, Skill& skill, const SkillExecuteArgs& executeArgs) {
             actor.OnSkillExecutesAndAimsAtThis(skill, executeArgs);
         }
+        /// The skill has left its rest (see `Skill::IsResting`) and is updated again from the next update on.
+        static void OnSkillWakes(Actor& actor, const Skill& skill) { actor.WakeSkill(skill); }
     };
 
     /// How the listeners of `OnTakeDamagePreprocess` change a hit. They all write into the same record.
@@ -505,6 +507,7 @@ private:
     void UpdateExpire();
     void UpdateFinishedSkill();
     void UpdateSkills(std::uint64_t& activeBuffCategories);
+    void WakeSkill(const Skill& skill);
     void UpdateBuffs(std::uint64_t& activeBuffCategories);
     void EndSkills();
     void CreateBuff(BuffConfig& config, const OperationContext& context);
@@ -554,6 +557,9 @@ private:
     bool _IsDeathTagEnabled = true;
 
     std::vector<Shared<Skill>> _Skills;
+    /// A bit for each of the first 64 skills that rests, and whose update is left out until it wakes. A removal from
+    /// the list clears them all, so that no bit stands for a skill at another place.
+    std::uint64_t _RestingSkills = 0;
     Shared<Skill> _ActiveSkill;
     Shared<Skill> _SkillFinishedLastFrame;
     /// Oldest first.

@@ -13,6 +13,12 @@ namespace {
 
 /// Offsets from a skill into the lines of the cache that its update reads.
 constexpr std::array<std::ptrdiff_t, 3> SkillUpdateLines{-16, 48, 112};
+/// The skills that an actor can let rest: one bit each in `_RestingSkills`.
+constexpr std::size_t RestingSkillBits = 64;
+
+bool IsRestingSkill(std::uint64_t resting, std::size_t index) {
+    return index < RestingSkillBits && (resting >> index & 1U) != 0;
+}
 
 void SetSkillLevels(const Actor& actor, const std::vector<Ref<SkillConfig>>& configs, int level) {
     for (const Ref<SkillConfig> config : configs) {
@@ -119,6 +125,7 @@ bool Actor::RemoveSkill(Shared<Skill> skill) {
     if (std::erase(_Skills, skill) == 0) {
         return false;
     }
+    _RestingSkills = 0;
     skill->OnDestroy();
     OnSkillsChanged();
     return true;
@@ -130,15 +137,37 @@ void Actor::UpdateSkills(std::uint64_t& activeBuffCategories) {
     const std::size_t count = _Skills.size();
     // Each skill lies in a block of its own: asking for all of them at once waits for memory once, not once a skill.
     // What an update reads lies in the first lines of the block, from the count of owners before the skill on.
-    for (const Shared<Skill>& skill : _Skills) {
+    for (std::size_t index = 0; index < count; ++index) {
+        if (IsRestingSkill(_RestingSkills, index)) {
+            continue;
+        }
         // As a number: the first line lies before the skill, where no pointer to it may point.
-        const auto start = reinterpret_cast<std::uintptr_t>(skill.Get());
+        const auto start = reinterpret_cast<std::uintptr_t>(_Skills[index].Get());
         for (const std::ptrdiff_t offset : SkillUpdateLines) {
             __builtin_prefetch(reinterpret_cast<const void*>(start + static_cast<std::uintptr_t>(offset)));
         }
     }
     for (std::size_t index = 0; index < std::min(count, _Skills.size()); ++index) {
-        Shared(_Skills[index])->Update(activeBuffCategories);
+        if (IsRestingSkill(_RestingSkills, index)) {
+            continue;
+        }
+        const Shared<Skill> skill = _Skills[index];
+        skill->Update(activeBuffCategories);
+        // The update may have added or removed skills, or woken this one.
+        if (index < RestingSkillBits && index < _Skills.size() && _Skills[index] == skill && skill->IsResting()) {
+            _RestingSkills |= std::uint64_t{1} << index;
+        }
+    }
+}
+
+void Actor::WakeSkill(const Skill& skill) {
+    if (_RestingSkills == 0) {
+        return;
+    }
+    for (std::size_t index = 0; index < std::min(_Skills.size(), RestingSkillBits); ++index) {
+        if (_Skills[index].Get() == &skill) {
+            _RestingSkills &= ~(std::uint64_t{1} << index);
+        }
     }
 }
 

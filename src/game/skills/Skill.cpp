@@ -138,6 +138,7 @@ ESkillRequirements Skill::Execute(const SkillExecuteArgs& args) {
 
 void Skill::Activate(const SkillExecuteArgs& args) {
     const Shared<Skill> keepAlive = SharedFrom(this);
+    Wake();
     _Aim = args.Aim;
     OverrideTarget(_Aim);
     _OpContext = OperationContext(_Actor, _Aim);
@@ -226,6 +227,18 @@ void Skill::Update(std::uint64_t& activeBuffCategories) {
     UpdateMovement();
 }
 
+bool Skill::IsResting() const {
+    // The idle phase's elapsed time, the one thing that its update changes, is never read.
+    const bool followsAim = Config->UpdateAim == ESkillUpdateAim::Continuously && !_OpContext.IsNone();
+    return IsIdle() && !_RechargeTime && !_Movement && !followsAim && _StateHandler.UpdatesOnlyTime();
+}
+
+void Skill::Wake() const {
+    if (_Actor) {
+        Actor::SkillInterface::OnSkillWakes(*_Actor, *this);
+    }
+}
+
 void Skill::UpdateCast() {
     if (_StateHandler.ElapsedTime >= _CastDuration) {
         _StateHandler.Switch(States::Channel, false);
@@ -292,6 +305,7 @@ void Skill::UpdateChannelBuff(std::uint64_t& activeBuffCategories) {
 }
 
 void Skill::StartMovement() {
+    Wake();
     _Movement = MakeShared<SkillMovement>(*this, *Config->Movement, _OpContext, _TurnInstantly);
 }
 
@@ -379,6 +393,7 @@ void Skill::UseCharge(bool wasInterrupted) {
 }
 
 void Skill::StartRechargeTimer() {
+    Wake();
     _RechargeTime = Time::GameTime() + _RechargeDuration;
 }
 

@@ -54,6 +54,9 @@ public:
     /// Adds the category of a running channel buff to the owner's mask. The caller holds the skill for the call, as an
     /// operation may take it away from its owner.
     void Update(std::uint64_t& activeBuffCategories);
+    /// True while `Update` would change nothing that is read: the skill is idle, with no recharge, movement, aim to
+    /// follow or phase update pending. Only an execution or a recharge ends that, and tells the owner.
+    bool IsResting() const;
     void OnDestroy();
 
     bool IsInRange(Ref<Actor> target) const;
@@ -136,6 +139,8 @@ private:
     void UpdateChannelBuff(std::uint64_t& activeBuffCategories);
     void StartMovement();
     void UpdateMovement();
+    /// Tells the owner that an update may change something again.
+    void Wake() const;
     /// The activation's context with this skill in it. The stored one leaves it out, or the skill would own itself.
     OperationContext Context();
 

@@ -99,6 +99,29 @@ TEST_F(StateHandlers, AnUpdateRunsTheListenersThatItHasNow) {
     }
 }
 
+TEST_F(StateHandlers, OnlyTimePassesInAStateWithoutUpdateListenersWhenNoSwitchWaits) {
+    EnumStateHandler<EStep> machine(ESwitchMode::Deferred);
+    const Callback<void()> tick = Noting(".");
+    for (const EStep step : {EStep::A, EStep::B, EStep::Far}) {
+        machine.Add(step);
+    }
+    machine.AddCallback(EStep::B, nullptr, nullptr, tick);
+    machine.AddCallback(EStep::Far, nullptr, nullptr, tick);
+    EXPECT_TRUE(machine.UpdatesOnlyTime());
+
+    const std::pair<EStep, bool> cases[] = {{EStep::A, true}, {EStep::Far, false}, {EStep::B, false}};
+    for (const auto& [step, onlyTime] : cases) {
+        machine.Switch(step, true);
+        EXPECT_FALSE(machine.UpdatesOnlyTime()) << EnumName(step);
+        machine.Update();
+        EXPECT_EQ(machine.UpdatesOnlyTime(), onlyTime) << EnumName(step);
+    }
+    machine.RemoveCallback(EStep::B, nullptr, nullptr, tick);
+    EXPECT_TRUE(machine.UpdatesOnlyTime());
+    machine.Update();
+    EXPECT_EQ(_Trace, "..");
+}
+
 TEST_F(StateHandlers, FailingCallbacksDoNotStopASwitch) {
     auto machine = Machine(ESwitchMode::Immediate);
     const Callback<void()> fail = [] { throw Error("stuck"); };

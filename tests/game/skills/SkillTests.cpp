@@ -250,6 +250,33 @@ TEST_F(SkillRuntimeTest, ASkillThatItsOwnerDropsDuringItsOwnUpdateFinishesThatUp
     EXPECT_TRUE(Owner->GetSkills().empty());
 }
 
+TEST_F(SkillRuntimeTest, AnIdleSkillRestsUntilItIsUsedAndKeepsNoPlaceWhenTheOnesBeforeItGo) {
+    const auto first = TeachTicking(R"("ChannelDuration": 0.5)");
+    const auto second = TeachTicking(R"("ChannelDuration": 0.5, "Ticks": 2)");
+    Step();
+    EXPECT_TRUE(first->IsResting());
+    EXPECT_TRUE(second->IsResting());
+    EXPECT_THAT(TickTimes(*second), AreAbout({0, 0.5f}));
+    Step();
+    EXPECT_TRUE(second->IsResting());
+
+    // The new skill comes where the second one rested before the first one went.
+    Owner->RemoveSkill(first);
+    const auto third = TeachTicking(R"("ChannelDuration": 0.3)");
+    EXPECT_THAT(TickTimes(*third), AreAbout({0}));
+    EXPECT_THAT(TickTimes(*second), AreAbout({0, 0.5f}));
+}
+
+TEST_F(SkillRuntimeTest, ASkillThatFollowsItsAimKeepsFollowingItWhenIdle) {
+    const auto skill = Teach(Owner, R"("ChannelDuration": 0.1, "UpdateAim": "Continuously")");
+    Use(*skill);
+    Step();
+    Enemy->SetPosition(Centre + Vector3::Forward * 5);
+    Step();
+    EXPECT_FALSE(skill->IsResting());
+    EXPECT_THAT(skill->AimPos() - Centre, IsAt(0, 0, 5));
+}
+
 TEST_F(SkillRuntimeTest, TheChannelBuffRunsFromTheFirstTickToTheEndWithoutAllocating) {
     const auto skill = Teach(Owner, R"("ChannelDuration": 1.5, "FirstTickDelay": 0.5, "ChannelBuff": true,
         "Category": {"$name": "Braced"}, "ValueBuffs": [{"Type": "PushResistance", "Value": 0.5}])");
