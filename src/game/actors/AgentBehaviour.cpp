@@ -8,7 +8,13 @@
 namespace Vantreel {
 
 Agent& Agent::AgentBehaviour::Context() const {
-    return *Ref<Object>(BehaviourBase::Context()).Cast<Agent>();
+    Object& context = BehaviourBase::Context();
+    // The registry's test of the class gives what a cast would, without a search of the class's ancestors by name.
+    if (LifelineOf(context).IsAlive() && context.GetType().IsA(Agent::StaticType())) {
+        return static_cast<Agent&>(context);
+    }
+    // Throws, as the object is destroyed or no agent.
+    return *Ref<Object>(context).Cast<Agent>();
 }
 
 Ref<Hero> Agent::AgentBehaviour::Player() {

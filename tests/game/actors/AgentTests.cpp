@@ -222,6 +222,17 @@ TEST_F(AgentTest, ABehaviourMeasuresThePlayerOnceAFrameAndCountsOnlyTheStrictlyN
     EXPECT_TRUE(behaviour->IsInRange(agent->Position() + Vector3::Forward * 1.9f, 2.0f));
 }
 
+TEST_F(AgentTest, ABehaviourLosesItsAgentWhenTheAgentIsDestroyed) {
+    const auto agent = SpawnAgent();
+    const auto behaviour =
+        agent->InjectBehaviour(MakeShared<ProbingBehaviour>(), nullptr, std::nullopt, 0, std::nullopt);
+    EXPECT_EQ(&behaviour->Context(), agent.Get());
+    EXPECT_EQ(&behaviour->Context(), agent.Get());
+    // Its memory stays until the frame's end.
+    DestroyImmediate(agent->GetSceneObject());
+    EXPECT_THROW(behaviour->Context(), MissingReferenceError);
+}
+
 TEST_F(AgentTest, AMoveIsRefusedWithItsReason) {
     const auto agent = SpawnAgent();
     const Shared<Skill> skill = StartSkill(agent);
