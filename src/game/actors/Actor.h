@@ -465,8 +465,6 @@ protected:
     Ref<WorldHealthBar> _HealthBarUI;
     BuffedValues _BuffedValues;
     BuffedValues _PrevBuffedValues;
-    /// Seconds for which hits do no damage.
-    float _InvincibleTimer = 0.0f;
     /// Adds the global death skills at the first spawn.
     bool _NeedsDeathSkills = false;
     bool _IsPlayer = false;
@@ -538,9 +536,29 @@ private:
     int _BoostLevel = 0;
     ERarityType _Rarity{};
 
+    // What the actor's own update reads in every frame lies together, from the end of the arguments, where their
+    // flag is, to the token categories, which its pre-update reads.
     std::optional<SkillSpawnedArgs> _SkillSpawnedArgs;
     float _SpawnedTime = -Math::Infinity;
     std::optional<int> _ExpireOnTick;
+
+protected:
+    /// Seconds for which hits do no damage.
+    float _InvincibleTimer = 0.0f;
+
+private:
+    std::vector<Shared<Skill>> _Skills;
+    /// A bit for each of the first 64 skills that rests, and whose update is left out until it wakes. A removal from
+    /// the list clears them all, so that no bit stands for a skill at another place.
+    std::uint64_t _RestingSkills = 0;
+    Shared<Skill> _ActiveSkill;
+    Shared<Skill> _SkillFinishedLastFrame;
+    /// Oldest first.
+    std::vector<Shared<Buff>> _ActiveBuffs;
+    /// The first `_NamedTokenCategories` are in use; the rest are room made by `ReserveTokenCategories`.
+    std::vector<TokenCategory> _TokenCategories;
+    std::size_t _NamedTokenCategories = 0;
+
     bool _FirstSpawn = true;
     bool _PermanentSkillsInitialized = false;
     bool _PermanentBuffsInitialized = false;
@@ -556,17 +574,6 @@ private:
     bool _HasAggro = false;
     bool _IsDeathTagEnabled = true;
 
-    std::vector<Shared<Skill>> _Skills;
-    /// A bit for each of the first 64 skills that rests, and whose update is left out until it wakes. A removal from
-    /// the list clears them all, so that no bit stands for a skill at another place.
-    std::uint64_t _RestingSkills = 0;
-    Shared<Skill> _ActiveSkill;
-    Shared<Skill> _SkillFinishedLastFrame;
-    /// Oldest first.
-    std::vector<Shared<Buff>> _ActiveBuffs;
-    /// The first `_NamedTokenCategories` are in use; the rest are room made by `ReserveTokenCategories`.
-    std::vector<TokenCategory> _TokenCategories;
-    std::size_t _NamedTokenCategories = 0;
     std::optional<HitTagTable> _HitTags;
 
     std::vector<MaterialBinding> _Materials;

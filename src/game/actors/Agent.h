@@ -177,6 +177,14 @@ protected:
     /// Heroes and zombies fill it and initialise its behaviours themselves.
     Shared<AIManager> _AIManager;
     Shared<Vantreel::Push> _Push;
+
+private:
+    // What every frame's update reads lies together, after the manager of its decisions.
+    /// Spreads the agents' periodic work over the frames of their cycle.
+    int _UpdateFrameId = 0;
+    EnumStateHandler<AgentStates> _StateHandler;
+
+protected:
     /// After the death, the killing hit.
     DamagedArgs _LastDamageArgs;
 
@@ -251,10 +259,7 @@ private:
 
     static inline int _NextUpdateFrameId = 0;
 
-    EnumStateHandler<AgentStates> _StateHandler;
     Shared<GotoAndExecuteSkillBehaviour> _GotoAndExecuteSkillBehaviour;
-    /// Spreads the agents' periodic work over the frames of their cycle.
-    int _UpdateFrameId = 0;
     std::string _DebugText;
     bool _DebugLogActive = false;
 

@@ -46,9 +46,15 @@ public:
 
     explicit AIManager(Ref<Object> context) : Context(context) {}
 
+private:
+    // What a frame's update reads comes first, in the line that the agent asks for as its update begins.
+    /// In the engine's object storage, where the lists of the agents made one after the other lie side by side.
+    std::vector<Shared<AIDecision>, StorageAllocator<Shared<AIDecision>>> _Decisions;
+
+public:
+    bool Enabled = true;
     /// The agent.
     const Ref<Object> Context;
-    bool Enabled = true;
 
     // For inspection.
     Delegate<void(BehaviourBase&)> BehaviourAddedCB;
@@ -83,9 +89,6 @@ private:
     void AddBehaviour(const Shared<BehaviourBase>& behaviour, Ref<Object> userData, std::optional<HashString> name,
                       int priority, HashString decisionName);
     void ForEachDecision(void (AIDecision::*step)());
-
-    /// In the engine's object storage, where the lists of the agents made one after the other lie side by side.
-    std::vector<Shared<AIDecision>, StorageAllocator<Shared<AIDecision>>> _Decisions;
 };
 
 } // namespace Vantreel

@@ -76,16 +76,17 @@ private:
     void CallGuarded(void (BehaviourBase::*operation)(), std::string_view errorFormat);
     void ReportError(std::string_view errorFormat, const std::exception& error);
 
-    HashString _Name;
-    int _Priority = 0;
-    Ref<AIManager> _Manager;
-    Ref<AIDecision> _Decision;
-    Ref<Object> _Context;
-    Ref<Object> _UserData;
+    // What a decision's test and update read comes first, beside the count of owners and the table of methods.
     std::vector<Requirement> _Requirements;
     bool _HasErrors = false;
     float _ActivationTime = 0.0f;
+    Ref<Object> _Context;
+    Ref<AIDecision> _Decision;
+    HashString _Name;
+    int _Priority = 0;
     float _LastDeactivateTime = 0.0f;
+    Ref<AIManager> _Manager;
+    Ref<Object> _UserData;
 };
 
 } // namespace Vantreel
