@@ -1,7 +1,5 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/animation/LayerPlayer.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/scene/ComponentRoster.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/FrameOrder.h"
@@ -25,38 +23,51 @@ constexpr std::size_t UsualEventCount = 8;
 
 } // namespace
 
-/// Everything that lasts as long as the animator keeps its controller. It has no layers without one.
-struct Animator::Playback {
-    struct Match {
-        LayerPlayer& Layer;
-        const AnimationGraph::State& State;
-    };
-
-    std::shared_ptr<const AnimationGraph> Graph;
-    std::vector<LayerPlayer> Layers;
-    AnimatorParameters Parameters;
-    std::optional<Skeleton> Bones;
-    AnimationStep Step;
-
-    const LayerPlayer* LayerAt(int index) const {
-        return index >= 0 && index < std::ssize(Layers) ? &Layers[static_cast<std::size_t>(index)] : nullptr;
+AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimationGraph> graph) : Graph(std::move(graph)) {
+    // So that the frames of a fight allocate nothing.
+    Step.Events.reserve(UsualEventCount);
+    if (!Graph) {
+        return;
     }
-
-    std::optional<Match> Find(AnimatorId name, int index) {
-        for (LayerPlayer& layer : Layers) {
-            const auto* state = index == AnyLayer || &layer == LayerAt(index) ? layer.Find(name) : nullptr;
-            if (state) {
-                return Match{layer, *state};
-            }
+    const std::span<const AnimationGraph::Layer> layers = Graph->Layers();
+    if (layers.size() <= InlineLayerCount) {
+        LayerPlayer* const players = InlineLayers();
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            new (players + i) LayerPlayer(layers[i]);
         }
-        return std::nullopt;
+        Layers = {players, layers.size()};
+        return;
     }
+    _MoreLayers.reserve(layers.size());
+    for (const AnimationGraph::Layer& layer : layers) {
+        _MoreLayers.emplace_back(layer);
+    }
+    Layers = _MoreLayers;
+}
 
-    /// What was still to be delivered of a layer must not reach the listeners of the state that it now plays.
-    void DropEventsOf(const LayerPlayer& layer) {
-        std::erase_if(Step.Events, [&](const AnimationStep::Event& event) { return event.Layer == &layer; });
+AnimatorPlayback::~AnimatorPlayback() {
+    if (_MoreLayers.empty()) {
+        std::destroy(Layers.begin(), Layers.end());
     }
-};
+}
+
+const LayerPlayer* AnimatorPlayback::LayerAt(int index) const {
+    return index >= 0 && index < std::ssize(Layers) ? &Layers[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::optional<AnimatorPlayback::Match> AnimatorPlayback::Find(AnimatorId name, int index) {
+    for (LayerPlayer& layer : Layers) {
+        const auto* state = index == Animator::AnyLayer || &layer == LayerAt(index) ? layer.Find(name) : nullptr;
+        if (state) {
+            return Match{layer, *state};
+        }
+    }
+    return std::nullopt;
+}
+
+void AnimatorPlayback::DropEventsOf(const LayerPlayer& layer) {
+    std::erase_if(Step.Events, [&](const AnimationStep::Event& event) { return event.Layer == &layer; });
+}
 
 REFLECT(Animator, type) {
     type.FIELD(_Controller).FIELD(Speed).FIELD(ApplyRootMotion).FIELD(UpdateMode).FIELD(CullingMode);
@@ -182,19 +193,12 @@ void Animator::Prepare() {
 }
 
 Animator::Playback& Animator::GetPlayback() const {
-    if (_Playback) {
-        return *_Playback;
-    }
-    _Playback = std::make_unique<Playback>();
-    // So that the frames of a fight allocate nothing.
-    _Playback->Step.Events.reserve(UsualEventCount);
-    if (_Controller) {
-        _Playback->Graph = _Controller->Graph();
-        for (const AnimationGraph::Layer& layer : _Playback->Graph->Layers()) {
-            _Playback->Layers.emplace_back(layer);
-        }
-        for (const AnimatorParameter& parameter : _Controller->Parameters) {
-            _Playback->Parameters.Set(parameter.Name, parameter.Value);
+    if (!_Playback) {
+        _Playback.emplace(_Controller ? _Controller->Graph() : nullptr);
+        if (_Controller) {
+            for (const AnimatorParameter& parameter : _Controller->Parameters) {
+                _Playback->Parameters.Set(parameter.Name, parameter.Value);
+            }
         }
     }
     return *_Playback;

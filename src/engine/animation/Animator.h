@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorPlayback.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
@@ -70,7 +71,7 @@ public:
     void ResetTrigger(AnimatorId name);
 
 private:
-    struct Playback;
+    using Playback = AnimatorPlayback;
 
     void WhenCreated() override;
     void WhenDisabled() override;
@@ -82,7 +83,8 @@ private:
     void DeliverEvents();
 
     Ref<AnimatorController> _Controller;
-    mutable std::unique_ptr<Playback> _Playback;
+    /// In the animator itself, as every frame reads it.
+    mutable std::optional<Playback> _Playback;
     Vector3 _DeltaPosition;
     Quaternion _DeltaRotation;
 };

@@ -121,6 +121,24 @@ TEST_F(AnimatorTest, LayersAddToTheAuthoredPoseWhichANewControllerFindsRestored)
     EXPECT_EQ(Figure->CurrentState().ShortNameHash, 0);
 }
 
+TEST_F(AnimatorTest, AControllerOfMoreLayersThanUsualPlaysThemAll) {
+    const auto controller = DataAsset::Create<AnimatorController>();
+    controller->Layers = Figure->Controller()->Layers;
+    for (const std::string name : {"Second", "Third"}) {
+        controller->Layers.push_back(controller->Layers.back());
+        controller->Layers.back().Name = name;
+    }
+    Figure->SetController(controller);
+    ASSERT_EQ(Figure->LayerCount(), 4);
+
+    Figure->Play("Upper.Flinch");
+    Figure->Play("Third.Flinch");
+    Figure->Evaluate(0);
+    EXPECT_EQ(Arm->LocalPosition(), Vector3(1, 2, 0));
+    EXPECT_TRUE(Figure->CurrentState(3).IsName("Flinch"));
+    EXPECT_TRUE(Figure->CurrentState(2).IsName("Calm"));
+}
+
 TEST_F(AnimatorTest, AHeldPoseIsSetAgainOnceAnythingElseHasMovedTheBone) {
     Figure->Play("Move");
     for (int step = 0; step < 3; ++step) {
