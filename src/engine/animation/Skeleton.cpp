@@ -1,6 +1,6 @@
 #include "engine/animation/Skeleton.h"
 
-#include <cstring>
+#include <bit>
 #include <typeinfo>
 
 namespace Engine {
@@ -24,30 +24,31 @@ Transform* FindBelow(const Transform& parent, const std::string& name) {
 Skeleton::Skeleton(Transform& root, std::span<const AnimationGraph::Bone> bones) : _Pose(bones.size()) {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         if (Transform* target = bones[i].Name.empty() ? &root : FindBelow(root, bones[i].Name)) {
-            _Joints.push_back({.PoseIndex = i,
-                               .Moves = bones[i].Moves,
+            _Joints.push_back({.Moves = bones[i].Moves,
                                .Turns = bones[i].Turns,
                                .Grows = bones[i].Grows,
-                               .Given = {},
-                               .Target = target,
-                               .RestPosition = target->LocalPosition(),
-                               .RestRotation = target->LocalRotation(),
-                               .RestScale = target->LocalScale()});
+                               .PoseIndex = static_cast<std::uint32_t>(i),
+                               .Given = {}});
+            _Bindings.push_back({.Target = target,
+                                 .RestPosition = target->LocalPosition(),
+                                 .RestRotation = target->LocalRotation(),
+                                 .RestScale = target->LocalScale()});
         }
     }
     // Only a plain transform: setting the position of another kind may do more than store it, even when it is the
     // same. The joints stay where they are from here on.
-    for (Joint& joint : _Joints) {
-        Transform& target = *joint.Target;
+    for (std::size_t i = 0; i < _Joints.size(); ++i) {
+        Transform& target = *_Bindings[i].Target;
         if (!target._PoseInPlace && typeid(target) == typeid(Transform)) {
-            target._PoseInPlace = &joint.InPlace;
+            target._PoseInPlace = &_Joints[i].InPlace;
         }
     }
 }
 
 Skeleton::~Skeleton() {
-    for (Joint& joint : _Joints) {
-        if (Transform* const target = joint.Target.Get(); target && target->_PoseInPlace == &joint.InPlace) {
+    for (std::size_t i = 0; i < _Joints.size(); ++i) {
+        Transform* const target = _Bindings[i].Target.Get();
+        if (target && target->_PoseInPlace == &_Joints[i].InPlace) {
             target->_PoseInPlace = nullptr;
         }
     }
@@ -59,10 +60,11 @@ std::span<BoneOffset> Skeleton::BeginPose() {
 }
 
 void Skeleton::ApplyPose() {
-    for (Joint& joint : _Joints) {
+    for (std::size_t i = 0; i < _Joints.size(); ++i) {
+        Joint& joint = _Joints[i];
         const BoneOffset& offset = _Pose[joint.PoseIndex];
         if (!joint.InPlace || !IsSame(offset, joint.Given)) {
-            Pose(joint, offset);
+            Pose(joint, _Bindings[i], offset);
         }
     }
 }
@@ -70,12 +72,19 @@ void Skeleton::ApplyPose() {
 // Bit for bit, so that a value that the bone would not hold exactly, such as a negative zero for a positive one, is
 // set again as it would have been.
 bool Skeleton::IsSame(const BoneOffset& offset, const BoneOffset& given) {
+    using Bits = std::array<std::uint32_t, sizeof(BoneOffset) / sizeof(std::uint32_t)>;
     static_assert(sizeof(BoneOffset) == 9 * sizeof(float));
-    return std::memcmp(&offset, &given, sizeof(BoneOffset)) == 0;
+    const auto offsetBits = std::bit_cast<Bits>(offset);
+    const auto givenBits = std::bit_cast<Bits>(given);
+    std::uint32_t difference = 0;
+    for (std::size_t i = 0; i < offsetBits.size(); ++i) {
+        difference |= offsetBits[i] ^ givenBits[i];
+    }
+    return difference == 0;
 }
 
-void Skeleton::Pose(Joint& joint, const BoneOffset& offset) {
-    Transform* const target = joint.Target.Get();
+void Skeleton::Pose(Joint& joint, const Binding& binding, const BoneOffset& offset) {
+    Transform* const target = binding.Target.Get();
     if (!target) {
         return;
     }
@@ -83,17 +92,17 @@ void Skeleton::Pose(Joint& joint, const BoneOffset& offset) {
     // that sets it: such a joint is never in place.
     bool inPlace = true;
     if (joint.Moves) {
-        const Vector3 position = joint.RestPosition + offset.Position;
+        const Vector3 position = binding.RestPosition + offset.Position;
         target->SetLocalPosition(position);
         inPlace = target->_LocalPosition.Equals(position);
     }
     if (joint.Turns) {
-        const Quaternion rotation = joint.RestRotation * Quaternion::Euler(offset.Rotation);
+        const Quaternion rotation = binding.RestRotation * Quaternion::Euler(offset.Rotation);
         target->SetLocalRotation(rotation);
         inPlace = inPlace && target->_LocalRotation.Equals(rotation);
     }
     if (joint.Grows) {
-        const Vector3 scale = Vector3::Scale(joint.RestScale, Vector3::One + offset.Growth);
+        const Vector3 scale = Vector3::Scale(binding.RestScale, Vector3::One + offset.Growth);
         target->SetLocalScale(scale);
         inPlace = inPlace && target->_LocalScale.Equals(scale);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationGraph.h"
+#include "engine/core/ObjectStorage.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -23,26 +24,36 @@ public:
     void ApplyPose();
 
 private:
+    /// What every frame reads of a bone; the rest lies apart, in `Binding`.
     struct Joint {
-        std::size_t PoseIndex;
-        bool Moves;
-        bool Turns;
-        bool Grows;
         /// Whether the bone holds exactly what `Given` gave it, cleared by the bone's every move. Only the joint that
         /// the bone points at keeps it up to date; a bone posed by two skeletons points at the first.
         bool InPlace = false;
+        bool Moves;
+        bool Turns;
+        bool Grows;
+        std::uint32_t PoseIndex;
         BoneOffset Given;
+    };
+
+    /// What posing a bone reads besides, only in the frames in which its offset changes.
+    struct Binding {
         Ref<Transform> Target;
         Vector3 RestPosition;
         Quaternion RestRotation;
         Vector3 RestScale;
     };
 
-    static bool IsSame(const BoneOffset& offset, const BoneOffset& given);
-    static void Pose(Joint& joint, const BoneOffset& offset);
+    template <class T>
+    using List = std::vector<T, StorageAllocator<T>>;
 
-    std::vector<Joint> _Joints;
-    std::vector<BoneOffset> _Pose;
+    static bool IsSame(const BoneOffset& offset, const BoneOffset& given);
+    static void Pose(Joint& joint, const Binding& binding, const BoneOffset& offset);
+
+    /// Side by side with the other skeletons' and in the order of the joints.
+    List<Joint> _Joints;
+    List<Binding> _Bindings;
+    List<BoneOffset> _Pose;
 };
 
 } // namespace Engine
