@@ -26,8 +26,9 @@ public:
 private:
     /// What every frame reads of a bone; the rest lies apart, in `Binding`.
     struct Joint {
-        /// Whether the bone holds exactly what `Given` gave it, cleared by the bone's every move. Only the joint that
-        /// the bone points at keeps it up to date; a bone posed by two skeletons points at the first.
+        /// Whether the bone holds exactly what `Given` gave it, cleared by every change of the bone's local values.
+        /// Only the joint that the bone points at keeps it up to date; a bone posed by two skeletons points at the
+        /// first.
         bool InPlace = false;
         bool Moves;
         bool Turns;

@@ -16,19 +16,24 @@ REFLECT(Transform, type) {
 }
 
 void Transform::MarkMoved() {
-    _HasChanged = true;
     if (_PoseInPlace) {
         *_PoseInPlace = false;
     }
-    if (std::exchange(_WorldIsStale, true)) {
-        return;
-    }
-    for (ITransformWatcher* watcher : _Watchers) {
-        watcher->TransformMoved();
-    }
-    for (Transform* child : _Children) {
-        child->MarkMoved();
-    }
+    // The move of an ancestor changes no local value, and so leaves a bone's pose in place. A stale transform has
+    // heard of a move already, and so have its descendants; it has changed since its reader last looked, too.
+    const auto markWorldMoved = [](Transform& moved, const auto& markDescendant) -> void {
+        if (std::exchange(moved._WorldIsStale, true)) {
+            return;
+        }
+        moved._HasChanged = true;
+        for (ITransformWatcher* watcher : moved._Watchers) {
+            watcher->TransformMoved();
+        }
+        for (Transform* child : moved._Children) {
+            markDescendant(*child, markDescendant);
+        }
+    };
+    markWorldMoved(*this, markWorldMoved);
 }
 
 void Transform::RefreshWorld() const {

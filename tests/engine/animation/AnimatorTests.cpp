@@ -146,6 +146,14 @@ TEST_F(AnimatorTest, AHeldPoseIsSetAgainOnceAnythingElseHasMovedTheBone) {
     }
     EXPECT_NEAR(ArmAngle(), 10, 0.01);
 
+    // The figure's moves leave the pose in place, and the bone goes with the figure.
+    for (const float z : {5.0f, 7.0f}) {
+        Figure->GetTransform().SetPosition({0, 0, z});
+        Figure->Evaluate(0.05f);
+        EXPECT_EQ(Arm->Position(), Vector3(1, 0, z));
+        EXPECT_NEAR(ArmAngle(), 10, 0.01);
+    }
+
     Arm->SetLocalEulerAngles({0, 0, 45});
     Figure->Evaluate(0.05f);
     EXPECT_NEAR(ArmAngle(), 10, 0.01);
