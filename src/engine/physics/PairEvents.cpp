@@ -18,12 +18,15 @@ PairEvents::PairEvents(Notify began, Notify ended, Listens listens) : _Began(beg
 }
 
 void PairEvents::Add(Collider& a, Collider& b) {
-    const bool isInOrder = a.InstanceId() < b.InstanceId();
-    Collider& first = isInOrder ? a : b;
-    Collider& second = isInOrder ? b : a;
-    const auto key =
-        static_cast<std::uint64_t>(first.InstanceId()) << 32 | static_cast<std::uint64_t>(second.InstanceId());
-    _Current.push_back({key, first, second});
+    Add(a, a.InstanceId(), b, b.InstanceId());
+}
+
+void PairEvents::Add(const Ref<Collider>& a, int aId, const Ref<Collider>& b, int bId) {
+    const bool isInOrder = aId < bId;
+    const int firstId = isInOrder ? aId : bId;
+    const int secondId = isInOrder ? bId : aId;
+    const auto key = static_cast<std::uint64_t>(firstId) << 32 | static_cast<std::uint64_t>(secondId);
+    _Current.push_back({key, isInOrder ? a : b, isInOrder ? b : a});
 }
 
 void PairEvents::Reserve(std::size_t pairs) {

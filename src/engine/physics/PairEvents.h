@@ -20,6 +20,8 @@ public:
 
     /// Adding a pair again in the same step changes nothing.
     void Add(Collider& a, Collider& b);
+    /// The same, from handles of the two and their instance ids, so that neither collider is read.
+    void Add(const Ref<Collider>& a, int aId, const Ref<Collider>& b, int bId);
     /// Makes room for this many pairs in a step, unless there is.
     void Reserve(std::size_t pairs);
 

@@ -110,6 +110,9 @@ void SceneObject::ReplaceTransform(Transform& replacement) {
     replacement._Parent = std::exchange(old._Parent, nullptr);
     replacement._Children = std::exchange(old._Children, {});
     replacement._Watchers = std::exchange(old._Watchers, {});
+    for (ITransformWatcher* watcher : replacement._Watchers) {
+        watcher->TransformReplaced(replacement);
+    }
     for (Transform* child : replacement._Children) {
         child->_Parent = &replacement;
         child->MarkMoved();

@@ -18,6 +18,8 @@ class ITransformWatcher {
 public:
     /// Called for the first move since the world placement was last read. It must only take note.
     virtual void TransformMoved() = 0;
+    /// Another transform has taken the place of the watched one on its object, and its watchers with it.
+    virtual void TransformReplaced(Transform& /*replacement*/) {}
 
 protected:
     ~ITransformWatcher() = default;

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsListeners.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/RectTransform.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/MathMatchers.h"
@@ -182,6 +183,23 @@ TEST_F(PhysicsTest, ALongRayFindsTheGroundPrecisely) {
         EXPECT_FALSE(Physics::CheckSphere({40, 0.6f, 9}, 0.5f));
         DestroyImmediate(floor);
     }
+}
+
+TEST_F(PhysicsTest, ABoxFollowsATransformThatTakesTheOtherOnesPlaceWhileItIsOnOrOff) {
+    const auto holds = [](Vector3 point) { return Physics::CheckSphere(point, 0, LayerMask::Of(0)); };
+    const auto on = Place<BoxCollider>("on", {});
+    const auto off = Place<BoxCollider>("off", {0, 0, 5});
+    ASSERT_TRUE(holds({}));
+    on->GetSceneObject().AddComponent<RectTransform>();
+    off->SetEnabled(false);
+    off->GetSceneObject().AddComponent<RectTransform>();
+    off->SetEnabled(true);
+    on->GetTransform().SetPosition({10, 0, 0});
+    off->GetTransform().SetPosition({20, 0, 0});
+    EXPECT_TRUE(holds({10, 0, 0}));
+    EXPECT_TRUE(holds({20, 0, 0}));
+    EXPECT_FALSE(holds({}));
+    EXPECT_FALSE(holds({0, 0, 5}));
 }
 
 TEST_F(PhysicsTest, TwoWalkingTriggersGetExactlyOneEnterAndOneExit) {

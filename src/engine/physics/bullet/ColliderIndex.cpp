@@ -81,7 +81,8 @@ constexpr std::uint32_t BeganInEarlierRow = 2;
 
 void ColliderIndex::Add(ColliderProxy& proxy) {
     proxy._IsListed = true;
-    proxy.Owner().GetTransform().AddWatcher(proxy);
+    proxy._Transform = &proxy.Owner().GetTransform();
+    proxy._Transform->AddWatcher(proxy);
     proxy.Invalidate();
 }
 
@@ -133,7 +134,7 @@ ColliderIndex::NearTriggers(const std::array<LayerMask, LayerMask::LayerCount>& 
         MeetInGrid(_NarrowEntries, _NarrowBucketStarts);
     }
     for (ColliderProxy* trigger : _LoneTriggers) {
-        MeetAlone(*trigger, interactions.at(static_cast<std::size_t>(trigger->Layer())));
+        MeetAlone(*trigger, interactions.at(static_cast<std::size_t>(trigger->_PairedLayer)));
     }
     if (!_LargeColliders.empty()) {
         for (const GridTrigger& trigger : _GridTriggers) {
@@ -194,7 +195,7 @@ void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
     const btDbvtVolume& volume = trigger.Volume();
     const int id = trigger.Id();
     for (ColliderProxy* other : _Indexed) {
-        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
+        if (meets.Contains(other->_PairedLayer) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
             _FoundPairs.emplace_back(&trigger, other);
         }
     }
@@ -203,7 +204,7 @@ void ColliderIndex::MeetAlone(ColliderProxy& trigger, LayerMask meets) {
 void ColliderIndex::MeetLarge(ColliderProxy& trigger, int id, LayerMask meets) {
     const btDbvtVolume& volume = trigger.Volume();
     for (ColliderProxy* other : _LargeColliders) {
-        if (meets.Contains(other->Layer()) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
+        if (meets.Contains(other->_PairedLayer) && TriggerIdOf(*other) >= id && Intersect(volume, other->Volume())) {
             _FoundPairs.emplace_back(&trigger, other);
         }
     }
@@ -220,8 +221,12 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
     _NarrowMeets = interactions.at(static_cast<std::size_t>(mostTriggers - _GridTriggersOnLayer.begin()));
     _HasNarrowGrid = *mostTriggers > 0 && _NarrowMeets != LayerMask::Everything;
     _GridTriggersOnLayer.fill(0);
+    // The layers first, in a loop of their own: each lies with its object, one load from elsewhere in memory for
+    // every collider, which this loop lets overlap.
     for (ColliderProxy* proxy : _Indexed) {
         proxy->_PairedLayer = proxy->Layer();
+    }
+    for (ColliderProxy* proxy : _Indexed) {
         // Its own box, not its leaf's in the tree: the exact test finds no pair whose own boxes do not meet.
         const btDbvtVolume& box = proxy->Volume();
         CellSpan span{};
@@ -234,7 +239,7 @@ void ColliderIndex::FillGrid(const std::array<LayerMask, LayerMask::LayerCount>&
         }
         const int triggerId = TriggerIdOf(*proxy);
         int triggerPlace = -1;
-        const int layer = proxy->Layer();
+        const int layer = proxy->_PairedLayer;
         if (proxy->_IsIndexedTrigger) {
             triggerPlace = static_cast<int>(_GridTriggers.size());
             _GridTriggers.push_back(

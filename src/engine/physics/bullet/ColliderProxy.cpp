@@ -85,7 +85,12 @@ std::optional<StretchHit> CastSphere(btCollisionObject& target, const btTransfor
 } // namespace
 
 ColliderProxy::ColliderProxy(Collider& owner, ColliderIndex& index)
-    : _Owner(owner), _Object(owner.GetSceneObject()), _Index(index), _Id(owner.InstanceId()) {}
+    : _Owner(owner),
+      _Object(owner.GetSceneObject()),
+      _Index(index),
+      _Transform(&owner.GetTransform()),
+      _Handle(owner),
+      _Id(owner.InstanceId()) {}
 
 void ColliderProxy::Invalidate() {
     _IsInvalid = true;
@@ -93,6 +98,11 @@ void ColliderProxy::Invalidate() {
 }
 
 void ColliderProxy::TransformMoved() {
+    _Index.Queue(*this);
+}
+
+void ColliderProxy::TransformReplaced(Transform& replacement) {
+    _Transform = &replacement;
     _Index.Queue(*this);
 }
 
@@ -145,11 +155,11 @@ std::optional<RaycastHit> ColliderProxy::Sweep(const Ray& ray, float radius, flo
 }
 
 bool ColliderProxy::NeedsNewShape() const {
-    return _IsInvalid || _Object.GetTransform().WorldScale() != _Scale;
+    return _IsInvalid || _Transform->WorldScale() != _Scale;
 }
 
 void ColliderProxy::Reshape() {
-    _Scale = _Object.GetTransform().WorldScale();
+    _Scale = _Transform->WorldScale();
     const ColliderShape shape = _Owner.ShapeAt(_Scale);
     _LocalCenter = shape.Center;
     _LocalRotation = shape.Rotation;
@@ -202,7 +212,7 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape::
 }
 
 bool ColliderProxy::Place() {
-    const Transform& transform = _Object.GetTransform();
+    const Transform& transform = *_Transform;
     const Quaternion rotation = transform.Rotation() * _LocalRotation;
     _Center = transform.Position() + transform.Rotation() * _LocalCenter;
     if (!_Shape || !IsFinite(_Center)) {

@@ -26,6 +26,8 @@ public:
     static void operator delete(void* memory, std::size_t bytes) noexcept { ObjectStorage::Free(memory, bytes); }
 
     Collider& Owner() const { return _Owner; }
+    /// A handle of the owner, for the notices of its pairs.
+    const Ref<Collider>& Handle() const { return _Handle; }
     int Id() const { return _Id; }
     int Layer() const { return _Object.Layer(); }
     bool IsTrigger() const { return _IsTrigger; }
@@ -48,6 +50,8 @@ public:
     /// The collider's settings or its body have changed.
     void Invalidate();
     void TransformMoved() override;
+    /// Follows the new one at once, as a transform tells of no move before its placement has been read.
+    void TransformReplaced(Transform& replacement) override;
 
     /// Touching counts, and only where the two boxes meet. Two meshes never overlap.
     bool Overlaps(const ColliderProxy& other) const;
@@ -70,6 +74,10 @@ private:
     Collider& _Owner;
     const SceneObject& _Object;
     ColliderIndex& _Index;
+    /// The owner's transform, kept here as the index reads it for every collider that has moved; the index sets it
+    /// anew whenever the collider comes back, and the transform tells of another in its place meanwhile.
+    Transform* _Transform;
+    const Ref<Collider> _Handle;
     /// The owner's instance id, kept here for the searches that meet every collider.
     const int _Id;
 

@@ -58,7 +58,7 @@ void PhysicsWorld::FindTriggerPairs() {
     for (const auto [trigger, other] : near) {
         // Equal bodies also mean two pieces of scenery, which have none.
         if (other->Body() != trigger->Body() && trigger->Overlaps(*other)) {
-            _Triggers.Add(trigger->Owner(), other->Owner());
+            _Triggers.Add(trigger->Handle(), trigger->Id(), other->Handle(), other->Id());
         }
     }
 }
