@@ -42,7 +42,14 @@ private:
         bool Listens;
     };
 
-    void DeliverDifference(const LargeVector<Pair>& pairs, const LargeVector<Pair>& except, Notify notify);
+    /// The slot that holds the key, or the empty one where it would go. A slot holds a key with the mark of the step
+    /// that added it last in its top bit, which keys never use as instance ids are positive; an empty one holds 0.
+    std::uint64_t& Find(std::uint64_t key);
+    void Erase(std::uint64_t& slot);
+    /// Room for half as many again, in a power of two.
+    static std::size_t FittingSlots(std::size_t keys);
+    /// Of this many slots, holding the keys of `_Previous` with the last step's mark.
+    void RebuildTable(std::size_t slots);
     void DeliverTo(const Ref<Collider>& collider, const Ref<Collider>& other, Notify notify);
     bool IsListener(const Component& component);
 
@@ -52,9 +59,15 @@ private:
     /// By the address of their type's information. A type hears the notices or not whichever object it is, so each
     /// type is asked once, and a notice passes over the other components without a handle or a cast.
     std::vector<KnownType> _KnownTypes;
-    /// The pairs of the last step and of this one, on large pages once a crowd makes them large.
+    /// What touched in the last step, by key; what was added in this one, unsorted and maybe twice; and this step's
+    /// pairs that were not in the last, by key. On large pages once a crowd makes them large.
     LargeVector<Pair> _Previous;
     LargeVector<Pair> _Current;
+    LargeVector<Pair> _BeganPairs;
+    /// The keys of `_Previous`, and during a step of `_Current` too, in open addressing, so that a step sorts only
+    /// the pairs that began. The mark of this step, which the last step's keys do not have.
+    LargeVector<std::uint64_t> _Slots;
+    std::uint64_t _Mark = 0;
     std::vector<Ref<Component>> _Listeners;
 };
 
