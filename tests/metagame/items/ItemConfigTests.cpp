@@ -5,6 +5,7 @@
 #include "game/actors/ConfigWithPrefabs.h"
 #include "metagame/items/BoxItemConfig.h"
 #include "metagame/items/GameItemReward.h"
+#include "metagame/items/display/TrapStatsConfig.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "metagame/items/heroes/PlayerHeroLibrary.h"
 #include "network/json/GameJson.h"
@@ -57,6 +58,20 @@ TEST_F(ItemConfigTest, TheSampleItemsPassTheirOwnChecksAndExport) {
     const Json upgrade = JsonBinding::Write(ConfigOf("Workbench")->Default()).At("upgradeConfig");
     EXPECT_EQ(upgrade.At("instantPurchaseRequirements").Items()[0].At("itemConfigId").AsString(), IdOf("Gems").Id());
     EXPECT_EQ(upgrade.At("purchaseRequirements").Items()[0].At("amounts").ToString(), "[100]");
+}
+
+TEST_F(ItemConfigTest, EveryStatisticThatAnItemShowsAsANumberHasAFormatForIt) {
+    const std::vector<Ref<TrapStatsConfig>> statistics = TrapStatsConfig::CollectAllConfigs();
+    for (const Ref<BaseGameItemConfig>& config : GameItemsLibrary::AllItems()) {
+        for (const Shared<ItemLevelData>& level : config->LevelData) {
+            for (const ItemLevelData::DescriptionValue& value : level->DescValues) {
+                const auto shown = std::ranges::find(statistics, value.Type, &TrapStatsConfig::ValueType);
+                if (value.IsBasic() && shown != statistics.end()) {
+                    EXPECT_NE((*shown)->ValueFormat, "") << config->Name() << ": " << EnumName(value.Type);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ItemConfigTest, TheLibraryRelatesItemsAndIsRebuiltAfterARestart) {

@@ -47,7 +47,9 @@ TEST_F(DisplayConfigTest, StatisticsArePrintedByTheirOwnFormat) {
     };
     EXPECT_EQ(print(EValueType::Heal, 1234.5f), "+1,234.5");
     EXPECT_EQ(print(EValueType::Health, 0), "0");
-    EXPECT_EQ(print(EValueType::Knockback, 3), "");
+    EXPECT_EQ(print(EValueType::Knockback, 1.5f), "1.5 m");
+    // A special ability shows its name and description instead of a value.
+    EXPECT_EQ(print(EValueType::TarvoDash, 3), "");
 }
 
 } // namespace
