@@ -55,6 +55,18 @@ public:
     /// Hides all of the property's objects until the first state is set.
     explicit ActivityState(const ActivityStateProperty<T>& property) : _Property(&property) { property.HideAll(); }
     explicit ActivityState(const ActivityStateProperty<T>&&) = delete;
+    ActivityState(const ActivityState&) = default;
+    /// A state set before the owner bound its property, as a list sets an element's model before the element's
+    /// object first is active, is shown once the binding comes.
+    ActivityState& operator=(const ActivityState& bound) {
+        const std::optional<T> earlier = _Property ? std::nullopt : _State;
+        _Property = bound._Property;
+        _State = bound._State;
+        if (earlier && !_State && _Property) {
+            SetState(*earlier);
+        }
+        return *this;
+    }
 
     /// Has been built over a property.
     explicit operator bool() const { return _Property != nullptr; }

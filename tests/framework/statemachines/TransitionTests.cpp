@@ -82,6 +82,18 @@ TEST_F(Transitions, APlainBindingHidesAllUntilItsFirstStateAndIgnoresARepeat) {
     EXPECT_EQ(Shown(), "Sign");
 }
 
+TEST_F(Transitions, AStateSetBeforeTheBindingIsShownOnceTheBindingComes) {
+    ActivityState<ESignal> state;
+    state.SetState(ESignal::Green);
+    EXPECT_EQ(Shown(), "PoleRedGreenAmberSign");
+    state = ActivityState(_Light->Lamps);
+    EXPECT_EQ(state.State(), ESignal::Green);
+    EXPECT_EQ(Shown(), "PoleGreen");
+
+    state = ActivityState(_Light->Lamps);
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(Transitions, AnEnabledTweenRestartsFromItsPoseAndAKillFreezesIt) {
     ActivityState state(_Light->Lamps);
     const auto tween = Lamp("Sign").GetComponent<StateTransitionTween>();

@@ -212,5 +212,19 @@ TEST_F(IslandInfoTest, TheLeaveButtonIsLockedOnlyWhileTheOwnIslandIsTheTutorialI
     }
 }
 
+// The list is filled before the layout shows it, so its entry's object is first active after its model came.
+TEST_F(IslandInfoTest, TheOwnIslandsDifficultyShowsAsChosen) {
+    MergeIsland(IslandRecord());
+    const Ref<IslandInfo> info = OpenFor("Gullhaven");
+    TakeErrors();
+    ASSERT_EQ(info->Layout(), IslandInfo::UIStates::Info);
+    const auto entries = info->DifficultyList->Elements();
+    ASSERT_EQ(entries.size(), 1u);
+    const Transform& entry = entries[0]->GetSceneObject().GetTransform();
+    EXPECT_TRUE(entry.Find("Chosen")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(entry.Find("Plain")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(entry.Find("Lock")->GetSceneObject().ActiveSelf());
+}
+
 } // namespace
 } // namespace Vantreel
