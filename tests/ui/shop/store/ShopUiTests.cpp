@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"
+#include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
@@ -217,6 +218,38 @@ TEST_F(ShopUiTest, MissingCoinsAreOfferedForGemsAndMissingGemsLeadToThePackOrThe
     EXPECT_EQ(Shop->CurrentCategory(), ShopCategory::IapProducts);
 }
 
+// The sample's shop takes the new flow: every price in gems that the player cannot pay offers the gem pack closest to
+// what is missing, whichever tile it is on.
+TEST_F(ShopUiTest, EveryUnaffordableGemPriceOfTheSampleOffersTheClosestPack) {
+    Owned("Gems")->SetAmount(0);
+    Open(ShopUiModel(ShopCategory::ItemOffers));
+    const Ref<GameItemConfig> gems = Owned("Gems")->Config();
+    std::vector<std::string> offered;
+    for (const Ref<UIList>& list : Shop->ShopItemLists) {
+        for (const Ref<UIListElementBase>& element : list->Elements()) {
+            const Ref<BaseShopItemListElement> tile = element.As<BaseShopItemListElement>();
+            const Shared<ShopItem> item = tile ? Product(tile->ShopItemId()) : nullptr;
+            const std::vector<PurchaseCost::SpendableCost> costs =
+                item ? item->CollectCosts().SpendableCosts : std::vector<PurchaseCost::SpendableCost>{};
+            if (costs.empty() || costs.front().Item->Config() != gems || costs.front().Amount == 0) {
+                continue;
+            }
+            tile->OnPurchaseItem();
+            StepSeconds(1);
+            EXPECT_TRUE(IsShown<BuyGemsPopup>()) << item->ProductId();
+            EXPECT_EQ(Shop->CurrentCategory(), ShopCategory::ItemOffers) << item->ProductId();
+            if (IsShown<BuyGemsPopup>()) {
+                offered.push_back(item->ProductId() + " " +
+                                  ModelOf(*BuyGemsPopup::Instance()).OfferedShopItem->ProductId());
+            }
+            BuyGemsPopup::CloseMenu();
+            StepSeconds(1);
+        }
+    }
+    EXPECT_THAT(offered,
+                testing::IsSupersetOf({"box_golden gems_pouch", "coins_safe gems_pouch", "coins_bag gems_handful"}));
+}
+
 TEST_F(ShopUiTest, ACancelledPurchaseShowsNothingAndItsRetryIsPresentedOnce) {
     Open(ShopUiModel(ShopCategory::IapProducts));
     const Shared<ShopItem> pouch = Product("gems_pouch");
@@ -350,6 +383,25 @@ TEST_F(ShopUiTest, SectionsWithoutOffersHaveNoTabAndTheCardsToggleRemovesCards) 
     Open(ShopUiModel(ShopCategory::IapProducts));
     EXPECT_THAT(Tabs(), ElementsAre(ShopCategory::BundleOffers, ShopCategory::ItemOffers, ShopCategory::IapProducts));
     EXPECT_FALSE(Shop->_NewCardsCountdown->ActiveSelf());
+}
+
+TEST_F(ShopUiTest, EachTabLightsWhenItIsTapped) {
+    GoToIsland();
+    Open(ShopUiModel(ShopCategory::BundleOffers));
+    Step(3);
+    ASSERT_THAT(Tabs(), ElementsAre(ShopCategory::BundleOffers, ShopCategory::Cards, ShopCategory::ItemOffers,
+                                    ShopCategory::IapProducts));
+    for (const ShopCategory category : {ShopCategory::Cards, ShopCategory::ItemOffers, ShopCategory::IapProducts,
+                                        ShopCategory::BundleOffers, ShopCategory::Cards}) {
+        const auto tabs = Shop->_TabList->Elements();
+        const auto tab = std::ranges::find_if(tabs, [&](const auto& element) {
+            return element.template As<TabListElement>()->getCategory() == category;
+        });
+        tab->template As<TabListElement>()->OnClicked();
+        Step(3);
+        EXPECT_THAT(LitTabs(), ElementsAre(category)) << EnumName(category);
+        EXPECT_EQ(Shop->CurrentCategory(), category);
+    }
 }
 
 TEST_F(ShopUiTest, VisitingTheCardsTabClearsTheBadgeUntilTheNextDay) {
