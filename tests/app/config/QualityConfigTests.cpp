@@ -72,5 +72,14 @@ TEST_F(QualityConfigTest, AListedModelWinsAndAMissingClassFallsBackToLowSettings
     EXPECT_EQ(QualityConfig::Active()->DefaultQuality, EDefaultQuality::High);
 }
 
+// The desktop's own settings ask for 60 frames a second, and the options name them "High": the model that this
+// machine's probe reports must find them, or the device's class falls back to the low settings' 30.
+TEST_F(QualityConfigTest, ThisMachineTakesTheDesktopSettingsOfTheSample) {
+    Device::Facts() = Device::Probe();
+    EXPECT_EQ(QualityConfig::Active()->Name(), "Desktop") << Device::Facts().Model;
+    EXPECT_EQ(QualityConfig::Active()->DefaultQuality, EDefaultQuality::High);
+    EXPECT_EQ(QualitySettings::TargetFrameRate, 60);
+}
+
 } // namespace
 } // namespace Vantreel
