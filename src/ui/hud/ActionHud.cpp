@@ -127,11 +127,21 @@ void ActionHud::OnShown() {
     AddMinimapIfNeeded();
 }
 
+void ActionHud::OnHidden() {
+    Super::OnHidden();
+    if (Minimap) {
+        Minimap->SetEnabled(false);
+    }
+}
+
 void ActionHud::AddMinimapIfNeeded() {
     const Ref<GameModeConfig> config = GameMain::GameModeCfg();
     const Ref<Camera> camera = Camera::Main();
     if (config && config->ShowMiniMap && camera && !camera->GetComponent<Vantreel::Minimap>()) {
         Minimap = camera->GetSceneObject().AddComponent<Vantreel::Minimap>();
+    }
+    if (Minimap) {
+        Minimap->SetEnabled(true);
     }
 }
 

@@ -76,6 +76,7 @@ private:
     void WhenUpdated() override;
     void OnShowing() override;
     void OnShown() override;
+    void OnHidden() override;
     void OnBackBtnClicked(const ApplicationUtils::BackKeyPressedEvent& event) override;
 
     void BindMissionMode();

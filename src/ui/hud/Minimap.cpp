@@ -222,7 +222,8 @@ Vector2 Minimap::MapCenterOf(int column, int row) const {
 }
 
 void Minimap::DrawMinimap() {
-    if (!_Level || !_Material) {
+    // The HUD switches its minimap off while it is hidden, as on the result screen.
+    if (!_Level || !_Material || !Enabled()) {
         return;
     }
     const GlobalUIConfig& ui = *GlobalUIConfig::Instance();

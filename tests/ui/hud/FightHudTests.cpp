@@ -87,6 +87,20 @@ TEST_F(FightHudTest, ANewWaveGivesOneEdgeArrowPerLaneAndABlinkingMinimapLane) {
     EXPECT_FALSE(MinimapShows(active));
 }
 
+// The minimap is a part of the HUD: the result screen, which hides the HUD, does not show it.
+TEST_F(FightHudTest, TheMinimapIsDrawnOnlyWhileTheHudShows) {
+    StartFight();
+    const Color32 lane = GlobalUIConfig::Instance()->LaneColor;
+    Step();
+    ASSERT_TRUE(MinimapShows(lane));
+    ActionHud::CloseMenu();
+    StepSeconds(1);
+    EXPECT_FALSE(MinimapShows(lane));
+    ActionHud::Show();
+    StepSeconds(1);
+    EXPECT_TRUE(MinimapShows(lane));
+}
+
 TEST_F(FightHudTest, ALaneBlinksForFiveSecondsAndAJitterDrawnFromTheMinimapsPlaceInTheSeedingOrder) {
     StartFight();
     const LevelInstance& level = *LevelInstance::Instance();
