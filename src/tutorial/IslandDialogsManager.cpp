@@ -6,8 +6,8 @@
 #include "framework/signals/Signal.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "tutorial/IslandDialog.h"
+#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 

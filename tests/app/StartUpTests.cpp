@@ -11,10 +11,10 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 #include "framework/core/Hooks.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/GameTest.h"
 #include "support/PlayScript.h"
+#include "ui/map/ArchipelagoView.h"
 #include "ui/system/AgreementMenu.h"
 #include "ui/system/GeneralPopup.h"
 

@@ -5,10 +5,10 @@
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "support/IslandTest.h"
 #include "tutorial/IslandDialog.h"
 #include "tutorial/ScriptedTutorialParts.h"
+#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {

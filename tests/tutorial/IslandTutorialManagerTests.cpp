@@ -8,7 +8,6 @@
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/ServerSavegame.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
@@ -20,6 +19,7 @@
 #include "tutorial/steps/island/TutorialOpenBox.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
+#include "ui/map/ArchipelagoView.h"
 #include "ui/system/AdminMessagesPopup.h"
 #include "ui/system/WhatsNewPopup.h"
 

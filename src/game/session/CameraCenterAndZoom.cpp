@@ -2,9 +2,9 @@
 
 #include "engine/rendering/Camera.h"
 #include "framework/math/CollisionMath.h"
+#include "framework/math/GameUtils.h"
 #include "game/actors/Actor.h"
 #include "game/session/CameraMove.h"
-#include "metagame/map/GameUtils.h"
 
 namespace Vantreel {
 

@@ -1,11 +1,11 @@
 #include "game/skills/SkillMovement.h"
 
+#include "framework/math/GameUtils.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/hero/Hero.h"
 #include "game/level/LevelInstance.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillUtils.h"
-#include "metagame/map/GameUtils.h"
 
 namespace Vantreel {
 

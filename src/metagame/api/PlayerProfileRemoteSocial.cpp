@@ -6,8 +6,8 @@
 #include "metagame/api/Responses.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandState.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "ui/map/ArchipelagoView.h"
 #include "ui/menus/UIManager.h"
 
 namespace Vantreel {

@@ -5,8 +5,8 @@
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/PurchaseRequirements.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {

@@ -9,10 +9,10 @@
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/GameItemConfig.h"
-#include "metagame/map/ArchipelagoView.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/IapController.h"
 #include "network/session/SessionSignals.h"
+#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {

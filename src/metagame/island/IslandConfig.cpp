@@ -10,7 +10,7 @@
 #include "metagame/island/IslandMissionConfig.h"
 #include "metagame/island/IslandMissionTables.h"
 #include "metagame/items/GameItemConfig.h"
-#include "metagame/map/IslandVisual.h"
+#include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {

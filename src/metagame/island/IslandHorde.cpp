@@ -12,13 +12,13 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/IslandHordeView.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/map/SessionData.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/json/HttpDateTimeConvertor.h"
 #include "network/session/Session.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandHordeView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 namespace {

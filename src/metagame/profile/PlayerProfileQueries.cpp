@@ -10,12 +10,12 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandMissionConfig.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
 #include "tutorial/Tutorial.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 namespace {

@@ -4,7 +4,7 @@
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/CampItem.h"
-#include "metagame/map/ArchipelagoView.h"
+#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {

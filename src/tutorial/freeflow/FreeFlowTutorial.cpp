@@ -3,13 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/effects/EffectManager.h"
 #include "metagame/island/IslandHorde.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/GlobalIslandVisualConfig.h"
-#include "metagame/map/IslandHordeView.h"
-#include "metagame/map/IslandVisual.h"
 #include "tutorial/FreeFlowManager.h"
 #include "tutorial/TutorialBase.h"
-#include "ui/island/IslandSideMissionView.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/GlobalIslandVisualConfig.h"
+#include "ui/map/IslandHordeView.h"
+#include "ui/map/IslandSideMissionView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 

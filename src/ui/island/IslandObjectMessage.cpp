@@ -9,10 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/Island.h"
-#include "metagame/map/IslandCamera.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/island/IslandMessages.h"
+#include "ui/map/IslandCamera.h"
+#include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metagame/map/IslandVisual.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 

@@ -2,10 +2,6 @@
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/IslandCamera.h"
-#include "metagame/map/IslandHordeView.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/FrameworkTest.h"
 #include "support/IslandTest.h"
@@ -14,6 +10,10 @@
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/camera/TutorialMoveCameraOnIsland.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandCamera.h"
+#include "ui/map/IslandHordeView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 namespace {

@@ -6,9 +6,9 @@
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
-#include "metagame/map/IslandVisual.h"
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandInfo.h"
+#include "ui/map/IslandVisual.h"
 #include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>

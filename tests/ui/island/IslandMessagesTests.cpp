@@ -5,7 +5,7 @@
 #include "support/IslandScreensTest.h"
 #include "ui/island/IslandMessages.h"
 #include "ui/island/IslandObjectMessage.h"
-#include "ui/island/IslandPlayerCampView.h"
+#include "ui/map/IslandPlayerCampView.h"
 
 #include <gmock/gmock.h>
 

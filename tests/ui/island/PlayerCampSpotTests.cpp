@@ -4,8 +4,8 @@
 #include "framework/content/ContentManager.h"
 #include "network/session/Session.h"
 #include "support/IslandScreensTest.h"
-#include "ui/island/IslandPlayerCampView.h"
 #include "ui/island/PlayerCampSpotUI.h"
+#include "ui/map/IslandPlayerCampView.h"
 #include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>

@@ -2,14 +2,14 @@
 #include "framework/content/ContentManager.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/GlobalIslandVisualConfig.h"
-#include "metagame/map/IslandHordeView.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/map/SessionData.h"
 #include "support/IslandTest.h"
 #include "ui/island/IslandHud.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/GlobalIslandVisualConfig.h"
+#include "ui/map/IslandHordeView.h"
+#include "ui/map/IslandVisual.h"
 #include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {

@@ -1,6 +1,7 @@
 #include "game/actors/npc/NPCBehaviour.h"
 
 #include "engine/physics/Physics.h"
+#include "framework/math/GameUtils.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/EngineLayers.h"
 #include "game/actors/npc/NPCSyncGroup.h"
@@ -8,7 +9,6 @@
 #include "game/level/LevelInstance.h"
 #include "game/session/GS_Action.h"
 #include "game/session/GameMain.h"
-#include "metagame/map/GameUtils.h"
 
 namespace Vantreel {
 

@@ -1,4 +1,5 @@
 #include "framework/content/ContentManager.h"
+#include "framework/math/GameUtils.h"
 #include "framework/types/ZSystemRandomExtension.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/ActorConfig.h"
@@ -12,7 +13,6 @@
 #include "game/building/Blocker.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GameMain.h"
-#include "metagame/map/GameUtils.h"
 #include "ui/hud/SurvivorName.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/GlobalUIConfig.h"

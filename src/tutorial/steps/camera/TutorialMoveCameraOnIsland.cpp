@@ -5,12 +5,12 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandObjects.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/IslandHordeView.h"
-#include "metagame/map/IslandVisual.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "tutorial/FreeFlowManager.h"
 #include "tutorial/steps/camera/TutorialCameraSkip.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandHordeView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 

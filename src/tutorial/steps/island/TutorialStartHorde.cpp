@@ -4,11 +4,11 @@
 #include "framework/effects/EffectManager.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandHorde.h"
-#include "metagame/map/ArchipelagoView.h"
-#include "metagame/map/GlobalIslandVisualConfig.h"
-#include "metagame/map/IslandMissionView.h"
-#include "metagame/map/IslandVisual.h"
 #include "ui/hud/GamePlayHintUI.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/GlobalIslandVisualConfig.h"
+#include "ui/map/IslandMissionView.h"
+#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 

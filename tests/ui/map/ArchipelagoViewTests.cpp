@@ -1,0 +1,282 @@
+#include "app/ApplicationMain.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
+#include "framework/content/ContentManager.h"
+#include "game/session/GameMain.h"
+#include "metagame/api/ServerSavegame.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandState.h"
+#include "metagame/map/MetaGameMain.h"
+#include "support/IslandTest.h"
+#include "support/MenuParts.h"
+#include "tutorial/TutorialTracker.h"
+#include "ui/island/IslandHud.h"
+#include "ui/island/IslandInfo.h"
+#include "ui/island/IslandJoinButton.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/ChildIdMap.h"
+#include "ui/map/IslandCamera.h"
+#include "ui/map/IslandVisual.h"
+#include "ui/menus/UIButton.h"
+#include "ui/shop/OpenBoxScreen.h"
+#include "ui/system/NetworkErrorPopup.h"
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+/// The meta-game's scene in its island view, which loads the archipelago.
+class ArchipelagoViewTest : public IslandTest {
+protected:
+    ~ArchipelagoViewTest() override { MetaGameMain::ClearSessionData(); }
+
+    static Ref<ArchipelagoView> LoadMap() {
+        ContentManager::LoadSceneAdditive("MainMenu");
+        Step();
+        MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
+        MetaGameMain::Instance()->SwitchToInitalState();
+        EXPECT_TRUE(StepUntil([] { return static_cast<bool>(ArchipelagoView::Instance()); }));
+        return ArchipelagoView::Instance();
+    }
+
+    static Ref<IslandCamera> Camera() { return ArchipelagoView::Instance()->IslandCamera(); }
+
+    static Ref<IslandConfig> Config(std::string_view name) {
+        return ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", name));
+    }
+
+    static Json OwnCampAt(std::string location) {
+        return IslandRecord(
+            Json::Object({{"playerCamps", Json::Array({Camp(std::move(location), Profile().PlayerProfileId())})}}));
+    }
+};
+
+TEST_F(ArchipelagoViewTest, WithoutAnIslandBuildsEveryIslandHiddenAndLooksAtTheFocusedOneFromAbove) {
+    Preferences::SetString("LastFocusedIsland", Config("Blackmere")->ConfigId());
+    // A player who has left the tutorial island is not taken back to it.
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    const Ref<ArchipelagoView> map = LoadMap();
+
+    ASSERT_EQ(map->Islands().size(), 3u);
+    for (const Ref<IslandVisual>& island : map->Islands()) {
+        EXPECT_FALSE(island->Enabled());
+        EXPECT_EQ(island->GetSceneObject().Name(), "Island_" + island->IslandConfig()->ConfigId());
+    }
+    EXPECT_FALSE(ArchipelagoView::CurrentIsland);
+    EXPECT_EQ(Camera()->GroundPos(), Config("Blackmere")->Position);
+    EXPECT_EQ(Camera()->_CameraZoom(), 0);
+}
+
+TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensItsInformation) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    const Ref<ArchipelagoView> map = LoadMap();
+    StepSeconds(1.0f);
+
+    std::vector<Ref<IslandJoinButton>> shown;
+    for (const Ref<IslandJoinButton>& button : FindObjectsOfType<IslandJoinButton>()) {
+        if (button->GetSceneObject().ActiveInHierarchy()) {
+            shown.push_back(button);
+        }
+    }
+    const auto unlocked =
+        std::ranges::count_if(map->Islands(), [](const auto& island) { return island->IsUnlocked(); });
+    ASSERT_GT(unlocked, 0);
+    ASSERT_EQ(std::ssize(shown), unlocked);
+
+    // The tutorial island's button takes no taps; the others open the island's information.
+    const auto tappable =
+        std::ranges::find_if(shown, [](const auto& button) { return button->ButtonNotFinished->Interactable(); });
+    ASSERT_NE(tappable, shown.end());
+    (*tappable)->ShowInfo();
+    StepSeconds(1.0f);
+    const Ref<IslandInfo> info = IslandInfo::Instance();
+    ASSERT_TRUE(info && info->ShowingOrShown());
+    EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
+}
+
+TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheServer) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    LoadMap();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(IslandHud::Instance() && IslandHud::Instance()->ShowingOrShown());
+    const size_t requests = ReceivedPaths("/islands").size();
+
+    // There is no island to show: an empty panel would look for an island without a name and fail.
+    IslandHud::Instance()->ShowIslandInfo();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+    EXPECT_FALSE(NetworkErrorPopup::Instance() && NetworkErrorPopup::Instance()->ShowingOrShown());
+    EXPECT_EQ(ReceivedPaths("/islands").size(), requests);
+}
+
+TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsCampButtonStaysOnTheMap) {
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    LoadMap();
+
+    // There is no camp to visit: the level of no mission has no scene to load.
+    MetaGameMain::Instance()->EnterCamp();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(ApplicationMain::IsLoadingLevel());
+    EXPECT_TRUE(ArchipelagoView::Instance());
+}
+
+TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    const Ref<IslandConfig> gullhaven = Config("Gullhaven");
+
+    ASSERT_TRUE(ArchipelagoView::CurrentIsland);
+    EXPECT_EQ(ArchipelagoView::CurrentIsland->IslandConfig(), gullhaven);
+    EXPECT_EQ(Camera()->GroundPos(), gullhaven->ToAbsolutePosition(gullhaven->FindLocation("Dunes")->RelativePosition));
+    EXPECT_GE(Camera()->_CameraZoom(), Camera()->IslandThresholdStart);
+    EXPECT_TRUE(map->InteractionsAllowed() || map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, APendingFightResultHoldsTheCameraOverTheFoughtHordeAndBlocksTaps) {
+    MergeIsland(OwnCampAt("Unknown place"));
+    const auto session = MakeShared<SessionData>();
+    session->MissionLocationPosition = {7, 0, 9};
+    session->Result = SessionData::EResult::Lost;
+    MetaGameMain::SetParameters(session);
+    const Ref<ArchipelagoView> map = LoadMap();
+
+    EXPECT_EQ(Camera()->GroundPos(), Vector3(7, 0, 9));
+    EXPECT_FALSE(map->InteractionsAllowed());
+
+    MetaGameMain::ClearSessionData();
+    EXPECT_EQ(map->InteractionsAllowed(), !map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, ACampVisitDropsAPendingFightResultAndLoadsTheVisit) {
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    const auto session = MakeShared<SessionData>();
+    session->Result = SessionData::EResult::Won;
+    MetaGameMain::SetParameters(session);
+
+    MetaGameMain::Instance()->EnterCamp();
+    EXPECT_FALSE(MetaGameMain::SessionData);
+    ASSERT_TRUE(StepUntil(
+        [] { return GameMain::Parameters && GameMain::Parameters->LevelMode == ELevelMode::VisitCamp; }, 600));
+    EXPECT_EQ(GameMain::Parameters->CampPlayerId, "") << "the own camp";
+    EXPECT_FALSE(MetaGameMain::SessionData);
+}
+
+TEST_F(ArchipelagoViewTest, AFinishRunsItsStepsInOrderAndTheOpenedCloudsStayOpen) {
+    ContentManager::LoadSceneAdditive("PersistentUI");
+    ContentManager::LoadSceneAdditive("CommonUI");
+    ContentManager::LoadSceneAdditive("MetaUI");
+    MergeIsland(OwnCampAt("Dunes"));
+    // A player on a shared island has left the tutorial's.
+    TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    TakeSent();
+    // The server counts the island as finished and forwards the player to Blackmere, whose clouds may now open.
+    const std::string gullhaven = Config("Gullhaven")->ConfigId();
+    Answer(
+        "/islands/finish/v2",
+        Json::Object(
+            {{"playerProfileResponse",
+              State(Json::Object({{"entityVersion", 200},
+                                  {"finishedIslands", Json::Array({Json::Object({{"islandConfigId", gullhaven}})})}}))},
+             {"islandResponse", IslandRecord(Json::Object({{"islandId", "next"}}), "Blackmere")}}));
+
+    std::vector<std::string> steps;
+    const auto note = [&steps](std::string step, bool happened) {
+        if (happened && std::ranges::find(steps, step) == steps.end()) {
+            steps.push_back(std::move(step));
+        }
+    };
+    float overviewReachedAt = 0;
+    float finishSentAt = 0;
+    map->IslandIsDone();
+    for (int frame = 0; frame < 60 * 30 && !(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+         ++frame) {
+        Step();
+        if (Camera()->_CameraZoom() < 0.01f && steps.empty()) {
+            overviewReachedAt = Time::GameTime();
+        }
+        note("flight", Camera()->_CameraZoom() < 0.01f);
+        const std::vector<std::string> sent = TakeSent();
+        const bool finishSent = std::ranges::any_of(
+            sent, [](const std::string& line) { return line.starts_with("POST /islands/finish/v2"); });
+        if (finishSent) {
+            finishSentAt = Time::GameTime();
+        }
+        note("finish", finishSent);
+        const Ref<OpenBoxScreen> box = OpenBoxScreen::Instance();
+        note("rewards", box && box->ShowingOrShown());
+        if (box && box->ShowingOrShown()) {
+            box->NextClicked();
+        }
+        note("refresh", !ArchipelagoView::CurrentIsland);
+        note("clouds", ServerSavegame::GetInt("Clouds_Blackmere") == 1);
+    }
+    ASSERT_TRUE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());
+    StepSeconds(1);
+    EXPECT_THAT(steps, testing::ElementsAre("flight", "finish", "rewards", "clouds", "refresh"));
+    EXPECT_GT(finishSentAt - overviewReachedAt, 4.5f) << "the fireworks come between the flight and the request";
+    ASSERT_TRUE(IslandInfo::Instance()->GetModel().Visual);
+    EXPECT_EQ(IslandInfo::Instance()->GetModel().Visual->IslandConfig(), Config("Blackmere"));
+    EXPECT_FALSE(map->HasJobs());
+
+    // A restart reads the savegame from the server again and builds the map afresh: the clouds open at once.
+    ServerSavegame::Save();
+    Settle();
+    ServerSavegame::DeleteAll();
+    ServerSavegame::Load();
+    Settle();
+    ContentManager::LoadScene("Empty");
+    Step();
+    const Ref<ArchipelagoView> next = LoadMap();
+    Step(2);
+    EXPECT_EQ(ServerSavegame::GetInt("Clouds_Blackmere"), 1);
+    const Ref<Transform> clouds = ArchipelagoView::Clouds()->Get(std::string_view("Clouds_Blackmere"));
+    ASSERT_TRUE(clouds);
+    for (const Ref<MeshRenderer>& piece : clouds->GetSceneObject().GetComponentsInChildren<MeshRenderer>()) {
+        EXPECT_FLOAT_EQ(piece->GetMaterial()->GetColor("_Scripting_Tint").a, 0);
+    }
+    bool flew = false;
+    ASSERT_TRUE(StepUntil([&] {
+        flew |= static_cast<bool>(Camera()->TransitionJob);
+        return !next->HasJobs();
+    }));
+    EXPECT_FALSE(flew) << "the unlock is not played again";
+}
+
+TEST_F(ArchipelagoViewTest, ShowingAnIslandThatTheMapDoesNotHaveDoesNothing) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    IslandState state;
+    state.ConfigId = "no such island";
+
+    map->ShowIsland(state);
+    EXPECT_FALSE(map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, AFailedFinishShowsNoRewardsAndForwardsNowhere) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    // A box screen that nothing closes would hold the sequence for good.
+    Make<OpenBoxScreen>("OpenBoxScreen");
+    Refuse("/islands/finish/v2", 500);
+
+    map->IslandIsDone();
+    EXPECT_TRUE(map->IsFinishingIsland());
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }, 30));
+    TakeErrors();
+    EXPECT_FALSE(map->IsFinishingIsland());
+    EXPECT_TRUE(Client().IsValid());
+}
+
+} // namespace
+} // namespace Vantreel

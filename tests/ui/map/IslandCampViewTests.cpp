@@ -1,0 +1,113 @@
+#include "engine/rendering/Sprite.h"
+#include "framework/signals/Signal.h"
+#include "metagame/api/ShallowPlayerProfile.h"
+#include "metagame/island/IslandObjects.h"
+#include "support/IslandScreensTest.h"
+#include "support/MenuTest.h"
+#include "ui/map/GlobalIslandVisualConfig.h"
+#include "ui/map/IslandPlayerCampView.h"
+#include "ui/map/IslandSideMissionView.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantreel {
+namespace {
+
+using testing::ElementsAre;
+using Button = IslandPlayerCampView::ETapButton;
+using Inputs = IslandPlayerCampView::TapInputs;
+
+class IslandCampViewTest : public MenuTest {};
+
+TEST_F(IslandCampViewTest, ACampOffersAtMostThreeButtonsAndTheKickBeforeAFriendRequest) {
+    const struct {
+        Inputs Given;
+        std::vector<Button> Offered;
+    } cases[] = {
+        {{.Own = true, .CampLevelsShown = true, .Messaging = true, .Friends = true, .KickOffered = true},
+         {Button::Enter, Button::CampLevel, Button::Kick}},
+        {{.Messaging = true, .Friends = true, .KickOffered = true}, {Button::Visit, Button::Message, Button::Kick}},
+        {{.Friends = true, .KickOffered = true}, {Button::Visit, Button::AddFriend, Button::Kick}},
+        {{.Messaging = true, .Friends = true}, {Button::Visit, Button::Message, Button::AddFriend}},
+        {{.Messaging = true, .Friends = true, .KnownOwner = true}, {Button::Visit, Button::Message}},
+        {{.OnTutorialIsland = true, .Messaging = true, .Friends = true}, {Button::AddFriend}},
+        {{.Own = true}, {Button::Enter}},
+    };
+    for (const auto& [given, offered] : cases) {
+        EXPECT_EQ(IslandPlayerCampView::TapButtons(given), offered)
+            << given.Own << given.Messaging << given.Friends << given.KnownOwner << given.KickOffered;
+    }
+}
+
+TEST_F(IslandCampViewTest, EveryTapButtonOfACampOrASideMissionHasItsIcon) {
+    const GlobalIslandVisualConfig& icons = *GlobalIslandVisualConfig::Instance();
+    for (const WeakAssetReference* icon :
+         {&icons.IslandCampEnterButtonIcon, &icons.IslandCampVisitButtonIcon, &icons.IslandCampLevelIcon,
+          &icons.IslandChatButtonIcon, &icons.IslandAddFriendButtonIcon, &icons.IslandVoteForKickButtonIcon,
+          &icons.IslandSideMissionButtonIcon}) {
+        EXPECT_TRUE(icon->Load<Sprite>()) << icon->ToString();
+    }
+}
+
+TEST_F(IslandCampViewTest, ADeselectedSideMissionShowsItsRewardEvenWithinTheBounce) {
+    const Ref<IslandSideMissionView> view = Make<IslandSideMissionView>("SideMission");
+    view->Reward3DTr = Make<Transform>("Reward", &view->GetTransform());
+
+    view->Selected();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(view->IsRewardShown()) << "the bounce ends with the reward hidden";
+    view->Deselected();
+    EXPECT_TRUE(view->IsRewardShown());
+
+    view->Selected();
+    StepSeconds(0.1f);
+    view->Deselected();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(view->IsRewardShown()) << "a deselection within the bounce is not undone";
+}
+
+class IslandPlayerCampViewTest : public IslandScreensTest {};
+
+TEST_F(IslandPlayerCampViewTest, AnAnswerWithoutSurvivorsKeepsTheirCountAndTakesTheCampLevel) {
+    const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->PlayerId = "pal";
+    // The view asks for the owner's profile, which the server does not know.
+    view->InitWithIslandObject(camp);
+    Settle();
+    TakeErrors();
+
+    const auto push = [&](const Json& answer) {
+        Signal<>::Fire(PlayerProfile::PlayerOnIslandChangedSignal{
+            MakeShared<ShallowPlayerProfileResponse>(
+                GameJson::Deserialize<ShallowPlayerProfileResponse>(answer.ToString())),
+            "pal"});
+    };
+    push(Json::Object({{"name", "Pal"}, {"campLevel", 3}, {"inventoryItems", Json::Array({Item("Survivors", 6)})}}));
+    EXPECT_EQ(view->SurvivorCount, 6);
+    EXPECT_EQ(view->CampLevel, 3);
+    push(Json::Object({{"name", "Pal"}, {"campLevel", 4}, {"inventoryItems", Json::Array()}}));
+    EXPECT_EQ(view->SurvivorCount, 6) << "an answer without survivors says nothing of them";
+    EXPECT_EQ(view->CampLevel, 4);
+}
+
+TEST_F(IslandPlayerCampViewTest, AProfileWithoutTheFiguresIsAskedForOnceAndNotAfterEachAnswer) {
+    GameServer.AddScript({.Path = "/playerProfiles/pal/shallow",
+                          .Times = Server::Script::Always,
+                          .Status = 200,
+                          .Body = R"({"name": "Pal", "inventoryItems": []})"});
+    const Ref<IslandPlayerCampView> view = Make<IslandPlayerCampView>("Camp");
+    auto camp = MakeShared<IslandPlayerCamp>();
+    camp->PlayerId = "pal";
+    view->InitWithIslandObject(camp);
+    StepSeconds(1);
+    EXPECT_EQ(view->PlayerName, "Pal");
+    EXPECT_EQ(view->SurvivorCount, IslandPlayerCampView::Unknown);
+    const std::size_t asked = ReceivedPaths("/playerProfiles/pal/shallow").size();
+    EXPECT_LE(asked, 2u) << "the first look, and one more for the figures";
+    StepSeconds(5);
+    EXPECT_EQ(ReceivedPaths("/playerProfiles/pal/shallow").size(), asked);
+}
+
+} // namespace
+} // namespace Vantreel
