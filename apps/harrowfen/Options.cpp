@@ -119,6 +119,7 @@ A script has one action a line, or is a JSON array of them.
 A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in pixels from the bottom left.
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
+  await-text NAME TEXT [SECONDS] (until NAME, or a label below it, shows TEXT)
   scroll PLACE NOTCHES (the wheel; below 0 zooms out)    screenshot FILE (in a window; headless runs pass it over)
 
 A headless, scripted or random run ends with a line of JSON: its "frames", the "scene" and the "menus" shown at its end,

@@ -85,8 +85,13 @@ Script::Action ParseAction(Words& words) {
         return Script::Wait{words.TakeSeconds()};
     }
     if (verb == "await" || verb == "await-gone") {
-        return Script::Await{words.TakeWord("an object's name"), verb == "await",
-                             words.TakeSecondsOr(Script::DefaultPatience)};
+        std::string name = words.TakeWord("an object's name");
+        return Script::Await{std::move(name), verb == "await", words.TakeSecondsOr(Script::DefaultPatience), {}};
+    }
+    if (verb == "await-text") {
+        std::string name = words.TakeWord("an object's name");
+        std::string text = words.TakeWord("a text");
+        return Script::Await{std::move(name), true, words.TakeSecondsOr(Script::DefaultPatience), std::move(text)};
     }
     if (verb == "tap") {
         return Script::Tap{words.TakePlace()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@ namespace Engine {
 ///     await MainMenu 20          # until an active object has that name, for at most 20 s
 ///     tap MainMenu/Play          # a name, which may be preceded by names of its ancestors
 ///     await-gone "Loading Screen"
+///     await-text Menu/Title "Spielen" 10  # until a shown object of that name, or one below it, shows the text
 ///     wait 1.5
 ///     drag Hero 900,400 0.5      # points are pixels from the bottom left corner
 ///     type "Some text"
@@ -37,6 +39,8 @@ struct Script {
         std::string Name;
         bool IsPresent;
         float Patience;
+        /// What the object must show, in its own label or in one below it; anything when absent.
+        std::optional<std::string> Text;
     };
     struct Tap {
         Place At;

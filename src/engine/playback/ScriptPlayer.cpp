@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/playback/ObjectLocator.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +22,23 @@ std::optional<Vector2> Locate(const Script::Place& place) {
         return object ? ScreenPointOf(*object) : std::nullopt;
     }
     return std::get<Vector2>(place);
+}
+
+std::vector<Ref<TextLabel>> ShownLabels(const SceneObject& object) {
+    return object.GetTransform().GetComponentsInChildren<TextLabel>();
+}
+
+bool ShowsText(const SceneObject& object, std::string_view text) {
+    return std::ranges::any_of(ShownLabels(object), [&](const Ref<TextLabel>& label) { return label->Text() == text; });
+}
+
+/// The texts of the labels, for a message.
+std::string ShownText(const SceneObject& object) {
+    std::string texts;
+    for (const Ref<TextLabel>& label : ShownLabels(object)) {
+        texts += (texts.empty() ? "" : "', '") + label->Text();
+    }
+    return texts;
 }
 
 bool IsPoint(const Script::Place& place) {
@@ -68,13 +86,17 @@ bool ScriptPlayer::Perform(const Script::Wait& wait) {
 }
 
 bool ScriptPlayer::Perform(const Script::Await& await) {
-    if (static_cast<bool>(FindShownObject(await.Name)) == await.IsPresent) {
+    const Ref<SceneObject> object = FindShownObject(await.Name);
+    if (await.Text ? object && ShowsText(*object, *await.Text) : static_cast<bool>(object) == await.IsPresent) {
         return true;
     }
-    if (HasLasted(await.Patience)) {
-        throw Error("'" + await.Name + (await.IsPresent ? "' did not appear." : "' did not go away."));
+    if (!HasLasted(await.Patience)) {
+        return false;
     }
-    return false;
+    if (await.Text && object) {
+        throw Error("'" + await.Name + "' did not show '" + *await.Text + "' but '" + ShownText(*object) + "'.");
+    }
+    throw Error("'" + await.Name + (await.IsPresent ? "' did not appear." : "' did not go away."));
 }
 
 bool ScriptPlayer::Perform(const Script::Tap& tap) {

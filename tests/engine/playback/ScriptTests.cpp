@@ -4,6 +4,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/text/Format.h"
+#include "engine/ui/TextLabel.h"
 #include "support/EngineTest.h"
 #include "support/PlayScript.h"
 
@@ -149,6 +150,21 @@ TEST_F(ScriptTest, AVainWaitEndsTheScriptWithAnError) {
 
     ScriptPlayer(Script::Parse("wait 1")).ReportIfUnfinished();
     ExpectError("the run ended first");
+}
+
+TEST_F(ScriptTest, AWaitForATextReadsTheLabelsOnAndBelowItsObject) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const Ref<SceneObject> title = SceneObject::Create("Title");
+    const Ref<TextLabel> label = SceneObject::Create("Label", title->GetTransform())->AddComponent<TextLabel>();
+    label->SetText("Play");
+    diary->CallAfter(0.5f, [label] { label->SetText("Spielen"); });
+    EXPECT_GT(PlayScript("await-text Title Spielen 1\nawait-text Title/Label \"Spielen\" 0"), 10);
+
+    PlayScript("await-text Title \"Halte die Inseln\" 0.2");
+    ExpectError("line 1: 'Title' did not show 'Halte die Inseln' but 'Spielen'.");
+    PlayScript("await-text Nothing Play 0.2");
+    ExpectError("'Nothing' did not appear");
+    EXPECT_THAT([] { Script::Parse("await-text Title"); }, ThrowsMessage<FormatError>(HasSubstr("expected a text")));
 }
 
 } // namespace
