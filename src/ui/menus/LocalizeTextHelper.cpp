@@ -31,16 +31,30 @@ constexpr std::pair<ESystemLanguage, LanguageCode> Languages[] = {
 };
 
 bool IsFullySupported(LanguageCode code) {
-    return code != LanguageCode::N && code != LanguageCode::PO && code != LanguageCode::TR;
+    return code > LanguageCode::N && code < LanguageCode::Count && code != LanguageCode::PO && code != LanguageCode::TR;
+}
+
+/// The language that the player chose in the options, as it was stored, which may be any number; `N` for none.
+LanguageCode StoredLanguage() {
+    return static_cast<LanguageCode>(
+        Preferences::GetInt(LocalizeTextHelper::PreferredLanguageKey, ToInt(LanguageCode::N)));
 }
 
 } // namespace
 
 HOOK(ApplicationStartMethod, LocalizeTextHelper::Initialize);
 
+// The player's own choice comes before the device's, or it would be lost at the next start.
 void LocalizeTextHelper::Initialize() {
+    const LanguageCode chosen = StoredLanguage();
     const LanguageCode ofDevice = LanguageNameToCode(Device::Facts().Language, {});
-    _LanguageID = !ForceEnglishLanguage && IsFullySupported(ofDevice) ? ofDevice : LanguageCode::EN;
+    if (ForceEnglishLanguage) {
+        _LanguageID = LanguageCode::EN;
+    } else if (IsFullySupported(chosen)) {
+        _LanguageID = chosen;
+    } else {
+        _LanguageID = IsFullySupported(ofDevice) ? ofDevice : LanguageCode::EN;
+    }
 }
 
 void LocalizeTextHelper::OverrrideLanguageCode(LanguageCode code) {

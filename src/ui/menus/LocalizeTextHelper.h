@@ -23,7 +23,8 @@ public:
     static LanguageCode LanguageID() { return _LanguageID; }
     static void SetLanguageID(LanguageCode code) { _LanguageID = code; }
 
-    /// Takes the device's language if it is fully supported, else English. The stored preference plays no part.
+    /// Takes the language stored by `OverrrideLanguageCode` if it is fully supported, else the device's if that is,
+    /// else English; English too while it is forced.
     static void Initialize();
 
     /// Switches to a language, supported or not, stores it and rewrites every label.

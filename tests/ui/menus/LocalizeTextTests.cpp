@@ -98,6 +98,34 @@ TEST_F(LocalizeTextTest, TheGameStartsInTheDevicesLanguageOnlyIfThatIsFullySuppo
     EXPECT_EQ(LocalizeTextHelper::LanguageNameToCode(Unknown, "Polish"), LanguageCode::PO);
 }
 
+// The next start in the same data folder: the language chosen in the options, unless it is not fully supported,
+// unknown or English is forced.
+TEST_F(LocalizeTextTest, TheGameStartsInTheStoredLanguageWhenThatIsFullySupported) {
+    Device::Facts().Language = ESystemLanguage::French;
+    const std::pair<std::int32_t, LanguageCode> cases[] = {
+        {ToInt(LanguageCode::DE), LanguageCode::DE},    {ToInt(LanguageCode::EN), LanguageCode::EN},
+        {ToInt(LanguageCode::PO), LanguageCode::FR},    {ToInt(LanguageCode::N), LanguageCode::FR},
+        {ToInt(LanguageCode::Count), LanguageCode::FR}, {-1, LanguageCode::FR},
+    };
+    for (const auto& [stored, code] : cases) {
+        Preferences::SetInt(LocalizeTextHelper::PreferredLanguageKey, stored);
+        LocalizeTextHelper::Initialize();
+        EXPECT_EQ(LocalizeTextHelper::LanguageID(), code) << stored;
+    }
+
+    LocalizeTextHelper::OverrrideLanguageCode(LanguageCode::JA);
+    Preferences::Save();
+    Preferences::Reload();
+    LocalizeTextHelper::SetLanguageID(LanguageCode::N);
+    LocalizeTextHelper::Initialize();
+    EXPECT_EQ(LocalizeTextHelper::LanguageID(), LanguageCode::JA);
+
+    LocalizeTextHelper::ForceEnglishLanguage = true;
+    LocalizeTextHelper::Initialize();
+    LocalizeTextHelper::ForceEnglishLanguage = false;
+    EXPECT_EQ(LocalizeTextHelper::LanguageID(), LanguageCode::EN);
+}
+
 TEST_F(LocalizeTextTest, TheStoreWordingIsReplacedInEveryTranslationBelowAFolder) {
     const TestContent content({{"Assets/Store/Deep/SignIn.asset", R"({"$type": "LocalizeTextAsset",
         "EX": "Game Center", "EN": "Game Center!", "DE": "Zum Game Center"})"}});
