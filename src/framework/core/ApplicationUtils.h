@@ -7,8 +7,11 @@ namespace Vantreel {
 /// What the game asks of the process that it runs in.
 class ApplicationUtils {
 public:
-    /// Fired when the device's back key was released.
-    struct BackKeyPressedEvent {};
+    /// Fired when the device's back key was released. One press is one step back: the listener that acts on it
+    /// takes it, and those that hear it after that leave it alone.
+    struct BackKeyPressedEvent {
+        mutable bool IsTaken = false;
+    };
 
     ApplicationUtils() = delete;
 

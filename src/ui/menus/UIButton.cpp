@@ -7,6 +7,7 @@
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "ui/menus/UIExtensions.h"
+#include "ui/menus/UIMenuBase.h"
 #include "ui/menus/widgets/UIEnlargeButtonHitArea.h"
 
 namespace Vantreel {
@@ -61,8 +62,8 @@ void UIButton::WhenDestroyed() {
     Super::WhenDestroyed();
 }
 
-void UIButton::OnBackKeyPressed(const ApplicationUtils::BackKeyPressedEvent&) {
-    if (IsActiveAndEnabled()) {
+void UIButton::OnBackKeyPressed(const ApplicationUtils::BackKeyPressedEvent& press) {
+    if (IsActiveAndEnabled() && UIMenuBase::TakeBackKey(press, GetComponentInParent<UIMenuBase>().Get())) {
         OnClick.Invoke(*this);
     }
 }

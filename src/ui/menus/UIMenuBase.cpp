@@ -198,7 +198,7 @@ void UIMenuBase::OnShowing() {
     if (_TransitionDetails == EMenuTransitionDetails::Opening) {
         PlaySound(MenuOpenSound, &GlobalSoundConfig::MenuOpenSound);
     }
-    Signal<ApplicationUtils::BackKeyPressedEvent>::Event += {this, &Self::OnBackBtnClicked};
+    Signal<ApplicationUtils::BackKeyPressedEvent>::Event += {this, &Self::HearBackKey};
 }
 
 void UIMenuBase::OnShown() {
@@ -234,8 +234,34 @@ void UIMenuBase::ChangeVisibility(EMenuVisibility visibility) {
     Signal<>::FireDelayed(MenuVisibilityChangedSignal{visibility, this});
 }
 
+bool UIMenuBase::HearsBackKey() const {
+    // The listener is only compared, never called.
+    return SignalChannel<ApplicationUtils::BackKeyPressedEvent>::Instance().Listeners.Contains(
+        {const_cast<UIMenuBase*>(this), &Self::HearBackKey});
+}
+
+bool UIMenuBase::TakeBackKey(const ApplicationUtils::BackKeyPressedEvent& press, const UIMenuBase* menu) {
+    if (press.IsTaken) {
+        return false;
+    }
+    const Ref<UIMenuBase> layer =
+        UIManagerInternal::IsInstantiated() ? UIManagerInternal::Instance()->BackKeyMenu() : nullptr;
+    if (layer && layer.Get() != menu) {
+        return false;
+    }
+    press.IsTaken = true;
+    return true;
+}
+
+// Several menus hear the key at once, the HUD beneath a panel among them; only the uppermost goes back a step.
+void UIMenuBase::HearBackKey(const ApplicationUtils::BackKeyPressedEvent& press) {
+    if (TakeBackKey(press, this)) {
+        OnBackBtnClicked(press);
+    }
+}
+
 void UIMenuBase::StopListeningToBackKey() {
-    Signal<ApplicationUtils::BackKeyPressedEvent>::Event -= {this, &Self::OnBackBtnClicked};
+    Signal<ApplicationUtils::BackKeyPressedEvent>::Event -= {this, &Self::HearBackKey};
 }
 
 void UIMenuBase::PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalSoundConfig::* standard) const {

@@ -64,6 +64,12 @@ public:
     std::string ToString() const override;
     void CreatePreview() override;
 
+    /// From its showing until its hiding, and until the next level unload.
+    bool HearsBackKey() const;
+    /// Whether a press of the back key is for `menu` (none for a listener outside every menu), which then takes it: the
+    /// topmost menu of the stack that hears the key, or, when none does, the first listener that asks.
+    static bool TakeBackKey(const ApplicationUtils::BackKeyPressedEvent& press, const UIMenuBase* menu);
+
     /// Asks the manager to close the menu, which it does only to one that is fully shown.
     virtual void Close() = 0;
 
@@ -90,7 +96,7 @@ protected:
     /// Only the topmost menu hears these two.
     virtual void OnPlayerStateChanged() {}
     virtual void OnClickedBackground() { Close(); }
-    /// Every menu that is showing or shown hears the back key.
+    /// The topmost menu that is showing or shown hears the back key; the menus below it do not.
     virtual void OnBackBtnClicked(const ApplicationUtils::BackKeyPressedEvent& event) = 0;
 
     /// The transition ends when the tween completes or is killed, and at once with an empty one.
@@ -121,6 +127,7 @@ private:
     void OnHiddenCallback();
 
     void ChangeVisibility(EMenuVisibility visibility);
+    void HearBackKey(const ApplicationUtils::BackKeyPressedEvent& press);
     void StopListeningToBackKey();
     void PlaySound(const WeakAssetReference& own, WeakAssetReference GlobalSoundConfig::* standard) const;
 

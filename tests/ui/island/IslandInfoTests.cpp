@@ -7,9 +7,11 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "support/IslandScreensTest.h"
+#include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/UIButton.h"
+#include "ui/system/popups/ExitGamePopup.h"
 
 #include <gmock/gmock.h>
 
@@ -224,6 +226,26 @@ TEST_F(IslandInfoTest, TheOwnIslandsDifficultyShowsAsChosen) {
     EXPECT_TRUE(entry.Find("Chosen")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(entry.Find("Plain")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(entry.Find("Lock")->GetSceneObject().ActiveSelf());
+}
+
+// The HUD beneath the panel hears the key as well.
+TEST_F(IslandInfoTest, TheBackKeyClosesThePanelAloneAndOnlyTheNextPressAsksToLeaveTheGame) {
+    MergeIsland(IslandRecord());
+    IslandHud::Show();
+    SettleMenus();
+    const Ref<IslandInfo> info = OpenFor("Gullhaven");
+    TakeErrors();
+    ASSERT_TRUE(info->ShowingOrShown());
+
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    SettleMenus();
+    EXPECT_FALSE(info->ShowingOrShown());
+    EXPECT_FALSE(ExitGamePopup::Instance()->ShowingOrShown());
+    EXPECT_TRUE(IslandHud::Instance()->ShowingOrShown());
+
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    SettleMenus();
+    EXPECT_TRUE(ExitGamePopup::Instance()->ShowingOrShown());
 }
 
 } // namespace

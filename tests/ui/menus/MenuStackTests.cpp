@@ -177,6 +177,39 @@ TEST_F(MenuStackTest, ARootMenuReplacesTheStackButWaitsForAnErrorPopupWhichKeeps
     EXPECT_THAT(UIManager::InternalInst()->GetMenuStack(), ElementsAre(Ref<UIMenuBase>(newRoot)));
 }
 
+// Every shown menu and the button beneath them hear the key, but one press is one step back.
+TEST_F(MenuStackTest, EachPressOfTheBackKeyGoesOnlyToTheUppermostMenuThatHearsIt) {
+    const auto root = Add<FirstMenu>(EMenuKind::RootMenu);
+    const auto side = Add<SecondMenu>(EMenuKind::SideMenu);
+    const auto popup = Add<ThirdMenu>(EMenuKind::Popup);
+    for (const auto show :
+         {+[] { FirstMenu::Show("root"); }, +[] { SecondMenu::Show("side"); }, +[] { ThirdMenu::Show("pop-up"); }}) {
+        show();
+        Settle();
+    }
+    const Ref<UIButton> corner = Part(root->GetSceneObject(), "Corner").GetComponent<UIButton>();
+    corner->Style()->FireOnBackPressed = true;
+    int cornerClicks = 0;
+    corner->OnClick += [&cornerClicks] { ++cornerClicks; };
+    corner->SetActive(false);
+    corner->SetActive(true);
+
+    const auto visibilities = [&] { return std::array{root->Visibility(), side->Visibility(), popup->Visibility()}; };
+    PressBackKey();
+    Settle();
+    EXPECT_THAT(visibilities(), ElementsAre(Shown, Shown, Hidden));
+    PressBackKey();
+    Settle();
+    EXPECT_THAT(visibilities(), ElementsAre(Shown, Hidden, Hidden));
+    EXPECT_EQ(cornerClicks, 0);
+
+    // The root menu and its button both hear the last press: the first to listen takes it, and the other leaves it.
+    PressBackKey();
+    Settle();
+    EXPECT_EQ(cornerClicks, 0);
+    EXPECT_EQ(root->Visibility(), Hidden);
+}
+
 TEST_F(MenuStackTest, ClosingAKindAlsoDropsItsWaitingCommandsAndAsyncPopupsQueueApart) {
     Add<FirstMenu>(EMenuKind::Popup);
     const auto toast = Add<SecondMenu>(EMenuKind::AsyncPopup);

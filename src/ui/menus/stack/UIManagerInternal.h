@@ -46,6 +46,8 @@ public:
     Ref<UIMenuBase> ActiveTooltip() const { return FindTopmostInStack(EMenuKind::Tooltip); }
     /// An error pop-up that is showing or shown, or else the topmost ordinary one.
     Ref<UIMenuBase> ActivePopup() const;
+    /// The topmost menu of the stack that hears the back key, asynchronous pop-ups included.
+    Ref<UIMenuBase> BackKeyMenu() const;
 
     // A type matches only the menus of exactly that class.
     Ref<UIMenuBase> Find(const TypeInfo& menuType) const;

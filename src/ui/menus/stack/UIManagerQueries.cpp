@@ -57,6 +57,10 @@ Ref<UIMenuBase> UIManagerInternal::ActivePopup() const {
     return error && error->ShowingOrShown() ? error : FindTopmostInStack(EMenuKind::Popup);
 }
 
+Ref<UIMenuBase> UIManagerInternal::BackKeyMenu() const {
+    return TopmostOf(_MenuStack, [](Ref<UIMenuBase> menu) { return menu->HearsBackKey(); });
+}
+
 Ref<UIMenuBase> UIManagerInternal::Find(const TypeInfo& menuType) const {
     return FirstOf(_MenusInScene, [&](Ref<UIMenuBase> menu) { return IsExactly(menu, menuType); });
 }
