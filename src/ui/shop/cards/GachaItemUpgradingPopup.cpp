@@ -1,5 +1,6 @@
 #include "ui/shop/cards/GachaItemUpgradingPopup.h"
 
+#include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,8 +9,10 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/core/CoroutineManager.h"
 #include "framework/statemachines/StateTransitionEffect.h"
+#include "framework/util/TextUtils.h"
 #include "metagame/items/BaseGameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
+#include "metagame/items/PurchaseCost.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
@@ -197,6 +200,7 @@ void GachaItemUpgradingPopup::Reveal() {
     if (ItemLevel && _Model.Item) {
         ItemLevel->SetDefaultLocaWithArgs({_Model.Item->Level});
     }
+    ShowCardsLeft();
     if (CardItem) {
         const Vector2 rest = RestSize();
         _PulsatingSequence = Tweens::Sequence()
@@ -208,6 +212,32 @@ void GachaItemUpgradingPopup::Reveal() {
     }
     FillStats();
     _IsRevealed = true;
+}
+
+// The count-down ends on nothing left of what was spent; the card itself shows the cards it has left against what its
+// next level needs, and the revealed card must say the same.
+void GachaItemUpgradingPopup::ShowCardsLeft() {
+    const Shared<InventoryItem>& item = _Model.Item;
+    if (!item) {
+        return;
+    }
+    if (!item->DoesUpgradeExist()) {
+        if (ProgressText) {
+            ProgressText->SetLoca(GlobalLocalizationConfigs::Instance()->GachaItemMaxLevel);
+        }
+        if (ProgressFillImage) {
+            ProgressFillImage->SetFillAmount(1.0f);
+        }
+        return;
+    }
+    const int needed = item->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).GetRequiredCardAmount(*item);
+    if (ProgressText) {
+        ProgressText->SetText(Utils::ToSeparatedString(item->CardAmount) + "/" + Utils::ToSeparatedString(needed));
+    }
+    if (ProgressFillImage) {
+        const float fill = needed <= 0 ? 1.0f : static_cast<float>(item->CardAmount) / static_cast<float>(needed);
+        ProgressFillImage->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+    }
 }
 
 void GachaItemUpgradingPopup::FillStats() {

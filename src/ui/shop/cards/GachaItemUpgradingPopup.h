@@ -69,6 +69,7 @@ private:
     Routine UpgradingAnimation();
     void ShowCount(int count);
     void Reveal();
+    void ShowCardsLeft();
     void FillStats();
     void EndEffects();
     Vector2 RestSize() const;

@@ -1,3 +1,4 @@
+#include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -107,6 +108,8 @@ TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheN
     StepSeconds(1);
     EXPECT_FALSE(screen->ShowingOrShown()) << "the screen closes after the upgrade";
     EXPECT_EQ(TextOf(*popup, "Level"), "Level 3");
+    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "1/10")
+        << "then the card's own count: the card left against the 10 that level 4 needs";
     EXPECT_EQ(Find(*popup, "Level").GetComponent<TextLabel>()->GetColor(),
               GlobalUIConfig::Instance()->UpgradedLevelTextColor);
     EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "the damage grows, the knockback does not";
@@ -119,7 +122,16 @@ TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevel) {
     const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
     EXPECT_TRUE(popup->IsRevealed());
     EXPECT_EQ(TextOf(*popup, "Level"), "Level 2");
-    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "0/0");
+    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "0/4");
+
+    popup->Close();
+    StepSeconds(1);
+    Stock("Shotgun", 1, Owned("Shotgun")->MaxLevel(), 3);
+    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 0});
+    StepSeconds(1);
+    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(),
+              Localize(GlobalLocalizationConfigs::Instance()->GachaItemMaxLevel))
+        << "at the top, as the card in the list";
 }
 
 TEST_F(GachaItemScreensTest, HidingThePopUpStopsTheCountDownAndShowingItAgainStartsOver) {
