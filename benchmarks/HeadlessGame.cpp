@@ -72,8 +72,10 @@ HeadlessGame::HeadlessGame(const std::vector<std::string>& gameArguments, std::o
     KeyChainWrapper::Put("IsAgreementAccepted", "true");
     Clock::Drive(DateTime(2030, 1, 1));
     CommandLine::Prepend(gameArguments);
-    _Server = std::make_unique<Server::LocalServer>(Server::ServerOptions{
-        .StateFile = DataFolders::Root() / "server.json", .Content = DataFolders::StreamingAssets()});
+    _Server =
+        std::make_unique<Server::LocalServer>(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
+                                                                    .Content = DataFolders::StreamingAssets(),
+                                                                    .ServesDevelopmentRoutes = true});
     // Every benchmark fights at a camp of the default island, as the host's levels do, so the new player skips the
     // tutorial and its island.
     _Server->EditDesign([](Json& design) {

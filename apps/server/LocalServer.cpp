@@ -12,7 +12,11 @@ constexpr std::chrono::milliseconds StreamCheckInterval{500};
 } // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : _Options(std::move(options)), _Backend(_Options.StateFile, _Options.Content) {}
+    : _Options(std::move(options)), _Backend(_Options.StateFile, _Options.Content) {
+    if (!_Options.ServesDevelopmentRoutes) {
+        _Backend.RouteTable().DropDevelopmentRoutes();
+    }
+}
 
 LocalServer::~LocalServer() {
     Stop();

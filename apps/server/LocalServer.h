@@ -36,6 +36,8 @@ struct ServerOptions {
     int Port = 0;
     /// Keeps every request for `Received`.
     bool KeepsJournal = false;
+    /// Serves the routes that give things away or act on other players, for a world that is its player's own.
+    bool ServesDevelopmentRoutes = false;
     /// Told the client's port, on a server thread, when a request begins to stall.
     std::function<void(int clientPort)> OnStall{};
 };

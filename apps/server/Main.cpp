@@ -7,15 +7,27 @@
 
 namespace {
 
-constexpr const char* Usage = "Usage: harrowfen-server [--state FILE] [--content FOLDER] [--port NUMBER]\n";
+constexpr const char* Usage =
+    "Usage: harrowfen-server [--state FILE] [--content FOLDER] [--port NUMBER] [--development-routes]\n"
+    "  --development-routes  also serves the routes that give currency and items away or act on other players,\n"
+    "                        for a server that only developers and testers use\n";
 constexpr int UsageExitCode = 2;
 
 std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
     Server::ServerOptions options{.StateFile = "harrowfen-server.json",
                                   .Content = Engine::DataFolders::StreamingAssets()};
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+    while (!arguments.empty()) {
         const std::string_view name = arguments[0];
+        if (name == "--development-routes") {
+            options.ServesDevelopmentRoutes = true;
+            arguments = arguments.subspan(1);
+            continue;
+        }
+        if (arguments.size() < 2) {
+            return std::nullopt;
+        }
         const std::string_view value = arguments[1];
+        arguments = arguments.subspan(2);
         std::uint16_t port = 0;
         const auto [end, error] = std::from_chars(value.begin(), value.end(), port);
         if (name == "--state") {
@@ -28,7 +40,7 @@ std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
             return std::nullopt;
         }
     }
-    return arguments.empty() ? std::optional(options) : std::nullopt;
+    return options;
 }
 
 /// Must run before any thread starts, so that all of them leave these signals to `sigwait`.

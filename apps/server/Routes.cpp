@@ -77,6 +77,18 @@ void Routes::Post(std::string_view pattern, Handler handler, EAccess access) {
     _Routes.push_back({"POST", SplitPath(pattern), std::move(handler), access});
 }
 
+void Routes::AddForDevelopment(const std::function<void(Routes&)>& add) {
+    const std::size_t first = _Routes.size();
+    add(*this);
+    for (Route& route : _Routes | std::views::drop(first)) {
+        route.IsForDevelopment = true;
+    }
+}
+
+void Routes::DropDevelopmentRoutes() {
+    std::erase_if(_Routes, [](const Route& route) { return route.IsForDevelopment; });
+}
+
 const Routes::Route* Routes::Resolve(Call& call) const {
     const std::vector<std::string> path = SplitPath(call.Received.Path);
     const Route* best = nullptr;

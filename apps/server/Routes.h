@@ -61,6 +61,8 @@ public:
         std::vector<std::string> Pattern;
         Handler Handle;
         EAccess Access;
+        /// Gives things away or acts on other players, for those who develop and test the game.
+        bool IsForDevelopment = false;
     };
 
     /// The routes of every `SERVER_ROUTES`.
@@ -70,6 +72,10 @@ public:
     void Get(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
     void Put(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
     void Post(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
+    /// Adds the routes of `add` as development routes.
+    void AddForDevelopment(const std::function<void(Routes&)>& add);
+    /// A server whose world is not one player's own serves no development routes.
+    void DropDevelopmentRoutes();
 
     /// Finds the route of the call's request and fills in the call's segments.
     const Route* Resolve(Call& call) const;

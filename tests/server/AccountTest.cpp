@@ -10,7 +10,9 @@ std::string BearerTokenOf(const HttpRequest& login) {
     return fragment.substr(start, fragment.find('&') - start);
 }
 
-AccountTest::AccountTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {}
+AccountTest::AccountTest(bool servesDevelopmentRoutes)
+    : Game(ServerOptions{.Content = DataFolders::StreamingAssets(),
+                         .ServesDevelopmentRoutes = servesDevelopmentRoutes}) {}
 
 void AccountTest::StartAndLogIn() {
     Game.Start();

@@ -15,7 +15,8 @@ std::string BearerTokenOf(const HttpRequest& login);
 /// signs the account in.
 class AccountTest : public EngineTest {
 protected:
-    AccountTest();
+    /// As the server that the game starts for its own player, or else as a shared one.
+    explicit AccountTest(bool servesDevelopmentRoutes = true);
 
     void StartAndLogIn();
 

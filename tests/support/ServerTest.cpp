@@ -16,6 +16,8 @@ Server::ServerOptions ForTests(Server::ServerOptions options) {
         options.Content = DataFolders::StreamingAssets();
     }
     options.KeepsJournal = true;
+    // As the one that the game starts for its own player.
+    options.ServesDevelopmentRoutes = true;
     options.OnStall = &HttpClient::StopAwaiting;
     return options;
 }

@@ -85,9 +85,7 @@ void ResetHordes(World& world, Isle& isle) {
     SpawnDueHordes(world, isle);
 }
 
-} // namespace
-
-SERVER_ROUTES(routes) {
+void AddIslandCheats(Routes& routes) {
     const auto path = [](const char* rest) { return std::string("/islands/{islandId}/") + rest; };
     routes.Post(path("instantFinishIsland/v2"), InWorld(FinishAtOnce));
     routes.Post("/islands/cheats/instantlyWinAgainstHorde/{hordeId}", InWorld(WinAtOnce));
@@ -107,6 +105,12 @@ SERVER_ROUTES(routes) {
     routes.Post(path("hordes/startLevelUpAll"), OnHordes(StartMutation));
     routes.Post(path("hordes/{hordeId}/levelUp"), OnHordes(Mutate));
     routes.Post(path("hordes/levelUpAll"), OnHordes(Mutate));
+}
+
+} // namespace
+
+SERVER_ROUTES(routes) {
+    routes.AddForDevelopment(AddIslandCheats);
 }
 
 } // namespace Server

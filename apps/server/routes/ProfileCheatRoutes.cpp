@@ -113,9 +113,7 @@ Reply MakeInactive(World& world) {
     return Json::Object();
 }
 
-} // namespace
-
-SERVER_ROUTES(routes) {
+void AddProfileCheats(Routes& routes) {
     const auto path = [](const char* rest) { return std::string("/playerProfiles/{profileId}/cheats/") + rest; };
     routes.Put(path("resetProfile"), OnOwnProfile(Reset));
     routes.Post(path("cheatItem"), InWorld(SetItem));
@@ -137,6 +135,12 @@ SERVER_ROUTES(routes) {
                 OnOwnProfile([](World&, Player& me) { --me.ShopCardDayOffset; }));
     routes.Post(path("increaseShopCardSellingDayOffset"),
                 OnOwnProfile([](World&, Player& me) { ++me.ShopCardDayOffset; }));
+}
+
+} // namespace
+
+SERVER_ROUTES(routes) {
+    routes.AddForDevelopment(AddProfileCheats);
 }
 
 } // namespace Server

@@ -1,0 +1,91 @@
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "server/AccountTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Server {
+namespace {
+
+const Json* FindWith(const Json& list, std::string_view key, const std::string& value) {
+    const auto& items = list.Items();
+    const auto found = std::ranges::find_if(items, [&](const Json& item) { return item.Get(key) == Json(value); });
+    return found == items.end() ? nullptr : &*found;
+}
+
+/// A player of the sample design who has skipped the tutorial and has a camp on the first island, and whatever they
+/// send, as a client that cheats or has gone wrong would.
+class ClientInputTest : public AccountTest {
+protected:
+    explicit ClientInputTest(bool servesDevelopmentRoutes = true) : AccountTest(servesDevelopmentRoutes) {
+        Design = Json::Parse(File::ReadAll(DataFolders::StreamingAssets() / "serverdesign.json"));
+        GemsId = Design.At("metaGame").At("currencies").At("gems").AsString();
+        Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleSkipTutorial", true); });
+        StartAndLogIn();
+        IslandPath = "/islands/" + Island().At("islandId").AsString() + "/";
+    }
+
+    Json Profile() const { return Ask(EHttpMethod::Get, "/playerProfiles/my"); }
+
+    int AmountOf(const std::string& configId) const {
+        const Json profile = Profile();
+        const Json* const item = FindWith(profile.At("inventoryItems"), "configId", configId);
+        return item ? item->At("amount").AsInt() : 0;
+    }
+    int Gems() const { return AmountOf(GemsId); }
+
+    int StatusOf(EHttpMethod method, const std::string& path, const Json& body = Json::Object()) const {
+        return Send(method, path, body)->Response()->StatusCode;
+    }
+
+    /// The price of the purchase at `place` in one of the fight price lists of the global balancing.
+    int PriceAt(std::string_view list, int place) const {
+        return Design.At("metaGame").At(list).At(place).At("amount").AsInt();
+    }
+
+    std::string FirstOfType(std::string_view type) const {
+        const Json profile = Profile();
+        for (const Json& item : profile.At("inventoryItems").Items()) {
+            const std::string& configId = item.At("configId").AsString();
+            if (item.At("level").AsInt() > 0 && Design.At("items").At(configId).At("type") == Json(type)) {
+                return configId;
+            }
+        }
+        ADD_FAILURE() << "The newcomer has no " << type;
+        return "";
+    }
+
+    Json Design;
+    std::string GemsId;
+    std::string IslandPath;
+};
+
+/// A shared server, started without its development routes.
+class SharedServerTest : public ClientInputTest {
+protected:
+    SharedServerTest() : ClientInputTest(false) {}
+};
+
+TEST_F(SharedServerTest, GivesNoCurrencyAndMarksNoNeighbourInactive) {
+    const int gems = Gems();
+    const std::string cheats = "/playerProfiles/" + MyId + "/cheats/";
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, cheats + "giveCurrency/1000"), 404);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, cheats + "giveCurrency/" + GemsId + "/1000"), 404);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, IslandPath + "instantFinishIsland/v2"), 404);
+    const Json island = Island();
+    for (const Json& camp : island.At("playerCamps").Items()) {
+        const std::string& neighbour = camp.At("playerProfileId").AsString();
+        EXPECT_EQ(StatusOf(EHttpMethod::Put, "/playerProfiles/" + neighbour + "/cheats/cheatInactive/3"), 404);
+    }
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, "/playerProfiles/my"), 200) << "the game's own routes are served";
+}
+
+TEST_F(ClientInputTest, TheServerOfThePlayersOwnWorldServesTheDevelopmentRoutes) {
+    const int gems = Gems();
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1000");
+    EXPECT_EQ(Gems(), gems + 1000);
+}
+
+} // namespace
+} // namespace Server
