@@ -60,6 +60,65 @@ protected:
     std::string IslandPath;
 };
 
+TEST_F(ClientInputTest, NegativeCountsAreRefusedWithoutChargingAnything) {
+    const std::string consumable = FirstOfType("Consumable");
+    const std::string companion =
+        Ask(EHttpMethod::Get, "/playerProfiles/getMyCompanions").At("heroCompanions").At(0).At("id").AsString();
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/100");
+    const int gems = Gems();
+
+    const std::string achievement = Design.At("achievements").Members().front().Name;
+    const Json negativeAchievement =
+        Json::Object({{"achievements",
+                       Json::Array({Json::Object({{"achievementConfigId", achievement}, {"newTrackerCount", -1}})})}});
+    const struct {
+        std::string Path;
+        Json Body;
+    } refused[] = {
+        {"/playerProfiles/rebuyConsumableDuringActionSession/" + consumable + "/-2147483648", Json::Object()},
+        {"/playerProfiles/unlockMyCompanionDuringActionSession/" + companion + "/-1", Json::Object()},
+        {"/playerProfiles/useMyCompanion/" + companion + "/-1", Json::Object()},
+        {"/achievements/updateMyProgress", negativeAchievement},
+    };
+    for (const auto& [path, body] : refused) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Post, path, body), 400) << path;
+    }
+    EXPECT_EQ(Gems(), gems);
+    const Json achievements = Ask(EHttpMethod::Get, "/achievements/my");
+    EXPECT_EQ(FindWith(achievements, "achievementConfigId", achievement)->At("trackerCounter"), Json(0));
+}
+
+TEST_F(ClientInputTest, AFightsPurchasesClimbItsPriceListsWhateverCountTheClientSendsUntilTheNextFight) {
+    const std::string consumable = FirstOfType("Consumable");
+    const std::string companion =
+        Ask(EHttpMethod::Get, "/playerProfiles/getMyCompanions").At("heroCompanions").At(0).At("id").AsString();
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1000");
+    const std::string rebuy = "/playerProfiles/rebuyConsumableDuringActionSession/" + consumable + "/0";
+    const std::string unlock = "/playerProfiles/unlockMyCompanionDuringActionSession/" + companion + "/0";
+
+    const auto paidFor = [&](const std::string& path) {
+        const int before = Gems();
+        Ask(EHttpMethod::Post, path);
+        return before - Gems();
+    };
+    const auto rebuyPrice = [&](int place) { return PriceAt("consumableActionSessionRebuyCosts", place); };
+    const auto unlockPrice = [&](int place) { return PriceAt("companionActionSessionUnlockCosts", place); };
+    EXPECT_EQ(paidFor(rebuy), rebuyPrice(0));
+    EXPECT_EQ(paidFor(rebuy), rebuyPrice(1));
+    EXPECT_EQ(paidFor(unlock), unlockPrice(0));
+    EXPECT_EQ(paidFor(unlock), unlockPrice(1));
+    EXPECT_EQ(paidFor(unlock), unlockPrice(2));
+    EXPECT_EQ(paidFor(unlock), unlockPrice(2)) << "the last price repeats";
+
+    const Json horde = Island().At("hordes").At(0);
+    const std::string fight = IslandPath + "attackHorde/" + horde.At("objectId").AsString() + "/";
+    Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 1000}}));
+    Ask(EHttpMethod::Post, fight + "start");
+    EXPECT_EQ(paidFor(rebuy), rebuyPrice(0)) << "a new fight";
+    EXPECT_EQ(paidFor("/playerProfiles/rebuyConsumableDuringActionSession/" + consumable + "/2"), rebuyPrice(2))
+        << "a client that counts more pays more";
+}
+
 /// A shared server, started without its development routes.
 class SharedServerTest : public ClientInputTest {
 protected:

@@ -45,11 +45,13 @@ Reply UpdateProgress(World& world) {
     Json answered = Json::Array();
     for (const Json& entry : ListOf(body.At("achievements"))) {
         const std::string& configId = entry.At("achievementConfigId").AsString();
+        const int count = entry.At("newTrackerCount").AsInt();
+        Require(count >= 0, ECode::IllegalAmount);
         if (!world.Rules.At("achievements").Has(configId)) {
             continue;
         }
         Feat& feat = FeatOf(world, configId);
-        TakeCount(world, feat, entry.At("newTrackerCount").AsInt());
+        TakeCount(world, feat, count);
         answered.Add(Json::Object({{"achievementConfigId", configId},
                                    {"trackerCount", feat.Count},
                                    {"tierFulfilledCount", feat.TiersFulfilled},

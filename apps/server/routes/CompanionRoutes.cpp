@@ -1,6 +1,7 @@
 // A companion is one of the default heroes, or the selected hero of a friend or of a neighbour on the island.
 
 #include "server/world/Documents.h"
+#include "server/world/Fights.h"
 #include "server/world/Inventory.h"
 
 namespace Server {
@@ -74,6 +75,7 @@ void ThankOwner(World& world, Player& owner) {
 }
 
 Reply Use(World& world) {
+    Require(world.NumberSegment("timesUsed") >= 0, ECode::IllegalAmount);
     const Companion companion = AskedCompanion(world);
     Require(!LastUse(world, companion), ECode::CannotUseCompanion);
     world.Me().UsedCompanions.push_back({companion.Id, companion.HeroId, world.Now});
@@ -96,8 +98,9 @@ Reply Unlock(World& world) {
 }
 
 Reply UnlockInFight(World& world) {
-    const Json& costs = world.Rules.Global("companionActionSessionUnlockCosts");
-    return EndCooldown(world, AskedCompanion(world), Clamped(costs, world.NumberSegment("timesUsed")));
+    const Companion companion = AskedCompanion(world);
+    const int place = NextPurchaseIn(world, world.Me().Books.UnlocksInFight, companion.Id);
+    return EndCooldown(world, companion, Clamped(world.Rules.Global("companionActionSessionUnlockCosts"), place));
 }
 
 } // namespace

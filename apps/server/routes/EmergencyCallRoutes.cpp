@@ -111,6 +111,7 @@ EmergencyCall TakeFoughtCall(World& world) {
 
 Reply Start(World& world) {
     world.Me().Books.RunningFightId = AskedCall(world).Id;
+    BeginFight(world.Me());
     return Json::Object();
 }
 

@@ -92,7 +92,7 @@ Reply Start(World& world) {
     }
     horde.AttackTime = world.Now;
     SpendRequirements(world, horde);
-    world.Me().Counter(ECounter::HORDE_REVIVE_COUNT_CURRENT_HORDE) = 0;
+    BeginFight(world.Me());
     return TransactionDocument(world);
 }
 
@@ -156,6 +156,7 @@ Reply AttackInvasion(World& world) {
     Require(!Contains(invasion.Participants, world.Me().Id), ECode::AlreadyParticipated);
     invasion.Participants.push_back(world.Me().Id);
     world.Me().Books.RunningFightId = invasion.Zombies.Id;
+    BeginFight(world.Me());
     return IsleDocument(world);
 }
 

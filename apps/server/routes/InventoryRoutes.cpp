@@ -1,6 +1,7 @@
 // Buying, using and upgrading items, before a fight and during it.
 
 #include "server/world/Documents.h"
+#include "server/world/Fights.h"
 #include "server/world/Inventory.h"
 #include "server/world/Jobs.h"
 
@@ -107,9 +108,9 @@ Reply UpgradeWithCards(World& world) {
 Reply RebuyInFight(World& world) {
     const std::string& configId = world.Segment("configId");
     Require(world.Rules.IsOfType(configId, "Consumable"), ECode::NotBuyable);
+    const int place = NextPurchaseIn(world, world.Me().Books.RebuysInFight, configId);
     Inventory inventory(world);
-    inventory.Pay(
-        PriceIn(Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), world.NumberSegment("timesUsed"))));
+    inventory.Pay(PriceIn(Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), place)));
     inventory.Add(configId, 1);
     return TransactionDocument(world);
 }

@@ -24,7 +24,8 @@ void AddSaturating(int& sum, int amount) {
     sum = Math::SaturateToInt(static_cast<double>(sum) + amount);
 }
 
-/// The client lists the rebuys and uses of consumables whose own requests failed during the fight.
+/// The client lists the rebuys and uses of consumables whose own requests failed during the fight. Each rebuy costs
+/// its place in the price list, as long as the player can pay.
 void SettleFailedRequests(World& world, const Json& result) {
     Inventory inventory(world);
     const auto countsIn = [&](std::string_view name) {
@@ -32,12 +33,18 @@ void SettleFailedRequests(World& world, const Json& result) {
     };
     for (const auto& [configId, count] : countsIn("purchasedItemErrors")) {
         Require(world.Rules.IsOfType(configId, "Consumable"), ECode::NotBuyable);
-        const Json& cost = Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), 0);
-        const std::string& currency = cost.At("itemConfigId").AsString();
-        const int each = std::max(1, cost.At("amount").AsInt());
-        const int paid = std::min(CountIn(count), inventory.Amount(currency) / each);
-        inventory.Add(currency, -paid * each);
-        inventory.Add(configId, paid);
+        int& bought = world.Me().Books.RebuysInFight[configId];
+        for (int unpaid = CountIn(count); unpaid > 0; --unpaid) {
+            const Json& cost = Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), bought);
+            const std::string& currency = cost.At("itemConfigId").AsString();
+            const int price = std::max(1, cost.At("amount").AsInt());
+            if (inventory.Amount(currency) < price) {
+                break;
+            }
+            inventory.Add(currency, -price);
+            inventory.Add(configId, 1);
+            ++bought;
+        }
     }
     for (const auto& [configId, count] : countsIn("consumedItemErrors")) {
         inventory.Add(configId, -CountIn(count));
@@ -50,8 +57,8 @@ void BookFight(World& world, const Json& result, ECounter outcome) {
     AddSaturating(me.KilledZombies, kills);
     AddSaturating(me.Counter(ECounter::ZOMBIES_KILLED), kills);
     AddSaturating(me.Counter(outcome), 1);
-    me.Counter(ECounter::HORDE_REVIVE_COUNT_CURRENT_HORDE) = 0;
     SettleFailedRequests(world, result);
+    BeginFight(me);
 }
 
 /// Stars multiply the coins and the metal. Past the day's limit there are no coins.
@@ -90,6 +97,19 @@ void RewardBossKill(World& world, Isle& isle, const Horde& boss) {
 }
 
 } // namespace
+
+void BeginFight(Player& player) {
+    player.Counter(ECounter::HORDE_REVIVE_COUNT_CURRENT_HORDE) = 0;
+    player.Books.RebuysInFight.clear();
+    player.Books.UnlocksInFight.clear();
+}
+
+int NextPurchaseIn(World& world, std::map<std::string, int>& bought, const std::string& key) {
+    const int timesUsed = world.NumberSegment("timesUsed");
+    Require(timesUsed >= 0, ECode::IllegalAmount);
+    int& count = bought[key];
+    return std::max(timesUsed, count++);
+}
 
 Rewards BookWin(World& world, const Json& result, const Json& mission, int hordeLevel, Rewards prize) {
     BookFight(world, result, ECounter::HORDE_WINS);

@@ -120,6 +120,8 @@ JSON_MEMBERS(PlayerBooks, json) {
     json.MEMBER(FreeBoostsUsed, "freeBoostsUsed");
     json.MEMBER(RewardDay, "rewardDay");
     json.MEMBER(RunningFightId, "runningFightId");
+    json.MEMBER(RebuysInFight, "rebuysInFight");
+    json.MEMBER(UnlocksInFight, "unlocksInFight");
     json.MEMBER(Counters, "counters");
     json.MEMBER(CampLevelRewards, "campLevelRewards");
     json.MEMBER(UnreadNotices, "unreadNotices");
