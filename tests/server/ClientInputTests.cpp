@@ -119,6 +119,103 @@ TEST_F(ClientInputTest, AFightsPurchasesClimbItsPriceListsWhateverCountTheClient
         << "a client that counts more pays more";
 }
 
+/// The most pings that an island keeps.
+constexpr std::size_t MaxPings = 100;
+
+TEST_F(ClientInputTest, PingsGoOnlyOnObjectsOfTheIslandWithMessagesOfTheDesignAndAnIslandKeepsABoundedNumber) {
+    const Json island = Island();
+    const std::string horde = island.At("hordes").At(0).At("objectId").AsString();
+    const std::string camp = FindWith(island.At("playerCamps"), "playerProfileId", MyId)->At("objectId").AsString();
+    const std::string hordeMessage = Design.At("messageOptions").At("Horde").At(0).AsString();
+    const std::string campMessage = Design.At("messageOptions").At("PlayerCamp").At(0).AsString();
+    const std::size_t pings = island.At("messagePings").Size();
+
+    for (const std::string& path : {"made-up-object/" + hordeMessage, horde + "/made-up-message",
+                                    horde + "/" + campMessage, "island-1/" + hordeMessage}) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Post, "/islands/messagePing/" + path), 400) << path;
+    }
+    EXPECT_EQ(Island().At("messagePings").Size(), pings);
+
+    Ask(EHttpMethod::Post, "/islands/messagePing/" + horde + "/" + hordeMessage);
+    Ask(EHttpMethod::Post, "/islands/messagePing/" + camp + "/" + campMessage);
+    EXPECT_EQ(Island().At("messagePings").Size(), pings + 2);
+
+    // Pings on hordes that are gone stay until they expire, so an island could gather them without end.
+    Game.EditState([&](Json& state) {
+        for (auto& [id, stored] : state["world"]["islands"].Members()) {
+            Json& list = stored["messagePings"];
+            const Json old = list.At(0);
+            for (int index = 0; list.Size() < 2 * MaxPings; ++index) {
+                list.Add(Json(old).Set("id", "ping-old-" + std::to_string(index)).Set("playerProfileId", "someone"));
+            }
+        }
+    });
+    Ask(EHttpMethod::Post, "/islands/messagePing/" + horde + "/" + hordeMessage);
+    const Json kept = Island().At("messagePings");
+    EXPECT_EQ(kept.Size(), MaxPings);
+    EXPECT_TRUE(FindWith(kept, "playerProfileId", MyId)) << "the newest stays";
+}
+
+TEST_F(ClientInputTest, ASavegameAboveItsBoundIsRefusedAsTooLargeAndTheOneBeforeIsKept) {
+    const std::string path = "/clientSavegame/" + MyId;
+    const Json usual =
+        Json::Object({{"version", 3}, {"data", Json::Object({{"tutorialDone", std::string(1500, 'x')}})}});
+    Ask(EHttpMethod::Put, path, usual);
+
+    const Json huge =
+        Json::Object({{"version", 4}, {"data", Json::Object({{"tutorialDone", std::string(65 << 10, 'x')}})}});
+    EXPECT_EQ(StatusOf(EHttpMethod::Put, path, huge), 413);
+    EXPECT_EQ(Ask(EHttpMethod::Get, path), usual);
+}
+
+TEST_F(ClientInputTest, ANameWithAControlCharacterIsRefused) {
+    const std::string name = Profile().At("name").AsString();
+    for (const std::string& refused :
+         {std::string("Ana\0Lía", 8), std::string("Ana\x1b[31m"), std::string("Ana\n"), std::string("Ana\u0085")}) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", refused}})), 400);
+    }
+    EXPECT_EQ(Profile().At("name").AsString(), name);
+    Ask(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", "Ana Lía 2"}}));
+    EXPECT_EQ(Profile().At("name").AsString(), "Ana Lía 2");
+}
+
+TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnACellOfACampOfThePlayersIsland) {
+    const std::string trap = FirstOfType("Trap");
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");
+    const Json profile = Profile();
+    const Json& pieces = profile.At("campItems");
+    const std::string coinsId = Design.At("metaGame").At("currencies").At("coins").AsString();
+    const int gems = Gems();
+    const int coins = AmountOf(coinsId);
+    const std::string layout = pieces.At(0).At("campLayoutId").AsString();
+    int freeX = 0;
+    while (std::ranges::any_of(
+        pieces.Items(), [&](const Json& piece) { return piece.At("placement").At("positionX").AsInt() == freeX; })) {
+        ++freeX;
+    }
+    const auto place = [&](const std::string& layoutId, int x, int z) {
+        return StatusOf(EHttpMethod::Post, "/playerProfiles/camp/" + layoutId + "/place/v3",
+                        Json::Object({{"templateItemConfigId", trap},
+                                      {"currentRequirementAmounts", Json::Object()},
+                                      {"itemPlacements", Json::Array()},
+                                      {"maxPremiumCurrencyForMissingResources", 1000},
+                                      {"placement", Json::Object({{"positionX", x}, {"positionY", z}})}}));
+    };
+    constexpr int NotPlaced = 2147483647;
+    EXPECT_EQ(place("no-such-layout", freeX, 1), 400);
+    EXPECT_EQ(place("..%2F..%2Fetc", freeX, 1), 400);
+    EXPECT_EQ(place(std::string(3000, 'a'), freeX, 1), 400);
+    EXPECT_EQ(place(layout, NotPlaced, 1), 400);
+    EXPECT_EQ(place(layout, freeX, NotPlaced), 400);
+    EXPECT_EQ(place(layout, -1, 1), 400);
+    EXPECT_EQ(Profile().At("campItems"), pieces);
+    EXPECT_EQ(Gems(), gems) << "nothing paid";
+    EXPECT_EQ(AmountOf(coinsId), coins);
+
+    EXPECT_EQ(place(layout, freeX, 1), 200);
+    EXPECT_EQ(Profile().At("campItems").Size(), pieces.Size() + 1);
+}
+
 /// A shared server, started without its development routes.
 class SharedServerTest : public ClientInputTest {
 protected:

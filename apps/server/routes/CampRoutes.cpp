@@ -4,6 +4,7 @@
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
 #include "server/world/Jobs.h"
+#include "server/world/Membership.h"
 
 namespace Server {
 namespace {
@@ -51,6 +52,17 @@ void Refund(World& world, const Price& price) {
     }
 }
 
+/// The client's mark of a piece that stands nowhere yet.
+constexpr int NotPlaced = std::numeric_limits<int>::max();
+
+/// A piece is placed in a camp of the player's island, on a cell.
+void RequirePlace(World& world, const CampPiece& piece) {
+    Require(Contains(CampLayoutsOf(world.Rules.Island(world.MyIsle().ConfigId)), piece.LayoutId),
+            ECode::InvalidRequest);
+    const auto isCell = [](int coordinate) { return coordinate >= 0 && coordinate != NotPlaced; };
+    Require(isCell(piece.Place.X) && isCell(piece.Place.Z), ECode::InvalidRequest);
+}
+
 Reply Place(World& world) {
     const Json body = world.Asked.Body();
     const std::string& configId = body.At("templateItemConfigId").AsString();
@@ -65,6 +77,7 @@ Reply Place(World& world) {
                           .LayoutId = world.Segment("layoutId"),
                           .Place = FromWire<Placement>(body.At("placement")),
                           .Level = inventory.Level(configId)};
+    RequirePlace(world, piece);
     RequireRoom(world, piece);
     inventory.Pay(BuyPrice(world, piece), world.GemBudget());
     world.Me().Camp.push_back(piece);

@@ -184,14 +184,15 @@ Reply AcceptInvitation(World& world) {
     return IsleDocument(world);
 }
 
-/// A player's new ping on an object replaces their last.
+/// A player's new ping on an object of their island replaces their last.
 Reply SendPing(World& world) {
     Isle& isle = world.MyIsle();
     const std::string& objectId = world.Segment("objectId");
     const std::string& myId = world.Me().Id;
+    Require(Contains(ListOf(MessageOptions(world, isle, objectId)), Json(world.Segment("messageId"))),
+            ECode::InvalidRequest);
     std::erase_if(isle.Pings, [&](const Ping& ping) { return ping.SenderId == myId && ping.ObjectId == objectId; });
-    isle.Pings.push_back({world.NewId("ping"), world.Segment("messageId"), objectId, myId, world.Now,
-                          world.Now + world.Hours(world.Rules.Number("messagePingHoursUntilRemove"))});
+    Pin(world, isle, world.Segment("messageId"), objectId, myId);
     return IsleDocument(world);
 }
 

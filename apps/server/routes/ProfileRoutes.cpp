@@ -18,10 +18,16 @@ Reply LastUpdate(World& world) {
     return Json::Object({{"lastUpdatedAt", ToWire(player.UpdatedAt)}});
 }
 
+bool IsControl(char16_t unit) {
+    return unit < u' ' || (unit >= u'\x7F' && unit <= u'\x9F');
+}
+
+/// Other players see the name, so it holds no control characters.
 Reply ChangeName(World& world) {
     const std::string name = world.Asked.Body().At("name").AsString();
-    Require(!name.empty(), ECode::InvalidRequest);
-    Require(Utf::ToUtf16(name).size() <= MaxNameLength, ECode::NameTooLong);
+    const std::u16string units = Utf::ToUtf16(name);
+    Require(!name.empty() && std::ranges::none_of(units, IsControl), ECode::InvalidRequest);
+    Require(units.size() <= MaxNameLength, ECode::NameTooLong);
     world.Me().Name = name;
     return ProfileDocument(world);
 }

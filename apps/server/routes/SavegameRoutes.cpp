@@ -1,8 +1,12 @@
 #include "server/Routes.h"
+#include "server/world/Refusals.h"
 
 // The server keeps each player's savegame as it was last sent. Which copy wins is the client's business.
 namespace Server {
 namespace {
+
+/// Far above what the client writes, which is flags and counters.
+constexpr std::size_t MaxSavegameBytes = 64 << 10;
 
 const std::string& OwnId(const Call& call) {
     if (call.Segment("profileId") != call.AccountId) {
@@ -17,6 +21,10 @@ Reply ReadSavegame(Call& call) {
 }
 
 Reply WriteSavegame(Call& call) {
+    if (call.Received.Body.size() > MaxSavegameBytes) {
+        throw Refusal(HttpStatus::RequestEntityTooLarge, static_cast<int>(ECode::InvalidRequest),
+                      "A savegame holds at most " + std::to_string(MaxSavegameBytes) + " bytes");
+    }
     const Json body = call.Body();
     Json data = Json::Object();
     for (const auto& [key, value] : body.At("data").Members()) {

@@ -7,6 +7,9 @@ namespace Server {
 namespace {
 
 constexpr int BestRating = 3;
+/// Pings on hordes that are gone stay until they expire; this is far more than the hordes and camps of an island and
+/// its players' one ping on each.
+constexpr int MaxPingsPerIsland = 100;
 
 /// Empty when the tutorial names no location for it.
 std::string TutorialLocation(const Design& rules, std::string_view target) {
@@ -55,18 +58,6 @@ void SettleResidents(World& world, Isle& isle) {
     }
 }
 
-/// The ready-made messages that fit an object, by the kind of object.
-const Json& MessageOptions(const World& world, const Isle& isle, const std::string& objectId) {
-    const Json& options = world.Rules.At("messageOptions");
-    if (const Horde* const horde = FindBy(isle.Hordes, &Horde::Id, objectId)) {
-        if (world.Rules.Mission(horde->MissionId).At("isSideMission").AsBool()) {
-            return options.At("SideMission");
-        }
-        return options.At(horde->Level >= Horde::BossLevel ? "Boss" : "Horde");
-    }
-    return options.At("PlayerCamp");
-}
-
 /// An awake resident keeps one message pinned to a horde, a side mission or another camp.
 void PinMessage(World& world, Isle& isle, const Player& resident, Random& dice) {
     if (FindBy(isle.Pings, &Ping::SenderId, resident.Id)) {
@@ -90,8 +81,7 @@ void PinMessage(World& world, Isle& isle, const Player& resident, Random& dice) 
         return;
     }
     const Json& message = messages[static_cast<std::size_t>(dice.Next(static_cast<int>(messages.size())))];
-    isle.Pings.push_back({world.NewId("ping"), message.AsString(), objectId, resident.Id, world.Now,
-                          world.Now + world.Hours(world.Rules.Number("messagePingHoursUntilRemove"))});
+    Pin(world, isle, message.AsString(), objectId, resident.Id);
 }
 
 std::vector<std::string> FreeCampLocations(const World& world, const Isle& isle) {
@@ -187,6 +177,30 @@ void RecordConquest(const World& world, Player& player, const Isle& isle) {
 }
 
 } // namespace
+
+void Pin(World& world, Isle& isle, const std::string& messageId, const std::string& objectId,
+         const std::string& senderId) {
+    if (std::ssize(isle.Pings) >= MaxPingsPerIsland) {
+        isle.Pings.erase(isle.Pings.begin(), isle.Pings.end() - (MaxPingsPerIsland - 1));
+    }
+    isle.Pings.push_back({world.NewId("ping"), messageId, objectId, senderId, world.Now,
+                          world.Now + world.Hours(world.Rules.Number("messagePingHoursUntilRemove"))});
+}
+
+const Json& MessageOptions(const World& world, const Isle& isle, const std::string& objectId) {
+    const Json& options = world.Rules.At("messageOptions");
+    if (const Horde* const horde = FindBy(isle.Hordes, &Horde::Id, objectId)) {
+        if (world.Rules.Mission(horde->MissionId).At("isSideMission").AsBool()) {
+            return options.At("SideMission");
+        }
+        return options.At(horde->Level >= Horde::BossLevel ? "Boss" : "Horde");
+    }
+    if (FindBy(isle.Camps, &CampSite::Id, objectId)) {
+        return options.At("PlayerCamp");
+    }
+    static const Json none = Json::Array();
+    return none;
+}
 
 bool IsResident(const Player& player) {
     return player.Id.starts_with("resident-");

@@ -16,6 +16,13 @@ void Join(World& world, Player& player, Isle& isle);
 /// An island goes with its last player, which invalidates references to it.
 void Leave(World& world, Player& player, std::string_view eventType = "Leave");
 
+/// Pins a message to an object of the island. Past the island's bound, the oldest pings go.
+void Pin(World& world, Isle& isle, const std::string& messageId, const std::string& objectId,
+         const std::string& senderId);
+/// The ready-made messages that may be pinned to a horde, a side mission or a camp of the island; none for anything
+/// else.
+const Json& MessageOptions(const World& world, const Isle& isle, const std::string& objectId);
+
 /// Whether a player without an account lives on the island from its start.
 bool IsResident(const Player& player);
 /// What the residents of an island have done while nobody looked: all but the last of two or more come by, keep a

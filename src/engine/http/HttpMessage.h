@@ -21,6 +21,7 @@ constexpr int BadRequest = 400;
 constexpr int Forbidden = 403;
 constexpr int RequestTimeout = 408;
 constexpr int Conflict = 409;
+constexpr int RequestEntityTooLarge = 413;
 constexpr int ExpectationFailed = 417;
 constexpr int Locked = 423;
 constexpr int InternalServerError = 500;
