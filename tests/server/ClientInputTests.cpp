@@ -216,6 +216,55 @@ TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnACellOfACampOfThePlayersIsland) {
     EXPECT_EQ(Profile().At("campItems").Size(), pieces.Size() + 1);
 }
 
+TEST_F(ClientInputTest, LeavingAgainWaitsForTheCooldownThatTheLeaveDialogShowsByTheServersClock) {
+    const std::string islandId = Island().At("configId").AsString();
+    Ask(EHttpMethod::Post, "/islands/leave");
+    Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + islandId);
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/islands/leave"), 400);
+    EXPECT_EQ(Island().At("configId").AsString(), islandId);
+
+    const double hours = Design.At("metaGame").At("islandLeaveCooldownHours").AsDouble();
+    Game.SetClockOffset(TimeSpan::FromHours(hours));
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/islands/leave"), 400) << "the end of the cooldown itself";
+    Game.SetClockOffset(TimeSpan::FromHours(hours) + TimeSpan::FromSeconds(1));
+    Ask(EHttpMethod::Post, "/islands/leave");
+    EXPECT_EQ(Island().Get("islandId"), Json());
+}
+
+TEST_F(ClientInputTest, ThePlayerLeftBehindOnAnIslandThatHasReachedItsGoalMayLeaveAtOnce) {
+    const std::string islandId = Island().At("configId").AsString();
+    Ask(EHttpMethod::Post, "/islands/leave");
+    Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + islandId);
+    const std::string survivors = Design.At("metaGame").At("currencies").At("survivors").AsString();
+    const int goal = Design.At("islands").At(islandId).At("rescueSurvivorsGoal").AsInt();
+    Ask(EHttpMethod::Post,
+        "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + survivors + "/" + std::to_string(goal));
+    Ask(EHttpMethod::Post, "/islands/leave");
+    EXPECT_EQ(Island().Get("islandId"), Json());
+}
+
+/// A new player who plays the tutorial.
+class TutorialInputTest : public ClientInputTest {
+protected:
+    TutorialInputTest() {
+        Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleSkipTutorial", false); });
+        TutorialId = Design.At("tutorial").At("tutorialIslandConfigId").AsString();
+    }
+
+    std::string TutorialId;
+};
+
+TEST_F(TutorialInputTest, AFinishedTutorialCannotBeJoinedAgainSoItsRewardsArePaidOnce) {
+    Ask(EHttpMethod::Put, "/playerProfiles/" + MyId + "/cheats/resetProfile", Json::Object({{"skipTutorial", false}}));
+    Ask(EHttpMethod::Post, "/islands/createJoin/v2/" + TutorialId);
+    Ask(EHttpMethod::Post, "/islands/" + Island().At("islandId").AsString() + "/instantFinishIsland/v2");
+    const int gems = Gems();
+
+    EXPECT_EQ(StatusOf(EHttpMethod::Post, "/islands/createJoin/v2/" + TutorialId), 400);
+    EXPECT_EQ(Island().Get("islandId"), Json());
+    EXPECT_EQ(Gems(), gems);
+}
+
 /// A shared server, started without its development routes.
 class SharedServerTest : public ClientInputTest {
 protected:

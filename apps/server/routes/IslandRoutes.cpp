@@ -54,8 +54,12 @@ void MakeFreeToJoin(World& world, const std::string& configId) {
     }
 }
 
+/// The tutorial pays its rewards once.
 Reply CreateAndJoin(World& world) {
     const std::string& configId = world.Segment("configId");
+    Require(configId != world.Rules.TutorialIslandId() ||
+                !FindBy(world.Me().Conquests, &Conquest::IslandConfigId, configId),
+            ECode::IslandIsLocked);
     MakeFreeToJoin(world, configId);
     Join(world, world.Me(), CreateIsle(world, configId));
     return ProfileAndIsle(world);
@@ -121,7 +125,13 @@ Reply JoinReserved(World& world) {
     return ProfileAndIsle(world);
 }
 
+/// The leave dialog lets a player leave again once the cooldown since their last leave has passed, and one who was left
+/// behind on an island that has reached its goal at any time.
 Reply LeaveIsland(World& world) {
+    const bool isLeftBehind = world.MyIsle().Progress >= 1;
+    Require(isLeftBehind ||
+                world.Now > world.Me().LeftIslandAt + world.Hours(world.Rules.Number("islandLeaveCooldownHours")),
+            ECode::InvalidRequest);
     LeaveEarly(world);
     return Json::Object();
 }
