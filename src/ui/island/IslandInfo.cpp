@@ -358,6 +358,8 @@ void IslandInfo::WhenUpdated() {
         const Ref<IslandCamera> camera = MapCamera();
         const Ref<IslandConfig> config = _Model.Visual ? _Model.Visual->IslandConfig() : nullptr;
         if (camera && config && Vector3::Distance(camera->GroundPos(), config->Position) > CloseDistance) {
+            // The player has looked elsewhere, and the camera stays there.
+            _CameraBefore.reset();
             Close();
         }
     }
@@ -419,6 +421,7 @@ void IslandInfo::SendCreateAndJoinAfterLeaving() {
 }
 
 void IslandInfo::OnJoinSuccess() {
+    _CameraBefore.reset();
     MetaGameMain::ClearSessionData();
     CrossPromotionPopup::ResetBattles();
     if (const Ref<ArchipelagoView> archipelago = ArchipelagoView::Instance()) {
@@ -486,6 +489,15 @@ void IslandInfo::OnHiding() {
     if (const Ref<IslandHud> hud = IslandHud::Instance()) {
         hud->SetShowOnlyCurrencyBar(false);
     }
+    TakeCameraBack();
+}
+
+void IslandInfo::TakeCameraBack() {
+    const std::optional<CameraBefore> before = std::exchange(_CameraBefore, std::nullopt);
+    const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
+    if (before && map && before->IslandId == Island::Client().IslandId()) {
+        map->MoveCameraToPosition(before->GroundPos, before->Zoom, _CameraMoveTime);
+    }
 }
 
 void IslandInfo::ShowReservationError(const Shared<ErrorResponse>& error, bool reserveForIsland) {
@@ -535,6 +547,8 @@ void IslandInfo::InitTween() {
 Tween IslandInfo::PlayShowTween() {
     InitTween();
     if (const std::optional<Vector3> point = GetCameraPositionToIslandWithOffset(_Model.Visual)) {
+        const Ref<IslandCamera> camera = MapCamera();
+        _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
         ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime);
     }
     if (!TweenTarget) {

@@ -127,7 +127,18 @@ private:
     void CloseBase();
     void InitTween();
 
+    /// Where the map camera looked, and how near, before the panel took it beside the panel.
+    struct CameraBefore {
+        Vector3 GroundPos;
+        float Zoom = 0;
+        /// The player's island then: after a join or a leave the map flies on by itself.
+        std::string IslandId;
+    };
+
+    void TakeCameraBack();
+
     Model _Model;
+    std::optional<CameraBefore> _CameraBefore;
     std::vector<std::string> _ExcludeIds;
     ActivityState<UIStates> _State;
     /// Authored; nothing changes it.

@@ -1,7 +1,9 @@
 #include "app/ApplicationMain.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
@@ -18,6 +20,7 @@
 #include "ui/map/ChildIdMap.h"
 #include "ui/map/IslandCamera.h"
 #include "ui/map/IslandVisual.h"
+#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 #include "ui/shop/OpenBoxScreen.h"
 #include "ui/system/NetworkErrorPopup.h"
@@ -25,6 +28,8 @@
 
 namespace Vantreel {
 namespace {
+
+using testing::ElementsAre;
 
 /// The meta-game's scene in its island view, which loads the archipelago.
 class ArchipelagoViewTest : public IslandTest {
@@ -41,6 +46,14 @@ protected:
     }
 
     static Ref<IslandCamera> Camera() { return ArchipelagoView::Instance()->IslandCamera(); }
+
+    /// The menus over the map.
+    static void LoadUi() {
+        TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+        ContentManager::LoadSceneAdditive("PersistentUI");
+        ContentManager::LoadSceneAdditive("CommonUI");
+        ContentManager::LoadSceneAdditive("MetaUI");
+    }
 
     static Ref<IslandConfig> Config(std::string_view name) {
         return ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", name));
@@ -96,6 +109,51 @@ TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensIt
     const Ref<IslandInfo> info = IslandInfo::Instance();
     ASSERT_TRUE(info && info->ShowingOrShown());
     EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
+}
+
+TEST_F(ArchipelagoViewTest, ZoomedOutFromTheOwnIslandTheMapShowsEveryIslandAndTheButtonsOfTheOthers) {
+    LoadUi();
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    StepSeconds(1.0f);
+    Camera()->Set_CameraZoom(0);
+    StepSeconds(3.0f);
+    ASSERT_TRUE(map->ArchipelagoMode());
+
+    for (const Ref<IslandVisual>& island : map->Islands()) {
+        const Vector3 seen = Camera()->Camera()->WorldToViewportPoint(island->IslandConfig()->Position);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << island->GetSceneObject().Name() << " at " << seen.x << ", " << seen.y;
+    }
+    std::vector<std::string> named;
+    for (const Ref<IslandJoinButton>& button : FindObjectsOfType<IslandJoinButton>()) {
+        if (button->GetSceneObject().ActiveInHierarchy()) {
+            named.push_back(button->IslandName.at(0)->Text());
+        }
+    }
+    EXPECT_THAT(named, ElementsAre(Localize(Config("TutorialIsland")->IslandName)));
+}
+
+TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas) {
+    LoadUi();
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    StepSeconds(2.0f);
+    const Vector3 before = Camera()->GroundPos();
+    const float zoom = Camera()->_CameraZoom();
+
+    IslandHud::Instance()->ShowIslandInfo();
+    StepSeconds(2.0f);
+    const Ref<IslandInfo> info = IslandInfo::Instance();
+    ASSERT_TRUE(info && info->ShowingOrShown());
+    ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f);
+    ASSERT_LT(Camera()->_CameraZoom(), Camera()->OverViewThresholdEnd);
+
+    info->CloseButtonPressed();
+    StepSeconds(3.0f);
+    EXPECT_FALSE(info->ShowingOrShown());
+    EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), before), 0.5f);
+    EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
 }
 
 TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheServer) {
