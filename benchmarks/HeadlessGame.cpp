@@ -73,7 +73,7 @@ HeadlessGame::HeadlessGame(const std::vector<std::string>& gameArguments, std::o
     Clock::Drive(DateTime(2030, 1, 1));
     CommandLine::Prepend(gameArguments);
     _Server =
-        std::make_unique<Server::LocalServer>(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
+        std::make_unique<Server::LocalServer>(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.db",
                                                                     .Content = DataFolders::StreamingAssets(),
                                                                     .ServesDevelopmentRoutes = true});
     // Every benchmark fights at a camp of the default island, as the host's levels do, so the new player skips the

@@ -10,4 +10,5 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 icu-
 # Its headers are reached as <AL/...>, so only the link needs it.
 pkg_check_modules(Sound REQUIRED openal)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Books REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET epoxy sdl2 stb)

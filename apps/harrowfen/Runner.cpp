@@ -140,7 +140,7 @@ void Runner::PrepareMachine() const {
 
 /// Its state lies with the player's data. That includes its port, under which the client has stored its login.
 void Runner::StartLocalServer() {
-    _Server.emplace(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.json",
+    _Server.emplace(Server::ServerOptions{.StateFile = DataFolders::Root() / "server.db",
                                           .Content = DataFolders::StreamingAssets(),
                                           .ServesDevelopmentRoutes = true});
     // The fight of a level is that of an island's camp, so a new player starts on the default island; so does one

@@ -8,82 +8,51 @@
 namespace Server {
 namespace {
 
-constexpr std::size_t MaxBookings = 256;
-
 std::string SignedInAccount(Call& call) {
     constexpr std::string_view scheme = "Bearer ";
     const std::string authorization = call.Received.Headers.First("Authorization").value_or("");
     if (authorization.starts_with(scheme)) {
-        if (auto accountId = Users(call.State).AccountOfToken(authorization.substr(scheme.size()))) {
+        if (auto accountId = Users(call.Draft).AccountOfToken(authorization.substr(scheme.size()))) {
             return *accountId;
         }
     }
     throw Refusal::NotSignedIn();
 }
 
-/// What a repeated request has in common with its first send; none for one that is safe to run twice.
+/// What a repeated request of the same account has in common with its first send; none for one that is safe to run
+/// twice.
 std::optional<std::string> BookingKey(const Call& call) {
     const auto requestId = call.Received.Headers.First("X-Request-Id");
     if (!requestId || call.Received.Method == "GET") {
         return std::nullopt;
     }
-    return call.AccountId + ' ' + call.Received.Path + ' ' + *requestId;
+    return call.Received.Path + ' ' + *requestId;
 }
 
-std::filesystem::path PreviousCopyOf(const std::filesystem::path& stateFile) {
-    return stateFile.string() + ".previous";
-}
-
-/// The state as a file holds it, or none when it cannot be read, with the reason.
-std::optional<Json> TryRead(const std::filesystem::path& file, std::string& failure) {
-    try {
-        return Json::Parse(File::ReadAll(file));
-    } catch (const Error& error) {
-        failure = error.what();
-        return std::nullopt;
-    }
-}
-
-/// A name beside the file that no earlier damaged state has taken.
-std::filesystem::path PlaceAside(const std::filesystem::path& file) {
-    for (int number = 1;; ++number) {
-        std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (!File::Exists(aside)) {
-            return aside;
+/// Opens a transaction for its life, which `Commit` ends; otherwise it is undone.
+class Transaction {
+public:
+    explicit Transaction(Store& store) : _Store(store) { _Store.Begin(); }
+    ~Transaction() {
+        try {
+            _Store.Rollback();
+        } catch (const IoError& error) {
+            Log::Error(error.what());
         }
     }
-}
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
-/// A state that cannot be read is kept aside, and the previous copy stands in for it.
-Json ReadState(const std::filesystem::path& file) {
-    if (!File::Exists(file)) {
-        return Json::Object();
-    }
-    std::string failure;
-    if (auto state = TryRead(file, failure)) {
-        return std::move(*state);
-    }
-    const std::filesystem::path aside = PlaceAside(file);
-    File::Move(file, aside);
-    const std::filesystem::path previous = PreviousCopyOf(file);
-    std::string previousFailure = "it is missing";
-    if (auto state = File::Exists(previous) ? TryRead(previous, previousFailure) : std::nullopt) {
-        Log::Warning("The server's state in " + file.string() + " cannot be read (" + failure + "). It is kept as " +
-                     aside.string() + ", and the server goes on from the previous copy in " + previous.string() + ".");
-        return std::move(*state);
-    }
-    throw IoError("The server's state in " + file.string() + " cannot be read (" + failure +
-                  "), nor its previous copy " + previous.string() + " (" + previousFailure +
-                  "). The damaged state is kept as " + aside.string() + ".");
-}
+    void Commit() { _Store.Commit(); }
+
+private:
+    Store& _Store;
+};
 
 } // namespace
 
 Backend::Backend(std::optional<std::filesystem::path> stateFile, std::filesystem::path content)
-    : _StateFile(std::move(stateFile)), _Content(std::move(content)) {
-    if (_StateFile) {
-        _State = ReadState(*_StateFile);
-    }
+    : _Content(std::move(content)), _Store(stateFile) {
     if (const auto designFile = _Content / Design::FileName; File::Exists(designFile)) {
         _Design = Json::Parse(File::ReadAll(designFile));
     }
@@ -102,8 +71,9 @@ Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std
 }
 
 Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::string& baseUrl) {
-    Json draft = _State;
-    Call call{request, draft, _Memory, now, baseUrl, _Content, _Design};
+    Transaction transaction(_Store);
+    StateDraft draft(_Store);
+    Call call{request, draft.State(), _Memory, now, baseUrl, _Content, _Design, draft};
     const Routes::Route* route = _Routes.Resolve(call);
     if (!route) {
         throw Refusal::NotFound("There is no such resource.");
@@ -113,18 +83,16 @@ Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::s
     }
 
     const auto key = BookingKey(call);
-    if (const auto booked = std::ranges::find(_Bookings, key, &Booking::Key); booked != _Bookings.end()) {
-        return {booked->Answer, call.AccountId};
+    if (auto booked = key ? _Store.Booked(call.AccountId, *key) : std::nullopt) {
+        return {std::move(*booked), call.AccountId};
     }
 
     Reply reply = route->Handle(call);
-    Commit(std::move(draft));
+    draft.Save();
     if (key) {
-        _Bookings.push_back({*key, reply});
-        if (_Bookings.size() > MaxBookings) {
-            _Bookings.pop_front();
-        }
+        _Store.Book(call.AccountId, *key, reply, now);
     }
+    transaction.Commit();
     return {std::move(reply), call.AccountId, std::move(call.Events)};
 }
 
@@ -141,15 +109,39 @@ Reply Backend::Refuse(const Refusal& refusal, const Request& request, DateTime n
     return reply;
 }
 
-void Backend::Commit(Json state) {
-    if (_StateFile && state != _State) {
-        // Each write replaces its file whole, so one of the two is always a state that was read or written.
-        if (File::Exists(*_StateFile)) {
-            File::WriteAll(PreviousCopyOf(*_StateFile), _State.ToIndentedString(), EFileAccess::OwnerOnly);
-        }
-        File::WriteAll(*_StateFile, state.ToIndentedString(), EFileAccess::OwnerOnly);
+Json Backend::State() const {
+    Transaction transaction(_Store);
+    StateDraft draft(_Store);
+    for (const std::string_view collection : Store::Collections()) {
+        draft.All(collection);
     }
-    _State = std::move(state);
+    return draft.State();
+}
+
+void Backend::Edit(const std::function<void(Json&)>& edit) {
+    Transaction transaction(_Store);
+    StateDraft draft(_Store);
+    for (const std::string_view collection : Store::Collections()) {
+        draft.All(collection);
+    }
+    edit(draft.State());
+    draft.Save();
+    transaction.Commit();
+}
+
+Json Backend::Value(std::string_view name) {
+    for (auto& [known, value] : _Store.Values()) {
+        if (known == name) {
+            return std::move(value);
+        }
+    }
+    return {};
+}
+
+void Backend::SetValue(std::string_view name, const Json& value) {
+    Transaction transaction(_Store);
+    _Store.PutValue(name, value);
+    transaction.Commit();
 }
 
 } // namespace Server

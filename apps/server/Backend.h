@@ -1,10 +1,11 @@
 #pragma once
 
 #include "server/Routes.h"
+#include "server/Store.h"
 
 namespace Server {
 
-/// The server without its sockets: turns a request into a reply, all or nothing, and keeps the state file.
+/// The server without its sockets: turns a request into a reply, all or nothing, and keeps the books.
 /// Not thread-safe.
 class Backend {
 public:
@@ -15,7 +16,8 @@ public:
         std::vector<PushedEvent> Events{};
     };
 
-    /// Without a file the state lives as long as the object. A file that is not JSON is an error, never replaced.
+    /// Without a file the books live as long as the object. A database that cannot be read is an error, never replaced
+    /// (see `Store`).
     Backend(std::optional<std::filesystem::path> stateFile, std::filesystem::path content);
 
     Outcome Handle(const Request& request, DateTime now, const std::string& baseUrl);
@@ -25,27 +27,24 @@ public:
 
     Routes& RouteTable() { return _Routes; }
     Json& DesignData() { return _Design; }
-    const Json& State() const { return _State; }
+    /// The whole state, with every document of every collection.
+    Json State() const;
     const Json& Memory() const { return _Memory; }
-    /// Saves `state` and, when that worked, makes it the present one.
-    void Commit(Json state);
+    /// Changes the whole state in one transaction, which writes what has changed.
+    void Edit(const std::function<void(Json&)>& edit);
+    /// A value of the state that is no document, such as "port"; null when there is none.
+    Json Value(std::string_view name);
+    void SetValue(std::string_view name, const Json& value);
 
 private:
-    /// The answer to a request that changed something, kept in case the client sends it again.
-    struct Booking {
-        std::string Key;
-        Reply Answer;
-    };
-
     Outcome Run(const Request& request, DateTime now, const std::string& baseUrl);
 
-    std::optional<std::filesystem::path> _StateFile;
     std::filesystem::path _Content;
     Json _Design;
     Routes _Routes = Routes::Registered();
-    Json _State = Json::Object();
+    /// Mutable, since even reading it takes a transaction.
+    mutable Store _Store;
     Json _Memory = Json::Object();
-    std::deque<Booking> _Bookings;
 };
 
 } // namespace Server

@@ -28,13 +28,13 @@ void LocalServer::Start() {
     }
     const std::scoped_lock lock(_Mutex);
     _IsStopping = false;
-    const Json* lastPort = _Backend.State().Find("port");
+    const Json lastPort = _Backend.Value("port");
     _Listener = std::make_unique<Listener>(
-        _Options.Port == 0 && lastPort ? lastPort->AsInt() : _Options.Port,
+        _Options.Port == 0 && lastPort.IsInteger() ? lastPort.AsInt() : _Options.Port,
         [this](const Request& request, int clientPort) { return Serve(request, clientPort); },
         [this] { return Now().ToString("R"); });
     _Port = _Listener->Port();
-    _Backend.Commit(Json(_Backend.State()).Set("port", _Listener->Port()));
+    _Backend.SetValue("port", _Listener->Port());
 }
 
 void LocalServer::Stop() {
@@ -70,9 +70,7 @@ Json LocalServer::Memory() const {
 
 void LocalServer::EditState(const std::function<void(Json&)>& edit) {
     const std::scoped_lock lock(_Mutex);
-    Json draft = _Backend.State();
-    edit(draft);
-    _Backend.Commit(std::move(draft));
+    _Backend.Edit(edit);
 }
 
 void LocalServer::EditDesign(const std::function<void(Json&)>& edit) {

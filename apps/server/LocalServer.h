@@ -28,7 +28,7 @@ struct Script {
 };
 
 struct ServerOptions {
-    /// Without one the state is lost with the object.
+    /// The database of the server's books (see `Store`); without one they are lost with the object.
     std::optional<std::filesystem::path> StateFile{};
     /// Read-only data for the routes, such as the game design package.
     std::filesystem::path Content{};

@@ -8,13 +8,15 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: harrowfen-server [--state FILE] [--content FOLDER] [--port NUMBER] [--development-routes]\n"
+    "Usage: harrowfen-server [--state DATABASE] [--content FOLDER] [--port NUMBER] [--development-routes]\n"
+    "  --state DATABASE      the server's books; a new one takes in the JSON state of an earlier server beside it,\n"
+    "                        DATABASE with the extension .json\n"
     "  --development-routes  also serves the routes that give currency and items away or act on other players,\n"
     "                        for a server that only developers and testers use\n";
 constexpr int UsageExitCode = 2;
 
 std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
-    Server::ServerOptions options{.StateFile = "harrowfen-server.json",
+    Server::ServerOptions options{.StateFile = "harrowfen-server.db",
                                   .Content = Engine::DataFolders::StreamingAssets()};
     while (!arguments.empty()) {
         const std::string_view name = arguments[0];

@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "server/Messages.h"
+#include "server/StateDraft.h"
 
 /// Adds routes to every server, from any file of apps/server:
 ///
@@ -23,7 +24,8 @@ namespace Server {
 struct Call {
     const Request& Received;
     /// Everything that outlives the server: an object with one member a topic, saved when the route has changed it.
-    /// Adding a member to an object invalidates references to that object's other members.
+    /// Of the collections (`Store::Collections`), such as "savegames", it holds only the documents that `Draft` has
+    /// been asked for. Adding a member to an object invalidates references to that object's other members.
     Json& State;
     /// The same for what must never reach the disk.
     Json& Memory;
@@ -34,6 +36,8 @@ struct Call {
     std::filesystem::path Content;
     /// The design data from that folder; null when it has none.
     const Json& DesignData;
+    /// Reads the documents of `State` from the server's books.
+    StateDraft& Draft;
 
     /// The owner of the bearer token, which is also the profile id; empty on a public route.
     std::string AccountId{};

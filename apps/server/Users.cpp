@@ -37,31 +37,31 @@ std::string Users::Create(DateTime now) {
     return name;
 }
 
-std::string Users::IssuePassword(std::string_view name) {
+std::string Users::IssuePassword(const std::string& name) {
     return IssueSecret(Edit(name)["passwords"], 1);
 }
 
-bool Users::HasPassword(std::string_view name, std::string_view password) const {
+bool Users::HasPassword(const std::string& name, std::string_view password) {
     return IsKnownSecret(Get(name).Get("passwords"), password);
 }
 
-std::string Users::IssueToken(std::string_view name) {
+std::string Users::IssueToken(const std::string& name) {
     return std::string(name) + TokenSeparator + IssueSecret(Edit(name)["tokens"], 0);
 }
 
-std::optional<std::string> Users::AccountOfToken(std::string_view token) const {
+std::optional<std::string> Users::AccountOfToken(std::string_view token) {
     const auto separator = token.find(TokenSeparator);
     if (separator == std::string_view::npos) {
         return std::nullopt;
     }
-    const Json& user = Get(token.substr(0, separator));
+    const Json& user = Get(std::string(token.substr(0, separator)));
     if (!user.Has("accountId") || !IsKnownSecret(user.Get("tokens"), token.substr(separator + 1))) {
         return std::nullopt;
     }
     return user.At("accountId").AsString();
 }
 
-std::string Users::OpenAccount(std::string_view name) {
+std::string Users::OpenAccount(const std::string& name) {
     Json& accountId = Edit(name)["accountId"];
     if (accountId.IsNull()) {
         accountId = SecureRandom::Token(AccountIdBytes);
@@ -69,18 +69,16 @@ std::string Users::OpenAccount(std::string_view name) {
     return accountId.AsString();
 }
 
-std::optional<std::string> Users::FindByIdentity(std::string_view platform, const std::string& id) const {
-    if (const Json* users = _State.Find("users")) {
-        for (const auto& [name, user] : users->Members()) {
-            if (user.Get(platform).Get("id") == Json(id)) {
-                return name;
-            }
+std::optional<std::string> Users::FindByIdentity(std::string_view platform, const std::string& id) {
+    for (const auto& [name, user] : _Draft.All("users").Members()) {
+        if (user.Get(platform).Get("id") == Json(id)) {
+            return name;
         }
     }
     return std::nullopt;
 }
 
-void Users::SetIdentity(std::string_view name, std::string_view platform, const std::string& id,
+void Users::SetIdentity(const std::string& name, std::string_view platform, const std::string& id,
                         const std::string& playerName) {
     Edit(name)[platform] = Json::Object({{"id", id}, {"name", playerName}});
 }

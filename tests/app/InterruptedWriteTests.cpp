@@ -178,25 +178,22 @@ TEST_F(InterruptedWriteTest, APackageBeingInstalledIsTheOldOrTheNewOrNoneAndNeve
     EXPECT_GT(cut, 0) << "no kill fell inside an install";
 }
 
-TEST_F(InterruptedWriteTest, TheServersStateBeingSavedIsReadWholeByTheNextStart) {
-    const std::filesystem::path stateFile = Root / "server-state.json";
+TEST_F(InterruptedWriteTest, TheServersBooksBeingWrittenAreReadWholeByTheNextStart) {
+    const std::filesystem::path books = Root / "server.db";
     const auto commit = [&](int round) {
-        static Server::Backend backend(stateFile, Root.Path());
-        backend.Commit(Json::Object({{"round", round}, {"filler", Filler(round, 20000)}}));
+        static Server::Backend backend(books, Root.Path());
+        backend.Edit([&](Json& state) { state = Json::Object({{"round", round}, {"filler", Filler(round, 20000)}}); });
     };
-    int cut = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(kill);
         KillWhileWriting(commit, static_cast<double>(kill) / Kills);
-        cut += RemoveDrafts(Root.Path());
 
-        const Server::Backend next(stateFile, Root.Path());
-        const int round = static_cast<int>(next.State().At("round").AsInt());
+        const Server::Backend next(books, Root.Path());
+        const Json state = next.State();
+        const int round = static_cast<int>(state.At("round").AsInt());
         ASSERT_GE(round, 2);
-        EXPECT_EQ(next.State().At("filler").AsString(), Filler(round, 20000));
+        EXPECT_EQ(state.At("filler").AsString(), Filler(round, 20000));
     }
-    RecordProperty("KillsInsideAWrite", cut);
-    EXPECT_GT(cut, 0) << "no kill fell inside a write";
 }
 
 } // namespace

@@ -12,8 +12,25 @@ protected:
     LocalServerTest() { Restart(); }
 
     void Restart() {
-        Game.emplace(ServerOptions{.StateFile = Folder / "state.json"});
+        Game.emplace(ServerOptions{.StateFile = Books()});
         Game->Start();
+    }
+
+    std::filesystem::path Books() const { return Folder / "state.db"; }
+
+    /// Every file of the folder, by name, with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : Directory::GetFiles(Folder.Path())) {
+            files[file.filename().string()] = File::ReadAll(file);
+        }
+        return files;
+    }
+
+    /// Whether the password of the user's document signs in.
+    bool SignsIn(const Json& user) const {
+        const std::string login = "/auth?username=" + user["name"].AsString() + "&password=";
+        return StatusOf(EHttpMethod::Post, login + user["password"].AsString()) == 200;
     }
 
     Shared<HttpRequest> Ask(EHttpMethod method, const std::string& path, std::string body = "",
@@ -51,10 +68,11 @@ protected:
 TEST_F(LocalServerTest, KeepsPortAndLoginsAcrossRunsButNoSecretInTheClear) {
     const Json user = LogIn();
     const std::string url = Game->Url();
-    const std::string saved = File::ReadAll(Folder / "state.json");
-    EXPECT_THAT(saved, testing::Not(testing::HasSubstr(user["password"].AsString())));
-    EXPECT_THAT(saved, testing::Not(testing::HasSubstr(Token.substr(Token.find('.') + 1))));
-    EXPECT_THROW(LocalServer({.StateFile = Folder / "state.json"}).Start(), IoError);
+    for (const auto& [name, bytes] : Files()) {
+        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(user["password"].AsString()))) << name;
+        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(Token.substr(Token.find('.') + 1)))) << name;
+    }
+    EXPECT_THROW(LocalServer({.StateFile = Books()}).Start(), IoError);
 
     Restart();
     EXPECT_EQ(Game->Url(), url);
@@ -64,31 +82,78 @@ TEST_F(LocalServerTest, KeepsPortAndLoginsAcrossRunsButNoSecretInTheClear) {
     EXPECT_EQ(StatusOf(EHttpMethod::Post, login + user["password"].AsString()), 200);
 }
 
-TEST_F(LocalServerTest, ADamagedStateIsKeptAsideAndThePreviousCopyTakesItsPlace) {
-    const Json first = LogIn();
-    const Json second = LogIn();
-    const auto stateFile = Folder / "state.json";
-    const std::string before = File::ReadAll(Folder / "state.json.previous");
+TEST_F(LocalServerTest, TakesInTheJsonStateOfAnEarlierServerOnceAndLeavesItAsItIs) {
+    const Json user = LogIn();
+    const Json state = Game->State();
     Game.reset();
-    const std::string damaged = File::ReadAll(stateFile).substr(0, 100);
-    File::WriteAll(stateFile, damaged);
+    std::filesystem::remove(Books());
+    File::WriteAll(Folder / "state.json", state.ToIndentedString());
+    const std::string before = File::ReadAll(Folder / "state.json");
 
     Restart();
-    EXPECT_EQ(File::ReadAll(Folder / "state.json.damaged-1"), damaged);
-    EXPECT_EQ(Game->State(), Json::Parse(before));
-    const std::string login =
-        "/auth?username=" + first["name"].AsString() + "&password=" + first["password"].AsString();
-    EXPECT_EQ(StatusOf(EHttpMethod::Post, login), 200) << "the first account is in the previous copy";
+    EXPECT_EQ(Game->State(), state);
+    EXPECT_TRUE(SignsIn(user));
+    const Json later = LogIn();
+    Restart();
+    EXPECT_TRUE(SignsIn(user));
+    EXPECT_TRUE(SignsIn(later)) << "the JSON state is taken in only once";
+    EXPECT_EQ(File::ReadAll(Folder / "state.json"), before);
+}
 
+TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFilesUntilOneIsMended) {
+    const Json first = LogIn();
+    const Json second = LogIn();
+    const Json state = Game->State();
     Game.reset();
-    File::WriteAll(stateFile, damaged);
-    File::WriteAll(Folder / "state.json.previous", "{");
-    try {
+    const std::string books = File::ReadAll(Books());
+    const auto json = Folder / "state.json";
+    const auto previous = Folder / "state.json.previous";
+
+    struct Damage {
+        std::string_view Name;
+        std::function<void()> Make;
+        std::function<void()> Mend;
+        std::vector<std::filesystem::path> Named;
+    };
+    const std::vector<Damage> damages{
+        {"a database whose head is overwritten",
+         [&] { File::WriteAll(Books(), "not a database..." + books.substr(17)); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()}},
+        {"a database cut short",
+         [&] { File::WriteAll(Books(), books.substr(0, books.size() / 2)); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()}},
+        {"an empty database", [&] { File::WriteAll(Books(), ""); }, [&] { File::WriteAll(Books(), books); }, {Books()}},
+        {"a JSON state and its previous copy, without a database",
+         [&] {
+             std::filesystem::remove(Books());
+             File::WriteAll(json, state.ToIndentedString().substr(0, 100));
+             File::WriteAll(previous, "{");
+         },
+         [&] { File::WriteAll(previous, state.ToIndentedString()); },
+         {json, previous}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        damage.Make();
+        const auto damaged = Files();
+        for (int start = 0; start < 2; ++start) {
+            try {
+                Restart();
+                ADD_FAILURE() << "a state that cannot be read is no empty one";
+            } catch (const IoError& error) {
+                for (const auto& file : damage.Named) {
+                    EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+                }
+            }
+            EXPECT_EQ(Files(), damaged);
+        }
+        damage.Mend();
         Restart();
-        ADD_FAILURE() << "a state that cannot be read is no empty one";
-    } catch (const IoError& error) {
-        EXPECT_THAT(error.what(),
-                    testing::AllOf(testing::HasSubstr(stateFile.string()), testing::HasSubstr("state.json.damaged-2")));
+        EXPECT_TRUE(SignsIn(first));
+        EXPECT_TRUE(SignsIn(second));
+        Game.reset();
     }
 }
 

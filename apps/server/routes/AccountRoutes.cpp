@@ -46,7 +46,7 @@ Login LoginOfCookie(const Call& call) {
     }
     const auto start = position + CookiePrefix.size();
     const Json& session = call.Memory.Get("sessions").Get(cookies.substr(start, cookies.find(';', start) - start));
-    if (session.IsNull() || Users(call.State).Get(session.At("user").AsString()).IsNull()) {
+    if (session.IsNull() || Users(call.Draft).Get(session.At("user").AsString()).IsNull()) {
         throw Refusal::NotSignedIn();
     }
     return {session.At("user").AsString(), session.At("password").AsString()};
@@ -72,7 +72,7 @@ Reply WithSession(Call& call, const Login& login, Reply reply) {
 }
 
 Reply RedirectWithToken(Call& call, const std::string& user) {
-    Users users(call.State);
+    Users users(call.Draft);
     std::string fragment = "#access_token=" + users.IssueToken(user) + "&token_type=bearer";
     if (const Json* accountId = users.Get(user).Find("accountId")) {
         fragment += "&accountId=" + accountId->AsString();
@@ -81,7 +81,7 @@ Reply RedirectWithToken(Call& call, const std::string& user) {
 }
 
 Reply EnterGame(Call& call, const std::string& user) {
-    Users(call.State).OpenAccount(user);
+    Users(call.Draft).OpenAccount(user);
     return RedirectWithToken(call, user);
 }
 
@@ -93,7 +93,7 @@ Reply EntryDocument(Call& call) {
 }
 
 Reply LogInAnonymously(Call& call) {
-    Users users(call.State);
+    Users users(call.Draft);
     const std::string user = users.Create(call.Now);
     const Login login{user, users.IssuePassword(user)};
     return WithSession(call, login, EnterGame(call, user));
@@ -101,7 +101,7 @@ Reply LogInAnonymously(Call& call) {
 
 Reply LogInWithPassword(Call& call) {
     const Login login{call.Query("username"), call.Query("password")};
-    if (!Users(call.State).HasPassword(login.User, login.Password)) {
+    if (!Users(call.Draft).HasPassword(login.User, login.Password)) {
         throw Refusal::NotSignedIn();
     }
     return WithSession(call, login, EnterGame(call, login.User));
@@ -114,14 +114,14 @@ const std::string& ProvenIdentity(const Call& call, const Platform& platform) {
 
 void AttachIdentity(Call& call, const std::string& user, const Platform& platform) {
     const auto playerName = call.Received.Query.find("playerName");
-    Users(call.State)
+    Users(call.Draft)
         .SetIdentity(user, platform.Name, ProvenIdentity(call, platform),
                      playerName == call.Received.Query.end() ? "" : playerName->second);
 }
 
 /// Opens no game account: the client first decides whether to link the device's.
 Reply LogInWithPlatform(Call& call, const Platform& platform) {
-    Users users(call.State);
+    Users users(call.Draft);
     auto user = users.FindByIdentity(platform.Name, ProvenIdentity(call, platform));
     if (!user) {
         user = users.Create(call.Now);
@@ -144,7 +144,7 @@ Reply SignedInDocument(Call& call) {
 
 Reply UserDocument(Call& call) {
     const Login login = LoginOfAddressedUser(call);
-    const Json& user = Users(call.State).Get(login.User);
+    const Json& user = Users(call.Draft).Get(login.User);
     Json document = Json::Object({{"name", login.User},
                                   {"password", login.Password},
                                   {"createdAt", user.At("createdAt")},
@@ -165,7 +165,7 @@ Reply UserDocument(Call& call) {
 
 Reply Connect(Call& call, const Platform& platform) {
     const Login login = LoginOfAddressedUser(call);
-    Users users(call.State);
+    Users users(call.Draft);
     const auto owner = users.FindByIdentity(platform.Name, ProvenIdentity(call, platform));
     if (owner && *owner != login.User) {
         if (users.Get(*owner).Has("accountId")) {

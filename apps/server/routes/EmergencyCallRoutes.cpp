@@ -31,7 +31,7 @@ std::vector<EmergencyCall> PossibleCalls(World& world) {
         const Json& stages = world.Rules.Island(conquest.IslandConfigId).At("spawnConfigs");
         for (const Json& mission : ListOf(stages.Items().back().At("missions"))) {
             const std::string layoutId = TextOf(mission.At("scene"));
-            for (const Player& caller : world.Players) {
+            for (const Player& caller : world.AllPlayers()) {
                 // Residents with whom the island was finished call as friends do.
                 const bool isKnown = Contains(me.Friends, caller.Id) ||
                                      (IsResident(caller) && Contains(conquest.OtherPlayers, caller.Id));

@@ -8,7 +8,7 @@ namespace {
 
 Json ListPlayers(World& world, const std::function<bool(const Player&)>& isListed) {
     Json list = Json::Array();
-    for (const Player& player : world.Players) {
+    for (const Player& player : world.AllPlayers()) {
         if (player.Id != world.Me().Id && isListed(player)) {
             const Isle* const isle = world.IsleOf(player);
             list.Add(Json::Object({{"playerProfileId", player.Id},

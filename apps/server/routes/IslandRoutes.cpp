@@ -67,7 +67,7 @@ Reply CreateAndJoin(World& world) {
 
 /// An island other than the caller's own and the tutorial's, which nobody shares.
 Isle& ForeignIsle(World& world) {
-    Isle& isle = RequireBy(world.Isles, &Isle::Id, world.Segment("islandId"), ECode::IslandNotFound);
+    Isle& isle = RequireBy(world.AllIsles(), &Isle::Id, world.Segment("islandId"), ECode::IslandNotFound);
     Require(isle.Id != world.Me().Books.IslandId, ECode::MustLeaveOldIsland);
     Require(isle.ConfigId != world.Rules.TutorialIslandId(), ECode::IslandIsLocked);
     return isle;
@@ -77,7 +77,7 @@ Isle& ForeignIsle(World& world) {
 Json Reserve(World& world, Isle& isle) {
     RequireUnlocked(world, isle.ConfigId);
     Require(HasRoomFor(world, isle, world.Me()), ECode::NoFreeCampSlot);
-    for (Isle& each : world.Isles) {
+    for (Isle& each : world.AllIsles()) {
         each.Reservations.erase(world.Me().Id);
     }
     isle.Reservations[world.Me().Id] = world.Now.AddMinutes(ReservationMinutes);
@@ -99,7 +99,7 @@ bool TakesNewcomers(World& world, const Isle& isle) {
 Reply FindAndReserve(World& world) {
     const auto& query = world.Asked.Received.Query;
     const auto excluded = Strings::Split(query.contains("excludedIds") ? query.at("excludedIds") : "", ',');
-    for (Isle& isle : world.Isles) {
+    for (Isle& isle : world.AllIsles()) {
         if (isle.ConfigId == world.Segment("configId") && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
             return Reserve(world, isle);
         }
@@ -108,7 +108,7 @@ Reply FindAndReserve(World& world) {
 }
 
 Reply ClearReservation(World& world) {
-    Isle* const isle = FindBy(world.Isles, &Isle::Id, world.Segment("islandId"));
+    Isle* const isle = world.FindIsle(world.Segment("islandId"));
     if (isle) {
         isle->Reservations.erase(world.Me().Id);
     }
@@ -178,7 +178,7 @@ bool IsInvitedTo(World& world, const Isle& isle) {
 
 Reply ListInvitations(World& world) {
     Json islands = Json::Array();
-    for (const Isle& isle : world.Isles) {
+    for (const Isle& isle : world.AllIsles()) {
         if (IsInvitedTo(world, isle)) {
             islands.Add(IsleDocument(world, &isle));
         }

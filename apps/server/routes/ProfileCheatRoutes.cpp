@@ -33,7 +33,7 @@ void Reset(World& world, Player& me) {
     if (world.IsleOf(me)) {
         Leave(world, me);
     }
-    for (Player& other : world.Players) {
+    for (Player& other : world.AllPlayers()) {
         std::erase(other.Friends, me.Id);
     }
     Player blank;

@@ -16,7 +16,7 @@ const std::string& OwnId(const Call& call) {
 }
 
 Reply ReadSavegame(Call& call) {
-    const Json& savegame = call.State.Get("savegames").Get(OwnId(call));
+    const Json& savegame = call.Draft.Document("savegames", OwnId(call));
     return savegame.IsNull() ? Json::Object({{"version", 0}, {"data", Json::Object()}}) : savegame;
 }
 

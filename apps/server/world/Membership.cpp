@@ -283,7 +283,7 @@ bool HasRoomFor(World& world, const Isle& isle, const Player& player) {
 
 void Join(World& world, Player& player, Isle& isle) {
     Require(HasRoomFor(world, isle, player), ECode::NoFreeCampSlot);
-    for (Isle& each : world.Isles) {
+    for (Isle& each : world.AllIsles()) {
         each.Reservations.erase(player.Id);
     }
     std::erase_if(isle.Invitations, [&](const Invitation& invitation) { return invitation.GuestId == player.Id; });
@@ -301,7 +301,7 @@ void Join(World& world, Player& player, Isle& isle) {
 }
 
 void Leave(World& world, Player& player, std::string_view eventType) {
-    Isle& isle = RequireBy(world.Isles, &Isle::Id, player.Books.IslandId, ECode::NotOnIsland);
+    Isle& isle = RequireBy(world.AllIsles(), &Isle::Id, player.Books.IslandId, ECode::NotOnIsland);
     player.Books.IslandId.clear();
     player.GoalProgress = 0;
 
@@ -315,7 +315,9 @@ void Leave(World& world, Player& player, std::string_view eventType) {
     world.Announce(isle, "PlayerRelatedIslandEvent", eventType, Json::Object({{"playerProfileId", player.Id}}));
 
     if (isle.Camps.empty() || IsTutorialIsle(world, isle)) {
-        world.Players.remove_if([&](const Player& other) { return other.Id == NeighbourId(isle); });
+        if (const Player* const neighbour = world.FindPlayer(NeighbourId(isle))) {
+            world.Players.remove_if([&](const Player& other) { return &other == neighbour; });
+        }
         world.Isles.remove_if([&](const Isle& other) { return &other == &isle; });
     }
 }

@@ -11,14 +11,40 @@ constexpr int MinutesPerHour = 60;
 /// Spreads consecutive seeds apart, whose first draws would otherwise lie close together.
 constexpr std::uint32_t SeedSpread = 2'654'435'761;
 
+constexpr std::string_view PlayerDocuments = "world.players";
+constexpr std::string_view IsleDocuments = "world.islands";
+
+/// The record of that id from the books, read once; null when it was read before or there is none.
 template <class Record>
-std::list<Record> Load(const Json& table) {
-    std::list<Record> records;
-    if (!table.IsNull()) {
-        for (const auto& [id, record] : table.Members()) {
-            records.push_back(FromWire<Record>(record));
+Record* Lookup(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
+               std::string_view collection, const std::string& id) {
+    if (Record* const known = FindBy(records, &Record::Id, id)) {
+        return known;
+    }
+    if (id.empty() || !seen.insert(id).second) {
+        return nullptr;
+    }
+    const Json& stored = world.Asked.Draft.Document(collection, id);
+    return stored.IsNull() ? nullptr : &records.emplace_back(FromWire<Record>(stored));
+}
+
+/// Puts the records in their order of creation, which the books keep. Moves no record.
+template <class Record>
+void SortByCreation(World& world, std::list<Record>& records, std::string_view collection) {
+    records.sort([&](const Record& first, const Record& second) {
+        return world.Asked.Draft.RankOf(collection, first.Id) < world.Asked.Draft.RankOf(collection, second.Id);
+    });
+}
+
+template <class Record>
+std::list<Record>& ReadAll(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
+                           std::string_view collection) {
+    for (const auto& [id, stored] : world.Asked.Draft.All(collection).Members()) {
+        if (seen.insert(id).second && !stored.IsNull()) {
+            records.push_back(FromWire<Record>(stored));
         }
     }
+    SortByCreation(world, records, collection);
     return records;
 }
 
@@ -35,19 +61,30 @@ bool ShowsTheSame(Json first, Json second) {
     return first.ToString() == second.ToString();
 }
 
-/// Gives the table that replaces `stored`, and calls `onChanged` for each record whose version it has raised.
+/// Brings `stored` up to date with the records, and calls `onChanged` for each record whose version it has raised.
+/// Removes those of `stored` that are no longer records.
 template <class Record>
-Json Store(std::list<Record>& records, const Json& stored, DateTime now, auto onChanged) {
-    Json table = Json::Object();
+void SaveRecords(std::list<Record>& records, Json& stored, std::set<std::string, std::less<>>& seen, DateTime now,
+                 auto onChanged) {
+    if (!stored.IsObject()) {
+        stored = Json::Object();
+    }
+    std::set<std::string, std::less<>> present;
     for (Record& record : records) {
         if (!ShowsTheSame(ToWire(record), stored.Get(record.Id))) {
             ++record.Version;
             record.UpdatedAt = now;
             onChanged(record);
         }
-        table.Set(record.Id, ToWire(record));
+        stored.Set(record.Id, ToWire(record));
+        present.insert(record.Id);
+        seen.insert(record.Id);
     }
-    return table;
+    for (auto& [id, document] : stored.Members()) {
+        if (!present.contains(id)) {
+            document = Json();
+        }
+    }
 }
 
 void Append(std::vector<Json>& feed, Json event, int maxLength) {
@@ -63,14 +100,40 @@ World::World(Call& call)
     : Asked(call),
       Rules(call.DesignData),
       Now(call.Now.AddTicks(-(call.Now.Ticks() % TimeSpan::TicksPerSecond))),
-      Players(Load<Player>(Stored().Get("players"))),
-      Isles(Load<Isle>(Stored().Get("islands"))),
-      _MeBefore(Stored().Get("players").Get(call.AccountId)) {
+      _MeBefore(call.Draft.Document(PlayerDocuments, call.AccountId)) {
     if (_MeBefore.IsNull()) {
         Players.emplace_back().Id = call.AccountId;
         EquipNewcomer(*this, Me());
     }
     CatchUp(*this);
+}
+
+std::list<Player>& World::AllPlayers() {
+    return ReadAll(*this, Players, _SeenPlayers, PlayerDocuments);
+}
+
+std::list<Isle>& World::AllIsles() {
+    return ReadAll(*this, Isles, _SeenIsles, IsleDocuments);
+}
+
+Player& World::PlayerOf(const std::string& id) {
+    Player* const player = FindPlayer(id);
+    Require(player != nullptr, ECode::PlayerNotFound);
+    return *player;
+}
+
+Player* World::FindPlayer(const std::string& id) {
+    return Lookup(*this, Players, _SeenPlayers, PlayerDocuments, id);
+}
+
+Isle& World::MyIsle() {
+    Isle* const isle = FindIsle(Me().Books.IslandId);
+    Require(isle != nullptr, ECode::NotOnIsland);
+    return *isle;
+}
+
+Isle* World::FindIsle(const std::string& id) {
+    return Lookup(*this, Isles, _SeenIsles, IsleDocuments, id);
 }
 
 Isle& World::AskedIsle() {
@@ -122,17 +185,20 @@ Json World::NewEvent(std::string_view className, std::string_view type, Json det
 
 void World::Save() {
     const auto notify = [this](const auto& record) { Notify(record); };
-    Json players = Store(Players, Stored().Get("players"), Now, notify);
-    Json islands = Store(Isles, Stored().Get("islands"), Now, notify);
-    Stored().Set("players", std::move(players)).Set("islands", std::move(islands));
+    SortByCreation(*this, Players, PlayerDocuments);
+    SortByCreation(*this, Isles, IsleDocuments);
+    SaveRecords(Players, Stored()["players"], _SeenPlayers, Now, notify);
+    SaveRecords(Isles, Stored()["islands"], _SeenIsles, Now, notify);
 }
 
 void World::Notify(const Player& player) {
     const Json data = Json::Object({{"playerProfileId", player.Id}, {"version", player.Version}});
-    const Isle* const isle = IsleOf(player);
-    for (const Player& other : Players) {
-        if (&other == &player || (isle && other.Books.IslandId == isle->Id)) {
-            Push(other.Id, "PlayerProfileUpdatedEvent", data);
+    Push(player.Id, "PlayerProfileUpdatedEvent", data);
+    if (const Isle* const isle = IsleOf(player)) {
+        for (const CampSite& camp : isle->Camps) {
+            if (camp.PlayerId != player.Id) {
+                Push(camp.PlayerId, "PlayerProfileUpdatedEvent", data);
+            }
         }
     }
 }

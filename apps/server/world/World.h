@@ -14,7 +14,8 @@ namespace Server {
 /// All players and islands, for the length of one request.
 ///
 /// Nothing happens between requests: the caller and the caller's island are brought up to the present when the world
-/// is opened. Ids and dice come from counters in the state, so the same requests always give the same game.
+/// is opened. Ids and dice come from counters in the state, so the same requests always give the same game. A player or
+/// an island is read from the books when the request first asks for it, so that a request costs what it touches.
 class World {
 public:
     /// An account gets its starter profile on its first request.
@@ -24,17 +25,25 @@ public:
     const Design Rules;
     /// In whole seconds, which is all that the wire carries.
     const DateTime Now;
-    /// In order of creation. References stay valid.
+    /// Those read so far and those made, in order of creation once `AllPlayers` or `AllIsles` has read the rest.
+    /// References stay valid. A record removed from its list is removed from the books.
     std::list<Player> Players;
     std::list<Isle> Isles;
 
+    std::list<Player>& AllPlayers();
+    std::list<Isle>& AllIsles();
+
     Player& Me() { return PlayerOf(Asked.AccountId); }
-    Player& PlayerOf(const std::string& id) { return RequireBy(Players, &Player::Id, id, ECode::PlayerNotFound); }
-    Isle& MyIsle() { return RequireBy(Isles, &Isle::Id, Me().Books.IslandId, ECode::NotOnIsland); }
+    Player& PlayerOf(const std::string& id);
+    /// Null when there is none.
+    Player* FindPlayer(const std::string& id);
+    Isle& MyIsle();
     /// The caller's island, which the segment "islandId" must name.
     Isle& AskedIsle();
     /// Null between islands.
-    Isle* IsleOf(const Player& player) { return FindBy(Isles, &Isle::Id, player.Books.IslandId); }
+    Isle* IsleOf(const Player& player) { return FindIsle(player.Books.IslandId); }
+    /// Null when there is none.
+    Isle* FindIsle(const std::string& id);
 
     const std::string& Segment(std::string_view name) const { return Asked.Segment(name); }
     /// Refuses anything but a whole number.
@@ -70,6 +79,10 @@ private:
     Json& Stored() { return Asked.State["world"]; }
 
     Json _MeBefore;
+    /// The ids looked up in the books so far, and those of records made or saved, found or not: one that is missing
+    /// from its list has gone.
+    std::set<std::string, std::less<>> _SeenPlayers;
+    std::set<std::string, std::less<>> _SeenIsles;
 };
 
 /// Makes a route of a function that changes the world.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/Messages.h"
+
+namespace Server {
+
+class Store;
+
+/// What one request sees of the stored state and changes in it: a copy in the state's own shape that holds every value
+/// and, of each collection, the documents that have been asked for. `Save` writes what differs from the store.
+class StateDraft {
+public:
+    /// Reads the values; the documents wait until they are asked for.
+    explicit StateDraft(Store& store);
+
+    /// An object with one member a topic. A collection's members are only those asked for, and those added.
+    Json& State() { return _State; }
+
+    /// Null when there is none: setting it makes the document, and setting it to null removes it. The reference lasts
+    /// until the next document of the collection is asked for.
+    Json& Document(std::string_view collection, const std::string& id);
+    /// Asks for every document of the collection, and gives the collection.
+    Json& All(std::string_view collection);
+    /// Where the document stands in the order in which its collection was made; one not yet stored after all others.
+    std::int64_t RankOf(std::string_view collection, const std::string& id) const;
+
+    /// Writes every document and value that differs from what was read, and removes those that have gone.
+    void Save();
+
+private:
+    using Key = std::pair<std::string, std::string>;
+
+    Json& Collection(std::string_view collection);
+
+    Store& _Store;
+    Json _State = Json::Object();
+    /// The stored form of each document asked for; null for one that was not there.
+    std::map<Key, Json> _Read;
+    std::map<Key, std::int64_t> _Ranks;
+    std::set<std::string, std::less<>> _WhollyRead;
+    std::vector<std::pair<std::string, Json>> _ValuesRead;
+};
+
+} // namespace Server

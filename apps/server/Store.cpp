@@ -1,0 +1,416 @@
+#include "server/Store.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/File.h"
+#include "server/StateDraft.h"
+
+#include <sqlite3.h>
+
+namespace Server {
+namespace {
+
+/// Raised whenever the tables change shape; a database of another version is refused.
+constexpr int SchemaVersion = 1;
+/// A writer waits this long for a reader of the same file, such as the sqlite3 shell, before it gives up.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+constexpr std::string_view Schema = R"(
+CREATE TABLE documents (
+    seq INTEGER PRIMARY KEY,
+    collection TEXT NOT NULL,
+    id TEXT NOT NULL,
+    body TEXT NOT NULL,
+    UNIQUE (collection, id));
+CREATE TABLE topics (
+    seq INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    value TEXT NOT NULL);
+CREATE TABLE bookings (
+    seq INTEGER PRIMARY KEY,
+    account TEXT NOT NULL,
+    request TEXT NOT NULL,
+    booked_at INTEGER NOT NULL,
+    status INTEGER NOT NULL,
+    content_type TEXT NOT NULL,
+    headers TEXT NOT NULL,
+    body BLOB NOT NULL,
+    UNIQUE (account, request));
+CREATE INDEX bookings_by_age ON bookings (account, booked_at);
+PRAGMA user_version = 1;
+)";
+
+std::string Quoted(const std::filesystem::path& file) {
+    return file.string();
+}
+
+std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+} // namespace
+
+struct Store::Connection {
+    explicit Connection(const std::string& name, int flags) : Name(name) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        Database = opened;
+        if (result != SQLITE_OK) {
+            const std::string reason = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result);
+            sqlite3_close(opened);
+            throw IoError("The server's books in " + name + " cannot be opened (" + reason + ").");
+        }
+        sqlite3_extended_result_codes(Database, 1);
+        sqlite3_busy_timeout(Database, BusyTimeoutMilliseconds);
+    }
+
+    ~Connection() {
+        for (const auto& [text, statement] : Statements) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(Database);
+    }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    [[noreturn]] void Fail(std::string_view doing) const {
+        throw IoError("The server's books in " + Name + " failed to " + std::string(doing) + " (" +
+                      sqlite3_errmsg(Database) + ").");
+    }
+
+    void Run(std::string_view sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(Database, std::string(sql).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string reason = message ? message : sqlite3_errmsg(Database);
+            sqlite3_free(message);
+            throw IoError("The server's books in " + Name + " failed to run " + std::string(sql.substr(0, 40)) + " (" +
+                          reason + ").");
+        }
+    }
+
+    /// Kept prepared for the life of the connection.
+    sqlite3_stmt* Prepare(std::string_view sql) {
+        const auto known = Statements.find(sql);
+        if (known != Statements.end()) {
+            return known->second;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(Database, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &statement, nullptr) != SQLITE_OK) {
+            Fail("prepare " + std::string(sql));
+        }
+        return Statements.emplace(std::string(sql), statement).first->second;
+    }
+
+    std::string Name;
+    sqlite3* Database = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> Statements;
+};
+
+namespace {
+
+/// One run of a prepared statement, which is reset when it ends.
+class Query {
+public:
+    Query(Store::Connection& connection, std::string_view sql)
+        : _Connection(connection), _Statement(connection.Prepare(sql)) {}
+    ~Query() {
+        sqlite3_reset(_Statement);
+        sqlite3_clear_bindings(_Statement);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Query& Bind(std::string_view text) {
+        Check(sqlite3_bind_text(_Statement, ++_Bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Query& BindBytes(std::string_view bytes) {
+        Check(sqlite3_bind_blob(_Statement, ++_Bound, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Query& Bind(std::int64_t number) {
+        Check(sqlite3_bind_int64(_Statement, ++_Bound, number));
+        return *this;
+    }
+
+    /// Whether a row has come.
+    bool Step() {
+        const int result = sqlite3_step(_Statement);
+        if (result == SQLITE_ROW) {
+            return true;
+        }
+        if (result != SQLITE_DONE) {
+            _Connection.Fail("read or write");
+        }
+        return false;
+    }
+    void Run() { Step(); }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_Statement, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_Statement, column))) : "";
+    }
+    std::string Bytes(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_Statement, column));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(_Statement, column))) : "";
+    }
+    std::int64_t Number(int column) const { return sqlite3_column_int64(_Statement, column); }
+    /// The body of a document or a value, which the database keeps as JSON text.
+    Json Document(int column) const { return Json::Parse(Text(column)); }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) {
+            _Connection.Fail("bind a value");
+        }
+    }
+
+    Store::Connection& _Connection;
+    sqlite3_stmt* _Statement;
+    int _Bound = 0;
+};
+
+/// A JSON state of the earlier server, or its previous copy; refuses when neither can be read, naming both.
+Json ReadJsonState(const std::filesystem::path& file) {
+    const std::filesystem::path previous = Beside(file, ".previous");
+    std::string failure = "it is missing";
+    for (const std::filesystem::path& candidate : {file, previous}) {
+        if (!File::Exists(candidate)) {
+            continue;
+        }
+        try {
+            Json state = Json::Parse(File::ReadAll(candidate));
+            if (!state.IsObject()) {
+                throw FormatError("it holds no object");
+            }
+            if (candidate == previous) {
+                Log::Warning("The server's state in " + Quoted(file) + " cannot be read (" + failure +
+                             "), so its previous copy " + Quoted(previous) + " is imported.");
+            }
+            return state;
+        } catch (const Error& error) {
+            if (candidate == file) {
+                failure = error.what();
+            } else {
+                throw IoError("The server's state in " + Quoted(file) + " cannot be read (" + failure +
+                              "), nor its previous copy " + Quoted(previous) + " (" + error.what() +
+                              "). Both are left as they are.");
+            }
+        }
+    }
+    throw IoError("The server's state in " + Quoted(file) + " cannot be read (" + failure +
+                  "), and it has no previous copy " + Quoted(previous) + ". It is left as it is.");
+}
+
+/// Why the open database is not one that this server can read; none when it is.
+std::optional<std::string> FindDamage(Store::Connection& connection) {
+    try {
+        if (Query version(connection, "PRAGMA user_version"); !version.Step() || version.Number(0) != SchemaVersion) {
+            return "it is no database of this server, or of another version of it";
+        }
+        Query tables(connection, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                                 "('documents', 'topics', 'bookings')");
+        if (!tables.Step() || tables.Number(0) != 3) {
+            return "its tables are missing";
+        }
+        if (Query check(connection, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") {
+            return "the check found: " + check.Text(0);
+        }
+        Query bodies(connection, "SELECT (SELECT count(*) FROM documents WHERE NOT json_valid(body)) + "
+                                 "(SELECT count(*) FROM topics WHERE NOT json_valid(value))");
+        if (bodies.Step() && bodies.Number(0) != 0) {
+            return std::to_string(bodies.Number(0)) + " of its rows hold no JSON";
+        }
+    } catch (const IoError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+void UseWriteAheadLog(Store::Connection& connection) {
+    connection.Run("PRAGMA journal_mode = WAL");
+    // Each commit reaches the log before the answer leaves; a power cut may lose the last ones, never the file.
+    connection.Run("PRAGMA synchronous = NORMAL");
+}
+
+} // namespace
+
+const std::vector<std::string_view>& Store::Collections() {
+    static const std::vector<std::string_view> collections{"world.players", "world.islands", "users", "savegames",
+                                                           "pushTokens"};
+    return collections;
+}
+
+std::filesystem::path Store::JsonStateOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file).replace_extension(".json");
+}
+
+Store::Store(const std::optional<std::filesystem::path>& file) {
+    constexpr int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (!file) {
+        _Connection = std::make_unique<Connection>(":memory:", openFlags | SQLITE_OPEN_CREATE);
+        _Connection->Run(Schema);
+        return;
+    }
+    if (!File::Exists(*file)) {
+        const std::filesystem::path draft = Beside(*file, ".new");
+        // Only an interrupted making of the database leaves this, and it was never the database.
+        File::Delete(draft);
+        try {
+            {
+                Store made(std::nullopt);
+                made._Connection = std::make_unique<Connection>(draft.string(), openFlags | SQLITE_OPEN_CREATE);
+                made._Connection->Run(Schema);
+                if (const std::filesystem::path json = JsonStateOf(*file);
+                    json != *file && (File::Exists(json) || File::Exists(Beside(json, ".previous")))) {
+                    made.Begin();
+                    StateDraft imported(made);
+                    imported.State() = ReadJsonState(json);
+                    imported.Save();
+                    made.Commit();
+                    Log::Info("The server's state in " + Quoted(json) + " is imported into " + Quoted(*file) +
+                              ", and kept as it is.");
+                }
+            }
+            File::Move(draft, *file);
+        } catch (...) {
+            File::Delete(draft);
+            throw;
+        }
+    }
+
+    const std::vector<std::filesystem::path> companions{Beside(*file, "-wal"), Beside(*file, "-shm")};
+    std::vector<std::filesystem::path> made;
+    std::ranges::copy_if(companions, std::back_inserter(made), [](const auto& path) { return !File::Exists(path); });
+    _Connection = std::make_unique<Connection>(file->string(), openFlags);
+    // Until the check has passed, closing must not write the log into a file that may be damaged.
+    sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const auto damage = FindDamage(*_Connection)) {
+        _Connection.reset();
+        for (const auto& path : made) {
+            File::Delete(path);
+        }
+        std::string hint;
+        if (const std::string head = File::ReadAll(*file).substr(0, 1); head == "{") {
+            hint =
+                " It holds JSON: the server imports a JSON state from NAME.json when it is started with the database "
+                "NAME.db, which it makes.";
+        }
+        throw IoError("The server's books in " + Quoted(*file) + " cannot be read (" + *damage +
+                      "). The server does not start, and leaves the file as it is." + hint);
+    }
+    sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    UseWriteAheadLog(*_Connection);
+}
+
+Store::~Store() = default;
+
+void Store::Begin() {
+    _Connection->Run("BEGIN IMMEDIATE");
+}
+
+void Store::Commit() {
+    _Connection->Run("COMMIT");
+}
+
+void Store::Rollback() {
+    if (!sqlite3_get_autocommit(_Connection->Database)) {
+        _Connection->Run("ROLLBACK");
+    }
+}
+
+std::optional<StoredDocument> Store::Find(std::string_view collection, std::string_view id) {
+    Query query(*_Connection, "SELECT body, seq FROM documents WHERE collection = ? AND id = ?");
+    if (!query.Bind(collection).Bind(id).Step()) {
+        return std::nullopt;
+    }
+    return StoredDocument{std::string(id), query.Document(0), query.Number(1)};
+}
+
+std::vector<StoredDocument> Store::All(std::string_view collection) {
+    Query query(*_Connection, "SELECT id, body, seq FROM documents WHERE collection = ? ORDER BY seq");
+    query.Bind(collection);
+    std::vector<StoredDocument> documents;
+    while (query.Step()) {
+        documents.push_back({query.Text(0), query.Document(1), query.Number(2)});
+    }
+    return documents;
+}
+
+void Store::Put(std::string_view collection, std::string_view id, const Json& body) {
+    Query(*_Connection, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?) "
+                        "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body")
+        .Bind(collection)
+        .Bind(id)
+        .Bind(body.ToString())
+        .Run();
+}
+
+void Store::Remove(std::string_view collection, std::string_view id) {
+    Query(*_Connection, "DELETE FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id).Run();
+}
+
+std::vector<std::pair<std::string, Json>> Store::Values() {
+    Query query(*_Connection, "SELECT name, value FROM topics ORDER BY seq");
+    std::vector<std::pair<std::string, Json>> values;
+    while (query.Step()) {
+        values.emplace_back(query.Text(0), query.Document(1));
+    }
+    return values;
+}
+
+void Store::PutValue(std::string_view name, const Json& value) {
+    Query(*_Connection,
+          "INSERT INTO topics (name, value) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value")
+        .Bind(name)
+        .Bind(value.ToString())
+        .Run();
+}
+
+void Store::RemoveValue(std::string_view name) {
+    Query(*_Connection, "DELETE FROM topics WHERE name = ?").Bind(name).Run();
+}
+
+std::optional<Reply> Store::Booked(std::string_view accountId, std::string_view request) {
+    Query query(*_Connection,
+                "SELECT status, content_type, headers, body FROM bookings WHERE account = ? AND request = ?");
+    if (!query.Bind(accountId).Bind(request).Step()) {
+        return std::nullopt;
+    }
+    Reply reply;
+    reply.Status = static_cast<int>(query.Number(0));
+    reply.ContentType = query.Text(1);
+    const Json headers = query.Document(2);
+    for (const Json& field : headers.Items()) {
+        reply.Headers.Add(field.At(0).AsString(), field.At(1).AsString());
+    }
+    reply.Body = query.Bytes(3);
+    return reply;
+}
+
+void Store::Book(std::string_view accountId, std::string_view request, const Reply& answer, DateTime now) {
+    Json headers = Json::Array();
+    for (const HttpHeaders::Field& field : answer.Headers) {
+        headers.Add(Json::Array({field.Name, field.Value}));
+    }
+    Query(*_Connection, "INSERT OR REPLACE INTO bookings (account, request, booked_at, status, content_type, headers, "
+                        "body) VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .Bind(accountId)
+        .Bind(request)
+        .Bind(now.Ticks())
+        .Bind(std::int64_t{answer.Status})
+        .Bind(answer.ContentType)
+        .Bind(headers.ToString())
+        .BindBytes(answer.Body)
+        .Run();
+    Query(*_Connection, "DELETE FROM bookings WHERE account = ? AND (booked_at < ? OR seq NOT IN "
+                        "(SELECT seq FROM bookings WHERE account = ? ORDER BY seq DESC LIMIT ?))")
+        .Bind(accountId)
+        .Bind((now - BookingLife).Ticks())
+        .Bind(accountId)
+        .Bind(std::int64_t{MaxBookingsPerAccount})
+        .Run();
+}
+
+} // namespace Server

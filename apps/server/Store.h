@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "server/Messages.h"
+
+namespace Server {
+
+/// A stored document and its place in the order in which the documents of its collection were made.
+struct StoredDocument {
+    std::string Id;
+    Json Body;
+    std::int64_t Rank = 0;
+};
+
+/// The server's books in one SQLite database: a row for each document (an account, an island, a savegame...), a row
+/// for each other value of the state, and the answers to the requests that changed something. Every change lies
+/// inside `Begin` and `Commit`. One thread at a time.
+class Store {
+public:
+    /// The members of the state whose own members are documents, each in a row of its own, by their dotted paths.
+    static const std::vector<std::string_view>& Collections();
+
+    /// How long a booked answer is kept for a resend at least, and how many of an account's are kept at most.
+    static constexpr TimeSpan BookingLife = TimeSpan::FromTicks(24 * TimeSpan::TicksPerHour);
+    static constexpr int MaxBookingsPerAccount = 128;
+
+    /// Without a file the books live in memory as long as the object. A file that exists but cannot be read is refused
+    /// with an `IoError` that names it, and is left as it is. A missing one is made, once from the JSON state that lies
+    /// beside it ("NAME.json" or its "NAME.json.previous") when there is one; that file is kept as it is.
+    explicit Store(const std::optional<std::filesystem::path>& file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// The JSON state from before the database, which the first start reads: "books.db" has "books.json".
+    static std::filesystem::path JsonStateOf(const std::filesystem::path& file);
+
+    void Begin();
+    void Commit();
+    /// Undoes everything since `Begin`; nothing when no transaction is open.
+    void Rollback();
+
+    std::optional<StoredDocument> Find(std::string_view collection, std::string_view id);
+    /// In the order in which they were made.
+    std::vector<StoredDocument> All(std::string_view collection);
+    /// A new document goes after every other of its collection; a changed one keeps its place.
+    void Put(std::string_view collection, std::string_view id, const Json& body);
+    void Remove(std::string_view collection, std::string_view id);
+
+    /// The other values of the state, such as "port" or "world.ids", in the order in which they were made.
+    std::vector<std::pair<std::string, Json>> Values();
+    void PutValue(std::string_view name, const Json& value);
+    void RemoveValue(std::string_view name);
+
+    /// The answer booked for that request of that account, if any.
+    std::optional<Reply> Booked(std::string_view accountId, std::string_view request);
+    /// Also drops those of the account's bookings that are older than `BookingLife`, and the oldest beyond
+    /// `MaxBookingsPerAccount`.
+    void Book(std::string_view accountId, std::string_view request, const Reply& answer, DateTime now);
+
+    /// The open database; only Store.cpp knows it.
+    struct Connection;
+
+private:
+    std::unique_ptr<Connection> _Connection;
+};
+
+} // namespace Server
