@@ -6,8 +6,8 @@
 #include "metagame/api/Responses.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandState.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/map/ArchipelagoView.h"
 #include "ui/menus/UIManager.h"
 
 namespace Vantreel {
@@ -37,9 +37,7 @@ void FetchFriendList(std::string path, ResultCallback<std::vector<Friend>> onSuc
 
 void LeaveIslandAfterKick() {
     UIManager::CloseAll(true, true, true);
-    if (const Ref<ArchipelagoView> map = ArchipelagoView::Instance()) {
-        map->SetDirty();
-    }
+    ShownMap::RedrawIslandGroups();
     Island::Client().Reset();
 }
 

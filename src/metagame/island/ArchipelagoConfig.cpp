@@ -4,9 +4,9 @@
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/items/PurchaseRequirements.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {
@@ -55,9 +55,7 @@ void IslandGroup::Unlock() const {
     if (!CloudControllerId.empty()) {
         ServerSavegame::SetInt(CloudControllerId, UnlockedFlag);
     }
-    if (const Ref<ArchipelagoView> view = ArchipelagoView::Instance()) {
-        view->SetDirty();
-    }
+    ShownMap::RedrawIslandGroups();
 }
 
 std::vector<Ref<IslandConfig>> ArchipelagoConfig::Islands() const {

@@ -8,11 +8,11 @@
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/IapController.h"
 #include "network/session/SessionSignals.h"
-#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {
@@ -22,8 +22,8 @@ std::unique_ptr<Island>& ClientSlot() {
 }
 
 std::vector<Ref<IslandConfig>> IslandsOnMap() {
-    const Ref<ArchipelagoView> view = ArchipelagoView::Instance();
-    return view ? view->ArchipelagoConfig()->Islands() : std::vector<Ref<IslandConfig>>();
+    const Ref<ArchipelagoConfig> archipelago = ShownMap::Archipelago();
+    return archipelago ? archipelago->Islands() : std::vector<Ref<IslandConfig>>();
 }
 
 } // namespace

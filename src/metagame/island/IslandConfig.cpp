@@ -9,8 +9,8 @@
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "metagame/island/IslandMissionTables.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/items/GameItemConfig.h"
-#include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
@@ -137,8 +137,7 @@ std::string StarterTrapData::ConfigId() const {
 }
 
 Ref<IslandConfig> IslandConfig::Current() {
-    const Ref<IslandVisual> shown = IslandVisual::Current();
-    return shown ? shown->IslandConfig() : nullptr;
+    return ShownMap::Island();
 }
 
 float IslandConfig::ECRespawnTimeInHours() {

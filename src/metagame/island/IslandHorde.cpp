@@ -10,15 +10,13 @@
 #include "metagame/island/FindFirst.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/map/SessionData.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/json/HttpDateTimeConvertor.h"
 #include "network/session/Session.h"
-#include "ui/map/ArchipelagoView.h"
-#include "ui/map/IslandHordeView.h"
-#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 namespace {
@@ -203,9 +201,8 @@ float IslandHorde::RoadProgress() const {
 }
 
 Vector3 IslandHorde::PositionOnMap() const {
-    const Ref<IslandVisual> shown = ArchipelagoView::CurrentIsland;
-    if (const Ref<IslandHordeView> view = shown ? shown->FindVisualObject<IslandHordeView>(ObjectID) : nullptr) {
-        return view->GetTransform().Position();
+    if (const std::optional<Vector3> shown = ShownMap::HordePosition(ObjectID)) {
+        return *shown;
     }
     return Island::Client().Config()->GetAbsolutePositionForFindLocation(LocationId, false);
 }

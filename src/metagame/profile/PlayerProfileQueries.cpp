@@ -10,12 +10,11 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandMissionConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
 #include "tutorial/Tutorial.h"
-#include "ui/map/ArchipelagoView.h"
-#include "ui/map/IslandVisual.h"
 
 namespace Vantreel {
 namespace {
@@ -167,8 +166,8 @@ bool PlayerProfile::HasLockedBox() const {
 }
 
 int PlayerProfile::GetCurrentBoxLevel() const {
-    const Ref<IslandVisual> shown = IslandVisual::Current();
-    const int islandIndex = shown ? Island::GetIslandIndex(shown->IslandConfig()) : -1;
+    const Ref<IslandConfig> shown = ShownMap::Island();
+    const int islandIndex = shown ? Island::GetIslandIndex(shown) : -1;
     return islandIndex >= 0 ? islandIndex : std::max(GetNumberOfFinishedIslands() - 1, 0);
 }
 
@@ -198,8 +197,8 @@ bool PlayerProfile::IsIslandFinished(Ref<IslandConfig> islandConfig) const {
 int PlayerProfile::GetNumberOfIslands() {
     // The first island lies under no cloud.
     int count = 1;
-    if (const Ref<ArchipelagoView> map = ArchipelagoView::Instance()) {
-        for (const IslandGroup& group : map->ArchipelagoConfig()->IslandGroups) {
+    if (const Ref<ArchipelagoConfig> archipelago = ShownMap::Archipelago()) {
+        for (const IslandGroup& group : archipelago->IslandGroups) {
             count += group.CloudControllerId.empty() ? 0 : static_cast<int>(group.Islands.size());
         }
     }

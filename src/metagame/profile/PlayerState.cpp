@@ -3,8 +3,8 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/items/CampItem.h"
-#include "ui/map/ArchipelagoView.h"
 
 namespace Vantreel {
 namespace {
@@ -99,15 +99,15 @@ bool PlayerState::HasFinishedIsland(std::string_view islandConfigId) const {
 }
 
 bool PlayerState::HasFinishedAllIslands(std::string_view finishingConfigId) const {
-    const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
-    if (!map) {
+    const Ref<ArchipelagoConfig> archipelago = ShownMap::Archipelago();
+    if (!archipelago) {
         return false;
     }
     const auto isFinished = [&](Ref<IslandConfig> island) {
         return HasFinishedIsland(island->ConfigId()) ||
                (!finishingConfigId.empty() && island->ConfigId() == finishingConfigId);
     };
-    return std::ranges::all_of(map->ArchipelagoConfig()->IslandGroups, [&](const IslandGroup& group) {
+    return std::ranges::all_of(archipelago->IslandGroups, [&](const IslandGroup& group) {
         return group.CloudControllerId.empty() || std::ranges::all_of(group.Islands, isFinished);
     });
 }

@@ -60,7 +60,7 @@ void FreeFlowTutorial::FinishTutorial() {
 
 void FreeFlowTutorial::ShowArrow3D() {
     const Shared<IslandHorde> horde = FreeFlowManager::HordeOfInterest;
-    const Ref<IslandVisual> island = ArchipelagoView::CurrentIsland;
+    const Ref<IslandVisual> island = ArchipelagoView::CurrentIsland();
     if (!horde || !island) {
         return;
     }

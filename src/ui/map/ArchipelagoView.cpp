@@ -18,6 +18,7 @@
 #include "metagame/island/ArchipelagoConfig.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/map/GS_IslandMenu.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
@@ -70,6 +71,15 @@ Ref<ArchipelagoView> ArchipelagoView::Instance() {
     return _Instance;
 }
 
+void ArchipelagoView::SetCurrentIsland(Ref<IslandVisual> visual) {
+    _CurrentIsland = visual;
+    if (visual) {
+        visual->ShowToModel();
+    } else {
+        ShownMap::ShowNoIsland();
+    }
+}
+
 Ref<ChildIdMap> ArchipelagoView::Clouds() {
     const Ref<ArchipelagoView> view = Instance();
     if (!view) {
@@ -85,6 +95,7 @@ Ref<ChildIdMap> ArchipelagoView::Clouds() {
 
 void ArchipelagoView::WhenCreated() {
     _Instance = this;
+    ShownMap::ShowArchipelago(*this, _ArchipelagoConfig, {this, &ArchipelagoView::SetDirty});
     if (!_IslandCamera) {
         const Ref<Camera> main = Camera::Main();
         _IslandCamera = main ? main->GetSceneObject().GetComponent<Vantreel::IslandCamera>() : nullptr;
@@ -193,11 +204,11 @@ void ArchipelagoView::WhenStarted() {
 
 void ArchipelagoView::PlaceCamera() {
     const Island& island = Island::Client();
-    if (CurrentIsland && CurrentIsland->IslandConfig() == island.Config()) {
+    if (_CurrentIsland && _CurrentIsland->IslandConfig() == island.Config()) {
         return;
     }
     if (!island.Config()) {
-        CurrentIsland = nullptr;
+        SetCurrentIsland(nullptr);
         const std::string fallback = _Islands.empty() ? std::string() : ConfigIdOf(_Islands.front());
         const std::string focused = Preferences::GetString(LastFocusedIslandKey, fallback);
         const Ref<IslandVisual> visual = FindIsland(focused);
@@ -206,7 +217,7 @@ void ArchipelagoView::PlaceCamera() {
         }
         return;
     }
-    CurrentIsland = FindIsland(island.Config()->ConfigId());
+    SetCurrentIsland(FindIsland(island.Config()->ConfigId()));
     if (!_IslandCamera) {
         return;
     }
@@ -234,6 +245,7 @@ Vector3 ArchipelagoView::FindCurrentCampPosition() const {
 }
 
 void ArchipelagoView::WhenDestroyed() {
+    ShownMap::Forget(*this);
     // The loops follow no object, so they would go on playing in the next scene.
     _WindHandle.Stop(true);
     _WaterHandle.Stop(true);
@@ -295,11 +307,11 @@ void ArchipelagoView::WhenUpdated() {
     if (!menu || !menu->IsActiveAndEnabled() || ApplicationMain::IsLoadingLevel()) {
         return;
     }
-    if (CurrentIsland) {
+    if (_CurrentIsland) {
         if (!Island::Client().IsValid()) {
             _Dirty = true;
         }
-        if ((PlayerProfile::Client().IslandGoalProgress() >= 1) != CurrentIsland->FinalPhase()) {
+        if ((PlayerProfile::Client().IslandGoalProgress() >= 1) != _CurrentIsland->FinalPhase()) {
             _Dirty = true;
         }
     }
@@ -321,8 +333,8 @@ Routine ArchipelagoView::UpdateDirty() {
             visual->UpdateUI();
         }
     }
-    if (CurrentIsland) {
-        CurrentIsland->SetDirty();
+    if (_CurrentIsland) {
+        _CurrentIsland->SetDirty();
     }
     if (const Ref<ResourceBar> bar = ResourceBar::Instance()) {
         bar->SetGlobalHidden(false);
@@ -330,21 +342,21 @@ Routine ArchipelagoView::UpdateDirty() {
 }
 
 void ArchipelagoView::SetCurrentIslandIfChanged() {
-    const bool hadIsland = static_cast<bool>(CurrentIsland);
+    const bool hadIsland = static_cast<bool>(_CurrentIsland);
     const Island& island = Island::Client();
-    if (CurrentIsland && CurrentIsland->IslandConfig() == island.Config()) {
+    if (_CurrentIsland && _CurrentIsland->IslandConfig() == island.Config()) {
         return;
     }
     if (!island.Config()) {
-        CurrentIsland = nullptr;
+        SetCurrentIsland(nullptr);
         _FinishingIsland = false;
     } else {
-        CurrentIsland = FindIsland(island.Config()->ConfigId());
+        SetCurrentIsland(FindIsland(island.Config()->ConfigId()));
         MoveCameraToPosition(FindCurrentCampPosition(), _IslandCamera ? _IslandCamera->IslandThresholdStart : 1,
                              CampFlightTimeFactor);
     }
-    if (static_cast<bool>(CurrentIsland) != hadIsland) {
-        Signal<>::Fire(IslandStatusChangedSignal{static_cast<bool>(CurrentIsland)});
+    if (static_cast<bool>(_CurrentIsland) != hadIsland) {
+        Signal<>::Fire(IslandStatusChangedSignal{static_cast<bool>(_CurrentIsland)});
     }
 }
 

@@ -53,7 +53,9 @@ public:
     static Ref<ChildIdMap> Clouds();
     /// The island the player lives on; none while the player is on no island. It outlives the scene and then tests as
     /// none.
-    static inline Ref<IslandVisual> CurrentIsland;
+    static Ref<IslandVisual> CurrentIsland() { return _CurrentIsland; }
+    /// Also makes it the island that the map shows to the model (`ShownMap`).
+    static void SetCurrentIsland(Ref<IslandVisual> visual);
 
     Ref<AudioMusicEmitter> Music;
     Ref<AudioCueConfig> WaterAudioCue;
@@ -148,6 +150,7 @@ private:
     bool _FinishingIsland = false;
 
     static inline Ref<ArchipelagoView> _Instance;
+    static inline Ref<IslandVisual> _CurrentIsland;
 };
 
 } // namespace Vantreel

@@ -49,7 +49,7 @@ bool ArchipelagoView::CanFinishIsland() const {
 }
 
 void ArchipelagoView::PlayIslandEndBossDialogs() {
-    const Ref<IslandVisual> current = CurrentIsland;
+    const Ref<IslandVisual> current = _CurrentIsland;
     if (!current || !current->FinalPhase() || current->FinalPhaseDone()) {
         return;
     }
@@ -82,7 +82,7 @@ Routine ArchipelagoView::PlayEndBossDialogsJob() {
 }
 
 void ArchipelagoView::IslandIsDone() {
-    const Ref<IslandVisual> current = CurrentIsland;
+    const Ref<IslandVisual> current = _CurrentIsland;
     _FinishingIsland = true;
     FreeFlowFinishIsland::HasFinishedIsland = true;
     if (current) {

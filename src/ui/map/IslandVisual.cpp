@@ -17,6 +17,7 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandMissionConfig.h"
+#include "metagame/island/ShownMap.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Session.h"
@@ -53,7 +54,7 @@ REFLECT(IslandVisual, type) {
 Random IslandVisual::_RandomFireworks;
 
 Ref<IslandVisual> IslandVisual::Current() {
-    return ArchipelagoView::CurrentIsland;
+    return ArchipelagoView::CurrentIsland();
 }
 
 void IslandVisual::WhenCreated() {
@@ -65,6 +66,7 @@ void IslandVisual::WhenCreated() {
 }
 
 void IslandVisual::WhenDestroyed() {
+    ShownMap::Forget(*this);
     Signal<IslandCamera::IslandCameraLODThresholdEvent>::Event -= {this, &IslandVisual::OnLOD};
 }
 
@@ -84,7 +86,19 @@ void IslandVisual::AddLocationAnimators() {
 void IslandVisual::SetupConfig(Ref<Vantreel::IslandConfig> config, const IslandGroup* group) {
     _IslandConfig = config;
     _Group = group;
+    if (Current() == this) {
+        ShowToModel();
+    }
     UpdateFromConfig();
+}
+
+void IslandVisual::ShowToModel() {
+    ShownMap::ShowIsland(*this, _IslandConfig, {this, &IslandVisual::HordePosition});
+}
+
+std::optional<Vector3> IslandVisual::HordePosition(std::string_view objectId) const {
+    const Ref<IslandHordeView> view = FindVisualObject<IslandHordeView>(objectId);
+    return view ? std::optional(view->GetTransform().Position()) : std::nullopt;
 }
 
 void IslandVisual::UpdateFromConfig() {

@@ -45,7 +45,12 @@ public:
 
     Ref<Vantreel::IslandConfig> IslandConfig() const { return _IslandConfig; }
 
+    /// Tells the model as well while this is the island that the map shows.
     void SetupConfig(Ref<Vantreel::IslandConfig> config, const IslandGroup* group);
+    /// Makes this, with its configuration and its hordes' places, the island that the map shows to the model.
+    void ShowToModel();
+    /// The world position of the view of the horde `objectId`; nothing while it has none.
+    std::optional<Vector3> HordePosition(std::string_view objectId) const;
     void UpdateFromConfig();
     /// Redraws even when the model has not changed.
     void SetDirty();

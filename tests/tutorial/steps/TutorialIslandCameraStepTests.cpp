@@ -62,7 +62,7 @@ protected:
         Step();
         MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
         MetaGameMain::Instance()->SwitchToInitalState();
-        EXPECT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::CurrentIsland; }));
+        EXPECT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::CurrentIsland(); }));
     }
     ~TutorialIslandCameraMapTest() override { MetaGameMain::ClearSessionData(); }
 
@@ -71,7 +71,7 @@ protected:
     static Ref<IslandHordeView> ViewOf(std::string_view horde) {
         Ref<IslandHordeView> view;
         EXPECT_TRUE(StepUntil([&] {
-            view = ArchipelagoView::CurrentIsland->FindVisualObject<IslandHordeView>(horde);
+            view = ArchipelagoView::CurrentIsland()->FindVisualObject<IslandHordeView>(horde);
             return static_cast<bool>(view);
         }));
         return view;

@@ -134,7 +134,7 @@ TEST_F(IslandHudTest, TheMapShowsTheCurrencyBarWithCoinsAndGemsWhateverTheScreen
 
 TEST_F(IslandHudTest, TheCountOfFinishedIslandsShowsOnASharedIslandButNotOnTheTutorialIsland) {
     const Ref<IslandVisual> shown = Make<IslandVisual>("Island");
-    ArchipelagoView::CurrentIsland = shown;
+    ArchipelagoView::SetCurrentIsland(shown);
     const auto islandsBarIn = [&](std::string_view island) {
         MergeIsland(IslandRecord(Json::Object(), island));
         shown->SetupConfig(ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", island)),

@@ -7,6 +7,8 @@
 #include "framework/content/ContentManager.h"
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
+#include "metagame/island/ArchipelagoConfig.h"
+#include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "metagame/map/MetaGameMain.h"
@@ -76,7 +78,7 @@ TEST_F(ArchipelagoViewTest, WithoutAnIslandBuildsEveryIslandHiddenAndLooksAtTheF
         EXPECT_FALSE(island->Enabled());
         EXPECT_EQ(island->GetSceneObject().Name(), "Island_" + island->IslandConfig()->ConfigId());
     }
-    EXPECT_FALSE(ArchipelagoView::CurrentIsland);
+    EXPECT_FALSE(ArchipelagoView::CurrentIsland());
     EXPECT_EQ(Camera()->GroundPos(), Config("Blackmere")->Position);
     EXPECT_EQ(Camera()->_CameraZoom(), 0);
 }
@@ -190,11 +192,47 @@ TEST_F(ArchipelagoViewTest, OnAnIslandLooksAtTheCampOrAtThePendingFight) {
     const Ref<ArchipelagoView> map = LoadMap();
     const Ref<IslandConfig> gullhaven = Config("Gullhaven");
 
-    ASSERT_TRUE(ArchipelagoView::CurrentIsland);
-    EXPECT_EQ(ArchipelagoView::CurrentIsland->IslandConfig(), gullhaven);
+    ASSERT_TRUE(ArchipelagoView::CurrentIsland());
+    EXPECT_EQ(ArchipelagoView::CurrentIsland()->IslandConfig(), gullhaven);
     EXPECT_EQ(Camera()->GroundPos(), gullhaven->ToAbsolutePosition(gullhaven->FindLocation("Dunes")->RelativePosition));
     EXPECT_GE(Camera()->_CameraZoom(), Camera()->IslandThresholdStart);
     EXPECT_TRUE(map->InteractionsAllowed() || map->HasJobs());
+}
+
+TEST_F(ArchipelagoViewTest, TheModelAnswersByWhatTheMapShowsUntilTheMapGoes) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<IslandConfig> gullhaven = Config("Gullhaven");
+    const std::string blackmere = Config("Blackmere")->ConfigId();
+    // Gullhaven is the second island of the sample archipelago; Blackmere lies alone under clouds.
+    const auto expectShown = [&](bool shown) {
+        EXPECT_EQ(IslandConfig::Current(), shown ? gullhaven : nullptr);
+        EXPECT_EQ(Island::GetIslandIndex(gullhaven), shown ? 1 : -1);
+        EXPECT_EQ(Profile().GetCurrentBoxLevel(), shown ? 1 : 0);
+        EXPECT_EQ(PlayerProfile::GetNumberOfIslands(), shown ? 2 : 1);
+        EXPECT_EQ(Profile().WillHaveFinishedAllIslands(blackmere), shown);
+    };
+    expectShown(false);
+
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(ArchipelagoView::CurrentIsland());
+    expectShown(true);
+
+    ContentManager::LoadScene("Empty");
+    Step();
+    ASSERT_FALSE(map);
+    expectShown(false);
+}
+
+TEST_F(ArchipelagoViewTest, AnIslandGroupUnlockedInTheModelRedrawsTheMap) {
+    MergeIsland(OwnCampAt("Dunes"));
+    const Ref<ArchipelagoView> map = LoadMap();
+    ASSERT_TRUE(StepUntil([&] { return !map->HasJobs(); }));
+    Step();
+    ASSERT_FALSE(map->HasJobs());
+
+    map->ArchipelagoConfig()->IslandGroups.back().Unlock();
+    Step();
+    EXPECT_TRUE(map->HasJobs());
 }
 
 TEST_F(ArchipelagoViewTest, APendingFightResultHoldsTheCameraOverTheFoughtHordeAndBlocksTaps) {
@@ -275,7 +313,7 @@ TEST_F(ArchipelagoViewTest, AFinishRunsItsStepsInOrderAndTheOpenedCloudsStayOpen
         if (box && box->ShowingOrShown()) {
             box->NextClicked();
         }
-        note("refresh", !ArchipelagoView::CurrentIsland);
+        note("refresh", !ArchipelagoView::CurrentIsland());
         note("clouds", ServerSavegame::GetInt("Clouds_Blackmere") == 1);
     }
     ASSERT_TRUE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown());

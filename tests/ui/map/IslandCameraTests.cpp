@@ -162,7 +162,7 @@ protected:
         ContentManager::LoadSceneAdditive("Archipelago");
         Step();
         Config = ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
-        Visual = ArchipelagoView::CurrentIsland;
+        Visual = ArchipelagoView::CurrentIsland();
         Rest();
     }
 

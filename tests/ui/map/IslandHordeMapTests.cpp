@@ -6,6 +6,8 @@
 #include "framework/content/ContentManager.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandHorde.h"
+#include "metagame/map/SessionData.h"
 #include "network/session/Session.h"
 #include "support/IslandTest.h"
 #include "support/MathMatchers.h"
@@ -30,7 +32,7 @@ protected:
         Visual->SetupConfig(Config, nullptr);
         // Its own redraw, which waits for the island HUD, stays off; its views run.
         Visual->SetEnabled(false);
-        ArchipelagoView::CurrentIsland = Visual;
+        ArchipelagoView::SetCurrentIsland(Visual);
         ContentManager::Instantiate<SceneObject>("Assets/Prefabs/Level/Input.prefab");
     }
 
@@ -111,6 +113,23 @@ TEST_F(IslandHordeMapTest, AWalkingHordeStandsOnTheNodeOfItsProgress) {
         EXPECT_EQ(view->CurrentRoadIdxPosition(), node) << id;
         EXPECT_THAT(view->GetTransform().Position(), IsWithin(1e-3f, NodeAt(0, node))) << "placed at once: " << id;
     }
+}
+
+TEST_F(IslandHordeMapTest, AFightStartsWhereTheShownIslandHasItsHordeAndElseAtTheHordesLocation) {
+    Populate({Walking("half", "Chapel", "Market", RoadHours() / 2)});
+    const Vector3 onRoad = Place({"half"}).front()->GetTransform().Position();
+    const Shared<IslandHorde> horde = Client().Hordes().front();
+    const Vector3 atLocation = Config->GetAbsolutePositionForFindLocation("Chapel", false);
+    ASSERT_GT(Vector3::Distance(onRoad, atLocation), 1);
+    const auto foughtAt = [&] { return horde->GetMetaGameParameters()->MissionLocationPosition; };
+
+    EXPECT_EQ(foughtAt(), onRoad);
+    ArchipelagoView::SetCurrentIsland(nullptr);
+    EXPECT_EQ(foughtAt(), atLocation) << "no island is shown";
+    ArchipelagoView::SetCurrentIsland(Visual);
+    EXPECT_EQ(foughtAt(), onRoad);
+    DestroyImmediate(Visual->GetSceneObject());
+    EXPECT_EQ(foughtAt(), atLocation) << "the shown island is gone";
 }
 
 TEST_F(IslandHordeMapTest, HordesOfOneRedrawNeverShareANodeWhileOneIsFree) {

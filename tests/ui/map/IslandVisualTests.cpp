@@ -21,10 +21,10 @@ protected:
         IslandHud::Show();
         _Visual = Make<IslandVisual>("Island_Gullhaven");
         _Visual->SetupConfig(ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset"), nullptr);
-        ArchipelagoView::CurrentIsland = _Visual;
+        ArchipelagoView::SetCurrentIsland(_Visual);
     }
 
-    ~IslandVisualTest() override { ArchipelagoView::CurrentIsland = nullptr; }
+    ~IslandVisualTest() override { ArchipelagoView::SetCurrentIsland(nullptr); }
 
     static Json H(std::string id, std::string location) {
         return Horde(std::move(id), std::move(location), "Camp_Stragglers", Json::Object({{"hordeLevel", 1}}));

@@ -24,11 +24,11 @@ protected:
         IslandHud::Show();
         _Visual = Make<IslandVisual>("Island_Gullhaven");
         _Visual->SetupConfig(ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset"), nullptr);
-        ArchipelagoView::CurrentIsland = _Visual;
+        ArchipelagoView::SetCurrentIsland(_Visual);
         MergeIsland(IslandRecord());
     }
 
-    ~LastSessionProcesingTest() override { ArchipelagoView::CurrentIsland = nullptr; }
+    ~LastSessionProcesingTest() override { ArchipelagoView::SetCurrentIsland(nullptr); }
 
     /// A won fight against a horde that is gone, fought at `Fought`.
     static Shared<SessionData> WonFight() {

@@ -92,7 +92,7 @@ void TutorialMoveCameraToHorde::SetUp() {
     _IsInitialized = true;
     _Finished = false;
     Vector3 target = config->ToAbsolutePosition(location->RelativePosition);
-    if (const Ref<IslandVisual> shown = ArchipelagoView::CurrentIsland) {
+    if (const Ref<IslandVisual> shown = ArchipelagoView::CurrentIsland()) {
         if (const Ref<IslandHordeView> hordeView = shown->FindVisualObject<IslandHordeView>(horde->ObjectID)) {
             target = hordeView->GetTransform().Position();
         }

@@ -53,7 +53,7 @@ bool TutorialStartHorde::Run() {
 }
 
 void TutorialStartHorde::ShowArrow3D() {
-    const Ref<IslandVisual> shown = ArchipelagoView::CurrentIsland;
+    const Ref<IslandVisual> shown = ArchipelagoView::CurrentIsland();
     const Ref<ArchipelagoView> archipelago = ArchipelagoView::Instance();
     if (!shown) {
         return;

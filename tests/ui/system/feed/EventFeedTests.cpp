@@ -180,7 +180,7 @@ TEST_F(EventFeedTest, ARowShowsTheUnknownPlayerUntilTheNameArrives) {
 TEST_F(EventFeedTest, ATapActsByTheKindOfEvent) {
     const Ref<IslandVisual> visual = Make<IslandVisual>("Island_Gullhaven");
     visual->SetupConfig(ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset"), nullptr);
-    ArchipelagoView::CurrentIsland = visual;
+    ArchipelagoView::SetCurrentIsland(visual);
     Island(Json::Array({Joined("joined", 5, Profile().Id()),
                         Event("vote", 6,
                               Json::Object({{"$type", "Vantreel.MetaGame.KickVoteStartIslandEvent"},
@@ -210,7 +210,7 @@ TEST_F(EventFeedTest, ATapActsByTheKindOfEvent) {
     EXPECT_FALSE(KickPlayerDialog::Instance()->ShowingOrShown()) << "without a running vote no dialog opens";
     StepSeconds(1.5f);
     EXPECT_FALSE(joinedRow->HighlightBG->GetSceneObject().ActiveSelf()) << "the deselected row has faded out";
-    ArchipelagoView::CurrentIsland = nullptr;
+    ArchipelagoView::SetCurrentIsland(nullptr);
 }
 
 TEST_F(EventFeedTest, AKickVoteStartOpensTheKickDialogWhileTheVoteRuns) {
@@ -301,7 +301,7 @@ TEST_F(EventFeedTest, DraggingNearTheEndAsksForTheNextPageAndAddsOnlyEventsNotSh
 TEST_F(EventFeedTest, ARaidLightsAFireAtTheCampWhileItIsNewOrOnTheOwnCamp) {
     const Ref<IslandVisual> visual = Make<IslandVisual>("Island_Gullhaven");
     visual->SetupConfig(ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset"), nullptr);
-    ArchipelagoView::CurrentIsland = visual;
+    ArchipelagoView::SetCurrentIsland(visual);
     const auto raid = [](std::string id, int secondsAgo, std::string playerId) {
         return Json::Object({{"$type", "Vantreel.MetaGame.PlayerCampRaidEvent"},
                              {"objectId", std::move(id)},
@@ -324,7 +324,7 @@ TEST_F(EventFeedTest, ARaidLightsAFireAtTheCampWhileItIsNewOrOnTheOwnCamp) {
     EXPECT_EQ(own->NoticeTime, Session::ServerTime());
     EXPECT_EQ(own->IslandId, "isle");
     EXPECT_EQ(Badge(), 3);
-    ArchipelagoView::CurrentIsland = nullptr;
+    ArchipelagoView::SetCurrentIsland(nullptr);
 }
 
 } // namespace

@@ -36,13 +36,13 @@ protected:
     ProgressWidgetTest() {
         _Visual = Make<IslandVisual>("Island_Gullhaven");
         _Visual->SetupConfig(Gullhaven(), nullptr);
-        ArchipelagoView::CurrentIsland = _Visual;
+        ArchipelagoView::SetCurrentIsland(_Visual);
         MergeIsland(IslandRecord());
         IslandHud::Show();
         SettleMenus();
     }
 
-    ~ProgressWidgetTest() override { ArchipelagoView::CurrentIsland = nullptr; }
+    ~ProgressWidgetTest() override { ArchipelagoView::SetCurrentIsland(nullptr); }
 
     static Ref<IslandConfig> Gullhaven() {
         return ContentManager::Load<IslandConfig>("Assets/GameDesign/Islands/Gullhaven.asset");
