@@ -6,7 +6,7 @@
 #include "tutorial/TutorialCondition.h"
 #include "tutorial/conditions/TutorialBuildAction.h"
 #include "ui/menus/UIManager.h"
-#include "ui/shop/TargetedOfferPopUp.h"
+#include "ui/shop/offers/TargetedOfferPopUp.h"
 
 namespace Vantreel {
 

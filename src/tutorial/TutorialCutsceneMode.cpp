@@ -5,10 +5,10 @@
 #include "game/session/GameMain.h"
 #include "game/session/InputController.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/TutorialHud.h"
 #include "ui/menus/UIManager.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 

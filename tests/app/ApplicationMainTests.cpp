@@ -25,7 +25,7 @@
 #include "network/session/Session.h"
 #include "platform/telemetry/MemoryTracker.h"
 #include "support/GameTest.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/system/LoadingScreen.h"
 
 namespace Vantreel {

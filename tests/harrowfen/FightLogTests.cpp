@@ -7,7 +7,7 @@
 #include "game/session/GS_Action.h"
 #include "game/session/GameMain.h"
 #include "support/GameTest.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Host {
 namespace {

@@ -15,7 +15,7 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "tutorial/Tutorial.h"
 #include "ui/campbuilding/TrapEditOverheadUI.h"
-#include "ui/shop/ResourceCollectEffectsManager.h"
+#include "ui/currency/ResourceCollectEffectsManager.h"
 
 namespace Vantreel {
 namespace {

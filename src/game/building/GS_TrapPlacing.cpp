@@ -30,11 +30,11 @@
 #include "tutorial/Tutorial.h"
 #include "ui/campbuilding/BuildTrapMenu.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/UIManager.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 

@@ -28,11 +28,11 @@
 #include "tutorial/FreeFlowManager.h"
 #include "tutorial/IslandTutorialManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/BattleInfo.h"
 #include "ui/hud/NotificationArrowController.h"
 #include "ui/hud/WorldWidgetCanvas.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 

@@ -13,8 +13,8 @@
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
 #include "tutorial/freeflow/FreeFlowTriggers.h"
-#include "ui/shop/RewardsMenu.h"
-#include "ui/shop/TargetedOfferPopUp.h"
+#include "ui/shop/offers/TargetedOfferPopUp.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/system/popups/CrossPromotionPopup.h"
 #include "ui/system/popups/EnterPlayernamePopUp.h"
 

@@ -9,7 +9,7 @@
 #include "ui/campbuilding/ShipTrapsMenu.h"
 #include "ui/loadout/GameItemMainInfoScreen.h"
 #include "ui/menus/UIManager.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 
 namespace Vantreel {
 

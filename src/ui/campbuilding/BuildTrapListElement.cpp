@@ -35,7 +35,7 @@
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
 #include "ui/menus/stack/UIBackgroundEventHandler.h"
-#include "ui/shop/SpendableCostListElement.h"
+#include "ui/shop/store/SpendableCostListElement.h"
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 

@@ -13,7 +13,7 @@
 #include "metagame/shop/TargetedOfferSystem.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {

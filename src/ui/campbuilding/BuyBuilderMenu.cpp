@@ -7,7 +7,7 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/campbuilding/BuilderElement.h"
 #include "ui/menus/LocalizeTextAssigner.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

@@ -7,7 +7,7 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Vantreel {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 
 namespace Vantreel::ShipMenuLists {
 

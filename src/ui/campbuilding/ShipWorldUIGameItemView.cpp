@@ -13,7 +13,7 @@
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/widgets/UINonStyledButton.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
 namespace Vantreel {

@@ -3,7 +3,7 @@
 #include "framework/core/SafeDelegate.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Vantreel {
 

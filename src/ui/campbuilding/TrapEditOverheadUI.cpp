@@ -29,6 +29,7 @@
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIGameUtils.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
 
 namespace Vantreel {
 

@@ -23,8 +23,8 @@
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/OpenBoxScreen.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Vantreel {
 

@@ -17,7 +17,7 @@
 #include "ui/hud/NotificationArrowController.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {

@@ -16,7 +16,7 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

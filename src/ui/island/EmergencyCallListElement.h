@@ -2,7 +2,7 @@
 
 #include "framework/statemachines/ActivityState.h"
 #include "ui/menus/UIListElement.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Engine {
 class Image;

@@ -35,7 +35,7 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/offers/SpendGemsPopup.h"
 #include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {

@@ -32,7 +32,7 @@
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
 #include "ui/menus/stack/WindowSettings.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Vantreel {
 

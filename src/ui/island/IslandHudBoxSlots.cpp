@@ -4,7 +4,7 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "tutorial/IslandTutorialManager.h"
 #include "ui/island/IslandHud.h"
-#include "ui/shop/BoxListElement.h"
+#include "ui/shop/boxes/BoxListElement.h"
 
 namespace Vantreel {
 

@@ -18,7 +18,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/OpenBoxScreen.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
 #include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {

@@ -32,8 +32,9 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/RewardsMenu.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
+#include "ui/shop/rewards/RewardsMenu.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

@@ -24,6 +24,7 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
 
 namespace Vantreel {
 

@@ -38,6 +38,7 @@
 #include "ui/menus/UIList.h"
 #include "ui/menus/UIManager.h"
 #include "ui/menus/items/UIItemSortingUtils.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
 
 namespace Vantreel {
 

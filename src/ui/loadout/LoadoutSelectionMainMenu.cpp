@@ -24,6 +24,7 @@
 #include "metagame/profile/OperationData.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/errors/ErrorResponse.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/hud/controls/CompanionHeroData.h"
 #include "ui/island/HordeItemElement.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
@@ -39,7 +40,7 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/ResourceBar.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
 
 namespace Vantreel {
 

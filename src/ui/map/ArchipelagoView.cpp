@@ -22,6 +22,7 @@
 #include "metagame/map/GS_IslandMenu.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/map/ChildIdMap.h"
@@ -29,7 +30,6 @@
 #include "ui/map/IslandCamera.h"
 #include "ui/map/IslandGroupView.h"
 #include "ui/map/IslandVisual.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 

@@ -22,8 +22,8 @@
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIManager.h"
-#include "ui/shop/OpenBoxScreen.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/system/popups/EndOfContentPopup.h"
 #include "ui/system/popups/TextPopup.h"
 

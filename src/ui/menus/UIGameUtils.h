@@ -13,13 +13,8 @@ class BaseGameItem;
 class GameItemConfigIdentifier;
 class GarbageReducedString;
 class PurchaseCost;
-enum class PlaceCampItemError : std::int32_t;
-enum class PurchaseItemError : std::int32_t;
 struct GameItemReward;
 struct HordeItemModel;
-template <class Code>
-struct TryPricedResult;
-struct TryUpgradeResult;
 
 } // namespace Vantreel
 
@@ -52,18 +47,6 @@ std::string ToStringHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree
 /// The largest unit that is not zero, and the one below it.
 std::string ToStringDynamicDHHMMSS_Localized(TimeSpan time, GarbageReducedString* gbFree = nullptr,
                                              bool hideLowerNumberIfZero = false);
-
-/// Goes ahead with an operation, paying that many gems for what is missing.
-using SpendCallback = Callback<void(int gems)>;
-
-// These react to a `CheckIfCan...` test: they go ahead at once with 0 gems, offer to make up for what is missing in the
-// spend-gems pop-up, or do nothing.
-void HandlePurchaseResults(const TryPricedResult<PurchaseItemError>& purchaseResult, const BaseGameItem& item,
-                           const SpendCallback& purchaseCallback);
-void HandleUpgradeResults(const TryUpgradeResult& tryUpgradeResult, const BaseGameItem& item,
-                          const SpendCallback& startUpgradeCallback);
-void HandlePlacingResults(const TryPricedResult<PlaceCampItemError>& placeResult, const BaseGameItem& item,
-                          const SpendCallback& startUpgradeCallback);
 
 std::vector<GameItemReward> ConvertSpendableCostToRewardList(const PurchaseCost& cost);
 PurchaseCost ConvertRewardListToSpendableCost(const std::vector<GameItemReward>& rewardList);

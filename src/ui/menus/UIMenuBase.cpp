@@ -8,8 +8,8 @@
 #include "framework/core/Dbg.h"
 #include "framework/signals/Signal.h"
 #include "framework/statemachines/StateTransitionTween.h"
+#include "ui/currency/ResourceBarSpawner.h"
 #include "ui/menus/stack/UIManagerInternal.h"
-#include "ui/shop/ResourceBarSpawner.h"
 
 namespace Vantreel {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/session/InputController.h"
 #include "metagame/items/BoxItemConfig.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/shop/BoxContentListElement.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/boxes/BoxContentListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 
 namespace Vantreel {
 namespace {

@@ -11,13 +11,13 @@
 #include "metagame/island/IslandMissionConfig.h"
 #include "metagame/items/BoxItemConfig.h"
 #include "metagame/map/MetaGameMain.h"
+#include "ui/currency/ResourceBar.h"
+#include "ui/currency/ResourceCollectEffectsManager.h"
 #include "ui/island/IslandHud.h"
 #include "ui/map/GlobalIslandVisualConfig.h"
 #include "ui/map/IslandHordeView.h"
 #include "ui/menus/GlobalUIConfig.h"
-#include "ui/shop/BoxListElement.h"
-#include "ui/shop/ResourceBar.h"
-#include "ui/shop/ResourceCollectEffectsManager.h"
+#include "ui/shop/boxes/BoxListElement.h"
 
 namespace Vantreel {
 

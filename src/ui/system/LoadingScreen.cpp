@@ -16,10 +16,10 @@
 #include "game/session/GameMainParameters.h"
 #include "metagame/island/GameModeConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/hud/GamePlayHintUI.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIUtils.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 namespace {

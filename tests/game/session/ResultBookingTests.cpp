@@ -11,7 +11,7 @@
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
 #include "ui/menus/LocalizeTextAsset.h"
-#include "ui/shop/TargetedOfferPopUp.h"
+#include "ui/shop/offers/TargetedOfferPopUp.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 #include <gmock/gmock.h>

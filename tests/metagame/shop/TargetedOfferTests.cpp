@@ -11,9 +11,10 @@
 #include "support/MenuParts.h"
 #include "support/ProfileTest.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/shop/RewardsMenu.h"
-#include "ui/shop/SpendGemsPopup.h"
-#include "ui/shop/TargetedOfferPopUp.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
+#include "ui/shop/offers/SpendGemsPopup.h"
+#include "ui/shop/offers/TargetedOfferPopUp.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 
 namespace Vantreel {
 namespace {

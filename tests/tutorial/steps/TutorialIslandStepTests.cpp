@@ -11,7 +11,7 @@
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
 #include "ui/island/IslandHud.h"
 #include "ui/menus/UIButtonBase.h"
-#include "ui/shop/BoxListElement.h"
+#include "ui/shop/boxes/BoxListElement.h"
 #include "ui/shop/cards/GachaCardOverview.h"
 #include "ui/shop/cards/GachaItemCardElement.h"
 

@@ -19,7 +19,7 @@
 #include "ui/campbuilding/ShipWorldUIGameItemView.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/menus/UIButton.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
 #include <gmock/gmock.h>

@@ -13,7 +13,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/stack/WindowSettings.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 #include <gmock/gmock.h>
 

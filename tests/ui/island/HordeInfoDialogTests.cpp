@@ -17,7 +17,7 @@
 #include "ui/island/NoRewardsWarningDialog.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 #include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>

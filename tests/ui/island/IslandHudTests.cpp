@@ -8,13 +8,13 @@
 #include "metagame/items/BoxItem.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "support/IslandScreensTest.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/island/IslandHud.h"
 #include "ui/map/ArchipelagoView.h"
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/UIList.h"
 #include "ui/menus/widgets/NotificationButton.h"
-#include "ui/shop/BoxListElement.h"
-#include "ui/shop/ResourceBar.h"
+#include "ui/shop/boxes/BoxListElement.h"
 #include "ui/system/DefaultTooltip.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "support/MenuParts.h"
 #include "support/TestScreen.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
-#include "ui/shop/ResourceBar.h"
+#include "ui/currency/ResourceBar.h"
 
 namespace Vantreel {
 namespace {

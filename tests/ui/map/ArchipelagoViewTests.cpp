@@ -24,7 +24,7 @@
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
-#include "ui/shop/OpenBoxScreen.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
 #include "ui/system/NetworkErrorPopup.h"
 #include <gmock/gmock.h>
 

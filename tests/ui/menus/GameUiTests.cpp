@@ -14,7 +14,8 @@
 #include "ui/menus/UIGameUtils.h"
 #include "ui/menus/items/UIItemDataSetter.h"
 #include "ui/menus/items/UIItemSortingUtils.h"
-#include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
+#include "ui/shop/offers/SpendGemsPopup.h"
 
 namespace Vantreel {
 namespace {

@@ -5,12 +5,12 @@
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/map/SessionData.h"
 #include "support/IslandTest.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/island/IslandHud.h"
 #include "ui/map/ArchipelagoView.h"
 #include "ui/map/GlobalIslandVisualConfig.h"
 #include "ui/map/IslandHordeView.h"
 #include "ui/map/IslandVisual.h"
-#include "ui/shop/ResourceBar.h"
 
 namespace Vantreel {
 namespace {

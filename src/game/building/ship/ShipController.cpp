@@ -29,7 +29,7 @@
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/system/IntroTrapZombieScreen.h"
 
 namespace Vantreel {

@@ -9,8 +9,8 @@
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/steps/island/TutorialIslandHint.h"
 #include "ui/island/IslandHud.h"
-#include "ui/shop/BoxListElement.h"
-#include "ui/shop/UnlockingBoxPopup.h"
+#include "ui/shop/boxes/BoxListElement.h"
+#include "ui/shop/boxes/UnlockingBoxPopup.h"
 
 namespace Vantreel {
 

@@ -27,6 +27,7 @@
 #include "ui/shop/cards/GachaItemCelebrateScreen.h"
 #include "ui/shop/cards/GachaItemInfoScreen.h"
 #include "ui/shop/cards/GachaItemUpgradingPopup.h"
+#include "ui/shop/offers/SpendGemsOffers.h"
 
 namespace Vantreel {
 

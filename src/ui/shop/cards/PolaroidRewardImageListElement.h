@@ -2,7 +2,7 @@
 
 #include "ui/loadout/MenuCharacter.h"
 #include "ui/menus/UIListElement.h"
-#include "ui/shop/GameItemRewardUIModel.h"
+#include "ui/shop/rewards/GameItemRewardUIModel.h"
 
 namespace Engine {
 class Image;

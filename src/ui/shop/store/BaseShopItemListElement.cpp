@@ -10,17 +10,17 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/PremiumPassConfig.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIExtensions.h"
-#include "ui/shop/BuyGemsPopup.h"
-#include "ui/shop/PremiumModeConfirmation.h"
-#include "ui/shop/ResourceBar.h"
-#include "ui/shop/RewardsMenu.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/rewards/RewardsMenu.h"
+#include "ui/shop/store/BuyGemsPopup.h"
+#include "ui/shop/store/PremiumModeConfirmation.h"
 #include "ui/shop/store/PurchaseConfirmationPopUp.h"
 #include "ui/shop/store/ShopPurchaseRouting.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 namespace {

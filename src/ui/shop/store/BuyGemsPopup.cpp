@@ -1,4 +1,4 @@
-#include "ui/shop/BuyGemsPopup.h"
+#include "ui/shop/store/BuyGemsPopup.h"
 
 #include "framework/signals/Signal.h"
 #include "metagame/shop/IapController.h"

@@ -9,9 +9,9 @@
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/OfferItemElement.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/offers/OfferItemElement.h"
 #include "ui/shop/store/PurchaseConfirmationPopUp.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/widgets/LayoutComponents.h"
 

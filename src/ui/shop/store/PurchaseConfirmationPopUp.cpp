@@ -8,8 +8,8 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
 #include "ui/menus/stack/WindowSettings.h"
-#include "ui/shop/BoxContentListElement.h"
-#include "ui/shop/RewardListElement.h"
+#include "ui/shop/boxes/BoxContentListElement.h"
+#include "ui/shop/rewards/RewardListElement.h"
 #include "ui/shop/store/ShopPurchaseRouting.h"
 
 namespace Vantreel {

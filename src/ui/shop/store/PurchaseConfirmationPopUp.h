@@ -2,7 +2,7 @@
 
 #include "framework/statemachines/ActivityState.h"
 #include "ui/menus/UIMenu.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

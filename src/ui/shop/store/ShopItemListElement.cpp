@@ -11,8 +11,8 @@
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIExtensions.h"
-#include "ui/shop/ShopUi.h"
 #include "ui/shop/store/PurchaseConfirmationPopUp.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

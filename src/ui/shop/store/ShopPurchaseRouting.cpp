@@ -5,10 +5,10 @@
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/ShopItem.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/shop/ResourceBar.h"
-#include "ui/shop/ShopUi.h"
-#include "ui/shop/SpendGemsPopup.h"
+#include "ui/shop/offers/SpendGemsPopup.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel::ShopPurchaseRouting {
 namespace {

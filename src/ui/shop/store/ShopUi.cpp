@@ -1,4 +1,4 @@
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 #include "app/ApplicationMain.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
@@ -23,9 +23,9 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/OfferItemElement.h"
-#include "ui/shop/OpenBoxScreen.h"
-#include "ui/shop/RewardsMenu.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
+#include "ui/shop/offers/OfferItemElement.h"
+#include "ui/shop/rewards/RewardsMenu.h"
 #include "ui/shop/store/PurchaseConfirmationPopUp.h"
 #include "ui/shop/store/TabListElement.h"
 #include "ui/system/NetworkErrorPopup.h"

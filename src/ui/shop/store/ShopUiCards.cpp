@@ -10,8 +10,8 @@
 #include "network/session/Session.h"
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIGameUtils.h"
-#include "ui/shop/OpenBoxScreen.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/boxes/OpenBoxScreen.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 namespace {

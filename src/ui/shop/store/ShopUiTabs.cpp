@@ -8,7 +8,7 @@
 #include "metagame/shop/ShopItem.h"
 #include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/shop/store/TabListElement.h"
 #include "ui/system/DefaultTooltip.h"
 

@@ -6,7 +6,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/store/ShopUi.h"
 
 namespace Vantreel {
 

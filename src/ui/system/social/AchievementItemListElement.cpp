@@ -11,9 +11,9 @@
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/items/BaseGameItemConfig.h"
 #include "metagame/items/GameItemConfig.h"
+#include "ui/currency/ResourceCollectEffectsManager.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIButton.h"
-#include "ui/shop/ResourceCollectEffectsManager.h"
 #include "ui/system/widgets/SimpleProgressBar.h"
 
 namespace Vantreel {

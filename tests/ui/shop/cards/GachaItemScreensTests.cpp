@@ -13,13 +13,13 @@
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/SpendGemsPopup.h"
 #include "ui/shop/cards/GachaCardStats.h"
 #include "ui/shop/cards/GachaItemCardPreviewIslandElement.h"
 #include "ui/shop/cards/GachaItemCelebrateScreen.h"
 #include "ui/shop/cards/GachaItemInfoScreen.h"
 #include "ui/shop/cards/GachaItemUpgradingPopup.h"
 #include "ui/shop/cards/RewardItemPhotoListElement.h"
+#include "ui/shop/offers/SpendGemsPopup.h"
 #include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {

@@ -7,11 +7,11 @@
 #include "metagame/items/InventoryItem.h"
 #include "support/ItemsTest.h"
 #include "support/MenuParts.h"
+#include "ui/currency/CurrencyIconAnimatedElement.h"
 #include "ui/menus/widgets/UINonStyledButton.h"
-#include "ui/shop/CurrencyIconAnimatedElement.h"
-#include "ui/shop/GameItemRewardUIModel.h"
 #include "ui/shop/cards/PolaroidRewardImageListElement.h"
 #include "ui/shop/cards/RewardItemPhotoListElement.h"
+#include "ui/shop/rewards/GameItemRewardUIModel.h"
 
 namespace Vantreel {
 namespace {

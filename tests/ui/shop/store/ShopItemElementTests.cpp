@@ -10,13 +10,13 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/BuyGemsPopup.h"
-#include "ui/shop/OfferItemElement.h"
-#include "ui/shop/PremiumModeConfirmation.h"
-#include "ui/shop/RewardsMenu.h"
-#include "ui/shop/ShopUi.h"
+#include "ui/shop/offers/OfferItemElement.h"
+#include "ui/shop/rewards/RewardsMenu.h"
+#include "ui/shop/store/BuyGemsPopup.h"
+#include "ui/shop/store/PremiumModeConfirmation.h"
 #include "ui/shop/store/PurchaseConfirmationPopUp.h"
 #include "ui/shop/store/ShopItemListElement.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/shop/store/SpendableCostElement.h"
 
 namespace Vantreel {

@@ -6,11 +6,11 @@
 #include "network/session/Session.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
+#include "ui/currency/CurrencyIconAnimatedElement.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/island/IslandHud.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
-#include "ui/shop/CurrencyIconAnimatedElement.h"
-#include "ui/shop/ResourceBar.h"
 #include "ui/system/feed/GameEventElement.h"
 #include "ui/system/social/EventInfoUI.h"
 
