@@ -1,10 +1,6 @@
 #include "ui/loadout/HeroScreenWeaponsMenu.h"
 
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/events/PointerEvents.h"
 #include "framework/core/Dbg.h"
-#include "framework/signals/Signal.h"
-#include "framework/util/TextUtils.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/items/InventoryItem.h"
@@ -12,39 +8,18 @@
 #include "metagame/items/heroes/PlayerHeroSetup.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/SessionSignals.h"
-#include "ui/island/HordeItemElement.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
-#include "ui/loadout/HeroScreenMenu.h"
-#include "ui/loadout/LoadoutPickers.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
-#include "ui/menus/UIGameUtils.h"
-#include "ui/menus/UIList.h"
 
 namespace Vantreel {
 
 REFLECT(HeroScreenWeaponsMenu, type) {
-    type.FIELD(GameItems3DView)
-        .FIELD(WeaponName)
+    type.FIELD(WeaponName)
         .FIELD(WeaponDesc)
         .FIELD(UnlockItemRequiredText)
         .FIELD(UnlockHeroRequiredText)
-        .FIELD(UnlockRequirementText)
-        .FIELD(SelectButton)
-        .FIELD(RarityLevelText)
-        .FIELD(_DamageTypeObject)
-        .FIELD(_LoadoutPowerAmount)
-        .FIELD(_DamageTypeList)
-        .FIELD(BasicStats)
-        .FIELD(ProsCons)
-        .FIELD(ItemState)
-        .HANDLER(EXTERN_StartDragMoving)
-        .HANDLER(EXTERN_ProcessDragMoving)
-        .HANDLER(EXTERN_EndDragMoving)
-        .HANDLER(EXTERN_OnSwipeRight)
-        .HANDLER(EXTERN_OnSwipeLeft)
-        .HANDLER(EXTERN_OnSelectButtonPressed)
-        .HANDLER(EXTERN_OnBackClicked);
+        .HANDLER(EXTERN_OnSelectButtonPressed);
 }
 
 namespace {
@@ -53,44 +28,21 @@ PlayerProfile& Profile() {
     return PlayerProfile::Client();
 }
 
-bool ShowingOrNext(EMenuVisibility visibility) {
-    return visibility == EMenuVisibility::Showing || visibility == EMenuVisibility::Shown;
-}
-
 } // namespace
 
-void HeroScreenWeaponsMenu::WhenCreated() {
-    Super::WhenCreated();
-    _ItemState = ActivityState<EItemState>(ItemState);
-}
-
-void HeroScreenWeaponsMenu::WhenDestroyed() {
-    Signal<RequestBusyChangedSignal>::Event -= {this, &HeroScreenWeaponsMenu::BusyChanged};
-    Super::WhenDestroyed();
-}
-
-void HeroScreenWeaponsMenu::OnShowing(const DataModel& model) {
-    _DataModel = model;
-    if (GameItems3DView) {
-        GameItems3DView->GetSceneObject().SetActive(true);
+void HeroScreenWeaponsMenu::PickFromSetup() {
+    _CurrSelectedItemId = BaseGameItemConfig::IdOf(_DataModel.LocalSetup->SelectedWeaponConfig);
+    if (!_CurrSelectedItemId.IsValid()) {
+        _CurrSelectedItemId = _DataModel.LocalSetup->SelectedWeaponConfigId;
     }
-    Super::OnShowing(model);
-    if (!_DataModel.LocalSetup) {
-        return;
-    }
-    _CurrSelectedWeaponConfId = BaseGameItemConfig::IdOf(_DataModel.LocalSetup->SelectedWeaponConfig);
-    if (!_CurrSelectedWeaponConfId.IsValid()) {
-        _CurrSelectedWeaponConfId = _DataModel.LocalSetup->SelectedWeaponConfigId;
-    }
-    BusyChanged({});
-    Signal<RequestBusyChangedSignal>::Event += {this, &HeroScreenWeaponsMenu::BusyChanged};
+    ListenToRequests();
     Refresh();
     InitCarouselView();
 }
 
 void HeroScreenWeaponsMenu::InitCarouselView() {
     const Ref<PlayerHeroConfig> hero = PlayerHeroLibrary::FindHeroConfig(_DataModel.LocalSetup->HeroConfigId);
-    _CarouselItems = MakeShared<LoadoutPickers::Items>();
+    _CarouselItems = MakeShared<Items>();
     if (hero) {
         std::ranges::copy_if(hero->Weapons, std::back_inserter(*_CarouselItems),
                              [](const Ref<BaseGameItemConfig>& weapon) { return static_cast<bool>(weapon); });
@@ -100,11 +52,10 @@ void HeroScreenWeaponsMenu::InitCarouselView() {
         return;
     }
     LoadoutPickers::SortAndFillUp(*_CarouselItems);
-    const Ref<GameItemConfig> selected =
-        GameItemsLibrary::Instance().GetItem(_CurrSelectedWeaponConfId).As<GameItemConfig>();
+    const Ref<GameItemConfig> selected = GameItemsLibrary::Instance().GetItem(_CurrSelectedItemId).As<GameItemConfig>();
     if (!selected) {
         Dbg::Error("Weapon Carousel expects only Weapon items to show, but item with id {0} was given!",
-                   _CurrSelectedWeaponConfId);
+                   _CurrSelectedItemId);
         return;
     }
     if (GameItems3DView) {
@@ -113,11 +64,8 @@ void HeroScreenWeaponsMenu::InitCarouselView() {
 }
 
 void HeroScreenWeaponsMenu::Refresh() {
-    if (!_CurrSelectedWeaponConfId.IsValid() || !ShowingOrNext(Visibility()) || !_DataModel.LocalSetup) {
-        return;
-    }
-    const Shared<InventoryItem> item = Profile().GetInventoryItem(_CurrSelectedWeaponConfId);
-    if (!item || !item->Config()) {
+    const Shared<InventoryItem> item = ShownItem();
+    if (!item) {
         return;
     }
     if (WeaponName) {
@@ -126,25 +74,8 @@ void HeroScreenWeaponsMenu::Refresh() {
     if (WeaponDesc) {
         WeaponDesc->SetLoca(item->Config()->GetDescLocAsset());
     }
-    const bool unlocked = !item->IsLocked();
-    _ItemState.SetState(unlocked ? EItemState::Unlocked : EItemState::Locked);
-    if (SelectButton) {
-        SelectButton->SetInteractable(unlocked);
-    }
-    std::vector<HordeItemModel> damageTypes;
-    UIGameUtils::AddOrSkipDamageType(item, damageTypes, GetCanvas(), true);
-    if (_DamageTypeList) {
-        _DamageTypeList->Show(damageTypes);
-    }
-    if (_DamageTypeObject) {
-        _DamageTypeObject->SetActive(!damageTypes.empty());
-    }
-    HeroScreenMenu::SetLevelAndRarityForLabel(RarityLevelText, item);
-    LoadoutPickers::ShowProsAndCons(ProsCons, *item);
-    HeroScreenMenu::FillItemStats(item, BasicStats, nullptr);
-    if (_LoadoutPowerAmount) {
-        _LoadoutPowerAmount->SetText(Utils::ToSeparatedString(GetLoadoutPower(_CurrSelectedWeaponConfId)));
-    }
+    ShowLockState(!item->IsLocked());
+    ShowDetails(item);
 }
 
 int HeroScreenWeaponsMenu::GetLoadoutPower(const GameItemConfigIdentifier& candidate) const {
@@ -156,58 +87,21 @@ int HeroScreenWeaponsMenu::GetLoadoutPower(const GameItemConfigIdentifier& candi
     return rating;
 }
 
-void HeroScreenWeaponsMenu::EXTERN_StartDragMoving(PointerEventData& eventData) {
-    _Drag.Start(GameItems3DView.Get(), eventData.Position);
-}
-
-void HeroScreenWeaponsMenu::EXTERN_ProcessDragMoving(PointerEventData& eventData) {
-    _Drag.Move(GameItems3DView.Get(), eventData.Position);
-}
-
-void HeroScreenWeaponsMenu::EXTERN_EndDragMoving(PointerEventData& eventData) {
-    AfterTurn(_Drag.End(GameItems3DView.Get(), eventData.Position));
-}
-
-void HeroScreenWeaponsMenu::EXTERN_OnSwipeRight() {
-    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
-                                    _CurrSelectedWeaponConfId, true));
-}
-
-void HeroScreenWeaponsMenu::EXTERN_OnSwipeLeft() {
-    AfterTurn(LoadoutPickers::Swipe(Visibility() == EMenuVisibility::Shown, GameItems3DView.Get(),
-                                    _CurrSelectedWeaponConfId, false));
-}
-
-void HeroScreenWeaponsMenu::AfterTurn(bool turned) {
-    if (GameItems3DView && LoadoutPickers::TakeCentre(turned, *GameItems3DView, _CurrSelectedWeaponConfId)) {
-        Refresh();
-    }
-}
-
-void HeroScreenWeaponsMenu::ConfirmCurrent() {
-    LoadoutPickers::ConfirmItem(_CurrSelectedWeaponConfId);
-}
-
 void HeroScreenWeaponsMenu::EXTERN_OnSelectButtonPressed() {
     if (!SelectButton || !SelectButton->Interactable() || !_DataModel.LocalSetup) {
         return;
     }
-    const Shared<InventoryItem> item = Profile().FindInventoryItem(_CurrSelectedWeaponConfId);
+    const Shared<InventoryItem> item = Profile().FindInventoryItem(_CurrSelectedItemId);
     if (!item || item->IsLocked()) {
         Close();
         return;
     }
     item->ConfirmItem(true);
     PlayerHeroSetup& setup = *_DataModel.LocalSetup;
-    setup.ChangeWeaponTo(_CurrSelectedWeaponConfId);
+    setup.ChangeWeaponTo(_CurrSelectedItemId);
     setup.LinkToPlayer(Profile().ClientState);
     Profile().RequestUpdateHeroSetup(setup, {this, &HeroScreenWeaponsMenu::Close},
                                      {this, [this](const Shared<ErrorResponse>&) { Close(); }});
-}
-
-void HeroScreenWeaponsMenu::EXTERN_OnBackClicked() {
-    ConfirmCurrent();
-    Close();
 }
 
 bool HeroScreenWeaponsMenu::_RequestPending() const {
@@ -215,34 +109,9 @@ bool HeroScreenWeaponsMenu::_RequestPending() const {
 }
 
 void HeroScreenWeaponsMenu::BusyChanged(const RequestBusyChangedSignal& /*signal*/) {
-    if (SelectButton && ShowingOrNext(Visibility())) {
+    if (SelectButton && IsShowingOrShown()) {
         SelectButton->SetIsBusy(_RequestPending());
     }
-}
-
-void HeroScreenWeaponsMenu::Close() {
-    if (!_RequestPending()) {
-        Super::Close();
-    }
-}
-
-void HeroScreenWeaponsMenu::OnHidden() {
-    Super::OnHidden();
-    Signal<RequestBusyChangedSignal>::Event -= {this, &HeroScreenWeaponsMenu::BusyChanged};
-    if (GameItems3DView) {
-        GameItems3DView->GetSceneObject().SetActive(false);
-        GameItems3DView->CleanUp();
-    }
-}
-
-void HeroScreenWeaponsMenu::OnPlayerStateChanged() {
-    if (IsActiveAndEnabled()) {
-        Refresh();
-    }
-}
-
-void HeroScreenWeaponsMenu::OnPlayerStateChangedEvent(const PlayerStateChangedEvent& /*eventData*/) {
-    OnPlayerStateChanged();
 }
 
 } // namespace Vantreel
