@@ -9,10 +9,7 @@
 #include "framework/core/Dbg.h"
 #include "metagame/items/BaseGameItem.h"
 #include "metagame/items/BaseGameItemConfig.h"
-#include "metagame/items/GameItemsLibrary.h"
 #include "metagame/items/InventoryItem.h"
-#include "metagame/items/heroes/PlayerHeroConfig.h"
-#include "metagame/items/heroes/PlayerHeroLibrary.h"
 #include "ui/loadout/CarouseItemOverlayUIElement.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
 #include "ui/loadout/Render2Texture.h"
@@ -35,20 +32,10 @@ const ShaderProperty TintColor("_TintColor");
 const ShaderProperty MainColor("_Color");
 const ShaderProperty SpecularColor("_SpecColor");
 
-Ref<BaseGameItemConfig> ItemOf(const GameItemConfigIdentifier& id) {
-    return id.IsValid() ? GameItemsLibrary::Instance().GetItem(id) : nullptr;
-}
-
 } // namespace
 
 void CarouselItemLoader::Init(Ref<GameItems3DCarouselView> view, Ref<RectTransform> parentRect) {
-    IsAsyncJobDone = true;
-    ReloadCurrentModelWhenAsyncJobDone = false;
-    CurrLoadingArgs = nullptr;
-    CurrLoadedConfId = {};
-    _CurrSelectedItemConfId = {};
-    _CurrSelectedWeaponConfId = {};
-    _CurrSelectedItem = nullptr;
+    ForgetRequests();
     _View = view;
     _ParentRect = parentRect;
     SetWorldUIVisible(true);
@@ -77,25 +64,17 @@ void CarouselItemLoader::Load(Ref<BaseGameItemConfig> itemConfig, Ref<BaseGameIt
     if (!itemConfig) {
         return;
     }
-    if (itemConfig->Type != EItemType::Hero) {
-        LoadModel(BaseGameItemConfig::IdOf(itemConfig), {}, false);
-    } else if (const Ref<PlayerHeroConfig> hero =
-                   PlayerHeroLibrary::FindHeroConfig(BaseGameItemConfig::IdOf(itemConfig))) {
-        const Ref<BaseGameItemConfig> weapon = weaponForHero ? weaponForHero : hero->DefaultWeapon;
-        LoadModel(BaseGameItemConfig::IdOf(itemConfig), BaseGameItemConfig::IdOf(weapon), true);
+    if (const std::optional<Request> request = RequestFor(itemConfig, weaponForHero)) {
+        LoadModel(request->ItemId, request->WeaponId, request->IsHero);
     }
     RefreshOverlay(IsAsyncJobDone);
 }
 
 void CarouselItemLoader::LoadModel(const GameItemConfigIdentifier& id, const GameItemConfigIdentifier& weaponId,
                                    bool isHero) {
-    _CurrSelectedItemConfId = id;
-    _CurrSelectedItem = ItemOf(id);
+    Select(id, weaponId, isHero);
     if (!isHero) {
-        _CurrSelectedWeaponConfId = {};
         CurrLoadingObject = nullptr;
-    } else if (weaponId.IsValid()) {
-        _CurrSelectedWeaponConfId = weaponId;
     }
     // An item never counts as loaded; a hero does once its load is over.
     const bool isShown = isHero ? CurrLoadingArgs && CurrLoadingArgs->IsCompleted() && CurrLoadingArgs->Internal.Obj
@@ -160,18 +139,7 @@ Routine CarouselItemLoader::Loading(GameItemConfigIdentifier id, Shared<MenuChar
 
 void CarouselItemLoader::OnAsyncLoadingJobDone(const GameItemConfigIdentifier& loadedId,
                                                const Shared<MenuCharacter::LoadArgs>& args) {
-    if (_CurrSelectedItemConfId.Id() != loadedId.Id()) {
-        args->Destroy();
-        if (CurrLoadingArgs == args) {
-            CurrLoadingArgs = nullptr;
-        }
-    } else {
-        if (CurrLoadingArgs && CurrLoadingArgs != args) {
-            DropModel();
-        }
-        CurrLoadingArgs = args;
-    }
-    IsAsyncJobDone = true;
+    TakeFinishedLoad(loadedId, args, [this] { DropModel(); });
     CollectRenderers();
     Dim(_IsSelected);
     ServePendingRequests();

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "metagame/items/GameItemConfigIdentifier.h"
-#include "ui/loadout/MenuCharacter.h"
+#include "ui/loadout/CarouselSlotRequests.h"
 
 namespace Engine {
 class RectTransform;
@@ -17,22 +17,15 @@ class GameItems3DCarouselView;
 class InventoryItem;
 
 /// A carousel slot that loads its model straight into the scene and dims unselected models through their materials.
-class CarouselItemLoader final : public SceneBehaviour {
+class CarouselItemLoader final : public SceneBehaviour, public CarouselSlotRequests {
     REFLECTED(CarouselItemLoader, SceneBehaviour);
 
 public:
     /// Seconds of every move.
     static constexpr float TweeningTime = 0.35f;
 
-    Shared<MenuCharacter::LoadArgs> CurrLoadingArgs;
     /// Cleared at each item load and never set, so an item never counts as loaded.
     Ref<SceneObject> CurrLoadingObject;
-    GameItemConfigIdentifier CurrLoadedConfId;
-    bool IsAsyncJobDone = true;
-    bool ReloadCurrentModelWhenAsyncJobDone = false;
-    bool DestroyModelAfterLoadingDone = false;
-    GameItemConfigIdentifier _CurrSelectedItemConfId;
-    GameItemConfigIdentifier _CurrSelectedWeaponConfId;
     /// The overlay's template.
     WeakAssetReference CarouseItemOverlayUIElementPrefab;
     /// Left out of the dimming.
@@ -43,8 +36,6 @@ public:
     std::vector<Ref<Renderer>> _CurrentModelRnds;
     std::vector<Color> _DefaultAmbientColor;
     std::vector<Color> _DefaultSpecularColor;
-    bool _IsSelected = false;
-    bool IsLocked = false;
 
     void Init(Ref<GameItems3DCarouselView> view, Ref<RectTransform> parentRect);
     void Load(Ref<BaseGameItemConfig> itemConfig, Ref<BaseGameItemConfig> weaponForHero);
@@ -66,8 +57,6 @@ private:
     void RefreshOverlay(bool loadingDone);
     void CollectRenderers();
     void Dim(bool selected);
-
-    Ref<BaseGameItemConfig> _CurrSelectedItem;
 };
 
 } // namespace Vantreel

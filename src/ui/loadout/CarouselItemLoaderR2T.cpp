@@ -9,10 +9,7 @@
 #include "game/session/VoiceOverManager.h"
 #include "metagame/items/BaseGameItem.h"
 #include "metagame/items/BaseGameItemConfig.h"
-#include "metagame/items/GameItemsLibrary.h"
 #include "metagame/items/InventoryItem.h"
-#include "metagame/items/heroes/PlayerHeroConfig.h"
-#include "metagame/items/heroes/PlayerHeroLibrary.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/loadout/CarouseItemOverlayUIElement.h"
 #include "ui/loadout/UIModelPreviewRigManager.h"
@@ -44,21 +41,11 @@ bool IsOwnedAndUnlocked(const Ref<BaseGameItemConfig>& config) {
     return item && !item->IsLocked();
 }
 
-Ref<BaseGameItemConfig> ItemOf(const GameItemConfigIdentifier& id) {
-    return id.IsValid() ? GameItemsLibrary::Instance().GetItem(id) : nullptr;
-}
-
 } // namespace
 
 void CarouselItemLoaderR2T::Init(Ref<GameItems3DCarouselView> view, Ref<RectTransform> /*parentRect*/) {
     _View = view;
-    IsAsyncJobDone = true;
-    ReloadCurrentModelWhenAsyncJobDone = false;
-    CurrLoadingArgs = nullptr;
-    CurrLoadedConfId = {};
-    _CurrSelectedItemConfId = {};
-    _CurrSelectedWeaponConfId = {};
-    _CurrSelectedItem = nullptr;
+    ForgetRequests();
     _CanvasGroup = GetComponent<CanvasGroup>();
     _R2TRawImage = GetComponent<RawImage>();
 }
@@ -90,40 +77,14 @@ float CarouselItemLoaderR2T::GetCodeForPlayerConfig(const Ref<BaseGameItemConfig
 // Requests
 
 void CarouselItemLoaderR2T::Load(Ref<BaseGameItemConfig> itemConfig, Ref<BaseGameItemConfig> weaponForHero) {
-    if (!itemConfig) {
-        return;
-    }
-    if (itemConfig->Type != EItemType::Hero) {
-        LoadGameItem(itemConfig);
-        return;
-    }
-    const Ref<PlayerHeroConfig> hero = PlayerHeroLibrary::FindHeroConfig(BaseGameItemConfig::IdOf(itemConfig));
-    if (!hero) {
-        return;
-    }
-    const Ref<BaseGameItemConfig> weapon = weaponForHero ? weaponForHero : hero->DefaultWeapon;
-    LoadHero(BaseGameItemConfig::IdOf(itemConfig), BaseGameItemConfig::IdOf(weapon));
-}
-
-void CarouselItemLoaderR2T::LoadHero(const GameItemConfigIdentifier& heroId, const GameItemConfigIdentifier& weaponId) {
-    LoadById(heroId, weaponId, true);
-}
-
-void CarouselItemLoaderR2T::LoadGameItem(Ref<BaseGameItemConfig> itemConfig) {
-    if (itemConfig) {
-        LoadById(BaseGameItemConfig::IdOf(itemConfig), {}, false);
+    if (const std::optional<Request> request = RequestFor(itemConfig, weaponForHero)) {
+        LoadById(request->ItemId, request->WeaponId, request->IsHero);
     }
 }
 
 void CarouselItemLoaderR2T::LoadById(const GameItemConfigIdentifier& id, const GameItemConfigIdentifier& weaponId,
                                      bool isHero) {
-    _CurrSelectedItemConfId = id;
-    _CurrSelectedItem = ItemOf(id);
-    if (!isHero) {
-        _CurrSelectedWeaponConfId = {};
-    } else if (weaponId.IsValid()) {
-        _CurrSelectedWeaponConfId = weaponId;
-    }
+    Select(id, weaponId, isHero);
     if (!CurrLoadingArgs && !IsAsyncJobDone) {
         // An earlier start found nothing to load.
         IsAsyncJobDone = true;
@@ -236,20 +197,7 @@ Routine CarouselItemLoaderR2T::HeroLoading(GameItemConfigIdentifier heroId, Weak
 
 void CarouselItemLoaderR2T::OnAsyncLoadingJobDone(const GameItemConfigIdentifier& loadedId,
                                                   const Shared<MenuCharacter::LoadArgs>& args) {
-    if (_CurrSelectedItemConfId.Id() != loadedId.Id()) {
-        if (args) {
-            args->Destroy();
-        }
-        if (CurrLoadingArgs == args) {
-            CurrLoadingArgs = nullptr;
-        }
-    } else {
-        if (CurrLoadingArgs && CurrLoadingArgs != args) {
-            DropModel();
-        }
-        CurrLoadingArgs = args;
-    }
-    IsAsyncJobDone = true;
+    TakeFinishedLoad(loadedId, args, [this] { DropModel(); });
     SetAlpha(GetAlpha());
     ServePendingRequests();
 }

@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/SeededRandom.h"
 #include "metagame/items/GameItemConfigIdentifier.h"
+#include "ui/loadout/CarouselSlotRequests.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
-#include "ui/loadout/MenuCharacter.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -17,7 +17,7 @@ namespace Vantreel {
 /// One slot of the 3D item carousel: loads the item's menu model into a preview, moves and fades between the ring's
 /// resting points and keeps a selected hero's idle varied. It runs one load at a time and remembers what was asked
 /// meanwhile.
-class CarouselItemLoaderR2T final : public SceneBehaviour {
+class CarouselItemLoaderR2T final : public SceneBehaviour, public CarouselSlotRequests {
     REFLECTED(CarouselItemLoaderR2T, SceneBehaviour);
 
 public:
@@ -33,20 +33,9 @@ public:
     /// Raw image materials for available items and for those the player has not unlocked.
     Ref<Material> Default;
     Ref<Material> HeroLocked;
-    Shared<MenuCharacter::LoadArgs> CurrLoadingArgs;
-    GameItemConfigIdentifier CurrLoadedConfId;
-    bool IsAsyncJobDone = true;
-    bool ReloadCurrentModelWhenAsyncJobDone = false;
-    bool DestroyModelAfterLoadingDone = false;
-    GameItemConfigIdentifier _CurrSelectedItemConfId;
-    GameItemConfigIdentifier _CurrSelectedWeaponConfId;
-    Ref<BaseGameItemConfig> _CurrSelectedItem;
     Ref<CanvasGroup> _CanvasGroup;
-    bool _IsSelected = false;
     bool _PlayIntroAnimation = false;
     Ref<RawImage> _R2TRawImage;
-    /// Set while a move is on its way.
-    bool IsLocked = false;
 
     void Init(Ref<GameItems3DCarouselView> view, Ref<RectTransform> parentRect);
     void Load(Ref<BaseGameItemConfig> itemConfig, Ref<BaseGameItemConfig> weaponForHero);
@@ -67,8 +56,6 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
-    void LoadHero(const GameItemConfigIdentifier& heroId, const GameItemConfigIdentifier& weaponId);
-    void LoadGameItem(Ref<BaseGameItemConfig> itemConfig);
     void LoadById(const GameItemConfigIdentifier& id, const GameItemConfigIdentifier& weaponId, bool isHero);
     bool InstantiateItemAsync(const GameItemConfigIdentifier& itemId);
     bool InstantiateHeroAsync(const GameItemConfigIdentifier& heroId, const GameItemConfigIdentifier& weaponId);
