@@ -6,6 +6,7 @@
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
@@ -170,6 +171,25 @@ TEST_F(ShopUiTest, ACoinPricedItemIsConfirmedSentOnceAndShownInTheRewardsMenuAnd
     EXPECT_TRUE(OpenBoxScreen::Instance()->ShowingOrShown()) << "two rewards go to the box screen";
     EXPECT_FALSE(RewardsMenu::Instance()->ShowingOrShown());
     EXPECT_THAT(ModelOf(*OpenBoxScreen::Instance()).Rewards, SizeIs(2));
+}
+
+// The tile's price and the confirmation's button reach their handlers only through the names in their templates.
+TEST_F(ShopUiTest, TappingATilesPriceAndThenBuyInTheConfirmationPaysAndShowsTheRewards) {
+    Make<EventSystem>("EventSystem");
+    Open(ShopUiModel(ShopCategory::ItemOffers));
+    const int coins = Coins();
+    const int gems = Gems();
+    Tap(*Tile("coins_bag"), "Offer");
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown<PurchaseConfirmationPopUp>());
+    EXPECT_THAT(TakeSent(), SizeIs(0));
+    Tap(*PurchaseConfirmationPopUp::Instance(), "Buy/Offer");
+    Settle();
+    EXPECT_THAT(TakeRequests(), SizeIs(1));
+    EXPECT_EQ(Gems(), gems - 20);
+    EXPECT_EQ(Coins(), coins + 1000);
+    ASSERT_TRUE(IsShown<RewardsMenu>());
+    EXPECT_EQ(RewardsMenu::Instance()->GetState(), RewardsMenu::UIStates::PurchasedScreen);
 }
 
 TEST_F(ShopUiTest, MissingCoinsAreOfferedForGemsAndMissingGemsLeadToThePackOrTheInAppTab) {
