@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolders.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/hordes/HordeGenerator.h"
 #include "game/operations/BuffConfig.h"
 #include "metagame/achievements/AchievementConfig.h"
 #include "metagame/island/ArchipelagoConfig.h"
@@ -108,6 +109,19 @@ Json ExportIslands(const AssetTable& assets) {
     return islands;
 }
 
+/// Gives each mission whose horde is generated the most zombies that it can bring, which bounds a fight's kills. A
+/// scripted fight's horde names the zombies that its script brings.
+Json ExportMissions(const AssetTable& assets) {
+    Json missions = ExportAll<IslandMissionConfig>(assets);
+    for (auto& [guid, json] : missions.Members()) {
+        const Ref<IslandMissionConfig> mission = assets.Find(guid)->As<IslandMissionConfig>();
+        if (const Ref<HordeGeneratorSettings> horde = mission->HordeGeneratorSettings) {
+            json.Set("mostZombies", HordeGenerator::MostZombies(*horde));
+        }
+    }
+    return missions;
+}
+
 /// The GUIDs of the ready-made messages that players pin, by the kind of object that they fit.
 Json ExportMessageOptions() {
     const auto guidsOf = [](const std::vector<WeakAssetReference>& options) {
@@ -142,7 +156,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"items", ExportAll<BaseGameItemConfig>(assets)},
         {"heroes", ExportAll<PlayerHeroConfig>(assets)},
         {"islands", ExportIslands(assets)},
-        {"missions", ExportAll<IslandMissionConfig>(assets)},
+        {"missions", ExportMissions(assets)},
         {"shopItems", ExportAll<ShopItemConfig>(assets)},
         {"achievements", ExportAll<AchievementConfig>(assets)},
     });

@@ -119,6 +119,26 @@ TEST_F(ClientInputTest, AFightsPurchasesClimbItsPriceListsWhateverCountTheClient
         << "a client that counts more pays more";
 }
 
+TEST_F(ClientInputTest, AFightCountsNoMoreKillsThanItsHordeCanBring) {
+    const Json horde = Island().At("hordes").At(0);
+    const int most = Design.At("missions").At(horde.At("missionConfigId").AsString()).At("mostZombies").AsInt();
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");
+    const std::string fight = IslandPath + "attackHorde/" + horde.At("objectId").AsString() + "/";
+    Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 1000}}));
+    Ask(EHttpMethod::Post, fight + "start");
+    const int killed = Profile().At("killedZombies").AsInt();
+
+    for (const int kills : {most + 1, 2147483647, -1}) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Post, fight + "lose/v4", Json::Object({{"killedZombies", kills}})), 400);
+        EXPECT_EQ(
+            StatusOf(EHttpMethod::Post, fight + "win/v3", Json::Object({{"killedZombies", kills}, {"starRating", 3}})),
+            400);
+    }
+    EXPECT_EQ(Profile().At("killedZombies").AsInt(), killed);
+    Ask(EHttpMethod::Post, fight + "win/v3", Json::Object({{"killedZombies", most}, {"starRating", 3}}));
+    EXPECT_EQ(Profile().At("killedZombies").AsInt(), killed + most);
+}
+
 /// The most pings that an island keeps.
 constexpr std::size_t MaxPings = 100;
 

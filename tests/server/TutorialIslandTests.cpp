@@ -32,7 +32,7 @@ protected:
                                   island.At("hordes").At(0).At("objectId").AsString() + "/";
         Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 0}}));
         Ask(EHttpMethod::Post, fight + "start");
-        return Ask(EHttpMethod::Post, fight + "win/v3", Json::Object({{"killedZombies", 12}, {"starRating", 3}}));
+        return Ask(EHttpMethod::Post, fight + "win/v3", Json::Object({{"killedZombies", 3}, {"starRating", 3}}));
     }
 
     std::vector<std::string> HordeMissions() const {

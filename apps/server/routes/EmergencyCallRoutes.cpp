@@ -122,8 +122,8 @@ Reply Win(World& world) {
 }
 
 Reply Lose(World& world) {
-    TakeFoughtCall(world);
-    BookLoss(world, world.Asked.Body(), HordeLevel);
+    const EmergencyCall call = TakeFoughtCall(world);
+    BookLoss(world, world.Asked.Body(), world.Rules.Mission(call.MissionId), HordeLevel);
     return ProfileAndRewards(world, {});
 }
 

@@ -132,7 +132,7 @@ Reply Win(World& world) {
 Reply Lose(World& world) {
     Isle& isle = world.AskedIsle();
     Horde& horde = ClaimedHorde(world);
-    BookLoss(world, world.Asked.Body(), horde.Level);
+    BookLoss(world, world.Asked.Body(), world.Rules.Mission(horde.MissionId), horde.Level);
     world.Announce(isle, "IslandBattleEvent", "Battle",
                    EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Lost"));
     horde.Release();
@@ -167,7 +167,8 @@ Reply WinInvasion(World& world) {
 }
 
 Reply LoseInvasion(World& world) {
-    BookLoss(world, world.Asked.Body(), FoughtInvasion(world).Level);
+    const Horde& horde = FoughtInvasion(world);
+    BookLoss(world, world.Asked.Body(), world.Rules.Mission(horde.MissionId), horde.Level);
     return IsleDocument(world);
 }
 

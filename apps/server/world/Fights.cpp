@@ -51,9 +51,13 @@ void SettleFailedRequests(World& world, const Json& result) {
     }
 }
 
-void BookFight(World& world, const Json& result, ECounter outcome) {
+/// A mission whose horde is generated brings a bounded number of zombies.
+void BookFight(World& world, const Json& result, const Json& mission, ECounter outcome) {
     Player& me = world.Me();
     const int kills = CountIn(result.At("killedZombies"));
+    if (const Json* const most = mission.Find("mostZombies")) {
+        Require(kills <= most->AsInt(), ECode::IllegalAmount);
+    }
     AddSaturating(me.KilledZombies, kills);
     AddSaturating(me.Counter(ECounter::ZOMBIES_KILLED), kills);
     AddSaturating(me.Counter(outcome), 1);
@@ -112,7 +116,7 @@ int NextPurchaseIn(World& world, std::map<std::string, int>& bought, const std::
 }
 
 Rewards BookWin(World& world, const Json& result, const Json& mission, int hordeLevel, Rewards prize) {
-    BookFight(world, result, ECounter::HORDE_WINS);
+    BookFight(world, result, mission, ECounter::HORDE_WINS);
     ScalePrize(world, mission, CountIn(result.At("starRating")), prize);
     Rewards granted = Inventory(world).Grant(prize);
     for (const Reward& reward : granted) {
@@ -126,8 +130,8 @@ Rewards BookWin(World& world, const Json& result, const Json& mission, int horde
     return granted;
 }
 
-void BookLoss(World& world, const Json& result, int hordeLevel) {
-    BookFight(world, result, ECounter::HORDE_LOSES);
+void BookLoss(World& world, const Json& result, const Json& mission, int hordeLevel) {
+    BookFight(world, result, mission, ECounter::HORDE_LOSES);
     AddSaturating(world.Me().Counter(LossCounters.at(hordeLevel - 1)), 1);
 }
 

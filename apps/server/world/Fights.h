@@ -11,10 +11,10 @@ void BeginFight(Player& player);
 /// counts too, so that a client that counts less still pays the price of the purchase that it makes.
 int NextPurchaseIn(World& world, std::map<std::string, int>& bought, const std::string& key);
 
-/// Books the client's `result` of a fight for the caller. Gives what was granted: the prize, raised by the stars, and
-/// the mission's box.
+/// Books the client's `result` of a fight for the caller, which must not count more kills than the mission's horde can
+/// bring. Gives what was granted: the prize, raised by the stars, and the mission's box.
 Rewards BookWin(World& world, const Json& result, const Json& mission, int hordeLevel, Rewards prize);
-void BookLoss(World& world, const Json& result, int hordeLevel);
+void BookLoss(World& world, const Json& result, const Json& mission, int hordeLevel);
 
 /// What a win against a horde does to the island. The horde is gone when its health is, and so is the reference.
 void BeatHorde(World& world, Isle& isle, Horde& horde);

@@ -357,6 +357,49 @@ Horde GenerateSpawnerEntries(const Inputs& inputs) {
     return Generation(inputs).Run();
 }
 
+int MostZombies(const HordeGeneratorSettings& settings) {
+    // The boss wave brings one boss, or two in an end fight.
+    constexpr int MostBosses = 2;
+    if (settings.LaneCount < 1) {
+        return 0;
+    }
+    float cheapest = std::numeric_limits<float>::infinity();
+    for (const auto* const group :
+         {&settings.ZombieConfigsEliteGroup, &settings.ZombieConfigsSpiceGroup, &settings.ZombieConfigsRegularGroup}) {
+        for (const Ref<ZombieConfig> type : *group) {
+            if (type && type->Power > 0) {
+                cheapest = std::min(cheapest, static_cast<float>(type->Power));
+            }
+        }
+    }
+    if (!std::isfinite(cheapest)) {
+        return MostBosses;
+    }
+    // The power only ever adapts downwards. The elites' share, the spice's share of what they leave and the regulars'
+    // rest each buy zombies until they are spent, the last one overshooting.
+    const float ratio = std::abs(settings.RegularToSpiceRatio);
+    const float rest = std::abs(1 - settings.RegularToSpiceRatio) + ratio;
+    double most = MostBosses;
+    for (const Ref<SpawnWaveDistributor> wave : settings.Waves()) {
+        if (wave->Lanes < 1) {
+            continue;
+        }
+        const int laneCount = std::min(settings.LaneCount, MaxHordeLanes);
+        const int lanes = wave->LaneOverride >= 1 ? 1 : std::clamp(wave->Lanes, 1, laneCount);
+        const float lanePower =
+            std::abs(wave->Percent) * std::max(0.0f, settings.Power) / static_cast<float>(wave->Lanes);
+        const float elites = std::abs(wave->EliteGroupAmount) * lanePower;
+        const float afterElites = lanePower + 2 * elites;
+        const double spent = elites + ratio * afterElites + rest * afterElites;
+        const double perLane = std::floor(spent / cheapest) + static_cast<double>(EnumValues<EGroup>().size());
+        const double repeated = wave->Trigger == EContinueCondition::None
+                                    ? perLane
+                                    : std::min(MaxTriggerRepetitions * perLane, MaxTriggerEntries + perLane);
+        most += lanes * repeated;
+    }
+    return Math::SaturateToInt(most);
+}
+
 void CalculateZombieSidewayOffsets(std::vector<SpawnerEntry>& entries) {
     std::array<bool, LanesWithOffsets> isRightNext{};
     for (SpawnerEntry& entry : entries) {

@@ -55,6 +55,10 @@ struct Horde {
 /// A type without power or speed and a wave without lanes are logged and left out.
 Horde GenerateSpawnerEntries(const Inputs& inputs);
 
+/// The most zombies, bosses included, that a horde of these settings can bring, whatever its seed and the power of the
+/// player's camp. The game server refuses a fight's result that counts more kills.
+int MostZombies(const HordeGeneratorSettings& settings);
+
 /// Puts the zombies of each lane alternately left and right of its path.
 void CalculateZombieSidewayOffsets(std::vector<SpawnerEntry>& entries);
 /// When the lane's last zombie has made room for the next.

@@ -165,6 +165,49 @@ TEST_F(HordeGeneratorTest, PowerFallsTowardsTheBaselineForAWeakCamp) {
     EXPECT_FLOAT_EQ(HordeGenerator::CalculatePower(1000, island, HordeGenerator::NoDay), 1000);
 }
 
+// The game server refuses a fight's result with more kills than this.
+TEST_F(HordeGeneratorTest, NoSeedBringsMoreZombiesThanTheMostOfItsSettings) {
+    const auto settings = NewAsset<HordeGeneratorSettings>();
+    settings->LaneCount = 3;
+    settings->Power = 400;
+    settings->RegularToSpiceRatio = 0.7f;
+    settings->ZombieConfigsEliteGroup = {Type("elite", 50)};
+    settings->ZombieConfigsSpiceGroup = {Type("spice", 30), Type("spice fast", 15)};
+    settings->ZombieConfigsRegularGroup = {Regular, Type("regular heavy", 25)};
+    settings->SpawnWaveDistribution = NewAsset<SpawnWaveDistribution>();
+    for (const auto& [time, percent, lanes, elites, trigger] :
+         {std::tuple{0.0f, 0.2f, 1, 0.0f, EContinueCondition::None},
+          {30.0f, 0.3f, 2, 1.5f, EContinueCondition::None},
+          {60.0f, 0.15f, 3, 0.5f, EContinueCondition::LaneEmpty},
+          {90.0f, 0.35f, 3, 0.0f, EContinueCondition::None}}) {
+        const auto wave = NewAsset<SpawnWaveDistributor>();
+        wave->Time = time;
+        wave->Percent = percent;
+        wave->Lanes = lanes;
+        wave->EliteGroupAmount = elites;
+        wave->Trigger = trigger;
+        wave->RespawnDelay = 5;
+        settings->SpawnWaveDistribution->Waves.push_back(wave);
+    }
+    Inputs.BossZombieConfig = Type("boss", 200);
+    Inputs.GameMode = MissionGameMode::EndFight;
+
+    const int most = HordeGenerator::MostZombies(*settings);
+    int largest = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        Inputs.Seed = seed;
+        Inputs.Settings = HordeGeneratorSettingsStruct(*settings, seed);
+        largest = std::max(largest, static_cast<int>(std::ranges::count_if(Generate(), &SpawnerEntry::IsSpawnZombie)));
+    }
+    EXPECT_LE(largest, most);
+    EXPECT_GT(largest, 0);
+
+    settings->ZombieConfigsEliteGroup = settings->ZombieConfigsSpiceGroup = settings->ZombieConfigsRegularGroup = {};
+    EXPECT_EQ(HordeGenerator::MostZombies(*settings), 2) << "the bosses alone";
+    settings->LaneCount = 0;
+    EXPECT_EQ(HordeGenerator::MostZombies(*settings), 0);
+}
+
 TEST_F(HordeGeneratorTest, GroupedWavesSwapTheirTimesBySeed) {
     const auto settings = NewAsset<HordeGeneratorSettings>();
     settings->SpawnWaveDistribution = NewAsset<SpawnWaveDistribution>();
