@@ -5,9 +5,11 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
+#include "engine/content/AssetBundle.h"
 #include "engine/storage/DataFolders.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/zombie/ZombieConfig.h"
+#include "game/level/LevelInstance.h"
 #include "game/level/hordes/HordeGenerator.h"
 #include "game/operations/BuffConfig.h"
 #include "metagame/achievements/AchievementConfig.h"
@@ -122,6 +124,42 @@ Json ExportMissions(const AssetTable& assets) {
     return missions;
 }
 
+/// The cells of each level in which a mission is fought, by the level's GUID, which is also the camp layout's id: a
+/// trap stands on a cell of its level. A level holds assets of every other bundle, which are open while it is read.
+Json ExportLayouts(const std::filesystem::path& packedFolder, const AssetTable& assets) {
+    std::vector<Shared<AssetBundle>> bundles;
+    for (const auto& file : std::filesystem::directory_iterator(packedFolder)) {
+        if (const std::string name = file.path().filename().string();
+            !file.path().has_extension() && !name.ends_with("assetfiletable")) {
+            if (Shared<AssetBundle> bundle = AssetBundle::Open(file.path())) {
+                bundles.push_back(std::move(bundle));
+            }
+        }
+    }
+    Json layouts = Json::Object();
+    for (const auto& [guid, asset] : assets) {
+        const Ref<IslandMissionConfig> mission = asset.As<IslandMissionConfig>();
+        const Shared<AssetFileTable::Entry> scene = mission ? ContentManager::ToEntry(mission->Scene) : nullptr;
+        if (!scene || layouts.Has(scene->AssetGuid)) {
+            continue;
+        }
+        const auto bundle = std::ranges::find(bundles, packedFolder / scene->BundleName, &AssetBundle::File);
+        const Ref<SceneObject> contents = bundle != bundles.end() ? (*bundle)->BuildScene(scene->AssetPath) : nullptr;
+        if (const Ref<LevelInstance> level =
+                contents ? contents->GetComponentInChildren<LevelInstance>(EInactive::Include) : nullptr) {
+            layouts.Set(scene->AssetGuid, Json::Object({{"cellCountX", level->LvlData->CellCountX},
+                                                        {"cellCountZ", level->LvlData->CellCountZ}}));
+        }
+        if (contents) {
+            DestroyImmediate(contents);
+        }
+    }
+    for (const Shared<AssetBundle>& bundle : bundles) {
+        bundle->Close(ELoadedAssets::Keep);
+    }
+    return layouts;
+}
+
 /// The GUIDs of the ready-made messages that players pin, by the kind of object that they fit.
 Json ExportMessageOptions() {
     const auto guidsOf = [](const std::vector<WeakAssetReference>& options) {
@@ -157,6 +195,7 @@ Json ExportServerDesign(const std::filesystem::path& packedFolder) {
         {"heroes", ExportAll<PlayerHeroConfig>(assets)},
         {"islands", ExportIslands(assets)},
         {"missions", ExportMissions(assets)},
+        {"layouts", ExportLayouts(packedFolder, assets)},
         {"shopItems", ExportAll<ShopItemConfig>(assets)},
         {"achievements", ExportAll<AchievementConfig>(assets)},
     });

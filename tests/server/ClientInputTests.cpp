@@ -199,7 +199,7 @@ TEST_F(ClientInputTest, ANameWithAControlCharacterIsRefused) {
     EXPECT_EQ(Profile().At("name").AsString(), "Ana Lía 2");
 }
 
-TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnACellOfACampOfThePlayersIsland) {
+TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {
     const std::string trap = FirstOfType("Trap");
     Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");
     const Json profile = Profile();
@@ -228,6 +228,9 @@ TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnACellOfACampOfThePlayersIsland) {
     EXPECT_EQ(place(layout, NotPlaced, 1), 400);
     EXPECT_EQ(place(layout, freeX, NotPlaced), 400);
     EXPECT_EQ(place(layout, -1, 1), 400);
+    const Json& grid = Design.At("layouts").At(layout);
+    EXPECT_EQ(place(layout, grid.At("cellCountX").AsInt(), 1), 400);
+    EXPECT_EQ(place(layout, freeX, grid.At("cellCountZ").AsInt()), 400);
     EXPECT_EQ(Profile().At("campItems"), pieces);
     EXPECT_EQ(Gems(), gems) << "nothing paid";
     EXPECT_EQ(AmountOf(coinsId), coins);

@@ -1,5 +1,5 @@
-// Placing, moving, boosting and selling what stands in the player's camps. The server does not know the grid: it only
-// keeps two pieces off one cell.
+// Placing, moving, boosting and selling what stands in the player's camps. The server knows the size of a camp's grid
+// but not its cells: it keeps a new piece on the grid, and two pieces off one cell.
 
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
@@ -55,12 +55,15 @@ void Refund(World& world, const Price& price) {
 /// The client's mark of a piece that stands nowhere yet.
 constexpr int NotPlaced = std::numeric_limits<int>::max();
 
-/// A piece is placed in a camp of the player's island, on a cell.
+/// A piece is placed in a camp of the player's island, on a cell of its level.
 void RequirePlace(World& world, const CampPiece& piece) {
     Require(Contains(CampLayoutsOf(world.Rules.Island(world.MyIsle().ConfigId)), piece.LayoutId),
             ECode::InvalidRequest);
-    const auto isCell = [](int coordinate) { return coordinate >= 0 && coordinate != NotPlaced; };
-    Require(isCell(piece.Place.X) && isCell(piece.Place.Z), ECode::InvalidRequest);
+    const Json& grid = world.Rules.Layout(piece.LayoutId);
+    const auto isCell = [&](int coordinate, std::string_view count) {
+        return coordinate >= 0 && coordinate != NotPlaced && (grid.IsNull() || coordinate < grid.At(count).AsInt());
+    };
+    Require(isCell(piece.Place.X, "cellCountX") && isCell(piece.Place.Z, "cellCountZ"), ECode::InvalidRequest);
 }
 
 Reply Place(World& world) {

@@ -39,6 +39,9 @@ public:
     const Json& Island(std::string_view configId) const;
     const Json& Mission(std::string_view configId) const;
 
+    /// The size of the grid of a camp layout, which is the GUID of its level; null when the design does not give it.
+    const Json& Layout(std::string_view layoutId) const { return _Data.Get("layouts").Get(layoutId); }
+
     bool IsOfType(std::string_view configId, std::string_view type) const;
     /// As request bodies name it.
     int TypeNumber(std::string_view configId) const;
