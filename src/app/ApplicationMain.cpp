@@ -17,6 +17,7 @@
 #include "framework/core/Globals.h"
 #include "framework/core/Hooks.h"
 #include "framework/core/SafeCoroutine.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "game/session/GS_Action.h"
 #include "game/session/GameMain.h"
@@ -36,7 +37,6 @@
 #include "platform/telemetry/SessionTracker.h"
 #include "platform/telemetry/SplunkConnector.h"
 #include "tutorial/Tutorial.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

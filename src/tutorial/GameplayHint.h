@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Engine {
 class RectTransform;

@@ -1,8 +1,8 @@
 #include "tutorial/TutorialHint.h"
 
 #include "engine/scene/SceneObject.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "tutorial/TutorialArrow.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIExtensions.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/content/ContentManager.h"
 #include "framework/content/WeakAssetReference.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -4,13 +4,13 @@
 #include "framework/core/CommandLine.h"
 #include "framework/core/Globals.h"
 #include "framework/core/SafeCoroutine.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/CoroutineUtils.h"
 #include "framework/util/TimeScaleManager.h"
 #include "game/session/VoiceOverManager.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/steps/dialogue/TutorialShowOnce.h"
 #include "ui/island/IslandHud.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -1,6 +1,6 @@
 #include "tutorial/ScriptedTutorialParts.h"
 
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

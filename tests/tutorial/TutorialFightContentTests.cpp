@@ -1,6 +1,7 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/hero/Hero.h"
 #include "game/building/GS_TrapPlacing.h"
 #include "game/building/ship/ShipItem.h"
@@ -23,7 +24,6 @@
 #include "ui/hud/GamePlayHintUI.h"
 #include "ui/hud/controls/ConsumableButton.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 #include <gmock/gmock.h>
 

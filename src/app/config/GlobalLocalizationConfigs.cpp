@@ -2,8 +2,8 @@
 
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/items/BaseGameItemConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

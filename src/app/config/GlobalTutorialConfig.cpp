@@ -3,9 +3,9 @@
 #include "engine/json/JsonBinding.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

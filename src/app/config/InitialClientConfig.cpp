@@ -5,11 +5,11 @@
 #include "engine/json/JsonBinding.h"
 #include "engine/text/Strings.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/DeviceInfo.h"
 #include "framework/util/GameVersionManager.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/client/HalClient.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

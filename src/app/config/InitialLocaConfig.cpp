@@ -1,7 +1,7 @@
 #include "app/config/InitialLocaConfig.h"
 
 #include "framework/core/Globals.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -4,12 +4,12 @@
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/AgentConfig.h"
 #include "game/actors/BuffTypes.h"
 #include "metagame/items/BoxItemConfig.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/items/heroes/PlayerHeroConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

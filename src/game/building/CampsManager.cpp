@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/DamagedArgs.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/zombie/Zombie.h"
@@ -12,7 +13,6 @@
 #include "game/session/GS_Action.h"
 #include "metagame/island/GameModeConfig.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/TextNotification.h"
 
 namespace Vantreel {

@@ -1,8 +1,8 @@
 #include "game/level/LevelMetaDataLibrary.h"
 
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/ZzzVantreelExtensions.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

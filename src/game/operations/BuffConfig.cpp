@@ -1,9 +1,9 @@
 #include "game/operations/BuffConfig.h"
 
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/Actor.h"
 #include "game/actors/BuffCategoryConfig.h"
 #include "game/skills/SkillEffectUtil.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -3,6 +3,7 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "framework/core/ResetStatics.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/hero/Hero.h"
 #include "game/session/GS_Action.h"
 #include "metagame/island/Island.h"
@@ -12,7 +13,6 @@
 #include "ui/hud/CompanionSpeechWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/GlobalUIConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -6,9 +6,9 @@
 #include "framework/core/Dbg.h"
 #include "framework/core/Globals.h"
 #include "framework/core/Hooks.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/ZzzVantreelExtensions.h"
 #include "metagame/items/BaseGameItemConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -3,13 +3,13 @@
 #include "engine/json/JsonBinding.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/SafeDelegate.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/achievements/AchievementTrackerConfig.h"
 #include "metagame/api/RemoteSupport.h"
 #include "metagame/api/Requests.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Session.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

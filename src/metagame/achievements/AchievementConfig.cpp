@@ -1,9 +1,8 @@
 #include "metagame/achievements/AchievementConfig.h"
 
 #include "engine/json/JsonBinding.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/achievements/AchievementTrackerConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
-#include "ui/menus/LocalizeTextHelper.h"
 
 namespace Vantreel {
 
@@ -31,10 +30,10 @@ JSON_MEMBERS(AchievementConfig, json) {
 }
 
 std::string AchievementConfig::DebugTitle() const {
-    const LanguageCode language = LocalizeTextHelper::LanguageID();
-    LocalizeTextHelper::SetLanguageID(LanguageCode::EN);
+    const LanguageCode language = LocalizeTextAsset::CurrentLanguage();
+    LocalizeTextAsset::SetCurrentLanguage(LanguageCode::EN);
     std::string title = Localize(Title);
-    LocalizeTextHelper::SetLanguageID(language);
+    LocalizeTextAsset::SetCurrentLanguage(language);
     return title;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/json/JsonBinding.h"
 #include "engine/reflection/MathContent.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/operations/BuffConfig.h"
 #include "metagame/island/FindFirst.h"
@@ -11,7 +12,6 @@
 #include "metagame/island/IslandMissionTables.h"
 #include "metagame/island/ShownMap.h"
 #include "metagame/items/GameItemConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

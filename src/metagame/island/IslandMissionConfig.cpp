@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelMetaDataLibrary.h"
@@ -12,7 +13,6 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/GameItemConfig.h"
 #include "network/json/WeakAssetReferenceJsonConverter.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/text/Strings.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/api/Responses.h"
 #include "metagame/island/FinishHordeAttackRequest.h"
 #include "metagame/island/Island.h"
@@ -9,7 +10,6 @@
 #include "network/json/CheatSetIslandLevelRequest.h"
 #include "network/session/Request.h"
 #include "tutorial/IslandTutorialManager.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {

@@ -3,11 +3,11 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/session/GS_Result.h"
 #include "game/session/InputController.h"
 #include "metagame/island/Island.h"
 #include "network/session/Session.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIManager.h"
 #include "ui/system/popups/TimeOutTextPopup.h"
 

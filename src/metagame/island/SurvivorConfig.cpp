@@ -6,13 +6,13 @@
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/AgentConfig.h"
 #include "metagame/island/Island.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerCampRaidEvent.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

@@ -3,9 +3,9 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/json/JsonBinding.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
 #include "metagame/shop/ShopItemConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -2,8 +2,8 @@
 
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/BuffTypes.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -3,12 +3,12 @@
 #include "engine/json/JsonBinding.h"
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/Actor.h"
 #include "game/actors/ActorConfig.h"
 #include "game/actors/ConfigWithPrefabs.h"
 #include "metagame/items/BaseGameItem.h"
 #include "ui/loadout/MenuCharacter.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

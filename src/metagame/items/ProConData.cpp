@@ -1,6 +1,6 @@
 #include "metagame/items/ProConData.h"
 
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -3,6 +3,7 @@
 #include "app/ApplicationMain.h"
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "framework/core/CoroutineManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/CoroutineUtils.h"
 #include "game/session/InputController.h"
@@ -15,7 +16,6 @@
 #include "ui/island/IslandHud.h"
 #include "ui/map/ArchipelagoView.h"
 #include "ui/map/IslandObjectView.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/GeneralPopup.h"
 #include "ui/system/popups/GameplayHintPopUp.h"
 

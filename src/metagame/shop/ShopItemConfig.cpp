@@ -3,9 +3,9 @@
 #include "engine/json/JsonBinding.h"
 #include "engine/text/Strings.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/items/PurchaseRequirements.h"
 #include "metagame/shop/TargetConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -3,6 +3,7 @@
 #include "engine/device/StoreService.h"
 #include "framework/core/Dbg.h"
 #include "framework/core/SafeDelegate.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/RemoteSupport.h"
 #include "metagame/api/Requests.h"
@@ -15,7 +16,6 @@
 #include "metagame/profile/PlayerProfile.h"
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -2,10 +2,10 @@
 
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/shop/ShopItemConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "framework/core/CommandLine.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/TextUtils.h"
 #include "metagame/achievements/AchievementState.h"
 #include "metagame/api/PlayerProfileRemote.h"
@@ -21,7 +22,6 @@
 #include "network/session/Request.h"
 #include "network/session/Session.h"
 #include "platform/telemetry/SessionTracker.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

@@ -4,13 +4,13 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/time/Clock.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/items/BoxItem.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/session/Session.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

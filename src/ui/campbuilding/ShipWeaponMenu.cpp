@@ -3,10 +3,10 @@
 #include "app/config/GlobalSoundConfig.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "ui/campbuilding/ShipMenuLists.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIList.h"
 #include "ui/menus/items/UIItemSortingUtils.h"
 

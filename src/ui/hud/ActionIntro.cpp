@@ -4,10 +4,10 @@
 #include "framework/audio/AudioCueConfig.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/CoroutineManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/session/GS_Action.h"
 #include "metagame/items/GameItemsLibrary.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/TextNotification.h"
 
 namespace Vantreel {

@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/VideoReplay.h"
 #include "tutorial/Tutorial.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 #include "ui/system/DefaultTooltip.h"
 

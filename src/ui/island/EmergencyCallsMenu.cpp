@@ -4,6 +4,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "game/level/LevelMetaDataLibrary.h"
 #include "metagame/island/IslandConfig.h"
@@ -12,7 +13,6 @@
 #include "network/session/Session.h"
 #include "network/session/SessionSignals.h"
 #include "ui/island/EmergencyCallListElement.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIList.h"
 
 namespace Vantreel {

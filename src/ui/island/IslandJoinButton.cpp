@@ -4,6 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/WorldCurvature.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/profile/PlayerProfile.h"
@@ -12,7 +13,6 @@
 #include "ui/map/ArchipelagoView.h"
 #include "ui/map/IslandCamera.h"
 #include "ui/map/IslandVisual.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 
 namespace Vantreel {

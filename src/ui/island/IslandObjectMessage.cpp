@@ -7,13 +7,13 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/Island.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/island/IslandMessages.h"
 #include "ui/map/IslandCamera.h"
 #include "ui/map/IslandVisual.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 
 namespace Vantreel {

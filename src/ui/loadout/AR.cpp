@@ -2,7 +2,7 @@
 
 #include "app/config/InitialLocaConfig.h"
 #include "engine/rendering/Camera.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "ui/system/GeneralPopup.h"
 
 namespace Vantreel {

@@ -14,12 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/EngineLayers.h"
 #include "game/level/LevelSceneComponents.h"
 #include "platform/telemetry/SplunkConnector.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/loadout/AR.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 #include "ui/system/GeneralPopup.h"
 

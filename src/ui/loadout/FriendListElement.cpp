@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
@@ -10,7 +11,6 @@
 #include "network/session/SessionSignals.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/loadout/LoadoutTooltip.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIGameUtils.h"

@@ -2,7 +2,7 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "ui/system/DefaultTooltip.h"
 
 namespace Vantreel {

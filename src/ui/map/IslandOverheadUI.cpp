@@ -2,6 +2,7 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandHorde.h"
 #include "metagame/island/IslandMissionConfig.h"
@@ -12,7 +13,6 @@
 #include "ui/map/IslandHordeOverheadUI.h"
 #include "ui/map/IslandRaidFire.h"
 #include "ui/map/IslandSideMissionOverheadUI.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel {

@@ -9,6 +9,7 @@
 #include "framework/content/ContentManager.h"
 #include "framework/content/NestedPrefab.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/PublicPlayerProfiles.h"
 #include "metagame/api/ShallowPlayerProfile.h"
@@ -28,7 +29,6 @@
 #include "ui/map/GlobalIslandVisualConfig.h"
 #include "ui/map/IslandCampOverheadUI.h"
 #include "ui/map/IslandVisual.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/popups/TextPopup.h"
 
 namespace Vantreel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIBehaviour.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

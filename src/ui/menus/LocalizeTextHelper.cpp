@@ -49,11 +49,11 @@ void LocalizeTextHelper::Initialize() {
     const LanguageCode chosen = StoredLanguage();
     const LanguageCode ofDevice = LanguageNameToCode(Device::Facts().Language, {});
     if (ForceEnglishLanguage) {
-        _LanguageID = LanguageCode::EN;
+        SetLanguageID(LanguageCode::EN);
     } else if (IsFullySupported(chosen)) {
-        _LanguageID = chosen;
+        SetLanguageID(chosen);
     } else {
-        _LanguageID = IsFullySupported(ofDevice) ? ofDevice : LanguageCode::EN;
+        SetLanguageID(IsFullySupported(ofDevice) ? ofDevice : LanguageCode::EN);
     }
 }
 
@@ -61,7 +61,7 @@ void LocalizeTextHelper::OverrrideLanguageCode(LanguageCode code) {
     if (ForceEnglishLanguage) {
         return;
     }
-    _LanguageID = code;
+    SetLanguageID(code);
     Preferences::SetInt(PreferredLanguageKey, ToInt(code));
     for (const Ref<LocalizeTextAssigner>& assigner : FindObjectsOfType<LocalizeTextAssigner>(EInactive::Include)) {
         assigner->OnLanguageChanged();

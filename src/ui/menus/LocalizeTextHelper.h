@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/device/SystemLanguage.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Engine {
 class TextLabel;
@@ -9,7 +9,7 @@ class TextLabel;
 
 namespace Vantreel {
 
-/// Keeps the current language, which outlasts an application restart.
+/// Chooses the current language, which the text assets read and which outlasts an application restart.
 class LocalizeTextHelper {
 public:
     LocalizeTextHelper() = delete;
@@ -20,8 +20,8 @@ public:
     static inline bool ForceEnglishLanguage = false;
 
     /// `N` until `Initialize` has run.
-    static LanguageCode LanguageID() { return _LanguageID; }
-    static void SetLanguageID(LanguageCode code) { _LanguageID = code; }
+    static LanguageCode LanguageID() { return LocalizeTextAsset::CurrentLanguage(); }
+    static void SetLanguageID(LanguageCode code) { LocalizeTextAsset::SetCurrentLanguage(code); }
 
     /// Takes the language stored by `OverrrideLanguageCode` if it is fully supported, else the device's if that is,
     /// else English; English too while it is forced.
@@ -43,9 +43,6 @@ public:
     /// Edits the translations of every text below a folder. The assets stay loaded, so that the edit lasts.
     static void replacePlatformSpecificString(std::string_view directory, std::string_view source,
                                               std::string_view replacement);
-
-private:
-    static inline LanguageCode _LanguageID = LanguageCode::N;
 };
 
 } // namespace Vantreel

@@ -1,6 +1,6 @@
 #include "app/config/GlobalLocalizationConfigs.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/types/GarbageReducedString.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel::UIGameUtils {

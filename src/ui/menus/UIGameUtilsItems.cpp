@@ -1,12 +1,12 @@
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/rendering/Sprite.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "metagame/items/BaseGameItem.h"
 #include "metagame/items/GameItemReward.h"
 #include "metagame/items/PurchaseCost.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/island/HordeItemElement.h"
 #include "ui/menus/GlobalUIConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIGameUtils.h"
 
 namespace Vantreel::UIGameUtils {

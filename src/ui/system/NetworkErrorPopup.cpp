@@ -4,9 +4,9 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/core/DontDestroyOnLoad.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/KeyChainWrapper.h"
 #include "framework/util/TimeScaleManager.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 #include "ui/system/PopupActions.h"
 

@@ -6,8 +6,8 @@
 #include "engine/json/JsonBinding.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "support/ItemsTest.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

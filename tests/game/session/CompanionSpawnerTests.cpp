@@ -1,5 +1,6 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/hero/Hero.h"
 #include "game/session/CompanionSpawner.h"
 #include "metagame/island/GameModeConfig.h"
@@ -9,7 +10,6 @@
 #include "ui/hud/CompanionSpeechWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/GlobalUIConfig.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 
 #include <gmock/gmock.h>

@@ -7,13 +7,13 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/session/InputController.h"
 #include "game/session/VoiceOverManager.h"
 #include "metagame/items/BaseGameItemConfig.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
 #include "support/TestSounds.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 
 namespace Vantreel {

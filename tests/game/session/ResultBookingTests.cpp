@@ -2,6 +2,7 @@
 #include "app/config/InitialLocaConfig.h"
 #include "engine/http/HttpMessage.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/session/GS_Result.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
@@ -10,7 +11,6 @@
 #include "metagame/shop/ShopItem.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/shop/offers/TargetedOfferPopUp.h"
 #include "ui/system/NetworkErrorPopup.h"
 

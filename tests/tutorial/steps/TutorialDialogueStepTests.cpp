@@ -1,12 +1,12 @@
 #include "engine/storage/Preferences.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/Globals.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "support/MenuTest.h"
 #include "support/TestFinger.h"
 #include "tutorial/TutorialShowDialogue.h"
 #include "tutorial/TutorialTracker.h"
 #include "tutorial/steps/TutorialScript.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/TimeScaleManager.h"
 #include "support/HeroTest.h"
 #include "tutorial/TutorialArrow.h"
@@ -9,7 +10,6 @@
 #include "tutorial/steps/fight/TutorialPlayerLessons.h"
 #include "tutorial/steps/fight/TutorialSpecial03.h"
 #include "ui/hud/GamePlayHintUI.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

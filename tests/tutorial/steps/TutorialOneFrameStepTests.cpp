@@ -1,11 +1,11 @@
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/level/LevelInstance.h"
 #include "support/HeroTest.h"
 #include "tutorial/steps/TutorialScript.h"
 #include "tutorial/steps/dialogue/TutorialOneFrameSteps.h"
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "ui/hud/GamePlayHintUI.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

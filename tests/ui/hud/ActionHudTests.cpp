@@ -2,6 +2,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/hero/Hero.h"
 #include "game/operations/DamageConfig.h"
 #include "game/skills/Skill.h"
@@ -11,7 +12,6 @@
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/BattleInfo.h"
 #include "ui/hud/meters/SkillBar.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/TextNotification.h"
 
 #include <gmock/gmock.h>

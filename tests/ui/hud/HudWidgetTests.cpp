@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/VideoReplay.h"
 #include "game/actors/zombie/Zombie.h"
 #include "support/HeroTest.h"
@@ -19,7 +20,6 @@
 #include "ui/hud/controls/VirtualJoystick.h"
 #include "ui/hud/meters/HudDamageOverlay.h"
 #include "ui/hud/meters/StaminaBarController.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>

@@ -3,6 +3,7 @@
 #include "app/config/GlobalConfig.h"
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "framework/effects/EffectManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "game/actors/hero/HeroConfig.h"
 #include "game/actors/zombie/Zombie.h"
@@ -11,7 +12,6 @@
 #include "game/skills/Skill.h"
 #include "tutorial/FreeFlowManager.h"
 #include "tutorial/TutorialTracker.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIButtonBase.h"
 #include "ui/system/TextNotification.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/rendering/Sprite.h"
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/session/GameMain.h"
 #include "metagame/island/GameModeConfig.h"
 #include "metagame/profile/PlayerProfile.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -1,5 +1,6 @@
 #include "game/building/ship/ShipPartWorldUIInstance.h"
 
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "game/building/ship/ShipPartsCollection.h"
 #include "metagame/items/GameItemConfig.h"
@@ -10,7 +11,6 @@
 #include "tutorial/freeflow/FreeFlowTriggers.h"
 #include "ui/campbuilding/ShipWorldUIGameItemView.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIButtonBase.h"
 

@@ -1,6 +1,6 @@
 #include "metagame/items/display/DamageTypeConfig.h"
 
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

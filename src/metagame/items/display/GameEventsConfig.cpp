@@ -2,7 +2,7 @@
 
 #include "framework/core/Dbg.h"
 #include "framework/core/Globals.h"
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

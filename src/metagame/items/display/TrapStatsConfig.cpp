@@ -1,8 +1,8 @@
 #include "metagame/items/display/TrapStatsConfig.h"
 
 #include "framework/content/ContentManager.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/util/TextUtils.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 namespace {

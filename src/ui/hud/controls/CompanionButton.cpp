@@ -6,6 +6,7 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "framework/core/Dbg.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "game/actors/hero/Hero.h"
 #include "game/actors/hero/HeroesCollection.h"
@@ -19,7 +20,6 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialUseCompanion.h"
 #include "ui/hud/PlaceButtonSignals.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

@@ -9,6 +9,7 @@
 #include "engine/tween/UiTweens.h"
 #include "framework/core/Dbg.h"
 #include "framework/effects/EffectRoot.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/AnimatorWrapper.h"
 #include "game/actors/hero/Hero.h"
@@ -21,7 +22,6 @@
 #include "platform/telemetry/GameDataTracker.h"
 #include "tutorial/Tutorial.h"
 #include "ui/hud/PlaceButtonSignals.h"
-#include "ui/menus/LocalizeTextAsset.h"
 
 namespace Vantreel {
 

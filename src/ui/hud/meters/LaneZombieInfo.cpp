@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Sprite.h"
 #include "engine/scene/FrameOrder.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/zombie/ZombieConfig.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GS_Action.h"
@@ -11,7 +12,6 @@
 #include "ui/hud/WorldWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/island/HordeItemElement.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/menus/UIList.h"
 
 namespace Vantreel {

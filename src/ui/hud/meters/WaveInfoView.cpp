@@ -1,9 +1,9 @@
 #include "ui/hud/meters/WaveInfoView.h"
 
 #include "app/config/GlobalLocalizationConfigs.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GameMain.h"
-#include "ui/menus/LocalizeTextAsset.h"
 #include "ui/system/TextNotification.h"
 
 namespace Vantreel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 #include "ui/menus/UIListElement.h"
 #include "ui/menus/UIMenu.h"
 

@@ -1,8 +1,7 @@
-#include "ui/menus/LocalizeTextAsset.h"
+#include "framework/localization/LocalizeTextAsset.h"
 
 #include "engine/text/Strings.h"
 #include "framework/core/Dbg.h"
-#include "ui/menus/LocalizeTextHelper.h"
 
 namespace Vantreel {
 namespace {
@@ -38,11 +37,11 @@ REFLECT(LocalizeTextAsset, type) {
 }
 
 bool LocalizeTextAsset::IsNullOrEmpty(Ref<LocalizeTextAsset> text) {
-    return !text || text->GetSourceString(LocalizeTextHelper::LanguageID()).empty();
+    return !text || text->GetSourceString(CurrentLanguage()).empty();
 }
 
 const std::string& LocalizeTextAsset::Text() const {
-    const LanguageCode language = SlotCodeOf(LocalizeTextHelper::LanguageID());
+    const LanguageCode language = SlotCodeOf(CurrentLanguage());
     std::optional<std::string>& resolved = _Cache[ToInt(language)];
     if (!resolved) {
         resolved = ResolveBindings(GetString(language));

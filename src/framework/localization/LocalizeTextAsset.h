@@ -30,6 +30,10 @@ public:
     std::string Help;
     int MaxLength = 0;
 
+    /// The language in which `Text` reads; `N` until the game has chosen one.
+    static LanguageCode CurrentLanguage() { return _CurrentLanguage; }
+    static void SetCurrentLanguage(LanguageCode code) { _CurrentLanguage = code; }
+
     /// Looks only at the current language's own slot: a text that falls back to English counts as empty.
     static bool IsNullOrEmpty(Ref<LocalizeTextAsset> text);
 
@@ -46,6 +50,8 @@ private:
     void SetEnglish(std::string text) { EN = std::move(text); }
     const std::string& GetString(LanguageCode languageId) const;
     std::string ResolveBindings(std::string text) const;
+
+    static inline LanguageCode _CurrentLanguage = LanguageCode::N;
 
     mutable std::array<std::optional<std::string>, ToInt(LanguageCode::Count)> _Cache;
     mutable bool _IsResolving = false;
