@@ -2,6 +2,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
@@ -36,6 +37,8 @@
 #include "ui/campbuilding/TrapUpgradingItemBar.h"
 #include "ui/currency/ResourceBar.h"
 #include "ui/hud/TapInfoView.h"
+#include "ui/hud/WorldWidget.h"
+#include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/UIButton.h"
 #include "ui/shop/offers/SpendGemsPopup.h"
 #include "ui/shop/store/ShopUi.h"
@@ -156,6 +159,27 @@ TEST_F(CampBuildingTest, ARowDraggedOutCreatesTheTrapUnderTheFingerAndAcceptSend
     EXPECT_EQ(Profile().GetCampItemCount_FindWithoutBarricades(LevelInstance::GetCurrentLevelGUID()), 1);
     Step(2);
     EXPECT_EQ(Row("Grinder")->AmountLeft(), 2) << "the limit of 3 less the placed one";
+}
+
+// The plate follows the trap that it names, as the bar under each placed trap does: it is one world widget, the
+// plate's own, so that nothing else on its object moves it to where the trap was first seen.
+TEST_F(CampBuildingTest, TheNewTrapsPlateStandsOverThatTrapAndItsBarUnderIt) {
+    Open();
+    OpenTrapList();
+    const Ref<Blocker> trap = DragOut("Grinder", Cell(7, 6));
+    ASSERT_TRUE(trap);
+    const Ref<TrapEditOverheadUI> overhead = Editor->TrapOverheadUI;
+    ASSERT_TRUE(StepUntil([&] { return overhead->CurrentState() == TrapEditOverheadUI::TrapState::BuyDecision; }));
+    StepSeconds(1);
+    EXPECT_THAT(overhead->GetComponents<WorldWidget>(), testing::SizeIs(1));
+    const Vector3 trapOnScreen = Camera::Main()->WorldToScreenPoint(trap->GetTransform().Position());
+    const Rect plate = RectUtility::ScreenRect(*overhead->GetComponent<RectTransform>());
+    EXPECT_NEAR(plate.x + plate.width / 2, trapOnScreen.x, 2.0f);
+    EXPECT_GT(plate.y + plate.height / 2, trapOnScreen.y) << "above the trap";
+
+    const Ref<TrapUpgradingItemBar> bar = WorldWidgetCanvas::Instance()->GetComponentInChildren<TrapUpgradingItemBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_THAT(bar->GetComponents<WorldWidget>(), testing::SizeIs(1));
 }
 
 // The new trap is level 0 until it is bought, but it is bought at the level that its row shows.
