@@ -9,6 +9,8 @@
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
 #include "ui/loadout/HeroScreenMenu.h"
+#include "ui/loadout/HeroScreenWeaponsMenu.h"
+#include "ui/loadout/UIModelPreviewRig.h"
 
 namespace Vantreel {
 namespace {
@@ -49,6 +51,56 @@ TEST_F(LoadoutPicture, TheLoadoutDrawsWithTheHerosModelInTheCentreOfItsCarousel)
     EXPECT_GT(lowest, 0.0f);
     EXPECT_LT(highest, height);
     EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
+}
+
+// The weapon picker's models are seen only by their preview cameras, each whole inside its picture: none stands in
+// the camp's view or in the UI camera's, and none is cut at the edge of its picture or fills it.
+TEST_F(LoadoutPicture, ThePickersModelsStandOnlyInTheirPicturesAndFitThem) {
+    TestScreen screen;
+    OpenLoadout();
+    Settle();
+    Loadout()->OnChangeWeaponButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<HeroScreenWeaponsMenu>(); }));
+    const Ref<GameItems3DCarouselView> carousel = HeroScreenWeaponsMenu::Instance()->GameItems3DView;
+    ASSERT_TRUE(StepUntil([&carousel] {
+        return std::ranges::all_of(carousel->Loaders,
+                                   [](const Ref<CarouselItemLoaderR2T>& slot) { return slot->IsAsyncJobDone; });
+    }));
+    StepSeconds(1);
+    screen.Capture();
+
+    int models = 0;
+    for (const Ref<CarouselItemLoaderR2T>& slot : carousel->Loaders) {
+        const Shared<MenuCharacter::LoadArgs>& args = slot->CurrLoadingArgs;
+        if (!args || !args->Internal.Obj || !args->Internal.Rig) {
+            continue;
+        }
+        ++models;
+        const Camera& preview = *args->Internal.Rig->_Camera;
+        for (const Ref<Renderer>& part : args->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
+            const Bounds bounds = part->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point(corner & 1 ? bounds.Max().x : bounds.Min().x,
+                                    corner & 2 ? bounds.Max().y : bounds.Min().y,
+                                    corner & 4 ? bounds.Max().z : bounds.Min().z);
+                for (const Ref<Camera>& camera : Camera::All()) {
+                    if (!camera->IsActiveAndEnabled() || camera->TargetTexture ||
+                        !camera->CullingMask.Contains(part->GetSceneObject().Layer())) {
+                        continue;
+                    }
+                    const Vector3 seen = camera->WorldToViewportPoint(point);
+                    const bool inView = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 &&
+                                        seen.z >= camera->NearClipPlane && seen.z <= camera->FarClipPlane;
+                    EXPECT_FALSE(inView) << part->GetSceneObject().Name() << " in the view of "
+                                         << camera->GetSceneObject().Name();
+                }
+                const Vector3 pictured = preview.WorldToViewportPoint(point);
+                EXPECT_GT(std::min(pictured.x, pictured.y), 0.05f) << part->GetSceneObject().Name();
+                EXPECT_LT(std::max(pictured.x, pictured.y), 0.95f) << part->GetSceneObject().Name();
+            }
+        }
+    }
+    EXPECT_EQ(models, 3) << "the centre and its two neighbours";
 }
 
 TEST_F(LoadoutPicture, ACarouselSlotThatNoModelWasDrawnIntoShowsTheWorldBehindIt) {
