@@ -7,11 +7,13 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Dbg.h"
+#include "framework/core/Globals.h"
 #include "metagame/items/BaseGameItemConfig.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/items/heroes/PlayerHeroSetup.h"
 #include "metagame/profile/PlayerProfile.h"
+#include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/Render2Texture.h"
 
@@ -108,6 +110,7 @@ void GameItems3DCarouselView::Show(Shared<std::vector<Ref<BaseGameItemConfig>>> 
     if (ItemCount() < 3) {
         return;
     }
+    ShowWorldWidgets(false);
     ShowByIndex(std::max(IndexOfSelected(), 0), 0);
 }
 
@@ -305,6 +308,14 @@ void GameItems3DCarouselView::ChangePlayerWeapon(const Shared<InventoryItem>& we
 void GameItems3DCarouselView::CleanUp() {
     for (const Ref<CarouselItemLoaderR2T>& loader : Loaders) {
         loader->Destroy();
+    }
+    ShowWorldWidgets(true);
+}
+
+/// The ring's models stand in front of the world, where the bars and names over it would be drawn across them.
+void GameItems3DCarouselView::ShowWorldWidgets(bool visible) {
+    if (Globals<WorldWidgetCanvas>::IsInstantiated()) {
+        WorldWidgetCanvas::Instance()->Toggle(visible);
     }
 }
 

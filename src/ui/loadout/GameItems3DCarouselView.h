@@ -81,6 +81,7 @@ public:
     static Ref<BaseGameItemConfig> GetWeaponIfPossible(const Ref<BaseGameItemConfig>& config);
 
 private:
+    static void ShowWorldWidgets(bool visible);
     void WhenCreated() override;
 
     int ItemCount() const;

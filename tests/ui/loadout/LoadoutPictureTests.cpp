@@ -6,10 +6,13 @@
 #include "engine/ui/RectUtility.h"
 #include "support/LoadoutTest.h"
 #include "support/TestScreen.h"
+#include "ui/hud/WorldWidget.h"
+#include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
 #include "ui/loadout/HeroScreenMenu.h"
 #include "ui/loadout/HeroScreenWeaponsMenu.h"
+#include "ui/loadout/MenuCharacter.h"
 #include "ui/loadout/UIModelPreviewRig.h"
 
 namespace Vantreel {
@@ -51,6 +54,38 @@ TEST_F(LoadoutPicture, TheLoadoutDrawsWithTheHerosModelInTheCentreOfItsCarousel)
     EXPECT_GT(lowest, 0.0f);
     EXPECT_LT(highest, height);
     EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
+}
+
+// While the ring of models stands in front of the loadout, the bars and names over the camp are not drawn across
+// them: a widget over the camp where the centre hero stands does not hide the hero.
+TEST_F(LoadoutPicture, TheWidgetsOverTheCampDoNotCoverTheLoadoutsHeroes) {
+    TestScreen screen;
+    OpenLoadout();
+    const Ref<GameItems3DCarouselView> carousel = Loadout()->_GameItems3DView;
+    const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[carousel->CentralLoaderIndex];
+    ASSERT_TRUE(StepUntil([&centre] { return centre->IsAsyncJobDone && centre->CurrLoadingArgs; }));
+    StepSeconds(1);
+    const Ref<MenuCharacter> hero = centre->CurrLoadingArgs->Internal.Obj;
+    ASSERT_TRUE(hero);
+    const Ref<Camera> uiCamera = centre->_R2TRawImage->GetCanvas()->EventCamera();
+    const std::vector<Ref<Renderer>> parts = hero->GetTransform().GetComponentsInChildren<Renderer>();
+    const Renderer& body = **std::ranges::max_element(
+        parts, {}, [](const Ref<Renderer>& part) { return part->GetBounds().Size().SqrMagnitude(); });
+    const Vector3 heroOnScreen = uiCamera->WorldToScreenPoint(body.GetBounds().Center);
+
+    const Ref<SceneObject> object = SceneObject::Create("Marker");
+    object->AddComponent<RectTransform>()->SetPlacement(RectPlacement::Parse("center 120x120"));
+    object->AddComponent<Image>()->SetColor(Color(1, 0, 1, 1));
+    const Ref<WorldWidget> marker = object->AddComponent<WorldWidget>();
+    const Vector3 behindTheHero = Camera::Main()->ScreenToWorldPoint({heroOnScreen.x, heroOnScreen.y, 10.0f});
+    WorldWidgetCanvas::AddWidget(marker, behindTheHero);
+    Step();
+
+    const auto x = static_cast<int>(heroOnScreen.x);
+    const auto y = static_cast<int>(heroOnScreen.y);
+    const Color32 shown = screen.Capture().At(x, y);
+    object->SetActive(false);
+    EXPECT_EQ(Color(screen.Capture().At(x, y)), Color(shown)) << "the hero is drawn over the marker";
 }
 
 // The weapon picker's models are seen only by their preview cameras, each whole inside its picture: none stands in
