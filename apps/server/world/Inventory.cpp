@@ -128,6 +128,8 @@ void Inventory::TopUp(const Price& price, int gemBudget, ECode whenShort) {
 }
 
 void Inventory::Pay(const Price& price, int gemBudget, ECode whenShort) {
+    // Taking a negative amount would pay the buyer, whatever the design data says.
+    Require(std::ranges::none_of(price, [](const auto& entry) { return entry.second < 0; }), ECode::AmountLessThanZero);
     TopUp(price, gemBudget, whenShort);
     for (const auto& [configId, amount] : price) {
         Add(configId, -amount);
@@ -135,6 +137,7 @@ void Inventory::Pay(const Price& price, int gemBudget, ECode whenShort) {
 }
 
 void Inventory::PayGems(int gems, ECode whenShort) {
+    Require(gems >= 0, ECode::AmountLessThanZero);
     Require(gems <= Amount(_World.Rules.Gems()), whenShort);
     Add(_World.Rules.Gems(), -gems);
 }

@@ -37,6 +37,7 @@ public:
     Price PriceUnder(const Json& terms, int level, int boostLevel = 0, bool isInstant = false) const;
     /// Buys what is missing of a price with at most `gemBudget` gems, or else refuses.
     void TopUp(const Price& price, int gemBudget, ECode whenShort = ECode::NotEnoughResources);
+    /// Refuses a price with a negative amount.
     void Pay(const Price& price, int gemBudget = 0, ECode whenShort = ECode::NotEnoughResources);
     void PayGems(int gems, ECode whenShort = ECode::NotEnoughGems);
 

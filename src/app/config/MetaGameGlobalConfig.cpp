@@ -135,7 +135,7 @@ REFLECT(MetaGameGlobalConfig, type) {
     type.FIELD(ThirdInactivityStageAfterHours).FIELD(VoteForKickDurationHours);
     type.FIELD(ForgotGachaBoxOpeningReminderAfterSeconds).FIELD(RequestMaxRetryAttempts).FIELD(RequestTimeOutInMs);
     type.FIELD(MaxNumberOfIslandEvents).FIELD(MaxNumberOfPlayerEvents).FIELD(ECRespawnTimeInHours).FIELD(ECSpawnCount);
-    type.FIELD(ECMaxCount).FIELD(ECPlayerCampMaxCount).FIELD(ECFriendCampMaxCount).FIELD(ECInstantCost);
+    type.FIELD(ECMaxCount).FIELD(ECPlayerCampMaxCount).FIELD(ECFriendCampMaxCount).FIELD(ECInstantCost).NotNegative();
     type.FIELD(MinFinishedIslandNumberForOfferingEmergencyCalls).FIELD(FirstValidCampLayoutsDate);
     type.FIELD(DifficultyBaseValue).FIELD(StarHordeFactors).FIELD(DifficultyConsumableBonus);
     type.FIELD(DifficultyCompanionBonus).FIELD(DifficultyMinValue).FIELD(DifficultyMaxValue);

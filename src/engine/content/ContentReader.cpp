@@ -7,6 +7,15 @@
 namespace Engine {
 namespace {
 
+/// The number, unless it is below 0 where that is refused.
+template <class Number>
+Number Checked(Number number, bool refusesNegative) {
+    if (refusesNegative && number < 0) {
+        throw FormatError(Format("{0} is negative, which it can never be", number));
+    }
+    return number;
+}
+
 void ReadInteger(const ValueType& type, void* value, std::int64_t number) {
     if (!type.SetInteger(value, number)) {
         throw FormatError(Format("{0} is out of range", number));
@@ -35,13 +44,13 @@ void ContentReader::Read(const ValueType& type, void* value, const Json& json) {
         *static_cast<bool*>(value) = json.AsBool();
         break;
     case Integer:
-        ReadInteger(type, value, json.AsInt64());
+        ReadInteger(type, value, Checked(json.AsInt64(), _RefusesNegative));
         break;
     case Float:
-        *static_cast<float*>(value) = static_cast<float>(ReadReal(json));
+        *static_cast<float*>(value) = static_cast<float>(Checked(ReadReal(json), _RefusesNegative));
         break;
     case Double:
-        *static_cast<double*>(value) = ReadReal(json);
+        *static_cast<double*>(value) = Checked(ReadReal(json), _RefusesNegative);
         break;
     case String:
         *static_cast<std::string*>(value) = json.AsString();
@@ -83,7 +92,9 @@ void ContentReader::ReadFields(const TypeInfo& type, void* instance, const Json&
             throw FormatError(name == BareValueField ? Format("a {0} is written as an object of fields", type.Name())
                                                      : Format("{0} has no such field", type.Name()));
         }
+        const bool refusedNegative = std::exchange(_RefusesNegative, field->IsNotNegative);
         field->Write(instance, [&](void* value) { Read(*field->Type, value, member); });
+        _RefusesNegative = refusedNegative;
         _Place.resize(placeLength);
     }
 }

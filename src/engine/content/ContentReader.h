@@ -57,6 +57,8 @@ private:
     void ReadReference(const ValueType& type, void* value, const Json& json);
 
     bool _RunsHooks;
+    /// Whether the field being read, or the list or optional being read of it, holds no negative number.
+    bool _RefusesNegative = false;
 };
 
 } // namespace Engine

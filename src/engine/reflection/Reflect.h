@@ -102,6 +102,7 @@ protected:
     void AddField(std::string_view name, const ValueType& type, std::ptrdiff_t offset);
     void AddShorthand(std::string_view name, const ValueType& type, decltype(FieldInfo::Setter) setter);
     void AddFormerName(std::string_view name);
+    void MarkNotNegative();
     void AddHandler(HandlerInfo handler);
     void AddAfterLoad(std::function<void(void*)> hook);
     void AddRequirement(const TypeInfo& (*type)());
@@ -126,6 +127,12 @@ public:
     /// Another name that content may use for the field before.
     TypeBuilder& Formerly(std::string_view name) {
         AddFormerName(name);
+        return *this;
+    }
+
+    /// The field just described holds no negative number, such as a price or an amount: content that gives one fails.
+    TypeBuilder& NotNegative() {
+        MarkNotNegative();
         return *this;
     }
 

@@ -151,6 +151,10 @@ void TypeBuilderBase::AddFormerName(std::string_view name) {
     _Type._Fields.back().FormerNames.push_back(WithoutUnderscore(name));
 }
 
+void TypeBuilderBase::MarkNotNegative() {
+    _Type._Fields.back().IsNotNegative = true;
+}
+
 void TypeBuilderBase::AddHandler(HandlerInfo handler) {
     std::erase_if(_Type._Handlers, [&](const HandlerInfo& inherited) { return inherited.Name == handler.Name; });
     _Type._Handlers.push_back(std::move(handler));

@@ -31,6 +31,8 @@ struct FieldInfo {
     std::ptrdiff_t Offset = 0;
     /// Only a shorthand has one: it has no storage, and passes what content gives on to a setter.
     std::function<void(void* declarer, const Filler&)> Setter;
+    /// Content may give it no number below 0, nor, when it is a list or an optional, any inside it.
+    bool IsNotNegative = false;
 
     bool IsStored() const { return !Setter; }
     void* Address(void* instance) const { return static_cast<char*>(instance) + Offset; }

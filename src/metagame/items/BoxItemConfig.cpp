@@ -25,7 +25,7 @@ JSON_MEMBERS(BoxRarityConfig, json) {
 }
 
 REFLECT(BoxResourceAmount, type) {
-    type.FIELD(ItemConfig).FIELD(MinAmount).FIELD(MaxAmount);
+    type.FIELD(ItemConfig).FIELD(MinAmount).NotNegative().FIELD(MaxAmount).NotNegative();
 }
 
 JSON_MEMBERS(BoxResourceAmount, json) {

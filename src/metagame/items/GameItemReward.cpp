@@ -7,7 +7,7 @@
 namespace Vantreel {
 
 REFLECT(Compensation, type) {
-    type.FIELD(ItemConfig).FIELD(Amount).FIELD(NumCards);
+    type.FIELD(ItemConfig).FIELD(Amount).NotNegative().FIELD(NumCards).NotNegative();
 }
 
 JSON_MEMBERS(Compensation, json) {
@@ -17,7 +17,8 @@ JSON_MEMBERS(Compensation, json) {
 }
 
 REFLECT(GameItemReward, type) {
-    type.FIELD(Amount).FIELD(CompensationFor).FIELD(Level).FIELD(NumCards).FIELD(RefillFactor);
+    type.FIELD(Amount).NotNegative().FIELD(CompensationFor).FIELD(Level).FIELD(NumCards).NotNegative();
+    type.FIELD(RefillFactor).NotNegative();
     type.FIELD(ItemConfig).Formerly("Item");
 }
 

@@ -70,14 +70,15 @@ REFLECT(FuelPortion, type) {
 }
 
 REFLECT(FuelRecipe, type) {
-    type.FIELD(Title).FIELD(Main).FIELD(Extras).FIELD(Heat).FIELD(Tint).FIELD(Layers).FIELD(Burn).FIELD(Next);
+    type.FIELD(Title).FIELD(Main).FIELD(Extras).FIELD(Heat).NotNegative().FIELD(Tint).FIELD(Layers).FIELD(Burn).FIELD(
+        Next);
     type.Shorthand("$value", &FuelRecipe::SetTitle).AfterLoad(&FuelRecipe::Loaded);
 }
 
 REFLECT(RareFuelRecipe, type) {}
 
 REFLECT(Brazier, type) {
-    type.FIELD(Size).FIELD(Recipe).FIELD(Peer).FIELD(Target).AfterLoad(&Brazier::Loaded);
+    type.FIELD(Size).NotNegative().FIELD(Recipe).FIELD(Peer).FIELD(Target).AfterLoad(&Brazier::Loaded);
 }
 
 std::string ChildNames(const Transform& parent) {
@@ -169,6 +170,8 @@ TEST_F(Content, AMistakeIsReportedOnceWithItsFileAndPlace) {
         {R"({"postion": 1})", "postion: an object has no such property"},
         {R"({"position": [1, 2]})", "position: an array of 2 is not a way to write a Vector3"},
         {R"({"Brazier": {"Size": "big"}})", "Brazier.Size: expected a whole number but found a text"},
+        {R"({"Brazier": {"Size": -1}})", "Brazier.Size: -1 is negative"},
+        {R"({"Brazier": {"Recipe": {"Heat": -0.5}}})", "Brazier.Recipe.Heat: -0.5 is negative"},
         {R"({"Brazier": {"Recipe": "./Gone.asset"}})", "Brazier.Recipe: there is no asset \"Assets/Gone.asset\""},
         {R"({"Brazier": {"Recipe": "Assets/Note.txt"}})",
          "Brazier.Recipe: expected a FuelRecipe but found a TextAsset"},

@@ -33,7 +33,7 @@ std::vector<JsonExportHelper> CurrencyCurvesOf(const MonetizationConfig& config)
 } // namespace
 
 REFLECT(GemCostSegment, type) {
-    type.FIELD(ToAmount).FIELD(GemCostPerUnit);
+    type.FIELD(ToAmount).NotNegative().FIELD(GemCostPerUnit).NotNegative();
 }
 
 JSON_MEMBERS(GemCostSegment, json) {
@@ -42,7 +42,7 @@ JSON_MEMBERS(GemCostSegment, json) {
 }
 
 REFLECT(ReviveCostItem, type) {
-    type.FIELD(ItemConfig).FIELD(Amount);
+    type.FIELD(ItemConfig).FIELD(Amount).NotNegative();
 }
 
 JSON_MEMBERS(ReviveCostItem, json) {

@@ -63,7 +63,7 @@ JSON_MEMBERS(ShopCardsGlobalConfig::CBoosterPackSizeConfig, json) {
 }
 
 REFLECT(ShopCardsGlobalConfig::BoosterPackPrice, type) {
-    type.FIELD(RarityType).FIELD(Config).FIELD(Amount);
+    type.FIELD(RarityType).FIELD(Config).FIELD(Amount).NotNegative();
 }
 
 JSON_MEMBERS(ShopCardsGlobalConfig::BoosterPackPrice, json) {
