@@ -21,6 +21,9 @@ std::unique_ptr<Island>& ClientSlot() {
     return Immortal<std::unique_ptr<Island>>();
 }
 
+std::mutex JoinedIslandMutex;
+std::string JoinedIsland;
+
 std::vector<Ref<IslandConfig>> IslandsOnMap() {
     const Ref<ArchipelagoConfig> archipelago = ShownMap::Archipelago();
     return archipelago ? archipelago->Islands() : std::vector<Ref<IslandConfig>>();
@@ -39,6 +42,17 @@ Island& Island::Client() {
 
 void Island::ReplaceClient() {
     ClientSlot() = std::make_unique<Island>();
+    PublishJoinedIsland({});
+}
+
+std::string Island::JoinedIslandId() {
+    const std::scoped_lock lock(JoinedIslandMutex);
+    return JoinedIsland;
+}
+
+void Island::PublishJoinedIsland(std::string islandId) {
+    const std::scoped_lock lock(JoinedIslandMutex);
+    JoinedIsland = std::move(islandId);
 }
 
 int Island::GetIslandIndex(Ref<IslandConfig> islandConfig) {
@@ -63,6 +77,7 @@ void Island::UpdateFrom(IslandState& island) {
         _EventPages = {};
     }
     _ClientState.UpdateFrom(island);
+    PublishJoinedIsland(IslandId());
 }
 
 void Island::UpdateClientState(IslandState& islandState, const DoneCallback& onSuccess) {
@@ -73,6 +88,7 @@ void Island::UpdateClientState(IslandState& islandState, const DoneCallback& onS
 void Island::Reset() {
     _EventPages = {};
     _ClientState.Reset();
+    PublishJoinedIsland({});
 }
 
 int Island::CurrentDay() const {

@@ -37,6 +37,9 @@ public:
 
     /// An application restart replaces it.
     static Island& Client();
+    /// The island that the player is on, as the join check or the last join named it; empty for none. On any thread:
+    /// the reader of an answer checks it there.
+    static std::string JoinedIslandId();
 
     /// The island's position on the map; -1 when it is not there or no map is shown.
     static int GetIslandIndex(Ref<IslandConfig> islandConfig);
@@ -221,6 +224,7 @@ private:
     };
 
     static void ReplaceClient();
+    static void PublishJoinedIsland(std::string islandId);
 
     void OnServerUpdateIslandEvent(const ServerIslandUpdateEvent& update);
     void OnPurchasedSuccessful(const IapPurchaseProductSuccessfulSignal& purchase);

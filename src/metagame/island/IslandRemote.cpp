@@ -117,6 +117,22 @@ void ShowAttackRefused(const Shared<ErrorResponse>& error) {
     NetworkErrorPopup::Show(std::move(model));
 }
 
+/// The island of a combined answer, when there is one, is the player's.
+template <class Combined>
+void CheckHoldsJoinedIsland(const Combined& answer) {
+    if (answer.Island) {
+        CheckIsJoinedIsland(*answer.Island);
+    }
+}
+
+/// A join's answer holds the island that the player has joined.
+void CheckHoldsNewIsland(const CombinedIslandPlayerProfileResponse& answer) {
+    if (!answer.Island) {
+        throw JsonError("The answer to a join holds no island.");
+    }
+    CheckIsIsland(*answer.Island);
+}
+
 IslandInteractionResult CheckIslandLock() {
     return IslandInteractionResult::ByLock(IslandRemote::IslandBusy());
 }
@@ -143,7 +159,8 @@ bool IslandRemote::IslandBusy() {
 
 void IslandRemote::PollIslandAndProfile(DoneCallback onSuccess, ErrorResponseCallback onError) {
     Request::Post("/islands/updateMyIslandAndMyProfile")
-        .Send(MergeBoth(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors);
+        .Send(MergeBoth(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors,
+              &CheckHoldsJoinedIsland<CombinedIslandPlayerProfileResponse>);
 }
 
 IslandInteractionResult IslandRemote::CheckIfCanCreateAndJoinIsland(const std::string&) const {
@@ -156,7 +173,7 @@ IslandRemote::CreateAndJoinIsland(const std::string& islandConfigId, IslandCallb
     return Request::Post("islands/createJoin/v2/{islandConfigId}")
         .AddSegment("islandConfigId", islandConfigId)
         .LockSubResource(IslandLock, FailIfBusy)
-        .Send(MergeBoth(_Island, onSuccess), onError, defaultErrorHandling);
+        .Send(MergeBoth(_Island, onSuccess), onError, defaultErrorHandling, &CheckHoldsNewIsland);
 }
 
 IslandInteractionResult IslandRemote::CheckIfCanFindAndReserve(const std::string&,
@@ -204,7 +221,7 @@ void IslandRemote::JoinByIslandId(const std::string& islandId, IslandCallback on
                                   ErrorResponseCallback onError) {
     PostToIsland("/islands/{islandId}/join/v2", islandId)
         .LockSubResource(IslandLock, FailIfBusy)
-        .Send(MergeBoth(_Island, onSuccess), onError, ShowErrors);
+        .Send(MergeBoth(_Island, onSuccess), onError, ShowErrors, &CheckHoldsNewIsland);
 }
 
 IslandInteractionResult IslandRemote::CheckIfCanLeave() const {
@@ -248,7 +265,9 @@ IslandInteractionResult IslandRemote::CheckIfCanRequestIslandState() const {
 
 Shared<RestResponse<>> IslandRemote::RequestIslandState(ResponseCallback<IslandState> onSuccess,
                                                         ErrorResponseCallback onError) {
-    return Request::Get("/islands/my").LockSubResource(IslandLock, Queue).Send(onSuccess, onError, ShowErrors);
+    return Request::Get("/islands/my")
+        .LockSubResource(IslandLock, Queue)
+        .Send(onSuccess, onError, ShowErrors, &CheckIsJoinedIsland);
 }
 
 void IslandRemote::Reset(const std::string& islandId, ResponseCallback<> onSuccess, ErrorResponseCallback onError) {
@@ -290,7 +309,7 @@ void IslandRemote::PingMessage(const std::string& onObjectId, const std::string&
         .AddSegment("onObjectId", onObjectId)
         .AddSegment("messageId", messageId)
         .LockSubResource(IslandLock, Queue)
-        .Send(MergeIsland(_Island, onSuccess), onError, ShowErrors);
+        .Send(MergeIsland(_Island, onSuccess), onError, ShowErrors, &CheckIsJoinedIsland);
 }
 
 // Horde fights
@@ -344,7 +363,8 @@ void IslandRemote::HordeWin(const std::string& hordeId, const SessionTrackingDat
         onSuccess(response->Data.ItemRewards);
     };
     PostResult("win/v3", *_Island, hordeId, sessionData)
-        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, defaultErrorHandling);
+        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, defaultErrorHandling,
+                                                              &CheckHoldsJoinedIsland);
 }
 
 HordeInteractionResult IslandRemote::CheckIfCanHordeLoose(const std::string& hordeId,
@@ -364,7 +384,8 @@ void IslandRemote::HordeLoose(const std::string& hordeId, const SessionTrackingD
         onSuccess(response->Data.ItemRewards);
     };
     PostResult("lose/v4", *_Island, hordeId, sessionData)
-        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, defaultErrorHandling);
+        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, defaultErrorHandling,
+                                                              &CheckHoldsJoinedIsland);
 }
 
 HordeInteractionResult IslandRemote::CheckIfCanHordeRelease(const std::string& hordeId) const {
@@ -376,7 +397,9 @@ void IslandRemote::HordeRelease(const std::string& hordeId, ResponseCallback<Isl
     if (!_Island->IsValid()) {
         return;
     }
-    PostToFight("release", *_Island, hordeId).LockIdentifier(hordeId, Queue).Send(onSuccess, onError, Silent);
+    PostToFight("release", *_Island, hordeId)
+        .LockIdentifier(hordeId, Queue)
+        .Send(onSuccess, onError, Silent, &CheckIsJoinedIsland);
 }
 
 HordeInteractionResult IslandRemote::CheckIfCanSendStillAlive(const std::string& hordeId) const {
@@ -402,7 +425,7 @@ EmergencyCallResult IslandRemote::CheckIfCanEventHordeAttack(const std::string& 
 void IslandRemote::EventHordeAttack(const std::string& eventHordeId, DoneCallback onSuccess,
                                     ErrorResponseCallback onError) {
     PostToEventHorde("attack", eventHordeId)
-        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors);
+        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors, &CheckIsJoinedIsland);
 }
 
 EmergencyCallResult IslandRemote::CheckIfCanEventHordeWin(const std::string& eventHordeId) const {
@@ -418,7 +441,7 @@ void IslandRemote::EventHordeWin(const std::string& eventHordeId, const SessionT
     };
     PostToEventHorde("win", eventHordeId)
         .SetBody(FinishHordeAttackRequest::CreateFrom(sessionData))
-        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, Silent);
+        .Send<CombinedIslandPlayerProfileItemRewardsResponse>(onBooked, onError, Silent, &CheckHoldsJoinedIsland);
 }
 
 EmergencyCallResult IslandRemote::CheckIfCanEventHordeLose(const std::string& eventHordeId) const {
@@ -429,7 +452,7 @@ void IslandRemote::EventHordeLose(const std::string& eventHordeId, const Session
                                   RewardsCallback onSuccess, ErrorResponseCallback onError) {
     PostToEventHorde("lose", eventHordeId)
         .SetBody(FinishHordeAttackRequest::CreateFrom(sessionData))
-        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess({}); }), onError, ShowErrors);
+        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess({}); }), onError, ShowErrors, &CheckIsJoinedIsland);
 }
 
 EmergencyCallResult IslandRemote::CheckIfCanEventHordeCancel(const std::string& eventHordeId) const {
@@ -439,7 +462,7 @@ EmergencyCallResult IslandRemote::CheckIfCanEventHordeCancel(const std::string& 
 void IslandRemote::EventHordeCancel(const std::string& eventHordeId, DoneCallback onSuccess,
                                     ErrorResponseCallback onError) {
     PostToEventHorde("retreat", eventHordeId)
-        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors);
+        .Send(MergeIsland(_Island, [=](const auto&) { onSuccess(); }), onError, ShowErrors, &CheckIsJoinedIsland);
 }
 
 // For development tools

@@ -28,6 +28,7 @@ Shared<RestResponse<HasIslandResponse>> Island::RequestHasJoined(Callback<void(c
         if (islandId.empty()) {
             _ClientState.Invalidate();
         }
+        PublishJoinedIsland(islandId);
     };
     return _RemoteIsland->HasJoined({this, onAnswer}, std::move(onError));
 }

@@ -203,4 +203,24 @@ void IslandState::RemoveHordesWithoutLocation() {
     }
 }
 
+void CheckIsIsland(const IslandState& state) {
+    if (state.IslandId.empty() || state.ConfigId.empty()) {
+        throw JsonError("The answer is no island: it lacks the island id or the config id.");
+    }
+}
+
+void CheckIsJoinedIsland(const IslandState& state) {
+    if (state.IslandId.empty() && state.ConfigId.empty()) {
+        throw JsonError("The answer is no island: it lacks the island id and the config id.");
+    }
+    if (state.IslandId.empty()) {
+        return;
+    }
+    CheckIsIsland(state);
+    if (const std::string joined = Island::JoinedIslandId(); state.IslandId != joined) {
+        throw JsonError(Format("The answer is the island {0}, not the island {1} that the player has joined.",
+                               state.IslandId, joined.empty() ? "(none)" : joined));
+    }
+}
+
 } // namespace Vantreel

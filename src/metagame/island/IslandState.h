@@ -83,4 +83,11 @@ private:
     std::optional<int> _ErrorLogFrame;
 };
 
+/// Throws `JsonError` for an answer that is no island: one without island id or config id. Runs on the response worker.
+void CheckIsIsland(const IslandState& state);
+/// Throws `JsonError` for an answer that is not the island that the player has joined (`Island::JoinedIslandId`): one
+/// without island id and config id, or with another island id. The server's answer for a player on no island names a
+/// config and no island, and passes. Runs on the response worker.
+void CheckIsJoinedIsland(const IslandState& state);
+
 } // namespace Vantreel

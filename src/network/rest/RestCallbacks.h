@@ -20,5 +20,8 @@ class RestResponse<void>;
 template <class T = void>
 using ResponseCallback = Callback<void(const Shared<RestResponse<T>>&)>;
 using ErrorResponseCallback = Callback<void(const Shared<ErrorResponse>&)>;
+/// Runs on the response worker, and throws for an answer that reads but cannot be what was asked for.
+template <class T>
+using AnswerCheck = void (*)(const T&);
 
 } // namespace Vantreel

@@ -85,6 +85,8 @@ public:
     using RestResponse<>::RestResponse;
 
     T Data{};
+    /// What the request that this answers adds to `CheckAnswer`: it throws for an answer that cannot be meant for it.
+    AnswerCheck<T> Expectation = nullptr;
 
     /// A `T` that declares `CheckAnswer(const T&)` beside it is also checked with it, which throws for an answer of the
     /// wrong shape.
@@ -99,20 +101,26 @@ public:
         if constexpr (requires(const T& data) { CheckAnswer(data); }) {
             CheckAnswer(std::as_const(Data));
         }
+        if (Expectation) {
+            Expectation(std::as_const(Data));
+        }
     }
 };
 
 /// Where one request reports to, with the type of its data folded away so that the pipeline needs no templates.
 struct ResponseTarget {
-    Shared<RestResponse<>> (*CreateHandle)(Shared<HttpRequest> request);
+    std::function<Shared<RestResponse<>>(Shared<HttpRequest> request)> CreateHandle;
     ResponseCallback<> OnSuccess;
     ErrorResponseCallback OnError;
 
     /// `onSuccess` takes the typed handle or the untyped one.
     template <class T, class Handle>
-    static ResponseTarget For(Callback<void(const Shared<Handle>&)> onSuccess, ErrorResponseCallback onError) {
-        return {[](Shared<HttpRequest> request) -> Shared<RestResponse<>> {
-                    return MakeShared<RestResponse<T>>(std::move(request));
+    static ResponseTarget For(Callback<void(const Shared<Handle>&)> onSuccess, ErrorResponseCallback onError,
+                              AnswerCheck<T> expectation = nullptr) {
+        return {[expectation](Shared<HttpRequest> request) -> Shared<RestResponse<>> {
+                    auto handle = MakeShared<RestResponse<T>>(std::move(request));
+                    handle->Expectation = expectation;
+                    return handle;
                 },
                 [onSuccess = std::move(onSuccess)](const Shared<RestResponse<>>& response) {
                     onSuccess(response.Cast<Handle>());

@@ -41,11 +41,12 @@ public:
 
     /// Gives no handle when the session is offline (no callback runs), when the lock is busy (`onError` runs at once)
     /// and when the request waits for its lock (the callbacks run later). With `defaultErrorHandler` a failure is also
-    /// shown to the player.
+    /// shown to the player. An answer that `expectation` refuses fails as an unreadable one does.
     template <class T>
-    Shared<RestResponse<T>> Send(ResponseCallback<T> onSuccess, ErrorResponseCallback onError,
-                                 bool defaultErrorHandler) const {
-        return SendTo(ResponseTarget::For<T>(std::move(onSuccess), std::move(onError)), defaultErrorHandler)
+    Shared<RestResponse<T>> Send(ResponseCallback<T> onSuccess, ErrorResponseCallback onError, bool defaultErrorHandler,
+                                 std::type_identity_t<AnswerCheck<T>> expectation = nullptr) const {
+        return SendTo(ResponseTarget::For<T>(std::move(onSuccess), std::move(onError), expectation),
+                      defaultErrorHandler)
             .template Cast<RestResponse<T>>();
     }
 
