@@ -23,6 +23,13 @@ JSON_MEMBERS(Achievement, json) {
             achievement.LastFulfilledAt = date.value_or(achievement.LastFulfilledAt);
         });
     json.MEMBER(LastKnownTrackerCounter, "trackerCounter");
+    json.AfterRead(&Achievement::RefuseNegativeCounts);
+}
+
+void Achievement::RefuseNegativeCounts() {
+    if (_TierFulfilledCounter < 0 || _TierCollectedCounter < 0 || LastKnownTrackerCounter < 0) {
+        throw JsonError(Format("The achievement {0} has a negative count.", ConfigId));
+    }
 }
 
 void Achievement::LinkToConfig() {

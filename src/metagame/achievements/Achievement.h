@@ -92,6 +92,8 @@ private:
     /// Returns the fulfilled count that it replaced.
     int TakeServerProgress(int trackerCount, int tiersFulfilled, DateTime lastFulfilledAt);
     void ReportFulfilledTier();
+    /// Throws `JsonError`: no count of an achievement can be below 0.
+    void RefuseNegativeCounts();
 
     Ref<AchievementConfig> _Config;
     std::unique_ptr<BaseAchievementTracker> _Tracker;

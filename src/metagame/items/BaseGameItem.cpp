@@ -20,7 +20,13 @@ JSON_MEMBERS(BaseGameItem, json) {
     json.MEMBER(BoostLevel, "boostLevel");
     json.MEMBER(ConfigId, "configId");
     json.Property("itemId", &BaseGameItem::ItemId, &BaseGameItem::SetItemId);
-    json.Property("amount", &BaseGameItem::Amount, &BaseGameItem::SetAmount);
+    // The setter keeps a negative amount out with an error line; in a document it makes the whole unreadable.
+    json.Property("amount", &BaseGameItem::Amount, [](BaseGameItem& item, int amount) {
+        if (amount < 0) {
+            throw JsonError(Format("The amount {0} of an item is negative.", amount));
+        }
+        item.SetAmount(amount);
+    });
     json.MEMBER(_RunningJob, "runningJob");
     json.Property("lastUpdated", &BaseGameItem::LastUpdated, &BaseGameItem::SetLastUpdated);
 }

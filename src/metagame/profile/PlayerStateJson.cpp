@@ -4,6 +4,7 @@
 #include "metagame/items/BoxItem.h"
 #include "metagame/items/CampItem.h"
 #include "metagame/items/GameEvent.h"
+#include "metagame/items/InventoryItem.h"
 #include "network/client/HalClient.h"
 #include "network/json/HttpDateTimeConvertor.h"
 
@@ -104,10 +105,57 @@ void PlayerState::FinishReading() {
     IndexItems();
 }
 
+namespace {
+
+/// Throws for a level, an amount or a count that is below 0, which no profile can have.
+void RequireNotNegative(std::int64_t value, std::string_view name) {
+    if (value < 0) {
+        throw JsonError(Format("The answer is no player profile: its {0} is {1}.", name, value));
+    }
+}
+
+void CheckItem(const BaseGameItem& item, std::string_view list) {
+    const std::string place = Format("{0} {1}", list, item.ConfigId.Id());
+    RequireNotNegative(item.Level, place + " level");
+    RequireNotNegative(item.BoostLevel, place + " boost level");
+}
+
+void CheckNumbers(const PlayerState& state) {
+    RequireNotNegative(state.CampLevel, "camp level");
+    RequireNotNegative(state.KilledZombies, "count of killed zombies");
+    RequireNotNegative(state.StolenSurvivors, "count of stolen survivors");
+    RequireNotNegative(state.NumHordeRewardsEarnedToday, "count of horde rewards today");
+    RequireNotNegative(state.BonusBox.TimesOpenedAmount, "count of bonus boxes opened");
+    for (const auto& [type, value] : state.Counters.Counters) {
+        RequireNotNegative(value, "counter " + EnumName(type));
+    }
+    for (const auto* const purchases : {&state.PurchasedItems, &state.PurchasedFreeItems}) {
+        for (const auto& [configId, count] : *purchases) {
+            RequireNotNegative(count, "count of purchases of " + configId);
+        }
+    }
+    for (const PlayerIslandState& island : state.IslandStates) {
+        RequireNotNegative(island.CampLevel, "camp level on " + island.IslandConfigId);
+        RequireNotNegative(island.TotalRescuedSurvivors, "count of survivors rescued on " + island.IslandConfigId);
+        RequireNotNegative(island.MetalAmount, "metal on " + island.IslandConfigId);
+        RequireNotNegative(island.RescuedSurvivors, "count of survivors on " + island.IslandConfigId);
+    }
+    for (const Shared<InventoryItem>& item : state.InventoryItems()) {
+        CheckItem(*item, "inventory item");
+        RequireNotNegative(item->CardAmount, Format("inventory item {0} card amount", item->ConfigId.Id()));
+    }
+    for (const Shared<CampItem>& item : state.CampItems()) {
+        CheckItem(*item, "camp item");
+    }
+}
+
+} // namespace
+
 void CheckAnswer(const PlayerState& state) {
     if (state.Id.empty() || !state.HasName) {
         throw JsonError("The answer is no player profile: it lacks the id or the name.");
     }
+    CheckNumbers(state);
     if (const std::string account = HalClient::SignedInAccountId(); state.Id != account) {
         throw JsonError(
             Format("The answer is the profile of {0}, not of the signed-in account {1}.", state.Id, account));

@@ -1,5 +1,7 @@
 #include "metagame/island/Island.h"
+#include "metagame/profile/PlayerProfile.h"
 #include "network/RecordingServerTest.h"
+#include "network/client/HalClient.h"
 #include "network/session/Session.h"
 
 namespace Vantreel {
@@ -21,6 +23,11 @@ protected:
         GameServer.AddScript({.Path = path, .Status = HttpStatus::Ok, .Body = body});
         Session::Instance().Initialize([this] { Record("started"); }, [this](const auto&) { Record("failed"); });
         StepSeconds(3);
+    }
+
+    /// A profile of the signed-in player with the members given.
+    static std::string Profile(const std::string& members) {
+        return Format(R"({{"id":"{0}","name":"Bob",{1}}})", HalClient::Instance().AccountId(), members);
     }
 
     static testing::Matcher<std::vector<std::string>> Failed() {
@@ -69,6 +76,40 @@ TEST_F(UnreadableAnswerTest, AnIslandAnswerAfterTheStartThatIsAnotherOrNoneLeave
     EXPECT_EQ(Island::Client().IslandId(), joined);
     EXPECT_EQ(Island::JoinedIslandId(), joined);
     ExpectError("Error while parsing", 2);
+}
+
+TEST_F(UnreadableAnswerTest, AProfileWithANegativeNumberFailsTheStartAndLaterChangesNothing) {
+    SignIn();
+    const std::string negatives[] = {
+        R"("campLevel":-3)",
+        R"("killedZombies":-1)",
+        R"("inventoryItems":[{"configId":"coins","amount":-20}])",
+        R"("inventoryItems":[{"configId":"hero","level":-1}])",
+        R"("campItems":[{"configId":"trap","itemId":"t","boostLevel":-1}])",
+        R"("counters":{"countersAsList":[{"type":"HORDE_WINS","value":-1}]})",
+        R"("islandStates":[{"islandConfigId":"a","islandLevel":-2}])",
+        R"("achievements":[{"achievementConfigId":"a","trackerCounter":-5}])",
+        R"("bonusBoxState":{"numTimesOpened":-1})",
+        R"("purchasedItems":{"offer":-1})",
+    };
+    for (const std::string& members : negatives) {
+        StartWith("/playerProfiles", Profile(members));
+        EXPECT_THAT(TakeOutcomes(), Failed()) << members;
+    }
+    EXPECT_FALSE(PlayerProfile::Client().IsValid());
+    ExpectError("Error while parsing", static_cast<int>(std::size(negatives)));
+
+    StartSession();
+    const std::string before = PlayerProfile::Client().Serialize();
+    GameServer.AddScript({.Path = "/playerProfiles/my",
+                          .Status = HttpStatus::Ok,
+                          .Body = Profile(R"("campLevel":2,"inventoryItems":[{"configId":"coins","amount":-20}])")});
+    PlayerProfile::Client().RequestCurrentProfile([this] { Record("merged"); },
+                                                  [this](const auto&) { Record("refused"); });
+    StepSeconds(3);
+    EXPECT_THAT(TakeOutcomes(), AllOf(Contains("refused"), Not(Contains("merged"))));
+    EXPECT_EQ(PlayerProfile::Client().Serialize(), before);
+    ExpectError("Error while parsing");
 }
 
 } // namespace
