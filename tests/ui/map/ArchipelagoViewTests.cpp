@@ -158,6 +158,37 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas)
     EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
 }
 
+TEST_F(ArchipelagoViewTest, TheIslandViewArrivesAtACampFrom40RestsAt28AndItsGroundFollowsTheFinger) {
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    ASSERT_TRUE(StepUntil([] { return !ArchipelagoView::Instance()->HasJobs(); }));
+    StepSeconds(3.0f);
+    const Ref<IslandCamera> camera = Camera();
+    ASSERT_EQ(camera->State(), IslandCamera::CamState::Island);
+    EXPECT_NEAR(camera->Distance(), 28, 0.3f);
+    EXPECT_NEAR(camera->GetTransform().EulerAngles().x, 41.3f, 0.5f);
+
+    // At rest, a drag of 100 pixels moves the ground 3.6 world units.
+    const Vector3 ground = camera->GroundPos();
+    auto drag = MakeShared<DragGesture>();
+    drag->State = EGestureState::Started;
+    drag->Position = {400, 300};
+    camera->OnDrag(drag);
+    drag->State = EGestureState::InProgress;
+    drag->DeltaMove = {100, 0};
+    camera->OnDrag(drag);
+    Step();
+    EXPECT_NEAR(Vector3::Distance(camera->GroundPos(), ground), 3.6f, 0.05f);
+    drag->State = EGestureState::Ended;
+    drag->DeltaMove = {};
+    camera->OnDrag(drag);
+
+    float arrival = 0;
+    camera->MoveCameraToPosition(ground, camera->IslandThresholdStart, 0, [&] { arrival = camera->Distance(); });
+    Step(2);
+    EXPECT_NEAR(arrival, 40, 0.3f);
+}
+
 TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheServer) {
     TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
     ContentManager::LoadSceneAdditive("PersistentUI");
