@@ -214,6 +214,10 @@ void CheckIsJoinedIsland(const IslandState& state) {
         throw JsonError("The answer is no island: it lacks the island id and the config id.");
     }
     if (state.IslandId.empty()) {
+        // The server says "no island" with its placeholder island; any other config without an island is nonsense.
+        if (!Strings::EqualsIgnoreCase(state.ConfigId, "emptyIsland")) {
+            throw JsonError(Format("The answer names the config {0} without an island.", state.ConfigId));
+        }
         return;
     }
     CheckIsIsland(state);

@@ -86,8 +86,9 @@ private:
 /// Throws `JsonError` for an answer that is no island: one without island id or config id. Runs on the response worker.
 void CheckIsIsland(const IslandState& state);
 /// Throws `JsonError` for an answer that is not the island that the player has joined (`Island::JoinedIslandId`): one
-/// without island id and config id, or with another island id. The server's answer for a player on no island names a
-/// config and no island, and passes. Runs on the response worker.
+/// without island id and config id, with another island id, or with no island id and another config than the
+/// placeholder "emptyIsland", which is the server's answer for a player on no island and passes. Runs on the response
+/// worker.
 void CheckIsJoinedIsland(const IslandState& state);
 
 } // namespace Vantreel

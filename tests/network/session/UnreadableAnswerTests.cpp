@@ -41,12 +41,13 @@ TEST_F(UnreadableAnswerTest, AnIslandThatIsNoneOrNotTheJoinedOneFailsTheStartAnd
                           .Times = Server::Script::Always,
                           .Status = HttpStatus::Ok,
                           .Body = R"({"islandId":"isle-a"})"});
-    for (const std::string body : {"{}", R"({"islandId":"isle-a"})", R"({"islandId":"isle-b","configId":"c"})"}) {
+    for (const std::string body :
+         {"{}", R"({"islandId":"isle-a"})", R"({"islandId":"isle-b","configId":"c"})", R"({"configId":"c"})"}) {
         StartWith("/islands/my", body);
         EXPECT_THAT(TakeOutcomes(), Failed()) << body;
         EXPECT_FALSE(Island::Client().IsValid()) << body;
     }
-    ExpectError("Error while parsing", 3);
+    ExpectError("Error while parsing", 4);
 
     // The player has been put off the island since the join check: the server names a config and no island.
     StartWith("/islands/my", R"({"configId":"emptyIsland"})");
