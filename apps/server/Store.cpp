@@ -39,10 +39,6 @@ CREATE INDEX bookings_by_age ON bookings (account, booked_at);
 PRAGMA user_version = 1;
 )";
 
-std::string Quoted(const std::filesystem::path& file) {
-    return file.string();
-}
-
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
     return file.string() + std::string(suffix);
 }
@@ -185,22 +181,22 @@ Json ReadJsonState(const std::filesystem::path& file) {
                 throw FormatError("it holds no object");
             }
             if (candidate == previous) {
-                Log::Warning("The server's state in " + Quoted(file) + " cannot be read (" + failure +
-                             "), so its previous copy " + Quoted(previous) + " is imported.");
+                Log::Warning("The server's state in " + file.string() + " cannot be read (" + failure +
+                             "), so its previous copy " + previous.string() + " is imported.");
             }
             return state;
         } catch (const Error& error) {
             if (candidate == file) {
                 failure = error.what();
             } else {
-                throw IoError("The server's state in " + Quoted(file) + " cannot be read (" + failure +
-                              "), nor its previous copy " + Quoted(previous) + " (" + error.what() +
+                throw IoError("The server's state in " + file.string() + " cannot be read (" + failure +
+                              "), nor its previous copy " + previous.string() + " (" + error.what() +
                               "). Both are left as they are.");
             }
         }
     }
-    throw IoError("The server's state in " + Quoted(file) + " cannot be read (" + failure +
-                  "), and it has no previous copy " + Quoted(previous) + ". It is left as it is.");
+    throw IoError("The server's state in " + file.string() + " cannot be read (" + failure +
+                  "), and it has no previous copy " + previous.string() + ". It is left as it is.");
 }
 
 /// Why the open database is not one that this server can read; none when it is.
@@ -259,8 +255,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
         File::Delete(draft);
         try {
             {
-                Store made(std::nullopt);
-                made._Connection = std::make_unique<Connection>(draft.string(), openFlags | SQLITE_OPEN_CREATE);
+                Store made(std::make_unique<Connection>(draft.string(), openFlags | SQLITE_OPEN_CREATE));
                 made._Connection->Run(Schema);
                 if (const std::filesystem::path json = JsonStateOf(*file);
                     json != *file && (File::Exists(json) || File::Exists(Beside(json, ".previous")))) {
@@ -269,7 +264,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
                     imported.State() = ReadJsonState(json);
                     imported.Save();
                     made.Commit();
-                    Log::Info("The server's state in " + Quoted(json) + " is imported into " + Quoted(*file) +
+                    Log::Info("The server's state in " + json.string() + " is imported into " + file->string() +
                               ", and kept as it is.");
                 }
             }
@@ -297,12 +292,14 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
                 " It holds JSON: the server imports a JSON state from NAME.json when it is started with the database "
                 "NAME.db, which it makes.";
         }
-        throw IoError("The server's books in " + Quoted(*file) + " cannot be read (" + *damage +
+        throw IoError("The server's books in " + file->string() + " cannot be read (" + *damage +
                       "). The server does not start, and leaves the file as it is." + hint);
     }
     sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     UseWriteAheadLog(*_Connection);
 }
+
+Store::Store(std::unique_ptr<Connection> connection) : _Connection(std::move(connection)) {}
 
 Store::~Store() = default;
 

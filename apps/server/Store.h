@@ -62,6 +62,8 @@ public:
     struct Connection;
 
 private:
+    explicit Store(std::unique_ptr<Connection> connection);
+
     std::unique_ptr<Connection> _Connection;
 };
 
