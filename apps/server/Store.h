@@ -20,7 +20,7 @@ public:
     /// The members of the state whose own members are documents, each in a row of its own, by their dotted paths.
     static const std::vector<std::string_view>& Collections();
 
-    /// How long a booked answer is kept for a resend at least, and how many of an account's are kept at most.
+    /// A booked answer is kept for a resend this long, unless this many later bookings of its account push it out.
     static constexpr TimeSpan BookingLife = TimeSpan::FromTicks(24 * TimeSpan::TicksPerHour);
     static constexpr int MaxBookingsPerAccount = 128;
 
