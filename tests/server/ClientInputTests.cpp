@@ -239,6 +239,49 @@ TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {
     EXPECT_EQ(Profile().At("campItems").Size(), pieces.Size() + 1);
 }
 
+TEST_F(ClientInputTest, APieceMovesOnlyToACellOfItsCampsGrid) {
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");
+    const Json pieces = Profile().At("campItems");
+    const Json& piece = pieces.At(0);
+    const std::string layout = piece.At("campLayoutId").AsString();
+    const Json& grid = Design.At("layouts").At(layout);
+    const auto moved = [&](int x, int z) {
+        return Json::Array({Json::Object(
+            {{"itemId", piece.At("itemId")}, {"placement", Json::Object({{"positionX", x}, {"positionY", z}})}})});
+    };
+    const std::string camp = "/playerProfiles/camp/" + layout + "/";
+    const int gems = Gems();
+    constexpr int NotPlaced = 2147483647;
+    for (const auto& [x, z] : {std::pair{NotPlaced, 1},
+                               {1, NotPlaced},
+                               {-1, 1},
+                               {1, -1},
+                               {grid.At("cellCountX").AsInt(), 1},
+                               {1, grid.At("cellCountZ").AsInt()}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
+        EXPECT_EQ(StatusOf(EHttpMethod::Post, camp + "updateLayout", Json::Object({{"itemPlacements", moved(x, z)}})),
+                  400);
+        EXPECT_EQ(StatusOf(EHttpMethod::Post, camp + "place/v3",
+                           Json::Object({{"templateItemConfigId", FirstOfType("Trap")},
+                                         {"currentRequirementAmounts", Json::Object()},
+                                         {"itemPlacements", moved(x, z)},
+                                         {"maxPremiumCurrencyForMissingResources", 1000},
+                                         {"placement", Json::Object({{"positionX", 0}, {"positionY", 0}})}})),
+                  400);
+    }
+    EXPECT_EQ(Profile().At("campItems"), pieces);
+    EXPECT_EQ(Gems(), gems) << "nothing paid";
+
+    const int lastX = grid.At("cellCountX").AsInt() - 1;
+    const int lastZ = grid.At("cellCountZ").AsInt() - 1;
+    Ask(EHttpMethod::Post, camp + "updateLayout", Json::Object({{"itemPlacements", moved(lastX, lastZ)}}));
+    const Json profile = Profile();
+    const Json* const stored = FindWith(profile.At("campItems"), "itemId", piece.At("itemId").AsString());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->At("placement").At("positionX").AsInt(), lastX);
+    EXPECT_EQ(stored->At("placement").At("positionY").AsInt(), lastZ);
+}
+
 TEST_F(ClientInputTest, LeavingAgainWaitsForTheCooldownThatTheLeaveDialogShowsByTheServersClock) {
     const std::string islandId = Island().At("configId").AsString();
     Ask(EHttpMethod::Post, "/islands/leave");

@@ -1,5 +1,5 @@
 // Placing, moving, boosting and selling what stands in the player's camps. The server knows the size of a camp's grid
-// but not its cells: it keeps a new piece on the grid, and two pieces off one cell.
+// but not its cells: it keeps a piece on the grid, and two new pieces off one cell.
 
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
@@ -13,12 +13,27 @@ CampPiece& PieceOf(World& world, const std::string& id) {
     return RequireBy(world.Me().Camp, &CampPiece::Id, id, ECode::UnknownCampItem);
 }
 
-/// Entries that name no piece of this camp are passed over; the client lists the one that it is about to place.
+/// The client's mark of a piece that stands nowhere yet.
+constexpr int NotPlaced = std::numeric_limits<int>::max();
+
+/// A cell of the level of the camp `layoutId`, whose grid the design gives for each level in which a mission is fought.
+bool IsCell(World& world, const std::string& layoutId, const Placement& place) {
+    const Json& grid = world.Rules.Layout(layoutId);
+    const auto isCell = [&](int coordinate, std::string_view count) {
+        return coordinate >= 0 && coordinate != NotPlaced && (grid.IsNull() || coordinate < grid.At(count).AsInt());
+    };
+    return isCell(place.X, "cellCountX") && isCell(place.Z, "cellCountZ");
+}
+
+/// Entries that name no piece of this camp are passed over; the client lists the one that it is about to place. A piece
+/// moves to a cell of its camp's grid only.
 void MovePieces(World& world, const Json& placements) {
     for (const Json& entry : ListOf(placements)) {
         CampPiece* const piece = FindBy(world.Me().Camp, &CampPiece::Id, TextOf(entry.At("itemId")));
         if (piece && piece->LayoutId == world.Segment("layoutId")) {
-            piece->Place = FromWire<Placement>(entry.At("placement"));
+            const auto place = FromWire<Placement>(entry.At("placement"));
+            Require(IsCell(world, piece->LayoutId, place), ECode::InvalidRequest);
+            piece->Place = place;
         }
     }
 }
@@ -52,18 +67,11 @@ void Refund(World& world, const Price& price) {
     }
 }
 
-/// The client's mark of a piece that stands nowhere yet.
-constexpr int NotPlaced = std::numeric_limits<int>::max();
-
 /// A piece is placed in a camp of the player's island, on a cell of its level.
 void RequirePlace(World& world, const CampPiece& piece) {
     Require(Contains(CampLayoutsOf(world.Rules.Island(world.MyIsle().ConfigId)), piece.LayoutId),
             ECode::InvalidRequest);
-    const Json& grid = world.Rules.Layout(piece.LayoutId);
-    const auto isCell = [&](int coordinate, std::string_view count) {
-        return coordinate >= 0 && coordinate != NotPlaced && (grid.IsNull() || coordinate < grid.At(count).AsInt());
-    };
-    Require(isCell(piece.Place.X, "cellCountX") && isCell(piece.Place.Z, "cellCountZ"), ECode::InvalidRequest);
+    Require(IsCell(world, piece.LayoutId, piece.Place), ECode::InvalidRequest);
 }
 
 Reply Place(World& world) {
