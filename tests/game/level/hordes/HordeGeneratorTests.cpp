@@ -170,6 +170,7 @@ TEST_F(HordeGeneratorTest, NoSeedBringsMoreZombiesThanTheMostOfItsSettings) {
     const auto settings = NewAsset<HordeGeneratorSettings>();
     settings->LaneCount = 3;
     settings->Power = 400;
+    settings->MaxTypes = 5;
     settings->RegularToSpiceRatio = 0.7f;
     settings->ZombieConfigsEliteGroup = {Type("elite", 50)};
     settings->ZombieConfigsSpiceGroup = {Type("spice", 30), Type("spice fast", 15)};
@@ -200,7 +201,7 @@ TEST_F(HordeGeneratorTest, NoSeedBringsMoreZombiesThanTheMostOfItsSettings) {
         largest = std::max(largest, static_cast<int>(std::ranges::count_if(Generate(), &SpawnerEntry::IsSpawnZombie)));
     }
     EXPECT_LE(largest, most);
-    EXPECT_GT(largest, 0);
+    EXPECT_GT(largest, 2) << "more than the bosses";
 
     settings->ZombieConfigsEliteGroup = settings->ZombieConfigsSpiceGroup = settings->ZombieConfigsRegularGroup = {};
     EXPECT_EQ(HordeGenerator::MostZombies(*settings), 2) << "the bosses alone";
