@@ -358,13 +358,6 @@ TEST_F(ShopUiTest, TheBuilderSlotsPlusOpensTheSuppliesOnTheFirstBuilderUnderThei
     slots[0]->OnPlusButtonClick();
     StepSeconds(1);
     ASSERT_TRUE(Shop->ShowingOrShown());
-    std::cerr << "DBG pos " << Shop->ScrollRect->HorizontalNormalizedPosition() << " target "
-              << Shop->ItemScrollPosition() << " n " << Shop->SectionTabLimits().size() << " pid "
-              << slots[0]->GetPurchasabelShopItem().value_or("none") << " vw "
-              << Shop->ScrollRect->GetComponent<RectTransform>()->GetRect().width << " l2 "
-              << Shop->SectionTabLimits()[2] << " tiles " << Shop->ShopItemLists[0]->Elements().size()
-              << Shop->ShopItemLists[1]->Elements().size() << Shop->ShopItemLists[2]->Elements().size()
-              << Shop->ShopItemLists[3]->Elements().size() << "\n";
     EXPECT_EQ(Shop->CurrentCategory(), ShopCategory::ItemOffers) << "after the first scroll has moved the tabs too";
     EXPECT_THAT(LitTabs(), ElementsAre(ShopCategory::ItemOffers));
     const RectTransform& viewport = *Shop->ScrollRect->GetComponent<RectTransform>();
