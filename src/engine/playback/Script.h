@@ -24,7 +24,8 @@ namespace Engine {
 ///     scroll 640,400 -3          # turns of the mouse wheel over a place; negative ones pinch the fingers together
 ///     screenshot map.png         # a picture of the screen, where there is one
 ///
-/// A tap or a drag first waits for the objects it names. The lines can also be the strings of a JSON array.
+/// A tap or a drag first waits for the objects it names to show and hold still, and a tap for a switched-off button
+/// to take taps again. The lines can also be the strings of a JSON array.
 struct Script {
     static constexpr float DefaultPatience = 60;
     static constexpr float DefaultDragSeconds = 0.3f;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/playback/ObjectLocator.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/events/PointerEvents.h"
 
 namespace Engine {
 namespace {
@@ -99,7 +100,18 @@ bool ScriptPlayer::Perform(const Script::Await& await) {
     throw Error("'" + await.Name + (await.IsPresent ? "' did not appear." : "' did not go away."));
 }
 
+// A named button is tapped only once it takes the tap: one that is switched off for a while, as a HUD's buttons are
+// while its camera flies, would hear the tap and let it go.
 bool ScriptPlayer::Perform(const Script::Tap& tap) {
+    if (!_Progress.From && !IsPoint(tap.At)) {
+        const std::string& name = std::get<std::string>(tap.At);
+        if (const Ref<SceneObject> object = FindShownObject(name); object && !PointerEvents::TakesClicks(object)) {
+            if (HasLasted(Script::DefaultPatience)) {
+                throw Error("'" + name + "' did not take taps.");
+            }
+            return false;
+        }
+    }
     return Perform(Script::Drag{.From = tap.At, .To = tap.At, .Seconds = 0});
 }
 

@@ -44,6 +44,7 @@ public:
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
     void OnPointerClick(PointerEventData& event) override;
+    bool TakesClicks() const override { return Interactable(); }
 
 protected:
     void WhenCreated() override;

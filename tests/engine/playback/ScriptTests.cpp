@@ -5,6 +5,7 @@
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/text/Format.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/events/PointerEvents.h"
 #include "support/EngineTest.h"
 #include "support/PlayScript.h"
 
@@ -60,6 +61,19 @@ class Creeping final : public SceneBehaviour {
 };
 
 REFLECT(Creeping, type) {}
+
+/// Hears clicks but takes them only while it is on, as a button that is greyed out for a while.
+class Switch final : public SceneBehaviour, public IPointerClickHandler {
+    REFLECTED(Switch, SceneBehaviour);
+
+public:
+    bool IsOn = false;
+
+    void OnPointerClick(PointerEventData&) override {}
+    bool TakesClicks() const override { return IsOn; }
+};
+
+REFLECT(Switch, type) {}
 
 using ScriptTest = EngineTest;
 
@@ -138,6 +152,27 @@ TEST_F(ScriptTest, ATapWaitsUntilItsObjectHoldsStill) {
     cube->AddComponent<Creeping>();
     EXPECT_LE(PlayScript("tap Cube"), 4);
     EXPECT_THAT(diary->Entries, ElementsAre("Began 840 400", "Ended 840 400"));
+}
+
+TEST_F(ScriptTest, ATapWaitsUntilItsObjectTakesTaps) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const Ref<Camera> camera = Make<Camera>();
+    camera->GetSceneObject().SetTag("MainCamera");
+    camera->FieldOfView = 90;
+    const Ref<SceneObject> cube = CreatePrimitive(EPrimitive::Cube);
+    cube->SetName("Cube");
+    cube->GetTransform().SetPosition({0, 0, 10});
+    const Ref<Switch> button = cube->AddComponent<Switch>();
+    diary->CallAfter(2, [button] { button->IsOn = true; });
+
+    EXPECT_GT(PlayScript("tap Cube"), 60);
+    EXPECT_THAT(diary->Entries, ElementsAre("Began 640 400", "Ended 640 400"));
+
+    diary->Entries.clear();
+    button->IsOn = false;
+    PlayScript("tap Cube");
+    ExpectError("line 1: 'Cube' did not take taps.");
+    EXPECT_TRUE(diary->Entries.empty());
 }
 
 TEST_F(ScriptTest, AVainWaitEndsTheScriptWithAnError) {

@@ -68,6 +68,7 @@ public:
     UIEvent<> OnClick;
 
     void OnPointerClick(PointerEventData& event) override;
+    bool TakesClicks() const override { return IsUsable(); }
 };
 
 /// A switch that a click turns on and off.
@@ -83,6 +84,7 @@ public:
     void SetIsOn(bool isOn);
 
     void OnPointerClick(PointerEventData& event) override;
+    bool TakesClicks() const override { return IsUsable(); }
 
 private:
     void WhenEnabled() override;

@@ -31,6 +31,14 @@ constexpr std::array Routes = {RouteTo<IPointerEnterHandler, &IPointerEnterHandl
 
 } // namespace
 
+bool TakesClicks(const Ref<SceneObject>& start) {
+    const Ref<SceneObject> target = FindHandler(start, EPointerEvent::Click);
+    return !target || std::ranges::any_of(target->Components(), [](Component* component) {
+        const auto* handler = dynamic_cast<const IPointerClickHandler*>(component);
+        return handler && component->IsActiveAndEnabled() && handler->TakesClicks();
+    });
+}
+
 Ref<SceneObject> FindHandler(const Ref<SceneObject>& start, EPointerEvent kind) {
     const Route& route = Routes.at(ToInt(kind));
     for (const Transform* node = start ? &start->GetTransform() : nullptr; node; node = node->Parent().Get()) {

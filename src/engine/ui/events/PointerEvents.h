@@ -67,6 +67,8 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& event) = 0;
+    /// Whether a click now would be acted on: a switched-off button still hears it and lets it go.
+    virtual bool TakesClicks() const { return true; }
 };
 
 /// Hears each move of a drag. Only an object with one of these can be dragged.
@@ -113,6 +115,9 @@ namespace PointerEvents {
 Ref<SceneObject> FindHandler(const Ref<SceneObject>& start, EPointerEvent kind);
 /// Calls every such handler on `target`, which may be missing. A handler's failure is logged.
 void Send(const Ref<SceneObject>& target, EPointerEvent kind, PointerEventData& event);
+/// False when the nearest click handler of `start` has active and enabled handlers and none of them takes clicks now;
+/// true where no object hears clicks.
+bool TakesClicks(const Ref<SceneObject>& start);
 
 } // namespace PointerEvents
 } // namespace Engine
