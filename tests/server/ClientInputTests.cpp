@@ -119,6 +119,24 @@ TEST_F(ClientInputTest, AFightsPurchasesClimbItsPriceListsWhateverCountTheClient
         << "a client that counts more pays more";
 }
 
+TEST_F(ClientInputTest, AFailedRebuyThatTheFightListsPaysThePlaceThatNoRequestPaid) {
+    const std::string consumable = FirstOfType("Consumable");
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1000");
+    const Json horde = Island().At("hordes").At(0);
+    const std::string fight = IslandPath + "attackHorde/" + horde.At("objectId").AsString() + "/";
+    Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 1000}}));
+    Ask(EHttpMethod::Post, fight + "start");
+    const int before = Gems();
+
+    // The first rebuy's request was lost; the second went through with the client's count of 1.
+    Ask(EHttpMethod::Post, "/playerProfiles/rebuyConsumableDuringActionSession/" + consumable + "/1");
+    Ask(EHttpMethod::Post, fight + "lose/v4",
+        Json::Object({{"killedZombies", 0}, {"purchasedItemErrors", Json::Object({{consumable, 1}})}}));
+
+    EXPECT_EQ(before - Gems(),
+              PriceAt("consumableActionSessionRebuyCosts", 0) + PriceAt("consumableActionSessionRebuyCosts", 1));
+}
+
 TEST_F(ClientInputTest, AFightCountsNoMoreKillsThanItsHordeCanBring) {
     const Json horde = Island().At("hordes").At(0);
     const int most = Design.At("missions").At(horde.At("missionConfigId").AsString()).At("mostZombies").AsInt();

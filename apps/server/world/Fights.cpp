@@ -6,6 +6,8 @@
 #include "server/world/Inventory.h"
 #include "server/world/Membership.h"
 
+#include <algorithm>
+
 namespace Server {
 namespace {
 
@@ -24,8 +26,17 @@ void AddSaturating(int& sum, int amount) {
     sum = Math::SaturateToInt(static_cast<double>(sum) + amount);
 }
 
-/// The client lists the rebuys and uses of consumables whose own requests failed during the fight. Each rebuy costs
-/// its place in the price list, as long as the player can pay.
+/// The first place in a price list, from `from` on, that the fight has not paid yet.
+int FreePlace(const std::vector<int>& paid, int from) {
+    while (std::ranges::find(paid, from) != paid.end()) {
+        ++from;
+    }
+    return from;
+}
+
+/// The client lists the rebuys and uses of consumables whose own requests failed during the fight. A failed rebuy
+/// held a place in the price list that no request paid, so each costs the first such place, as long as the player
+/// can pay: a fight whose second rebuy went through and whose first failed pays both places once.
 void SettleFailedRequests(World& world, const Json& result) {
     Inventory inventory(world);
     const auto countsIn = [&](std::string_view name) {
@@ -33,9 +44,10 @@ void SettleFailedRequests(World& world, const Json& result) {
     };
     for (const auto& [configId, count] : countsIn("purchasedItemErrors")) {
         Require(world.Rules.IsOfType(configId, "Consumable"), ECode::NotBuyable);
-        int& bought = world.Me().Books.RebuysInFight[configId];
+        std::vector<int>& paid = world.Me().Books.RebuysInFight[configId];
         for (int unpaid = CountIn(count); unpaid > 0; --unpaid) {
-            const Json& cost = Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), bought);
+            const int place = FreePlace(paid, 0);
+            const Json& cost = Clamped(world.Rules.Global("consumableActionSessionRebuyCosts"), place);
             const std::string& currency = cost.At("itemConfigId").AsString();
             const int price = std::max(1, cost.At("amount").AsInt());
             if (inventory.Amount(currency) < price) {
@@ -43,7 +55,7 @@ void SettleFailedRequests(World& world, const Json& result) {
             }
             inventory.Add(currency, -price);
             inventory.Add(configId, 1);
-            ++bought;
+            paid.push_back(place);
         }
     }
     for (const auto& [configId, count] : countsIn("consumedItemErrors")) {
@@ -108,11 +120,13 @@ void BeginFight(Player& player) {
     player.Books.UnlocksInFight.clear();
 }
 
-int NextPurchaseIn(World& world, std::map<std::string, int>& bought, const std::string& key) {
+int NextPurchaseIn(World& world, std::map<std::string, std::vector<int>>& bought, const std::string& key) {
     const int timesUsed = world.NumberSegment("timesUsed");
     Require(timesUsed >= 0, ECode::IllegalAmount);
-    int& count = bought[key];
-    return std::max(timesUsed, count++);
+    std::vector<int>& paid = bought[key];
+    const int place = FreePlace(paid, timesUsed);
+    paid.push_back(place);
+    return place;
 }
 
 Rewards BookWin(World& world, const Json& result, const Json& mission, int hordeLevel, Rewards prize) {

@@ -7,9 +7,9 @@ namespace Server {
 /// Nothing has been bought or revived in a fight that begins.
 void BeginFight(Player& player);
 
-/// The place in a fight's price list of the next purchase of `key`, which the client counts as `timesUsed`. The server
-/// counts too, so that a client that counts less still pays the price of the purchase that it makes.
-int NextPurchaseIn(World& world, std::map<std::string, int>& bought, const std::string& key);
+/// The place in a fight's price list of the next purchase of `key`, which the client counts as `timesUsed`: the first
+/// from there on that the fight has not paid yet, so that a client that counts less still climbs the list.
+int NextPurchaseIn(World& world, std::map<std::string, std::vector<int>>& bought, const std::string& key);
 
 /// Books the client's `result` of a fight for the caller, which must not count more kills than the mission's horde can
 /// bring. Gives what was granted: the prize, raised by the stars, and the mission's box.

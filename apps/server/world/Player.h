@@ -189,9 +189,9 @@ struct PlayerBooks {
     DateTime RewardDay;
     /// The emergency call or event horde being fought.
     std::string RunningFightId;
-    /// What the fight under way has bought, by consumable and by companion: the places in its price lists.
-    std::map<std::string, int> RebuysInFight;
-    std::map<std::string, int> UnlocksInFight;
+    /// What the fight under way has bought, by consumable and by companion: the places in its price lists that it paid.
+    std::map<std::string, std::vector<int>> RebuysInFight;
+    std::map<std::string, std::vector<int>> UnlocksInFight;
     std::map<std::string, int> Counters;
     std::vector<Parcel> CampLevelRewards;
     std::vector<Notice> UnreadNotices;
