@@ -8,7 +8,7 @@
 #include "game/actors/ActorConfig.h"
 #include "game/actors/ConfigWithPrefabs.h"
 #include "metagame/items/BaseGameItem.h"
-#include "ui/loadout/MenuCharacter.h"
+#include "metagame/items/MenuTemplate.h"
 
 namespace Vantreel {
 namespace {
@@ -76,7 +76,7 @@ Ref<ConfigWithVerticalProgression> ItemLevelData::GetVerticalProgressionConfig()
     if (Config) {
         return Config;
     }
-    const WeakAssetReference menuVariant = MenuCharacter::TryGetMenuAssetReference(CustomItemPrefab);
+    const WeakAssetReference menuVariant = MenuTemplate::TryGetMenuAssetReference(CustomItemPrefab);
     const Ref<SceneObject> model = menuVariant.Load<SceneObject>();
     if (!model) {
         return nullptr;
@@ -85,8 +85,8 @@ Ref<ConfigWithVerticalProgression> ItemLevelData::GetVerticalProgressionConfig()
         const Ref<Actor> actor = model->GetComponent<Actor>();
         return actor ? actor->Config() : nullptr;
     }
-    const Ref<MenuCharacter> character = model->GetComponent<MenuCharacter>();
-    return character ? character->Config() : nullptr;
+    const Ref<MenuTemplate> menuTemplate = model->GetComponent<MenuTemplate>();
+    return menuTemplate ? menuTemplate->Config() : nullptr;
 }
 
 } // namespace Vantreel

@@ -37,7 +37,6 @@ namespace {
 
 /// Where a figure waits while it loads, away from everything that cameras see.
 constexpr Vector3 ParkingPosition{1000000, 1000000, 1000000};
-constexpr std::string_view MenuSuffix = "_Menu";
 constexpr std::string_view MenuShader = "Vantreel/EquallyTransparent_UI_Bumped_Specular_Diffuse";
 constexpr std::array ColourVariantSuffixes{"_00", "_01", "_02", "_03", "_04"};
 constexpr std::array ColourVariantLetters{'A', 'B', 'C', 'D', 'E'};
@@ -122,14 +121,6 @@ void MenuCharacter::ModelEntry::Unload() {
 
 // Menu variants
 
-WeakAssetReference MenuCharacter::TryGetMenuAssetReference(const WeakAssetReference& reference) {
-    if (reference.IsNullOrEmpty() || !ContentManager::Exists(reference, MenuSuffix)) {
-        return reference;
-    }
-    const std::string path = ContentManager::ToEntry(reference)->PathWithSuffix(MenuSuffix);
-    return WeakAssetReference::CreateFromGUID(ContentManager::ToGuid(path));
-}
-
 std::string MenuCharacter::FindMaterialReplacement(const WeakAssetReference& model, Ref<Material> material) {
     const Shared<AssetFileTable::Entry> entry = material ? ContentManager::ToEntry(model) : nullptr;
     if (!entry) {
@@ -138,14 +129,6 @@ std::string MenuCharacter::FindMaterialReplacement(const WeakAssetReference& mod
     const std::string name = WithoutColourVariant(WithoutCloneMarks(material->Name()));
     std::string path = entry->Directory() + "Materials/" + name + std::string(MenuSuffix) + ".mat";
     return ContentManager::Exists(path) ? path : std::string();
-}
-
-Ref<Vantreel::ActorConfig> MenuCharacter::ActorConfig() const {
-    return _ActorConfig.Load<Vantreel::ActorConfig>();
-}
-
-Ref<ConfigWithVerticalProgression> MenuCharacter::Config() const {
-    return _ActorConfig.Load<ConfigWithVerticalProgression>();
 }
 
 // Loading

@@ -7,9 +7,9 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/routines/Routine.h"
-#include "engine/scene/SceneBehaviour.h"
 #include "framework/content/WeakAssetReference.h"
 #include "framework/types/HashString.h"
+#include "metagame/items/MenuTemplate.h"
 
 namespace Engine {
 class Animator;
@@ -20,17 +20,15 @@ class RawImage;
 
 namespace Vantreel {
 
-class ActorConfig;
 class AsyncAssetLoadRequest;
 class AttachmentPointProvider;
-class ConfigWithVerticalProgression;
 class UIModelPreviewRig;
 struct AnimationArgs;
 
 /// What a menu template carries so that a menu can show its figure: the parts to load, the animator and the framing of
 /// the preview camera.
-class MenuCharacter final : public SceneBehaviour {
-    REFLECTED(MenuCharacter, SceneBehaviour);
+class MenuCharacter final : public MenuTemplate {
+    REFLECTED(MenuCharacter, MenuTemplate);
 
 public:
     /// One part of the figure.
@@ -112,7 +110,6 @@ public:
 
     std::vector<ModelEntry> Models;
     bool ReceiveShadows = true;
-    WeakAssetReference _ActorConfig;
     WeakAssetReference _AnimationController;
     float CameraLookAtXOffset = 0;
     float CameraLookAtYOffset = 0.75f;
@@ -132,14 +129,8 @@ public:
     static Routine Load(Shared<LoadArgs> args);
     /// The same on an instance that exists already.
     static Routine ZzzLoadEditor(Shared<LoadArgs> args, Ref<SceneObject> instance);
-    /// The "_Menu" variant of a model, or the model itself when it has none.
-    static WeakAssetReference TryGetMenuAssetReference(const WeakAssetReference& reference);
     /// The menu variant of a material of a model: empty when there is none.
     static std::string FindMaterialReplacement(const WeakAssetReference& model, Ref<Material> material);
-
-    /// Each loads the reference of `_ActorConfig`.
-    Ref<Vantreel::ActorConfig> ActorConfig() const;
-    Ref<ConfigWithVerticalProgression> Config() const;
 
 private:
     /// The entry index of the weapon in the steps below.

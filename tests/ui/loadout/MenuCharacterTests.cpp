@@ -5,6 +5,8 @@
 #include "framework/content/ContentManager.h"
 #include "framework/core/CoroutineManager.h"
 #include "framework/util/MotionComponents.h"
+#include "game/actors/ActorConfig.h"
+#include "metagame/items/ItemLevelData.h"
 #include "support/FrameworkTest.h"
 #include "support/TestContent.h"
 #include "ui/loadout/Render2TextureHelper.h"
@@ -150,6 +152,26 @@ TEST_F(MenuCharacterTest, AMaterialIsReplacedByItsMenuVariantWithoutItsColourLet
     EXPECT_EQ(MenuCharacter::FindMaterialReplacement(Reference("Assets/Heroes/Parts/Body.prefab"), material), "");
     EXPECT_EQ(MenuCharacter::TryGetMenuAssetReference(Reference("Assets/Weapons/Plain.prefab")),
               Reference("Assets/Weapons/Plain.prefab"));
+}
+
+TEST_F(MenuCharacterTest, AnItemWithoutConfigTakesTheConfigThatItsMenuVariantCarries) {
+    const struct {
+        const char* Prefab;
+        const char* Config;
+    } cases[] = {
+        {"Assets/Heroes/Ada.prefab", "Assets/Heroes/AdaConfig.asset"},
+        {"Assets/Weapons/Axe.prefab", nullptr},
+        {"Assets/Weapons/Plain.prefab", nullptr},
+    };
+    for (const auto& [prefab, config] : cases) {
+        SCOPED_TRACE(prefab);
+        ItemLevelData data;
+        data.CustomItemPrefab = Reference(prefab);
+        const Ref<ConfigWithVerticalProgression> expected =
+            config ? Reference(config).Load<ConfigWithVerticalProgression>() : nullptr;
+        ASSERT_EQ(config != nullptr, expected != nullptr);
+        EXPECT_EQ(data.GetVerticalProgressionConfig(), expected);
+    }
 }
 
 TEST_F(MenuCharacterTest, ALoadWithNothingToShowEndsCompletedAndCanBeReleased) {
