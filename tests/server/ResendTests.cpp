@@ -3,6 +3,7 @@
 
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
+#include "engine/time/Clock.h"
 #include "server/AccountTest.h"
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
@@ -173,6 +174,79 @@ TEST_F(ResendTest, APurchaseResentAfterThreeHundredOtherAccountsBookingsIsCharge
     EXPECT_EQ(Coins(token), coins + BagOfCoins);
     EXPECT_EQ(Coins(others.front()), coins + BagOfCoins);
     EXPECT_EQ(Coins(others.back()), coins + BagOfCoins);
+}
+
+/// An account that books its requests: each gift of one gem with a new request id is a booking, and a resend that
+/// finds its booking gives no second gem.
+class BookingTest : public AccountTest {
+protected:
+    /// The limits that the network notes promise.
+    static constexpr int KeptBookings = 128;
+    static constexpr TimeSpan KeptFor = TimeSpan::FromTicks(24 * TimeSpan::TicksPerHour);
+
+    BookingTest() {
+        const Json design = Json::Parse(File::ReadAll(DataFolders::StreamingAssets() / "serverdesign.json"));
+        GemsId = design.At("metaGame").At("currencies").At("gems").AsString();
+        StartAndLogIn();
+    }
+
+    void Give(const std::string& requestId) const {
+        const auto request = MakeShared<HttpRequest>(
+            Uri(Game.Url() + "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1"), EHttpMethod::Post);
+        request->Headers.Set("Authorization", "Bearer " + Token);
+        request->Headers.Set("X-Request-Id", requestId);
+        request->Body = "{}";
+        request->Send();
+        ASSERT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        EXPECT_EQ(request->Response()->StatusCode, 200) << request->Response()->Body;
+    }
+
+    int Gems() const {
+        const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+        for (const Json& item : profile.At("inventoryItems").Items()) {
+            if (item.At("configId") == Json(GemsId)) {
+                return item.At("amount").AsInt();
+            }
+        }
+        return 0;
+    }
+
+    /// Sets the server's clock to `since` after `moment`.
+    void SetServerTime(DateTime moment, TimeSpan since) { Game.SetClockOffset(moment + since - Clock::UtcNow()); }
+
+    std::string GemsId;
+};
+
+TEST_F(BookingTest, TheLastBookingsOfAnAccountAnswerAResendAndTheOldestGoesWithTheNext) {
+    for (int booking = 1; booking <= KeptBookings; ++booking) {
+        Give("gift-" + std::to_string(booking));
+    }
+    const int gems = Gems();
+    Give("gift-1");
+    EXPECT_EQ(Gems(), gems) << "the oldest of the last " << KeptBookings << " is still booked";
+
+    Give("gift-" + std::to_string(KeptBookings + 1));
+    Give("gift-2");
+    EXPECT_EQ(Gems(), gems + 1) << "the second oldest is still booked";
+    Give("gift-1");
+    EXPECT_EQ(Gems(), gems + 2) << "the oldest has been pushed out";
+}
+
+TEST_F(BookingTest, ABookingAnswersAResendForADayAndGoesWithTheNextBookingAfterThat) {
+    // A booking is made within a frame or two of this moment; a second of margin covers them.
+    const DateTime booked = Game.Now();
+    const TimeSpan margin = TimeSpan::FromSeconds(1);
+    Give("early");
+    SetServerTime(booked, KeptFor - margin);
+    Give("later-1");
+    const int gems = Gems();
+    Give("early");
+    EXPECT_EQ(Gems(), gems) << "a booking just under a day old is still kept";
+
+    SetServerTime(booked, KeptFor + margin);
+    Give("later-2");
+    Give("early");
+    EXPECT_EQ(Gems(), gems + 2) << "a booking over a day old has gone with the next one";
 }
 
 } // namespace
