@@ -1,4 +1,6 @@
 #include "metagame/island/Island.h"
+#include "metagame/island/IslandConfig.h"
+#include "metagame/island/IslandRemote.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/RecordingServerTest.h"
 #include "network/client/HalClient.h"
@@ -9,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 /// Answers that read as JSON but cannot be what the client asked for: each must fail as an unreadable answer does.
@@ -77,6 +80,37 @@ TEST_F(UnreadableAnswerTest, AnIslandAnswerAfterTheStartThatIsAnotherOrNoneLeave
     EXPECT_EQ(Island::Client().IslandId(), joined);
     EXPECT_EQ(Island::JoinedIslandId(), joined);
     ExpectError("Error while parsing", 2);
+}
+
+TEST_F(UnreadableAnswerTest, ARequestQueuedBehindAJoinIsCheckedAgainstTheNewlyJoinedIsland) {
+    GameServer.EditDesign([](Json& design) {
+        if (design.IsObject()) {
+            design["toggles"].Set("featureToggleUseJoinWithoutLeave", true);
+        }
+    });
+    StartSession();
+    const std::string left = Island::Client().IslandId();
+    ASSERT_EQ(Island::JoinedIslandId(), left);
+    const std::string configId = Island::Client().Config()->ConfigId();
+    const std::size_t asked = ReceivedPaths("/islands/my").size();
+
+    // The join stays under way until the server answers it, so the request for the island waits for its lock.
+    GameServer.AddScript({.Path = "/islands/createJoin/", .Fault = Server::EFault::Stall});
+    Island::Client().CreateAndJoinIsland(
+        configId, [this] { Record("joined"); }, [this](const auto&) { Record("not joined"); });
+    Step(2);
+    ASSERT_TRUE(IslandRemote::IslandBusy());
+    EXPECT_EQ(
+        Island::Client().RequestCurrentState([this] { Record("state"); }, [this](const auto&) { Record("no state"); }),
+        nullptr);
+    ResumeStalled();
+    StepSeconds(3);
+
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("joined", "state"));
+    const std::string joined = Island::Client().IslandId();
+    EXPECT_FALSE(joined.empty() || joined == left) << joined;
+    EXPECT_EQ(Island::JoinedIslandId(), joined);
+    EXPECT_EQ(ReceivedPaths("/islands/my").size(), asked + 1);
 }
 
 TEST_F(UnreadableAnswerTest, AProfileWithANegativeNumberFailsTheStartAndLaterChangesNothing) {
