@@ -121,11 +121,17 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
   await-text NAME TEXT [SECONDS] (until NAME, or a label below it, shows TEXT)
   scroll PLACE NOTCHES (the wheel; below 0 zooms out)    screenshot FILE (in a window; headless runs pass it over)
+  measure STRETCH SECONDS (in a window, plays SECONDS of frames as for a person, each drawn, in real time and at the
+                           frame rate in force, and times them under STRETCH; headless runs wait)
+  hide NAME    show NAME (switch off the renderers of every NAME shown and of all below; switch those on again)
 
 A headless, scripted or random run ends with a line of JSON: its "frames", the "scene" and the "menus" shown at its end,
 the "errors" it logged, and the "fights" it played, each with its "level", "result" (Won, Lost or Unfinished) and the
 "reason" it ended. With --level it also has that fight's "result", "reason", the zombies' "kills" and a "digest" of
-every actor's position and health in every frame of the fight.
+every actor's position and health in every frame of the fight. A window's run that measured has "measured": each
+STRETCH with its "frames", their "seconds" in all, the "median ms" and "p90 ms" (90th percentile) of a frame's time
+from its start to the next one's, and the "busy median ms" and "busy p90 ms" of that time less the wait for the frame
+rate (-Profile lifts the rate's cap).
 The exit code is 1 when such a run logged an error, and 2 when the game could not start.
 )";
 }

@@ -190,6 +190,9 @@ bool Runner::Run() {
                                  {"menus", Json::ArrayOf(menus)},
                                  {"errors", errors},
                                  {"fights", _Fights.Summary()}});
+    if (!_FrameTimes.IsEmpty()) {
+        summary.Set("measured", _FrameTimes.Summary());
+    }
     if (_Launcher) {
         _Launcher->Summarise(summary);
     }
@@ -197,31 +200,45 @@ bool Runner::Run() {
     return errors == 0;
 }
 
+// The frames that a script measures are played as for a person: each one drawn, taking the real time since the one
+// before, and the next begun no sooner than the frame rate allows. Waiting for background work is left to them too.
 void Runner::RunStepped() {
     WallClock::time_point nextDrawing;
+    WallClock::time_point previousStart = WallClock::now();
+    bool wasMeasured = false;
     do {
-        if (!PendingWork::WaitUntilIdle()) {
+        if (!wasMeasured && !PendingWork::WaitUntilIdle()) {
             Log::Warning("Background work is taking long; the run goes on without waiting for it.");
         }
         if (_Window) {
             _Window->PumpEvents();
         }
+        const WallClock::time_point start = WallClock::now();
+        const std::chrono::duration<float> elapsed = start - std::exchange(previousStart, start);
+        const float step = wasMeasured ? std::min(elapsed.count(), LongestStep) : FixedStep;
         if (_Script) {
-            _Script->Advance(FixedStep);
+            _Script->Advance(step);
         }
         if (_RandomPlayer) {
-            _RandomPlayer->Advance(FixedStep);
+            _RandomPlayer->Advance(step);
         }
         // A game that has been left plays no frames, but its time goes on.
         if (Application::IsPaused()) {
-            Clock::Advance(TimeSpan::FromSeconds(FixedStep));
+            Clock::Advance(TimeSpan::FromSeconds(step));
             continue;
         }
-        const bool isShown = _Window && (IsLastFrame() || WallClock::now() >= nextDrawing);
-        PlayFrame(FixedStep, isShown);
+        const std::string* const stretch = _Window && _Script ? _Script->Stretch() : nullptr;
+        const bool isShown = _Window && (stretch || IsLastFrame() || WallClock::now() >= nextDrawing);
+        PlayFrame(step, isShown);
         if (isShown) {
             nextDrawing = WallClock::now() + SteppedDrawInterval;
         }
+        if (stretch) {
+            const WallClock::time_point made = WallClock::now();
+            std::this_thread::sleep_until(start + FrameInterval());
+            _FrameTimes.Add(*stretch, made - start, WallClock::now() - start);
+        }
+        wasMeasured = stretch;
     } while (!IsOver());
 }
 

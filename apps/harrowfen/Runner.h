@@ -6,6 +6,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/playback/ScriptPlayer.h"
 #include "harrowfen/FightLog.h"
+#include "harrowfen/FrameTimes.h"
 #include "harrowfen/LevelLauncher.h"
 #include "harrowfen/Options.h"
 #include "harrowfen/RandomPlayer.h"
@@ -47,6 +48,8 @@ private:
     std::optional<Server::LocalServer> _Server;
     std::optional<LevelLauncher> _Launcher;
     FightLog _Fights;
+    /// Of the stretches that a script measures in a window.
+    FrameTimes _FrameTimes;
     /// Where a random player was last seen: the scene and the menus shown.
     std::string _Whereabouts;
     std::optional<Window> _Window;

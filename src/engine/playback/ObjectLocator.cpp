@@ -63,6 +63,16 @@ Ref<SceneObject> FindShownObject(std::string_view path) {
     return nullptr;
 }
 
+std::vector<Ref<SceneObject>> FindShownObjects(std::string_view path) {
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<Transform>& object : FindObjectsOfType<Transform>()) {
+        if (Matches(*object, path)) {
+            found.push_back(object->GetSceneObject());
+        }
+    }
+    return found;
+}
+
 std::optional<Vector2> ScreenPointOf(const SceneObject& object) {
     const std::optional<Vector2> middle = MiddleOf(object);
     return middle && Rect(Vector2::Zero, Screen::Size()).Contains(*middle) ? middle : std::nullopt;

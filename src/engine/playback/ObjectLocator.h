@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +11,8 @@ namespace Engine {
 /// The first active object with the last name of `path`. Names before it, separated by "/", must be those of
 /// ancestors, which need not be direct ones. The "(Clone)" of a copy may be left out.
 Ref<SceneObject> FindShownObject(std::string_view path);
+/// Every active object that `path` names, namesakes and all.
+std::vector<Ref<SceneObject>> FindShownObjects(std::string_view path);
 
 /// Where a player would touch the object: the middle of its rectangle, or of what the main camera draws of it.
 /// None when that is not on the screen.

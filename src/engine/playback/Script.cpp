@@ -112,6 +112,13 @@ Script::Action ParseAction(Words& words) {
     if (verb == "screenshot") {
         return Script::Screenshot{words.TakeWord("a file name")};
     }
+    if (verb == "measure") {
+        std::string stretch = words.TakeWord("a stretch's name");
+        return Script::Measure{std::move(stretch), words.TakeSeconds()};
+    }
+    if (verb == "hide" || verb == "show") {
+        return Script::Hide{words.TakeWord("an object's name"), verb == "hide"};
+    }
     throw FormatError("there is no action '" + verb + "'");
 }
 

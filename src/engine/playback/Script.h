@@ -23,6 +23,9 @@ namespace Engine {
 ///     key Escape
 ///     scroll 640,400 -3          # turns of the mouse wheel over a place; negative ones pinch the fingers together
 ///     screenshot map.png         # a picture of the screen, where there is one
+///     measure loadout 10         # 10 s of frames played and timed as a person's window plays them
+///     hide Preview/Heroes        # switches off the renderers of the shown objects of that name and of those below
+///     show Preview/Heroes        # switches those renderers on again
 ///
 /// A tap or a drag first waits for the objects it names to show and hold still, and a tap for a switched-off button
 /// to take taps again. The lines can also be the strings of a JSON array.
@@ -64,8 +67,17 @@ struct Script {
     struct Screenshot {
         std::string File;
     };
+    /// The player that runs the script plays these frames in real time and times them under the stretch's name.
+    struct Measure {
+        std::string Stretch;
+        float Seconds;
+    };
+    struct Hide {
+        std::string Name;
+        bool IsHidden;
+    };
 
-    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type, Scroll, Screenshot>;
+    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type, Scroll, Screenshot, Measure, Hide>;
 
     struct Line {
         int Number;

@@ -78,6 +78,11 @@ void ScriptPlayer::ReportIfUnfinished() const {
     }
 }
 
+const std::string* ScriptPlayer::Stretch() const {
+    const auto* const measure = IsDone() ? nullptr : std::get_if<Script::Measure>(&_Script.Lines[_Next].Action);
+    return measure ? &measure->Stretch : nullptr;
+}
+
 bool ScriptPlayer::HasLasted(float seconds) const {
     return _Progress.Seconds + TimeTolerance >= seconds;
 }
@@ -167,6 +172,35 @@ bool ScriptPlayer::Perform(const Script::Scroll& scroll) {
 bool ScriptPlayer::Perform(const Script::Screenshot& screenshot) {
     if (_Capture) {
         _Capture(screenshot.File);
+    }
+    return true;
+}
+
+bool ScriptPlayer::Perform(const Script::Measure& measure) {
+    return HasLasted(measure.Seconds);
+}
+
+bool ScriptPlayer::Perform(const Script::Hide& hide) {
+    std::vector<Ref<Renderer>>& hidden = _Hidden[hide.Name];
+    if (!hide.IsHidden) {
+        for (const Ref<Renderer>& renderer : std::exchange(hidden, {})) {
+            if (renderer) {
+                renderer->SetEnabled(true);
+            }
+        }
+        return true;
+    }
+    const std::vector<Ref<SceneObject>> objects = FindShownObjects(hide.Name);
+    if (objects.empty()) {
+        throw Error("'" + hide.Name + "' is not shown.");
+    }
+    for (const Ref<SceneObject>& object : objects) {
+        for (const Ref<Renderer>& renderer : object->GetTransform().GetComponentsInChildren<Renderer>()) {
+            if (renderer->Enabled()) {
+                renderer->SetEnabled(false);
+                hidden.push_back(renderer);
+            }
+        }
     }
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/input/WheelPinch.h"
 #include "engine/playback/Script.h"
+#include "engine/rendering/Renderer.h"
 
 namespace Engine {
 
@@ -23,6 +25,8 @@ public:
     /// Call before each frame, with the time that the frame will take.
     void Advance(float seconds);
     bool IsDone() const { return _Next == _Script.Lines.size(); }
+    /// The name of the stretch that the frame about to be played belongs to, while a `measure` action is at hand.
+    const std::string* Stretch() const;
     /// Logs an error when the run ends before the script has.
     void ReportIfUnfinished() const;
 
@@ -50,6 +54,8 @@ private:
     bool Perform(const Script::Type& type);
     bool Perform(const Script::Scroll& scroll);
     bool Perform(const Script::Screenshot& screenshot);
+    bool Perform(const Script::Measure& measure);
+    bool Perform(const Script::Hide& hide);
 
     void PutFingerDown(const Script::Drag& drag);
     bool HasLasted(float seconds) const;
@@ -59,6 +65,8 @@ private:
     WheelPinch _Wheel;
     std::size_t _Next = 0;
     Progress _Progress;
+    /// The renderers that each `hide` switched off, by the name it gave.
+    std::map<std::string, std::vector<Ref<Renderer>>> _Hidden;
 };
 
 } // namespace Engine

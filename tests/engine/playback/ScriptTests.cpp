@@ -80,7 +80,8 @@ using ScriptTest = EngineTest;
 TEST_F(ScriptTest, MistakesAreReportedWithTheirLine) {
     for (const char* line :
          {"jump", "tap", "wait soon", "wait -1", "wait nan", "key F13", "key 99", "tap A B", "drag A", "scroll A",
-          "scroll A 0", "scroll A many", "screenshot", "screenshot a.png b.png"}) {
+          "scroll A 0", "scroll A many", "screenshot", "screenshot a.png b.png", "measure", "measure map",
+          "measure map soon", "hide", "show A B"}) {
         EXPECT_THAT([&] { Script::Parse(std::string("# Fine\n\nwait 1 # too\n") + line); },
                     ThrowsMessage<FormatError>(HasSubstr("line 4")))
             << line;
@@ -200,6 +201,50 @@ TEST_F(ScriptTest, AWaitForATextReadsTheLabelsOnAndBelowItsObject) {
     PlayScript("await-text Nothing Play 0.2");
     ExpectError("'Nothing' did not appear");
     EXPECT_THAT([] { Script::Parse("await-text Title"); }, ThrowsMessage<FormatError>(HasSubstr("expected a text")));
+}
+
+TEST_F(ScriptTest, AMeasureNamesItsStretchForItsFramesAlone) {
+    ScriptPlayer player(Script::Parse("wait 0.1\nmeasure loadout 0.5\nwait 0.1"));
+    std::vector<std::string> stretches;
+    for (player.Advance(FrameSeconds); !player.IsDone(); player.Advance(FrameSeconds)) {
+        const std::string* const stretch = player.Stretch();
+        stretches.push_back(stretch ? *stretch : "");
+        Step();
+    }
+    EXPECT_EQ(std::ranges::count(stretches, "loadout"), 15);
+    EXPECT_EQ(stretches.size(), 3 + 15 + 3);
+    EXPECT_EQ(stretches[3], "loadout");
+}
+
+TEST_F(ScriptTest, AHideSwitchesOffTheRenderersBelowItsObjectsUntilItsShow) {
+    const Ref<SceneObject> heroes = SceneObject::Create("Heroes");
+    const Ref<MeshRenderer> hero = CreatePrimitive(EPrimitive::Cube)->GetComponent<MeshRenderer>();
+    hero->GetTransform().SetParent(heroes->GetTransform());
+    const Ref<MeshRenderer> shadow = CreatePrimitive(EPrimitive::Cube)->GetComponent<MeshRenderer>();
+    shadow->GetTransform().SetParent(hero->GetTransform());
+    shadow->SetEnabled(false);
+    const Ref<MeshRenderer> namesake = CreatePrimitive(EPrimitive::Cube)->GetComponent<MeshRenderer>();
+    namesake->GetTransform().SetParent(SceneObject::Create("Heroes(Clone)")->GetTransform());
+    const Ref<MeshRenderer> beside = CreatePrimitive(EPrimitive::Cube)->GetComponent<MeshRenderer>();
+
+    ScriptPlayer player(Script::Parse("hide Heroes\nwait 0.1\nshow Heroes"));
+    player.Advance(FrameSeconds);
+    EXPECT_FALSE(hero->Enabled());
+    EXPECT_FALSE(shadow->Enabled());
+    EXPECT_FALSE(namesake->Enabled());
+    EXPECT_TRUE(beside->Enabled());
+
+    // What was off before stays off.
+    while (!player.IsDone()) {
+        Step();
+        player.Advance(FrameSeconds);
+    }
+    EXPECT_TRUE(hero->Enabled());
+    EXPECT_TRUE(namesake->Enabled());
+    EXPECT_FALSE(shadow->Enabled());
+
+    PlayScript("hide Nobody");
+    ExpectError("line 1: 'Nobody' is not shown.");
 }
 
 } // namespace
