@@ -120,6 +120,8 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   tap PLACE    drag PLACE PLACE [SECONDS]    key Escape    type "TEXT"
   wait SECONDS    await NAME [SECONDS]    await-gone NAME [SECONDS]
   await-text NAME TEXT [SECONDS] (until NAME, or a label below it, shows TEXT)
+  await-seen NAME CAMERA [SECONDS] (until the camera of the object CAMERA, on or off, would draw a renderer on or
+    below any NAME)    await-unseen NAME CAMERA [SECONDS] (until it would draw none; in vain, says where they stood)
   scroll PLACE NOTCHES (the wheel; below 0 zooms out)    screenshot FILE (in a window; headless runs pass it over)
   measure STRETCH SECONDS (in a window, plays SECONDS of frames as for a person, each drawn, in real time and at the
                            frame rate in force, and times them under STRETCH; headless runs wait)

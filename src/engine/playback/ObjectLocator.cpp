@@ -1,6 +1,7 @@
 #include "engine/playback/ObjectLocator.h"
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Frustum.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,27 @@ std::optional<Vector2> MiddleOf(const SceneObject& object) {
 }
 
 } // namespace
+
+Ref<Camera> FindShownCamera(std::string_view path) {
+    for (const Ref<SceneObject>& object : FindShownObjects(path)) {
+        if (const Ref<Camera> camera = object->GetComponent<Camera>()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Renderer>> RenderersSeen(const Camera& camera, const SceneObject& object) {
+    const Frustum view(camera.ViewProjectionMatrix());
+    std::vector<Ref<Renderer>> seen;
+    for (const Ref<Renderer>& renderer : object.GetTransform().GetComponentsInChildren<Renderer>()) {
+        if (renderer->IsActiveAndEnabled() && camera.CullingMask.Contains(renderer->GetSceneObject().Layer()) &&
+            view.Touches(renderer->GetBounds())) {
+            seen.push_back(renderer);
+        }
+    }
+    return seen;
+}
 
 Ref<SceneObject> FindShownObject(std::string_view path) {
     for (const Ref<Transform>& object : FindObjectsOfType<Transform>()) {

@@ -93,6 +93,12 @@ Script::Action ParseAction(Words& words) {
         std::string text = words.TakeWord("a text");
         return Script::Await{std::move(name), true, words.TakeSecondsOr(Script::DefaultPatience), std::move(text)};
     }
+    if (verb == "await-seen" || verb == "await-unseen") {
+        std::string name = words.TakeWord("an object's name");
+        std::string camera = words.TakeWord("a camera's name");
+        return Script::AwaitSight{std::move(name), std::move(camera), verb == "await-seen",
+                                  words.TakeSecondsOr(Script::DefaultPatience)};
+    }
     if (verb == "tap") {
         return Script::Tap{words.TakePlace()};
     }

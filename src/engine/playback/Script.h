@@ -17,6 +17,8 @@ namespace Engine {
 ///     tap MainMenu/Play          # a name, which may be preceded by names of its ancestors
 ///     await-gone "Loading Screen"
 ///     await-text Menu/Title "Spielen" 10  # until a shown object of that name, or one below it, shows the text
+///     await-unseen Models "Main Camera" 0  # until no renderer on or below a shown "Models" is in that camera's view
+///     await-seen Models Preview/Camera 5   # until one is
 ///     wait 1.5
 ///     drag Hero 900,400 0.5      # points are pixels from the bottom left corner
 ///     type "Some text"
@@ -45,6 +47,13 @@ struct Script {
         float Patience;
         /// What the object must show, in its own label or in one below it; anything when absent.
         std::optional<std::string> Text;
+    };
+    /// Looks at every shown object of the name, and at the first shown camera of its name, enabled or not.
+    struct AwaitSight {
+        std::string Name;
+        std::string Camera;
+        bool IsSeen;
+        float Patience;
     };
     struct Tap {
         Place At;
@@ -77,7 +86,7 @@ struct Script {
         bool IsHidden;
     };
 
-    using Action = std::variant<Wait, Await, Tap, Drag, Press, Type, Scroll, Screenshot, Measure, Hide>;
+    using Action = std::variant<Wait, Await, AwaitSight, Tap, Drag, Press, Type, Scroll, Screenshot, Measure, Hide>;
 
     struct Line {
         int Number;

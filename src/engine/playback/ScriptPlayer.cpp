@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/playback/ObjectLocator.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/text/Format.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/events/PointerEvents.h"
 
@@ -40,6 +43,22 @@ std::string ShownText(const SceneObject& object) {
         texts += (texts.empty() ? "" : "', '") + label->Text();
     }
     return texts;
+}
+
+/// Where a renderer that a camera saw stands, for a message: its path from `top`, the middle of its box in the world
+/// and where the camera shows that middle, in pixels of its picture.
+std::string Whereabouts(const Renderer& renderer, const SceneObject& top, const Camera& camera) {
+    std::string path = renderer.GetSceneObject().Name();
+    for (Ref<Transform> above = renderer.GetTransform().Parent(); above; above = above->Parent()) {
+        path = std::string(above->Name()) + "/" + path;
+        if (above.Get() == &top.GetTransform()) {
+            break;
+        }
+    }
+    const Vector3 middle = renderer.GetBounds().Center;
+    const Vector3 shown = camera.WorldToScreenPoint(middle);
+    return Format("'{0}' at {1:0.0},{2:0.0},{3:0.0}, shown at {4:0},{5:0}", path, middle.x, middle.y, middle.z, shown.x,
+                  shown.y);
 }
 
 bool IsPoint(const Script::Place& place) {
@@ -103,6 +122,42 @@ bool ScriptPlayer::Perform(const Script::Await& await) {
         throw Error("'" + await.Name + "' did not show '" + *await.Text + "' but '" + ShownText(*object) + "'.");
     }
     throw Error("'" + await.Name + (await.IsPresent ? "' did not appear." : "' did not go away."));
+}
+
+bool ScriptPlayer::Perform(const Script::AwaitSight& sight) {
+    const std::vector<Ref<SceneObject>> objects = FindShownObjects(sight.Name);
+    const Ref<Camera> camera = FindShownCamera(sight.Camera);
+    // One of the objects may lie below another.
+    std::vector<Ref<Renderer>> counted;
+    std::vector<std::string> seen;
+    for (const Ref<SceneObject>& object : camera ? objects : std::vector<Ref<SceneObject>>()) {
+        for (const Ref<Renderer>& renderer : RenderersSeen(*camera, *object)) {
+            if (std::ranges::find(counted, renderer) == counted.end()) {
+                counted.push_back(renderer);
+                seen.push_back(Whereabouts(*renderer, *object, *camera));
+            }
+        }
+    }
+    if (camera && !objects.empty() && seen.empty() != sight.IsSeen) {
+        return true;
+    }
+    if (!HasLasted(sight.Patience)) {
+        return false;
+    }
+    if (objects.empty()) {
+        throw Error("'" + sight.Name + "' did not appear.");
+    }
+    if (!camera) {
+        throw Error("there is no camera '" + sight.Camera + "'.");
+    }
+    if (sight.IsSeen) {
+        throw Error("'" + sight.Camera + "' did not see '" + sight.Name + "'.");
+    }
+    std::string list;
+    for (const std::string& one : seen) {
+        list += (list.empty() ? "" : "; ") + one;
+    }
+    throw Error("'" + sight.Camera + "' saw " + list + ".");
 }
 
 // A named button is tapped only once it takes the tap: one that is switched off for a while, as a HUD's buttons are

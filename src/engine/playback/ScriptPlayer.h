@@ -48,6 +48,7 @@ private:
     // Each answers true when the action is over, which leaves the frame to the next one.
     bool Perform(const Script::Wait& wait);
     bool Perform(const Script::Await& await);
+    bool Perform(const Script::AwaitSight& sight);
     bool Perform(const Script::Tap& tap);
     bool Perform(const Script::Drag& drag);
     bool Perform(const Script::Press& press);

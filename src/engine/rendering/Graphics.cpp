@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DebugLines.h"
+#include "engine/rendering/Frustum.h"
 #include "engine/rendering/Immediate.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Renderer.h"
@@ -28,31 +29,6 @@ struct RenderLoop {
 RenderLoop& Loop() {
     return Immortal<RenderLoop>();
 }
-
-/// The six planes around a camera's view, facing inwards.
-class Frustum {
-public:
-    explicit Frustum(const Matrix4x4& viewProjection) {
-        for (int axis = 0; axis < 3; ++axis) {
-            _Planes[2 * axis] = Normalized(viewProjection.Row(3) + viewProjection.Row(axis));
-            _Planes[2 * axis + 1] = Normalized(viewProjection.Row(3) - viewProjection.Row(axis));
-        }
-    }
-
-    /// How far the sphere around `bounds` lies outside; 0 or less when it may be seen.
-    float DistanceTo(const Bounds& bounds) const {
-        float distance = -Math::Infinity;
-        for (const Vector4& plane : _Planes) {
-            distance = std::max(distance, -Vector3::Dot(plane.XYZ(), bounds.Center) - plane.w);
-        }
-        return distance - bounds.Extents.Magnitude();
-    }
-
-private:
-    static Vector4 Normalized(Vector4 plane) { return plane / plane.XYZ().Magnitude(); }
-
-    std::array<Vector4, 6> _Planes;
-};
 
 /// Opaque things front to back, which spares pixels; then the rest back to front.
 bool IsDrawnBefore(const DrawItem& first, const DrawItem& second) {

@@ -247,5 +247,59 @@ TEST_F(ScriptTest, AHideSwitchesOffTheRenderersBelowItsObjectsUntilItsShow) {
     ExpectError("line 1: 'Nobody' is not shown.");
 }
 
+// A camera sees a renderer whose box reaches into its view, even one that is wider than the view, and only of a layer
+// that it draws; a camera that is switched off, as one that renders only when asked, still looks.
+TEST_F(ScriptTest, AWaitForASightLooksThroughTheNamedCameraAtEveryObjectOfTheName) {
+    const Ref<InputDiary> diary = Make<InputDiary>();
+    const Ref<Camera> eye = Make<Camera>("Eye");
+    eye->FieldOfView = 90;
+    eye->CullingMask = LayerMask::Of(0);
+    eye->SetEnabled(false);
+    const Ref<SceneObject> near = SceneObject::Create("Models");
+    const Ref<SceneObject> far = SceneObject::Create("Models");
+    const auto cube = [](const Ref<SceneObject>& parent, Vector3 position, Vector3 size) {
+        const Ref<SceneObject> made = CreatePrimitive(EPrimitive::Cube);
+        Transform& placed = made->GetTransform();
+        placed.SetParent(parent->GetTransform());
+        placed.SetPosition(position);
+        placed.SetLocalScale(size);
+        return made;
+    };
+    // Behind the camera, beside its view and beyond its far plane.
+    cube(far, {0, 0, -10}, Vector3::One);
+    cube(far, {30, 0, 10}, Vector3::One);
+    cube(far, {0, 0, 1010}, Vector3::One);
+    // In view, but of a layer that the camera does not draw, and switched off.
+    cube(near, {0, 0, 10}, Vector3::One)->SetLayer(23);
+    cube(near, {2, 0, 10}, Vector3::One)->GetComponent<Renderer>()->SetEnabled(false);
+
+    EXPECT_LE(PlayScript("await-unseen Models Eye 0\nawait-seen Models Eye 0.2"), 7);
+    ExpectError("line 2: 'Eye' did not see 'Models'.");
+
+    // A plank across the view, whose corners all lie beside it; the edge of a box whose middle lies beside the view.
+    const Ref<SceneObject> huge = cube(far, {0, 0, 10}, {200, 1, 1});
+    EXPECT_LE(PlayScript("await-seen Models Eye 0"), 1);
+    PlayScript("await-unseen Models Eye 0.2");
+    ExpectError("line 1: 'Eye' saw 'Models/Cube' at 0.0,0.0,10.0, shown at 640,400.");
+    Destroy(huge);
+    cube(near, {18, 0, 10}, Vector3::One * 6);
+    PlayScript("await-unseen Models Eye 0.2");
+    ExpectError("'Eye' saw 'Models/Cube' at 18.0,0.0,10.0, shown at 1360,400.");
+
+    // It waits until the view is clear; what is not there is no sight.
+    const Ref<SceneObject> leaving = SceneObject::Create("Leaving");
+    const Ref<SceneObject> late = cube(leaving, {0, 0, 10}, Vector3::One);
+    diary->CallAfter(0.5f, [late] { late->SetActive(false); });
+    EXPECT_GT(PlayScript("await-unseen Leaving Eye 1"), 10);
+    PlayScript("await-seen Nothing Eye 0");
+    ExpectError("'Nothing' did not appear.");
+    PlayScript("await-unseen Models Nothing 0");
+    ExpectError("there is no camera 'Nothing'.");
+    EXPECT_THAT([] { Script::Parse("await-seen Models"); },
+                ThrowsMessage<FormatError>(HasSubstr("expected a camera's name")));
+    EXPECT_THAT([] { Script::Parse("await-unseen Models Eye soon"); },
+                ThrowsMessage<FormatError>(HasSubstr("'soon' is not a time")));
+}
+
 } // namespace
 } // namespace Engine
