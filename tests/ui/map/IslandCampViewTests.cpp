@@ -1,12 +1,24 @@
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
 #include "framework/signals/Signal.h"
+#include "game/session/MentorScreen.h"
 #include "metagame/api/ShallowPlayerProfile.h"
+#include "metagame/island/Island.h"
 #include "metagame/island/IslandObjects.h"
+#include "metagame/profile/PlayerProfile.h"
+#include "support/GameTest.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuTest.h"
+#include "support/PlayScript.h"
+#include "support/TestFinger.h"
+#include "ui/hud/TapInfoView.h"
+#include "ui/island/PlayerCampLineUI.h"
+#include "ui/island/PlayerCampSpotUI.h"
 #include "ui/map/GlobalIslandVisualConfig.h"
 #include "ui/map/IslandPlayerCampView.h"
 #include "ui/map/IslandSideMissionView.h"
+#include "ui/map/IslandVisual.h"
+#include "ui/menus/UIButton.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +119,71 @@ TEST_F(IslandPlayerCampViewTest, AProfileWithoutTheFiguresIsAskedForOnceAndNotAf
     EXPECT_LE(asked, 2u) << "the first look, and one more for the figures";
     StepSeconds(5);
     EXPECT_EQ(ReceivedPaths("/playerProfiles/pal/shallow").size(), asked);
+}
+
+/// A new player on a shared island, among the camps of the residents.
+class IslandCampTapTest : public GameTest {
+protected:
+    static Ref<IslandPlayerCampView> NeighboursCamp() {
+        const Ref<IslandVisual> visual = IslandVisual::Current();
+        if (!visual) {
+            return nullptr;
+        }
+        Ref<IslandPlayerCampView> neighbours;
+        visual->VisitChildren<IslandPlayerCampView>([&](const Ref<IslandPlayerCampView>& camp) {
+            if (camp->PlayerId() != PlayerProfile::Client().Id() && camp->Ship() && camp->PlayerSignLine()) {
+                neighbours = camp;
+            }
+        });
+        return neighbours;
+    }
+
+    static Ref<PlayerCampSpotUI> SignOf(const IslandPlayerCampView& camp) {
+        const Ref<PlayerCampLineUI> line =
+            camp.PlayerSignLine()->GetSceneObject().GetComponentInChildren<PlayerCampLineUI>();
+        return line ? line->AttachedSpot() : nullptr;
+    }
+
+    static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToScreenPoint(point).XY(); }
+
+    static bool IsOnScreen(Vector2 point) {
+        const Vector2 size = Camera::Main()->PixelSize();
+        return point.x > 0 && point.y > 0 && point.x < size.x && point.y < size.y;
+    }
+};
+
+TEST_F(IslandCampTapTest, ATapOnANeighboursCampItsSignOrItsShipOffersVisitMessageAndFriendship) {
+    StartGame();
+    // Past the title onto the map, where the welcome is closed.
+    PlayScript("tap TitleScreen/Play\nawait IslandHud/Bottom/Island 30\nawait zzz_MentorScreen/Dark 60\nwait 1");
+    MentorScreen::Instance()->Close();
+    Ref<IslandPlayerCampView> camp;
+    ASSERT_TRUE(StepUntil([&] { return (camp = NeighboursCamp()) && SignOf(*camp); }, 30));
+    StepSeconds(3);
+    // The player's finger brings the camp into view.
+    TestFinger::Drag(OnScreen(camp->GetTransform().Position()), Camera::Main()->PixelSize() / 2, 30);
+    StepSeconds(3);
+    const Ref<PlayerCampSpotUI> sign = SignOf(*camp);
+    const Vector3 ship = camp->Ship()->Position() + Vector3(0, 1, 0);
+    ASSERT_TRUE(IsOnScreen(OnScreen(camp->GetTransform().Position())) && IsOnScreen(OnScreen(ship)));
+    const Ref<IslandVisual> visual = IslandVisual::Current();
+    const std::pair<const char*, std::function<void()>> taps[] = {
+        {"floor", [&] { TestFinger::Tap(OnScreen(camp->GetTransform().Position())); }},
+        {"sign", [&] { TestFinger::Tap(sign->Picture->GetSceneObject()); }},
+        {"ship", [&] { TestFinger::Tap(OnScreen(ship)); }},
+    };
+    for (const auto& [what, tap] : taps) {
+        SCOPED_TRACE(what);
+        tap();
+        StepSeconds(1);
+        EXPECT_EQ(visual->SelectedObject(), camp);
+        EXPECT_TRUE(TapInfoView::IsShowing());
+        EXPECT_TRUE(camp->ModelPositionClone && TapInfoView::IsTarget(camp->ModelPositionClone));
+        EXPECT_TRUE(TapInfoView::Instance()->Buttons3->ActiveInHierarchy()) << "visit, message and a friend request";
+        visual->SetSelectedObject(nullptr);
+        StepSeconds(1);
+        EXPECT_FALSE(TapInfoView::IsShowing());
+    }
 }
 
 } // namespace
