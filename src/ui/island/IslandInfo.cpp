@@ -54,7 +54,8 @@ namespace {
 
 /// Frames between a lone island's join and the panel's closing.
 constexpr int LoneJoinCloseFrames = 32;
-/// World units between the camera's ground point and the island beyond which the panel closes.
+/// World units the camera's ground point may stray from the island, and from where the panel put it, before the panel
+/// closes.
 constexpr float CloseDistance = 50;
 constexpr float SlideSeconds = 0.25f;
 
@@ -357,7 +358,11 @@ void IslandInfo::WhenUpdated() {
     if (Visibility() == EMenuVisibility::Shown) {
         const Ref<IslandCamera> camera = MapCamera();
         const Ref<IslandConfig> config = _Model.Visual ? _Model.Visual->IslandConfig() : nullptr;
-        if (camera && config && Vector3::Distance(camera->GroundPos(), config->Position) > CloseDistance) {
+        // The point beside the panel lies further from the island the wider the screen is, and over open sea the
+        // camera drifts from it back to the island: the player has looked elsewhere only once far from both.
+        const Vector3 ground = camera ? camera->GroundPos() : Vector3();
+        if (camera && config && Vector3::Distance(ground, config->Position) > CloseDistance &&
+            (!_CameraTarget || Vector3::Distance(ground, *_CameraTarget) > CloseDistance)) {
             // The player has looked elsewhere, and the camera stays there.
             _CameraBefore.reset();
             Close();
@@ -546,7 +551,8 @@ void IslandInfo::InitTween() {
 
 Tween IslandInfo::PlayShowTween() {
     InitTween();
-    if (const std::optional<Vector3> point = GetCameraPositionToIslandWithOffset(_Model.Visual)) {
+    _CameraTarget = GetCameraPositionToIslandWithOffset(_Model.Visual);
+    if (const std::optional<Vector3> point = _CameraTarget) {
         const Ref<IslandCamera> camera = MapCamera();
         _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
         ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime);

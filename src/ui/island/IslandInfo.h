@@ -139,6 +139,8 @@ private:
 
     Model _Model;
     std::optional<CameraBefore> _CameraBefore;
+    /// Where the panel put the camera's ground point; none when it could not move the camera.
+    std::optional<Vector3> _CameraTarget;
     std::vector<std::string> _ExcludeIds;
     ActivityState<UIStates> _State;
     /// Authored; nothing changes it.

@@ -1,6 +1,7 @@
 #include "app/ApplicationMain.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextLabel.h"
@@ -156,6 +157,41 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas)
     EXPECT_FALSE(info->ShowingOrShown());
     EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), before), 0.5f);
     EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
+}
+
+TEST_F(ArchipelagoViewTest, TheIslandPanelStaysOpenOnEveryScreenUntilTheCameraIsFiftyFromWhereItPutItAndTheIsland) {
+    LoadUi();
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    StepSeconds(2.0f);
+    const Vector3 home = Camera()->GroundPos();
+    const float zoom = Camera()->_CameraZoom();
+    // Once zoomed out over an island, the camera drifts back to it from open sea.
+    Camera()->Set_CameraZoom(0);
+    StepSeconds(2.0f);
+    ASSERT_TRUE(Camera()->_ClosestIsland());
+    // The point beside the panel lies 28 from the island at 1280 x 800, 42 at 1920 x 1080 and 53 at 2400 x 1080.
+    for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(1280, 800), std::pair(1920, 1080)}) {
+        const std::string screen = Format("{0} x {1}", width, height);
+        Screen::SetResolution(width, height);
+        Camera()->MoveCameraToPosition(home, zoom, 0);
+        StepSeconds(1.0f);
+        const std::optional<Vector3> beside = IslandInfo::GetCameraPositionToIslandWithOffset(IslandVisual::Current());
+        ASSERT_TRUE(beside);
+        IslandHud::Instance()->ShowIslandInfo();
+        StepSeconds(3.0f);
+        const Ref<IslandInfo> info = IslandInfo::Instance();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown) << screen;
+
+        Camera()->MoveCameraToPosition(*beside + Vector3(0, 0, 45), 0, 0);
+        StepSeconds(1.0f);
+        EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown) << screen << ", 45 from beside the panel";
+        Camera()->MoveCameraToPosition(*beside + Vector3(0, 0, 55), 0, 0);
+        StepSeconds(1.0f);
+        EXPECT_FALSE(info->ShowingOrShown()) << screen << ", 55 from beside the panel";
+    }
+    Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
 TEST_F(ArchipelagoViewTest, TheIslandViewArrivesAtACampFrom40RestsAt28AndItsGroundFollowsTheFinger) {
