@@ -100,6 +100,14 @@ GachaItemCardModel::GachaItemCardModel(Ref<BaseGameItemConfig> config, int level
       CardUnlockLevel(levelIndex + 1),
       IsCardLocked(isCardLocked) {}
 
+Color GachaCardBarColor(bool isMaxLevel, int cardAmount, int cardAmountNeeded) {
+    const GlobalUIConfig& ui = *GlobalUIConfig::Instance();
+    if (isMaxLevel) {
+        return ui.GachaFillColorMaxed;
+    }
+    return cardAmount >= cardAmountNeeded ? ui.GachaFillColorUpgradePossible : ui.GachaFillColorUpgradeNotPossible;
+}
+
 void GachaItemCardElement::WhenCreated() {
     Super::WhenCreated();
     Init();
@@ -173,10 +181,12 @@ void GachaItemCardElement::ShowFound() {
 }
 
 void GachaItemCardElement::ShowProgress(bool canUpgrade) {
-    const GlobalUIConfig& ui = *GlobalUIConfig::Instance();
+    if (UpgradeBar) {
+        UpgradeBar->SetColor(
+            GachaCardBarColor(_Model.IsMaxCardLevel, _Model.CardAmountCurrent, _Model.CardAmountUpgrade));
+    }
     if (_Model.IsMaxCardLevel) {
         if (UpgradeBar) {
-            UpgradeBar->SetColor(ui.GachaFillColorMaxed);
             UpgradeBar->SetFillAmount(1.0f);
         }
         if (CardRatio) {
@@ -185,7 +195,6 @@ void GachaItemCardElement::ShowProgress(bool canUpgrade) {
         return;
     }
     if (UpgradeBar) {
-        UpgradeBar->SetColor(canUpgrade ? ui.GachaFillColorUpgradePossible : ui.GachaFillColorUpgradeNotPossible);
         // Nothing needed counts as a full bar.
         const float fill = _Model.CardAmountUpgrade <= 0 ? 1.0f
                                                          : static_cast<float>(_Model.CardAmountCurrent) /

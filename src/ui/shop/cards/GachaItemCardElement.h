@@ -37,6 +37,10 @@ struct GachaItemCardModel {
                        int levelIndex, bool isCardLocked);
 };
 
+/// The colour of a card's upgrade bar: the maxed colour at the top level, else the possible one while its cards cover
+/// what its next level needs.
+Color GachaCardBarColor(bool isMaxLevel, int cardAmount, int cardAmountNeeded);
+
 /// A card of the collection: its level, the cards owned against those needed, and an arrow when it can be upgraded;
 /// a card not owned yet shows the island where it is found.
 class GachaItemCardElement final : public UIListElement<GachaItemCardModel> {

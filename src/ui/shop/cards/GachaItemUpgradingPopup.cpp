@@ -17,6 +17,7 @@
 #include "ui/menus/LocalizeTextAssigner.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/cards/GachaCardStats.h"
+#include "ui/shop/cards/GachaItemCardElement.h"
 
 namespace Vantreel {
 
@@ -215,13 +216,17 @@ void GachaItemUpgradingPopup::Reveal() {
 }
 
 // The count-down ends on nothing left of what was spent; the card itself shows the cards it has left against what its
-// next level needs, and the revealed card must say the same.
+// next level needs, in its bar's colour, and the revealed card must say the same.
 void GachaItemUpgradingPopup::ShowCardsLeft() {
     const Shared<InventoryItem>& item = _Model.Item;
     if (!item) {
         return;
     }
-    if (!item->DoesUpgradeExist()) {
+    const int needed = item->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).GetRequiredCardAmount(*item);
+    if (ProgressFillImage) {
+        ProgressFillImage->SetColor(GachaCardBarColor(item->IsMaxLevel(), item->CardAmount, needed));
+    }
+    if (item->IsMaxLevel()) {
         if (ProgressText) {
             ProgressText->SetLoca(GlobalLocalizationConfigs::Instance()->GachaItemMaxLevel);
         }
@@ -230,7 +235,6 @@ void GachaItemUpgradingPopup::ShowCardsLeft() {
         }
         return;
     }
-    const int needed = item->GetCosts(InventoryItem::PurchaseAction::UpgradeGachaCard).GetRequiredCardAmount(*item);
     if (ProgressText) {
         ProgressText->SetText(Utils::ToSeparatedString(item->CardAmount) + "/" + Utils::ToSeparatedString(needed));
     }

@@ -110,28 +110,43 @@ TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheN
     EXPECT_EQ(TextOf(*popup, "Level"), "Level 3");
     EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "1/10")
         << "then the card's own count: the card left against the 10 that level 4 needs";
+    EXPECT_EQ(popup->ProgressFillImage->GetColor(), GlobalUIConfig::Instance()->GachaFillColorUpgradeNotPossible);
+    EXPECT_FLOAT_EQ(popup->ProgressFillImage->FillAmount(), 0.1f);
     EXPECT_EQ(Find(*popup, "Level").GetComponent<TextLabel>()->GetColor(),
               GlobalUIConfig::Instance()->UpgradedLevelTextColor);
     EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "the damage grows, the knockback does not";
 }
 
-TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevel) {
-    Stock("Shotgun", 1, 2, 0);
-    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 0});
-    StepSeconds(1);
-    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
-    EXPECT_TRUE(popup->IsRevealed());
-    EXPECT_EQ(TextOf(*popup, "Level"), "Level 2");
-    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), "0/4");
-
-    popup->Close();
-    StepSeconds(1);
-    Stock("Shotgun", 1, Owned("Shotgun")->MaxLevel(), 3);
-    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 0});
-    StepSeconds(1);
-    EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(),
-              Localize(GlobalLocalizationConfigs::Instance()->GachaItemMaxLevel))
-        << "at the top, as the card in the list";
+TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevelWithTheCardsOwnCountAndBar) {
+    Stock("Shotgun", 1, 1, 0);
+    const int top = Owned("Shotgun")->MaxLevel();
+    const GlobalUIConfig& ui = *GlobalUIConfig::Instance();
+    const std::string maxed = Localize(GlobalLocalizationConfigs::Instance()->GachaItemMaxLevel);
+    const struct {
+        int level;
+        int cards;
+        std::string count;
+        Color bar;
+        float fill;
+    } cases[] = {
+        {2, 0, "0/4", ui.GachaFillColorUpgradeNotPossible, 0.0f},
+        {2, 5, "5/4", ui.GachaFillColorUpgradePossible, 1.0f},
+        {top, 3, maxed, ui.GachaFillColorMaxed, 1.0f},
+    };
+    for (const auto& card : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << card.level << " with " << card.cards << " cards");
+        Stock("Shotgun", 1, card.level, card.cards);
+        GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 0});
+        StepSeconds(1);
+        const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+        EXPECT_TRUE(popup->IsRevealed());
+        EXPECT_EQ(TextOf(*popup, "Level"), "Level " + std::to_string(card.level));
+        EXPECT_EQ(popup->ProgressText->GetComponent<TextLabel>()->Text(), card.count) << "as the card in the list";
+        EXPECT_EQ(popup->ProgressFillImage->GetColor(), card.bar) << "in the colour of the card's bar";
+        EXPECT_FLOAT_EQ(popup->ProgressFillImage->FillAmount(), card.fill);
+        popup->Close();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(GachaItemScreensTest, HidingThePopUpStopsTheCountDownAndShowingItAgainStartsOver) {
