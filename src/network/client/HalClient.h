@@ -161,6 +161,9 @@ private:
     void Authorize(HttpRequest& request) const;
     void SendOrEnqueue(const Shared<HttpRequest>& request);
     void ProcessNextQueuedRequest();
+    /// Moves the queue on after the answer to `answered`, unless another queued request holds the slot or the slot has
+    /// changed hands since `slotHolder` held it.
+    void MoveQueueOnAfter(const Shared<HttpRequest>& answered, const Shared<HttpRequest>& slotHolder);
 
     void OnRequestCompleted(const Shared<RestCall>& call);
     void ResponseHandlerAsync(const Shared<RestCall>& call, const std::exception_ptr& readFailure);

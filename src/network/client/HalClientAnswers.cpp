@@ -106,8 +106,15 @@ void HalClient::ResponseHandlerAsync(const Shared<RestCall>& call, const std::ex
     } else {
         HandleOutcome(call, result, readFailure);
     }
+    MoveQueueOnAfter(response.Request, slotHolder);
+}
+
+void HalClient::MoveQueueOnAfter(const Shared<HttpRequest>& answered, const Shared<HttpRequest>& slotHolder) {
+    // A resend after the connect time-out goes out beside the queue, so its answer may come while another request holds
+    // the slot. With the slot free the queue is empty, and moving on only marks it idle.
+    const bool isAwaited = !slotHolder || slotHolder == answered;
     // A call that was given up on the way may have moved the queue on already.
-    if (_CurrentPendingRequest == slotHolder) {
+    if (isAwaited && _CurrentPendingRequest == slotHolder) {
         ProcessNextQueuedRequest();
     }
 }
@@ -157,9 +164,7 @@ void HalClient::RetryRequest(const Shared<RestCall>& call) {
     const auto slotHolder = _CurrentPendingRequest;
     if (!ConnectionLostHandlerUpdate(call)) {
         Fail(call, ErrorOf(call->Response));
-        if (_CurrentPendingRequest == slotHolder) {
-            ProcessNextQueuedRequest();
-        }
+        MoveQueueOnAfter(response.Request, slotHolder);
     }
 }
 

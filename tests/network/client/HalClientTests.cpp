@@ -104,6 +104,8 @@ TEST_F(HalClientTest, KeepsOneRequestInFlightUntilAPauseSendsThemAll) {
     const auto waiting = Get("e");
     Client.ProcessAllQueuedEvents();
     EXPECT_TRUE(Await(waiting, 1)->IsOk());
+    // Nothing of the queue is in flight any more.
+    EXPECT_FALSE(Client.IsRequestQueueBusy());
 }
 
 TEST_F(HalClientTest, EachKindOfFailureIsSentAndReportedAsStatedAndTheQueueMovesOn) {
@@ -150,6 +152,38 @@ TEST_F(HalClientTest, ADroppedAnswerFreesTheQueueAndIsResentAfterTheConnectTimeO
     EXPECT_EQ(
         std::tuple(stats.At("TotalCount").AsInt(), stats.At("RetryCount").AsInt(), stats.At("ErrorCount").AsInt()),
         std::tuple(2, 1, 1));
+}
+
+TEST_F(HalClientTest, AResendAfterTheConnectTimeOutLeavesTheQueueToTheRequestInFlight) {
+    const struct {
+        std::string Name;
+        std::optional<Server::Script> Resends;
+        std::string Outcome;
+    } cases[] = {
+        {"answered", std::nullopt, "ok"},
+        {"refused", Server::Script{.Times = Server::Script::Always, .Status = 409, .ErrorCode = 514}, "409/514"},
+    };
+    for (auto [name, resends, outcome] : cases) {
+        GameServer.AddScript({.Path = "/test/" + name, .Fault = EFault::Drop});
+        if (resends) {
+            resends->Path = "/test/" + name;
+            GameServer.AddScript(*resends);
+        }
+        const auto resent = Get(name);
+        // The resend goes out after the connect time-out, beside the request that holds the queue then.
+        StepSeconds(9);
+        GameServer.AddScript({.Path = "/test/held-" + name, .Fault = EFault::Stall});
+        Get("held-" + name);
+        const auto last = Get("next-" + name);
+        Await(resent, 5);
+        Step(2);
+        EXPECT_THAT(ReceivedPaths("/test/next-" + name), ElementsAre()) << name;
+
+        ResumeStalled();
+        Await(last);
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(name + " " + outcome, "held-" + name + " ok", "next-" + name + " ok"));
+        EXPECT_FALSE(Client.IsRequestQueueBusy()) << name;
+    }
 }
 
 TEST_F(HalClientTest, ACallbackThatThrowsBlocksNothing) {
