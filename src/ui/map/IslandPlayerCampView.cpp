@@ -367,7 +367,9 @@ void IslandMapViews::LinkNestedModel(IslandObjectView& view, Ref<Transform> loca
                                      Ref<Transform>& colliderTransform, Vector3& initialScale) {
     const Ref<NestedPrefab> nested =
         location ? location->GetSceneObject().GetComponentInChildren<NestedPrefab>(EInactive::Include) : nullptr;
-    if (nested) {
+    // A location without a representation carries an empty nested template, which holds no model: the view keeps its
+    // own.
+    if (nested && !nested->Prefab.IsNullOrEmpty()) {
         view.ModelTransform = &nested->GetTransform();
         initialScale = nested->GetTransform().LocalScale();
         if (positionClone) {

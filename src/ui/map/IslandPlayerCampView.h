@@ -15,7 +15,7 @@ struct ServerIslandUpdateEvent;
 /// What the camp and side-mission views share.
 namespace IslandMapViews {
 
-/// Takes the location's nested model as the view's model, with its scale, position and collider.
+/// Takes the location's nested model, when it names one, as the view's model, with its scale, position and collider.
 void LinkNestedModel(IslandObjectView& view, Ref<Transform> location, Ref<Transform> positionClone,
                      Ref<Transform>& colliderTransform, Vector3& initialScale);
 

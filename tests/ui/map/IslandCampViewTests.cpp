@@ -150,16 +150,36 @@ protected:
         const Vector2 size = Camera::Main()->PixelSize();
         return point.x > 0 && point.y > 0 && point.x < size.x && point.y < size.y;
     }
+
+    /// Past the title onto the map, where the welcome is closed; the camp of a resident once it has its ship and sign.
+    Ref<IslandPlayerCampView> OpenMap() {
+        StartGame();
+        PlayScript("tap TitleScreen/Play\nawait IslandHud/Bottom/Island 30\nawait zzz_MentorScreen/Dark 60\nwait 1");
+        MentorScreen::Instance()->Close();
+        Ref<IslandPlayerCampView> camp;
+        const bool isThere = StepUntil([&] { return (camp = NeighboursCamp()) && SignOf(*camp); }, 30);
+        StepSeconds(3);
+        return isThere ? camp : nullptr;
+    }
 };
 
+TEST_F(IslandCampTapTest, ASelectedCampBouncesItsOwnModel) {
+    const Ref<IslandPlayerCampView> camp = OpenMap();
+    ASSERT_TRUE(camp);
+    const Ref<Transform> model = camp->GetTransform().Find("Model");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(camp->ModelTransform, model);
+    const float rest = model->LocalScale().x;
+    IslandVisual::Current()->SetSelectedObject(camp);
+    StepSeconds(0.1f);
+    EXPECT_GT(model->LocalScale().x, rest * 1.2f);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(model->LocalScale().x, rest);
+}
+
 TEST_F(IslandCampTapTest, ATapOnANeighboursCampItsSignOrItsShipOffersVisitMessageAndFriendship) {
-    StartGame();
-    // Past the title onto the map, where the welcome is closed.
-    PlayScript("tap TitleScreen/Play\nawait IslandHud/Bottom/Island 30\nawait zzz_MentorScreen/Dark 60\nwait 1");
-    MentorScreen::Instance()->Close();
-    Ref<IslandPlayerCampView> camp;
-    ASSERT_TRUE(StepUntil([&] { return (camp = NeighboursCamp()) && SignOf(*camp); }, 30));
-    StepSeconds(3);
+    const Ref<IslandPlayerCampView> camp = OpenMap();
+    ASSERT_TRUE(camp);
     // The player's finger brings the camp into view.
     TestFinger::Drag(OnScreen(camp->GetTransform().Position()), Camera::Main()->PixelSize() / 2, 30);
     StepSeconds(3);
