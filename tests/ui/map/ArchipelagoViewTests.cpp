@@ -16,6 +16,7 @@
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
+#include "support/TestScreen.h"
 #include "tutorial/TutorialTracker.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
@@ -223,6 +224,34 @@ TEST_F(ArchipelagoViewTest, TheIslandViewArrivesAtACampFrom40RestsAt28AndItsGrou
     camera->MoveCameraToPosition(ground, camera->IslandThresholdStart, 0, [&] { arrival = camera->Distance(); });
     Step(2);
     EXPECT_NEAR(arrival, 40, 0.3f);
+}
+
+// Zoomed out, at the archipelago's rest and at its farthest, the bent sea reaches every edge of the picture.
+TEST_F(ArchipelagoViewTest, ZoomedOutTheBentSeaReachesEveryCornerOfThePicture) {
+    Screen::SetResolution(1280, 800);
+    TestScreen screen;
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    ASSERT_TRUE(StepUntil([] { return !ArchipelagoView::Instance()->HasJobs(); }));
+    const Ref<IslandCamera> camera = Camera();
+    for (const float zoom : {0.1f, 0.0f}) {
+        camera->SetPositionAndZoom(camera->GroundPos(), zoom);
+        StepSeconds(8);
+        ASSERT_EQ(camera->State(), IslandCamera::CamState::Archipelago);
+        ASSERT_GT(std::abs(camera->Curvature.y), 0.0005f) << "the map is bent";
+        const Host::Picture picture = screen.Capture();
+        // Open sea, at the top of the picture above the island that the camera looks at; the rows run upwards.
+        const Color32 sea = picture.At(picture.Width / 2, picture.Height - 1);
+        for (const auto& [x, y] : {std::pair{0, 0},
+                                   {picture.Width - 1, 0},
+                                   {0, picture.Height - 1},
+                                   {picture.Width - 1, picture.Height - 1}}) {
+            const Color32 drawn = picture.At(x, y);
+            EXPECT_LT((Color(drawn) - Color(sea)).ToVector4().XYZ().Magnitude(), 0.05f)
+                << drawn.ToString() << " at " << x << "," << y << " where the sea is " << sea.ToString() << " at zoom "
+                << zoom;
+        }
+    }
 }
 
 TEST_F(ArchipelagoViewTest, WithoutAnIslandTheHudsIslandButtonAsksNothingOfTheServer) {
