@@ -1,5 +1,6 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
@@ -16,6 +17,8 @@
 #include "ui/menus/widgets/NotificationButton.h"
 #include "ui/shop/boxes/BoxListElement.h"
 #include "ui/system/DefaultTooltip.h"
+#include "ui/system/progress/GameProgressUI.h"
+#include "ui/system/progress/IslandProgressUI.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +150,42 @@ TEST_F(IslandHudTest, TheCountOfFinishedIslandsShowsOnASharedIslandButNotOnTheTu
     EXPECT_TRUE(Part(*Hud(), "Progress").ActiveSelf()) << "the survivors are counted there too";
     EXPECT_TRUE(islandsBarIn("Gullhaven"));
     EXPECT_EQ(Hud()->HUDState(), IslandHud::IslandHUDState::IslandJoined);
+}
+
+// The survivors' bar and count and the count of finished islands share one panel.
+TEST_F(IslandHudTest, TheSurvivorsTakeTheWholePanelWhereTheCountOfFinishedIslandsDoesNotShow) {
+    const Ref<IslandVisual> shown = Make<IslandVisual>("Island");
+    ArchipelagoView::SetCurrentIsland(shown);
+    const Ref<IslandProgressUI> survivors = Hud()->GetComponentInChildren<IslandProgressUI>(EInactive::Include);
+    const Ref<GameProgressUI> islands = Hud()->GetComponentInChildren<GameProgressUI>(EInactive::Include);
+    ASSERT_TRUE(survivors && islands);
+    const auto rectOf = [](const Component& part) {
+        return RectUtility::ScreenRect(*part.GetComponent<RectTransform>());
+    };
+    const auto showOn = [&](std::string_view island) {
+        MergeIsland(IslandRecord(Json::Object(), island));
+        shown->SetupConfig(ContentManager::Load<IslandConfig>(Format("Assets/GameDesign/Islands/{0}.asset", island)),
+                           nullptr);
+        Hud()->SetShowOnlyCurrencyBar(false);
+        Step(2);
+    };
+
+    showOn("TutorialIsland");
+    const Rect panel = RectUtility::ScreenRect(*Part(*Hud(), "Progress").GetComponent<RectTransform>());
+    const Rect bar = rectOf(*survivors);
+    const Rect count = rectOf(*survivors->RescuedSurvivors);
+    EXPECT_LT(panel.XMax() - count.XMax(), panel.width * 0.05f) << "the count ends at the panel's edge";
+    EXPECT_GT(bar.width, panel.width * 2 / 3) << bar.ToString() << " in " << panel.ToString();
+    EXPECT_LT(bar.XMax(), count.XMin());
+
+    showOn("Gullhaven");
+    ASSERT_TRUE(islands->GetSceneObject().ActiveInHierarchy());
+    const Rect finished = rectOf(*islands);
+    EXPECT_LT(rectOf(*survivors->RescuedSurvivors).XMax(), finished.XMin())
+        << "the survivors keep clear of the islands";
+    EXPECT_LT(rectOf(*survivors).XMax(), rectOf(*survivors->RescuedSurvivors).XMin());
+    EXPECT_LE(finished.XMax(), panel.XMax());
+    EXPECT_GT(rectOf(*survivors).width, panel.width / 3);
 }
 
 // The tutorial finishes on its island and the player goes on to Gullhaven under the same HUD.
