@@ -119,6 +119,13 @@ void LoadoutSelectionMainMenu::WhenCreated() {
 
 void LoadoutSelectionMainMenu::OnShowing() {
     Super::OnShowing();
+    if (const Ref<ResourceBar> bar = ResourceBar::Instance()) {
+        if (TransitionDetails() != EMenuTransitionDetails::RestoringFromBackground) {
+            _BarResources = bar->ShowMode();
+        } else if (_BarResources != ResourceBarResources::None) {
+            bar->SetModel(_BarResources);
+        }
+    }
     if (_GameItems3DView) {
         _GameItems3DView->GetSceneObject().SetActive(true);
     }

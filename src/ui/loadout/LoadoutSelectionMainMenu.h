@@ -2,6 +2,7 @@
 
 #include "framework/statemachines/ActivityState.h"
 #include "metagame/items/GameItemConfigIdentifier.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/menus/PlayerProfileSensitiveMenu.h"
 
 namespace Engine {
@@ -135,6 +136,9 @@ private:
     bool _RefreshingFromAnswer = false;
     /// The carousel's list, which the carousel borrows.
     Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
+    /// What the currency bar showed when the screen opened: the build phase's choice, which a screen shown over this
+    /// one (the shop) may have narrowed.
+    ResourceBarResources _BarResources = ResourceBarResources::None;
 };
 
 } // namespace Vantreel

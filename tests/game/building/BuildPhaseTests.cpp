@@ -26,7 +26,9 @@
 #include "support/ActionLevelTest.h"
 #include "ui/campbuilding/ShipPartWorldUI.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
+#include "ui/shop/store/ShopUi.h"
 #include "ui/system/TextNotification.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +133,26 @@ TEST_F(BuildPhase, TheActionButtonSavesOpensTheLoadoutRequestsTheAttackAndSwitch
     ASSERT_TRUE(StepUntil(GameMain::IsActive<GS_Action>));
     EXPECT_THAT(outcomes, ElementsAre("refused", "started"));
     EXPECT_THAT(ReceivedPaths(Attack), SizeIs(2));
+}
+
+TEST_F(BuildPhase, TheLoadoutsBarShowsTheBuildPhasesResourcesAgainAfterTheShopOpenedOverIt) {
+    OpenLevel();
+    PlaceTrap();
+    ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    const Ref<LoadoutSelectionMainMenu> loadout = ProvideLoadout();
+    Phase().SaveCampAndSwitchToActionPhase();
+    ASSERT_TRUE(StepUntil([&] { return loadout->Visibility() == EMenuVisibility::Shown; }));
+    const Ref<ResourceBar> bar = ResourceBar::Instance();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->ShowMode(), ResourceBarResources::All);
+
+    ShopUi::Show(ShopUiModel(ShopCategory::IapProducts));
+    ASSERT_TRUE(StepUntil([] { return ShopUi::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_EQ(bar->ShowMode(), ResourceBarResources::AllCurrency);
+    ShopUi::Instance()->Close();
+    ASSERT_TRUE(StepUntil([&] { return loadout->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_EQ(bar->ShowMode(), ResourceBarResources::All);
+    EXPECT_TRUE(bar->GetSceneObject().ActiveInHierarchy());
 }
 
 TEST_F(BuildPhase, AModeThatStartsWithTheFightSkipsTheHudAndTheTrapMenuButton) {
