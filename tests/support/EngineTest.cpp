@@ -4,6 +4,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/threading/PendingWork.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,9 @@ auto Containing(std::string_view text) {
 
 EngineTest::EngineTest() : _Listener(Log::AddListener([this](const LogEntry& entry) { Record(entry); })) {
     Clock::Drive(DateTime::Parse("2024-03-05T12:00:00Z"));
+    // What an earlier test in the same process may have left.
+    Time::SetTimeScale(1.0f);
+    Time::SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
 }
 
 EngineTest::~EngineTest() {

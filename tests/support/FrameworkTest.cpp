@@ -1,5 +1,6 @@
 #include "support/FrameworkTest.h"
 
+#include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/content/ContentManager.h"
@@ -17,6 +18,16 @@ namespace Vantreel {
 FrameworkTest::FrameworkTest() {
     SetCommandLine(Format("-SetSeed {0}", DefaultSeed));
     Globals<DelayedSignalDispatcher>::Create();
+}
+
+FrameworkTest::~FrameworkTest() {
+    Application::Shutdown();
+    ApplicationRestartAttribute::Invoke();
+    // The restart's frames would deliver what is still pending to no one; this drops it.
+    Signal<>::LevelWillUnload();
+    ResetStaticsAttribute::ResetOnSceneUnloaded();
+    ResetStaticsAttribute::ResetOnApplicationRestart();
+    GlobalsContainer::DidApplicationQuit = false;
 }
 
 void FrameworkTest::SetCommandLine(std::string_view options) {

@@ -12,6 +12,8 @@ protected:
     static constexpr int DefaultSeed = 1;
 
     FrameworkTest();
+    /// Quits the game and resets what a restart resets, so that the next test in the same process starts afresh.
+    ~FrameworkTest() override;
 
     /// Adds options, such as "-SkipTutorial 1 -SetSeed 42", that win over earlier ones, and seeds the generators anew.
     static void SetCommandLine(std::string_view options);

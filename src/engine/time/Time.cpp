@@ -21,7 +21,7 @@ struct Clocks {
     float Delta = 0.0f;
     float UnscaledDelta = 0.0f;
     float Scale = 1.0f;
-    float FixedDelta = 0.02f;
+    float FixedDelta = Time::DefaultFixedDeltaTime;
     bool IsInFixedStep = false;
 };
 

@@ -26,6 +26,8 @@ double AudioTime();
 float TimeScale();
 void SetTimeScale(float scale);
 
+/// Seconds per physics step until someone sets another.
+inline constexpr float DefaultFixedDeltaTime = 0.02f;
 float FixedDeltaTime();
 void SetFixedDeltaTime(float seconds);
 

@@ -1,12 +1,16 @@
 #include "framework/core/DbgListener.h"
 
 #include "framework/core/DontDestroyOnLoad.h"
+#include "framework/core/ResetStatics.h"
 
 #include <thread>
 
 namespace Vantreel {
 
 REFLECT(DbgListener, type) {}
+
+// Only a test starts the game again in a process whose game has quit.
+RESET_STATIC(ApplicationRestart, DbgListener::_ApplicationExited);
 
 Ref<DbgListener> DbgListener::Instance() {
     if (_ApplicationExited) {

@@ -186,12 +186,13 @@ TEST_F(ApplicationLifecycle, EveryClassGeneratorTakesAPlaceOfTheSeedingTableOfIt
 
 TEST_F(ApplicationLifecycle, StaticsAreResetOnTheirOwnOccasionOnly) {
     const auto asset = DataAsset::Create<UnloadAwareAsset>();
+    const int unloads = Tally::Unloads;
     Tally::PerLevel = {1};
     Tally::PerRun() = "run";
     ChangeLevel();
     EXPECT_THAT(Tally::PerLevel, IsEmpty());
     EXPECT_EQ(Tally::PerRun(), "run");
-    EXPECT_EQ(asset->UnloadsSeen, 1);
+    EXPECT_EQ(asset->UnloadsSeen, unloads + 1);
 
     Tally::PerLevel = {2};
     const ResetStaticsAttribute broken(

@@ -45,6 +45,7 @@ TEST_F(CommandLineTest, AnswersFromTheFileWithTheFirstValue) {
 
     CommandLine::Enabled = false;
     EXPECT_EQ(CommandLine::GetInt("-Waves", 3), 3);
+    CommandLine::Enabled = true;
     ExpectError("Could not get value for '#-Skip#'. The expected value type is '#bool#'.");
 }
 
