@@ -101,14 +101,15 @@ void HalClient::Init() {
 }
 
 // Falling back to "http" would hand password and token to anyone who can block one request. So the protocol is "https"
-// whatever the probe finds, and nothing needs to wait for it.
+// whatever the probe finds, and nothing needs to wait for it. What it finds is logged in every build, since it is all
+// that tells whoever runs the server what to change.
 void HalClient::ProbeProtocol() {
     NetworkUtils::SetProtocol("https");
     const auto probe = MakeShared<HttpRequest>(Uri(NetworkUtils::ServerUrl() + "/version"));
     probe->Timeout = TimeSpan::FromMilliseconds(ConnectTimeOutInMs);
     probe->Completed.push_back([](HttpRequest& ended) {
         if (!ended.Response() || ended.Response()->StatusCode != HttpStatus::Ok) {
-            Dbg::Warning(
+            Dbg::ReleaseWarning(
                 "{0} does not answer over https. A server without it needs an address that begins with http://.",
                 ended.Address().Host());
         }
