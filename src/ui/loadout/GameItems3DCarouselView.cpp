@@ -107,10 +107,11 @@ void GameItems3DCarouselView::Show(Shared<std::vector<Ref<BaseGameItemConfig>>> 
     CurrSelectedItem = selectedItem;
     CurrSelectedWeaponItem = weaponItemForPlayer;
     _ItemsInCarousel = std::move(itemsToShow);
+    // Also with too few items for the ring: its menu's panel stands in front of the world all the same.
+    ShowWorldWidgets(false);
     if (ItemCount() < 3) {
         return;
     }
-    ShowWorldWidgets(false);
     ShowByIndex(std::max(IndexOfSelected(), 0), 0);
 }
 

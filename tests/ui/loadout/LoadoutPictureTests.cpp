@@ -88,6 +88,38 @@ TEST_F(LoadoutPicture, TheWidgetsOverTheCampDoNotCoverTheLoadoutsHeroes) {
     EXPECT_EQ(Color(screen.Capture().At(x, y)), Color(shown)) << "the hero is drawn over the marker";
 }
 
+// Every picker hides the bars and names over the camp while it shows, the hero picker as well when the sample has
+// too few heroes for its ring to load any, and the loadout keeps them hidden once a picker closes over it.
+TEST_F(LoadoutPicture, ThePickersHideTheWidgetsOverTheCampWhileTheyShow) {
+    OpenLoadout();
+    Settle();
+    const Ref<Canvas> widgets = WorldWidgetCanvas::Instance()->GetCanvas();
+    ASSERT_TRUE(widgets);
+    EXPECT_FALSE(widgets->Enabled()) << "under the loadout";
+    struct Picker {
+        std::string Name;
+        std::function<void()> Open;
+        std::function<bool()> Shown;
+        std::function<void()> Back;
+    };
+    const std::vector<Picker> pickers = {
+        {"weapons", [] { Loadout()->OnChangeWeaponButtonPressed(); },
+         [] { return MenuParts::IsShown<HeroScreenWeaponsMenu>(); },
+         [] { HeroScreenWeaponsMenu::Instance()->EXTERN_OnBackClicked(); }},
+        {"heroes", [] { Loadout()->OnChangeHeroButtonPressed(); }, [] { return MenuParts::IsShown<HeroScreenMenu>(); },
+         [] { HeroScreenMenu::Instance()->EXTERN_OnBackClicked(); }},
+    };
+    for (const auto& [name, open, shown, back] : pickers) {
+        open();
+        ASSERT_TRUE(StepUntil(shown)) << name;
+        StepSeconds(1);
+        EXPECT_FALSE(widgets->Enabled()) << name;
+        back();
+        ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<LoadoutSelectionMainMenu>(); })) << name;
+        EXPECT_FALSE(widgets->Enabled()) << "back on the loadout from " << name;
+    }
+}
+
 // The weapon picker's models are seen only by their preview cameras, each whole inside its picture: none stands in
 // the camp's view or in the UI camera's, and none is cut at the edge of its picture or fills it.
 TEST_F(LoadoutPicture, ThePickersModelsStandOnlyInTheirPicturesAndFitThem) {
