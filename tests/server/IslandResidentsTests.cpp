@@ -124,6 +124,25 @@ TEST_F(IslandResidentsTest, ResidentsHoldCampsWithLayoutsAndPinFittingMessages) 
     EXPECT_NE(later.At(0).At("id"), pings.At(0).At("id")) << "an expired message is replaced by a new one";
 }
 
+// A neighbour's survivors are a known count, so that the island's survivor list shows a number for every camp.
+TEST_F(IslandResidentsTest, AResidentsProfileCountsItsSurvivors) {
+    const std::vector<std::string> residents = ResidentIds(Island());
+    ASSERT_EQ(residents.size(), 1u);
+    const std::string survivors = Design.At("metaGame").At("currencies").At("survivors").AsString();
+    const int currency = 1;
+    const Json profile =
+        Ask(EHttpMethod::Post, "/playerProfiles/" + residents.front() + "/shallow",
+            Json::Object({{"campItems", false}, {"inventoryItemTypes", Json::Array({Json(currency)})}}));
+    const Json* found = nullptr;
+    for (const Json& item : profile.At("inventoryItems").Items()) {
+        if (item.At("configId").AsString() == survivors) {
+            found = &item;
+        }
+    }
+    ASSERT_NE(found, nullptr) << profile.ToString();
+    EXPECT_EQ(found->At("amount").AsInt(), 0);
+}
+
 TEST_F(IslandResidentsTest, TheSleepingResidentCanBeVotedOffAndTheOthersVote) {
     MoveToLargeIsland();
     const std::vector<std::string> residents = ResidentIds(Island());

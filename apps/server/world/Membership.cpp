@@ -112,7 +112,8 @@ void PitchCamp(World& world, Player& player, const Json& design) {
     if (const int metal = design.At("startAmountMetal").AsInt(); metal > 0) {
         inventory.Add(world.Rules.Metal(), metal - inventory.Amount(world.Rules.Metal()));
     }
-    inventory.Add(world.Rules.Survivors(), -inventory.Amount(world.Rules.Survivors()));
+    // Held at none rather than left out, so that the camp's count of survivors is known to whoever looks.
+    inventory.Of(world.Rules.Survivors()).Amount = 0;
 }
 
 Standing& StandingOn(Player& player, const Isle& isle) {
