@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/http/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/threading/PendingWork.h"
@@ -20,6 +21,8 @@ EngineTest::EngineTest() : _Listener(Log::AddListener([this](const LogEntry& ent
     // What an earlier test in the same process may have left.
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
+    HttpClient::Settings() = HttpSettings{};
+    HttpClient::ClearCookies();
 }
 
 EngineTest::~EngineTest() {

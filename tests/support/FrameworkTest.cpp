@@ -12,6 +12,8 @@
 #include "framework/core/SeededRandom.h"
 #include "framework/signals/DelayedSignalDispatcher.h"
 #include "framework/signals/Signal.h"
+#include "game/session/GameMain.h"
+#include "tutorial/TutorialUseCompanion.h"
 
 namespace Vantreel {
 
@@ -28,6 +30,9 @@ FrameworkTest::~FrameworkTest() {
     ResetStaticsAttribute::ResetOnSceneUnloaded();
     ResetStaticsAttribute::ResetOnApplicationRestart();
     GlobalsContainer::DidApplicationQuit = false;
+    // What lasts through restarts, as at the start of a process.
+    TutorialUseCompanion::HasUsedCompanion = false;
+    GameMain::Parameters = MakeShared<GameMainParameters>();
 }
 
 void FrameworkTest::SetCommandLine(std::string_view options) {
