@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/device/GameService.h"
+#include "engine/device/PhoneServices.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
@@ -23,6 +25,14 @@ EngineTest::EngineTest() : _Listener(Log::AddListener([this](const LogEntry& ent
     Time::SetFixedDeltaTime(Time::DefaultFixedDeltaTime);
     HttpClient::Settings() = HttpSettings{};
     HttpClient::ClearCookies();
+    // The stand-ins for the phone's services, which tests script.
+    GameService::Instance() = {};
+    Browser::Instance() = {};
+    LaunchContext::Instance() = {};
+    NotificationScheduler::Instance() = {};
+    PushService::Instance() = {};
+    AdvertisingService::Instance() = {};
+    ExpansionFileService::Instance() = {};
 }
 
 EngineTest::~EngineTest() {

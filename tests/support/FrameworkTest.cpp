@@ -18,6 +18,7 @@
 namespace Vantreel {
 
 FrameworkTest::FrameworkTest() {
+    CommandLine::Reset();
     SetCommandLine(Format("-SetSeed {0}", DefaultSeed));
     Globals<DelayedSignalDispatcher>::Create();
 }

@@ -83,6 +83,11 @@ Tokens CommandLine::Tokenize(std::string_view text) {
     return tokens;
 }
 
+void CommandLine::Reset() {
+    Enabled = true;
+    Lines() = Tokenize(ReadOptionText(""));
+}
+
 void CommandLine::Prepend(std::span<const std::string> tokens) {
     Lines().insert(Lines().begin(), tokens.begin(), tokens.end());
 }

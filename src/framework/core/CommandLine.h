@@ -24,6 +24,9 @@ public:
     /// Splits at white space outside double quotes, and skips /* comments */.
     static std::vector<std::string> Tokenize(std::string_view text);
 
+    /// Drops every option given since, and reads the resource or the file again, as at the start of the process.
+    static void Reset();
+
     /// Puts tokens, such as the program's arguments, before the others, so that their options win.
     static void Prepend(std::span<const std::string> tokens);
 

@@ -28,9 +28,11 @@ TEST_F(CommandLineTest, TokenizesQuotesAndComments) {
 
 TEST_F(CommandLineTest, AnswersFromTheFileWithTheFirstValue) {
     const ScratchFolder folder;
+    const std::filesystem::path application = DataFolders::Application();
     DataFolders::SetApplication(folder.Path());
     File::WriteAll(folder / "Commandline.txt", "-Waves 42 -waves 7 -Delay 1.5 -Skip yes -Name -Last");
     CommandLine::Read();
+    DataFolders::SetApplication(application);
 
     EXPECT_EQ(CommandLine::GetInt("-WAVES", 0), 42);
     EXPECT_EQ(CommandLine::GetFloat("-Delay", 0), 1.5f);
