@@ -1,5 +1,7 @@
+#include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/signals/Signal.h"
 #include "game/session/MentorScreen.h"
 #include "metagame/api/ShallowPlayerProfile.h"
@@ -15,6 +17,7 @@
 #include "ui/island/PlayerCampLineUI.h"
 #include "ui/island/PlayerCampSpotUI.h"
 #include "ui/map/GlobalIslandVisualConfig.h"
+#include "ui/map/IslandCampOverheadUI.h"
 #include "ui/map/IslandPlayerCampView.h"
 #include "ui/map/IslandSideMissionView.h"
 #include "ui/map/IslandVisual.h"
@@ -203,6 +206,30 @@ TEST_F(IslandCampTapTest, ATapOnANeighboursCampItsSignOrItsShipOffersVisitMessag
         visual->SetSelectedObject(nullptr);
         StepSeconds(1);
         EXPECT_FALSE(TapInfoView::IsShowing());
+    }
+}
+
+TEST_F(IslandCampTapTest, ASelectedCampShowsItsSurvivorsAndCampLevelOverItUntilDeselected) {
+    const Ref<IslandPlayerCampView> camp = OpenMap();
+    ASSERT_TRUE(camp);
+    ASSERT_TRUE(camp->OverHeadUI);
+    const auto shown = [](const Ref<Component>& part) { return part && part->GetSceneObject().ActiveInHierarchy(); };
+    EXPECT_FALSE(shown(camp->OverHeadUI)) << "hidden until selected";
+    const Ref<IslandVisual> visual = IslandVisual::Current();
+    // The resident starts on the island with no survivors, as the newcomer does.
+    for (const bool campLevels : {false, true}) {
+        SCOPED_TRACE(campLevels);
+        GlobalFeatureToggleConfig::Instance()->UseCampLevels = campLevels;
+        visual->SetSelectedObject(camp);
+        StepSeconds(1);
+        EXPECT_TRUE(shown(camp->OverHeadUI));
+        const Ref<TextLabel> survivors = camp->OverHeadUI->Survivors;
+        ASSERT_TRUE(shown(survivors));
+        EXPECT_EQ(survivors->Text(), campLevels ? "Camp level 1\nSurvivors: 0" : "Survivors: 0");
+        EXPECT_FALSE(camp->OverHeadUI->RaidProtectionUI->ActiveInHierarchy()) << "no protection from raids";
+        visual->SetSelectedObject(nullptr);
+        StepSeconds(1);
+        EXPECT_FALSE(shown(camp->OverHeadUI));
     }
 }
 
