@@ -14,11 +14,13 @@
 #include "support/PlayScript.h"
 #include "support/TestFinger.h"
 #include "ui/hud/TapInfoView.h"
+#include "ui/island/HordeInfoDialog.h"
 #include "ui/island/PlayerCampLineUI.h"
 #include "ui/island/PlayerCampSpotUI.h"
 #include "ui/map/GlobalIslandVisualConfig.h"
 #include "ui/map/IslandCampOverheadUI.h"
 #include "ui/map/IslandPlayerCampView.h"
+#include "ui/map/IslandSideMissionOverheadUI.h"
 #include "ui/map/IslandSideMissionView.h"
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/UIButton.h"
@@ -141,6 +143,13 @@ protected:
         return neighbours;
     }
 
+    static Ref<IslandSideMissionView> SideMission() {
+        Ref<IslandSideMissionView> found;
+        IslandVisual::Current()->VisitChildren<IslandSideMissionView>(
+            [&](const Ref<IslandSideMissionView>& mission) { found = mission; });
+        return found;
+    }
+
     static Ref<PlayerCampSpotUI> SignOf(const IslandPlayerCampView& camp) {
         const Ref<PlayerCampLineUI> line =
             camp.PlayerSignLine()->GetSceneObject().GetComponentInChildren<PlayerCampLineUI>();
@@ -231,6 +240,46 @@ TEST_F(IslandCampTapTest, ASelectedCampShowsItsSurvivorsAndCampLevelOverItUntilD
         StepSeconds(1);
         EXPECT_FALSE(shown(camp->OverHeadUI));
     }
+}
+
+TEST_F(IslandCampTapTest, ATapOnASideMissionOffersItsOneButtonWhichOpensTheHordeDialog) {
+    ASSERT_TRUE(OpenMap());
+    // On the island's second day its side missions come.
+    GameServer.SetClockOffset(TimeSpan::FromHours(25));
+    Island::Client().RequestCurrentState();
+    Ref<IslandSideMissionView> mission;
+    ASSERT_TRUE(StepUntil([&] { return (mission = SideMission()) != nullptr; }, 30));
+    StepSeconds(2);
+    TestFinger::Drag(OnScreen(mission->GetTransform().Position()), Camera::Main()->PixelSize() / 2, 30);
+    StepSeconds(3);
+    const Vector3 foot = mission->GetTransform().Position() + Vector3(0, 1, 0);
+    ASSERT_TRUE(IsOnScreen(OnScreen(foot)));
+
+    TestFinger::Tap(OnScreen(foot));
+    StepSeconds(1);
+    EXPECT_EQ(IslandVisual::Current()->SelectedObject(), mission);
+    ASSERT_TRUE(TapInfoView::IsShowing());
+    EXPECT_TRUE(mission->ModelPositionClone && TapInfoView::IsTarget(mission->ModelPositionClone));
+    ASSERT_TRUE(TapInfoView::Instance()->Buttons1->ActiveInHierarchy());
+    ASSERT_TRUE(mission->OverHeadUI) << "the kind of fight and the time left";
+    EXPECT_TRUE(mission->OverHeadUI->TimeTextBlock->ActiveInHierarchy());
+    EXPECT_FALSE(mission->OverHeadUI->TimeText->Text().empty());
+
+    Ref<UIButton> button;
+    for (const Ref<UIButton>& candidate : TapInfoView::Instance()->ButtonsA) {
+        if (candidate->GetSceneObject().ActiveInHierarchy()) {
+            button = candidate;
+        }
+    }
+    ASSERT_TRUE(button);
+    TestFinger::Tap(button->GetSceneObject());
+    StepSeconds(1);
+    const Ref<HordeInfoDialog> dialog = HordeInfoDialog::Instance();
+    ASSERT_TRUE(dialog && dialog->GetSceneObject().ActiveInHierarchy());
+
+    IslandVisual::Current()->SetSelectedObject(nullptr);
+    StepSeconds(1);
+    EXPECT_FALSE(mission->OverHeadUI) << "made again at the next selection";
 }
 
 } // namespace
