@@ -104,7 +104,7 @@ TEST_F(HalClientTest, KeepsOneRequestInFlightUntilAPauseSendsThemAll) {
     const auto waiting = Get("e");
     Client.ProcessAllQueuedEvents();
     EXPECT_TRUE(Await(waiting, 1)->IsOk());
-    // Nothing of the queue is in flight any more.
+    // The queue is idle, though the flushed d still waits on the server.
     EXPECT_FALSE(Client.IsRequestQueueBusy());
 }
 

@@ -162,6 +162,8 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas)
 
 TEST_F(ArchipelagoViewTest, TheIslandPanelStaysOpenOnEveryScreenUntilTheCameraIsFiftyFromWhereItPutItAndTheIsland) {
     LoadUi();
+    // The map's hints, which would stop the game's time halfway through, have been seen.
+    TutorialTracker::Set({ETutorialFlags::FreeFlow_NewIsland, ETutorialFlags::FreeFlow_Besieged});
     MergeIsland(OwnCampAt("Dunes"));
     LoadMap();
     StepSeconds(2.0f);
@@ -171,12 +173,20 @@ TEST_F(ArchipelagoViewTest, TheIslandPanelStaysOpenOnEveryScreenUntilTheCameraIs
     Camera()->Set_CameraZoom(0);
     StepSeconds(2.0f);
     ASSERT_TRUE(Camera()->_ClosestIsland());
-    // The point beside the panel lies 28 from the island at 1280 x 800, 42 at 1920 x 1080 and 53 at 2400 x 1080.
+    // The point beside the panel lies 38 from the island at 1280 x 800, 42 at 1920 x 1080 and 53 at 2400 x 1080.
     for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(1280, 800), std::pair(1920, 1080)}) {
         const std::string screen = Format("{0} x {1}", width, height);
+        // Every round starts alike: the panel closed and the camera at rest where the map put it.
+        if (const Ref<IslandInfo> open = IslandInfo::Instance(); open && open->ShowingOrShown()) {
+            IslandInfo::CloseMenu();
+        }
+        StepSeconds(1.0f);
+        ASSERT_FALSE(IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown()) << screen;
         Screen::SetResolution(width, height);
         Camera()->MoveCameraToPosition(home, zoom, 0);
+        ASSERT_TRUE(StepUntil([] { return !Camera()->TransitionJob && !ArchipelagoView::Instance()->HasJobs(); }));
         StepSeconds(1.0f);
+        ASSERT_LT(Vector3::Distance(Camera()->GroundPos(), home), 0.01f) << screen;
         const std::optional<Vector3> beside = IslandInfo::GetCameraPositionToIslandWithOffset(IslandVisual::Current());
         ASSERT_TRUE(beside);
         IslandHud::Instance()->ShowIslandInfo();
