@@ -234,5 +234,27 @@ TEST_F(HordeInfoDialogTest, EachChipShowsItsIconUncoveredWithItsCountOrItsNameAn
     SaveScreenshot("horde-dialog-chips.png");
 }
 
+TEST_F(HordeInfoDialogTest, ASideMissionListsItsCratesThenItsGoldenCratesEachWithItsPicture) {
+    MergeIsland(IslandRecord(Json::Object(
+        {{"hordes",
+          Json::Array({Horde(
+              "s", "Chapel", "Survivor",
+              Json::Object({{"hordeSeed", 77}, {"hordeLevel", 1}, {"expiresAt", Date(TimeSpan::FromHours(2))}}))})}})));
+    const Ref<HordeInfoDialog> dialog = Open("s");
+    Settle();
+    ASSERT_TRUE(dialog->LootList->GetSceneObject().ActiveInHierarchy());
+
+    std::vector<std::pair<std::string, int>> crates;
+    for (const Ref<HordeItemElement>& chip : dialog->LootList->GetComponentsInChildren<HordeItemElement>()) {
+        const HordeItemElement::Model& model = chip->GetModel();
+        EXPECT_TRUE(model.Sprite) << model.ToolTipTitle << " has no picture, and draws as a plain square";
+        EXPECT_EQ(chip->Image->GetSprite(), model.Sprite);
+        crates.emplace_back(model.ToolTipTitle, model.Amount);
+    }
+    EXPECT_THAT(crates,
+                ElementsAre(std::pair<std::string, int>("Crates", 5), std::pair<std::string, int>("Golden crates", 1)));
+    SaveScreenshot("horde-dialog-crates.png");
+}
+
 } // namespace
 } // namespace Vantreel
