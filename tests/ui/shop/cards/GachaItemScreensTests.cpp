@@ -3,7 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
+#include "game/actors/ConfigWithPrefabs.h"
 #include "metagame/items/BaseGameItemConfig.h"
+#include "metagame/items/EValueType.h"
 #include "metagame/items/GameItemConfig.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/items/ItemLevelData.h"
@@ -69,7 +71,7 @@ protected:
 };
 
 TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheNewLevelAndOnlyTheGrownStats) {
-    // The shotgun's damage is the same at levels 1 and 2, and grows from level 2 to 3.
+    // The shotgun's damage grows at every level; its knockback stays.
     Stock("Coins", 1000);
     Stock("Shotgun", 1, 2, 5);
     const Ref<GachaItemInfoScreen> screen = Open<GachaItemInfoScreen>("Shotgun");
@@ -115,6 +117,32 @@ TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheN
     EXPECT_EQ(Find(*popup, "Level").GetComponent<TextLabel>()->GetColor(),
               GlobalUIConfig::Instance()->UpgradedLevelTextColor);
     EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "the damage grows, the knockback does not";
+}
+
+// The shotgun's skills hit with the curve's column of the item level; its card shows the damage that they deal.
+TEST_F(GachaItemScreensTest, TheShotgunsCardShowsTheDamageOfItsSkillsAtEveryLevelAndTheFirstUpgradeListsItsGrowth) {
+    Stock("Shotgun", 1, 1, 0);
+    const int top = Owned("Shotgun")->MaxLevel();
+    const Ref<ConfigWithVerticalProgression> weapon =
+        Owned("Shotgun")->Config()->Default()->GetVerticalProgressionConfig();
+    ASSERT_TRUE(weapon);
+    const std::vector<float>& skills = weapon->VerticalProgressionFields.at(VerticalProgressionCurve::Weapon_Damage_1);
+    for (int level = 1; level <= top; ++level) {
+        Stock("Shotgun", 1, level, 0);
+        const std::optional<GachaCardStats> stats =
+            GachaCardStats::Collect(*Owned("Shotgun"), nullptr, level - 1, false);
+        ASSERT_TRUE(stats);
+        ASSERT_FALSE(stats->Basic.empty());
+        ASSERT_EQ(stats->Basic[0].Value.DescValue.Type, EValueType::PhysicalDamage);
+        EXPECT_FLOAT_EQ(stats->Basic[0].Value.Current(), 40 * skills[std::min<std::size_t>(level, skills.size() - 1)])
+            << "level " << level;
+    }
+
+    Stock("Shotgun", 1, 2, 1);
+    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 1});
+    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+    ASSERT_TRUE(StepUntil([&popup] { return popup->IsRevealed(); }));
+    EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "from level 1 to 2 the damage grows from 40 to 46";
 }
 
 TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevelWithTheCardsOwnCountAndBar) {
