@@ -197,10 +197,15 @@ TEST_F(IslandCampTapTest, ATapOnANeighboursCampItsSignOrItsShipOffersVisitMessag
     StepSeconds(3);
     const Ref<PlayerCampSpotUI> sign = SignOf(*camp);
     const Vector3 ship = camp->Ship()->Position() + Vector3(0, 1, 0);
+    // The top of the palisade where its walls meet, at the corners beside its gate.
+    const Vector3 leftCorner = camp->GetTransform().TransformPoint({-3.8f, 1.5f, -3.8f});
+    const Vector3 rightCorner = camp->GetTransform().TransformPoint({3.8f, 1.5f, -3.8f});
     ASSERT_TRUE(IsOnScreen(OnScreen(camp->GetTransform().Position())) && IsOnScreen(OnScreen(ship)));
     const Ref<IslandVisual> visual = IslandVisual::Current();
     const std::pair<const char*, std::function<void()>> taps[] = {
         {"floor", [&] { TestFinger::Tap(OnScreen(camp->GetTransform().Position())); }},
+        {"left corner", [&] { TestFinger::Tap(OnScreen(leftCorner)); }},
+        {"right corner", [&] { TestFinger::Tap(OnScreen(rightCorner)); }},
         {"sign", [&] { TestFinger::Tap(sign->Picture->GetSceneObject()); }},
         {"ship", [&] { TestFinger::Tap(OnScreen(ship)); }},
     };
