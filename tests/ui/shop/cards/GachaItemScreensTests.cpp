@@ -119,30 +119,46 @@ TEST_F(GachaItemScreensTest, UpgradingSpendsCardsAndCoinsCountsDownThenShowsTheN
     EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "the damage grows, the knockback does not";
 }
 
-// The shotgun's skills hit with the curve's column of the item level; its card shows the damage that they deal.
-TEST_F(GachaItemScreensTest, TheShotgunsCardShowsTheDamageOfItsSkillsAtEveryLevelAndTheFirstUpgradeListsItsGrowth) {
-    Stock("Shotgun", 1, 1, 0);
-    const int top = Owned("Shotgun")->MaxLevel();
-    const Ref<ConfigWithVerticalProgression> weapon =
-        Owned("Shotgun")->Config()->Default()->GetVerticalProgressionConfig();
-    ASSERT_TRUE(weapon);
-    const std::vector<float>& skills = weapon->VerticalProgressionFields.at(VerticalProgressionCurve::Weapon_Damage_1);
-    for (int level = 1; level <= top; ++level) {
-        Stock("Shotgun", 1, level, 0);
-        const std::optional<GachaCardStats> stats =
-            GachaCardStats::Collect(*Owned("Shotgun"), nullptr, level - 1, false);
-        ASSERT_TRUE(stats);
-        ASSERT_FALSE(stats->Basic.empty());
-        ASSERT_EQ(stats->Basic[0].Value.DescValue.Type, EValueType::PhysicalDamage);
-        EXPECT_FLOAT_EQ(stats->Basic[0].Value.Current(), 40 * skills[std::min<std::size_t>(level, skills.size() - 1)])
-            << "level " << level;
-    }
+// An item's skills act with the curve's column of the item level; its card shows the value that they have.
+TEST_F(GachaItemScreensTest, TheCardsShowTheValueOfTheirItemsSkillsAtEveryLevelAndTheFirstUpgradeListsItsGrowth) {
+    const struct {
+        std::string_view item;
+        EValueType type;
+        float value;
+        VerticalProgressionCurve skills;
+    } cases[] = {
+        {"Shotgun", EValueType::PhysicalDamage, 40, VerticalProgressionCurve::Weapon_Damage_1},
+        {"Firebomb", EValueType::FireDamage, 90, VerticalProgressionCurve::Consumable_Damage_1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Stock(c.item, 1, 1, 0);
+        const int top = Owned(c.item)->MaxLevel();
+        const Ref<ConfigWithVerticalProgression> config =
+            Owned(c.item)->Config()->Default()->GetVerticalProgressionConfig();
+        ASSERT_TRUE(config);
+        const std::vector<float>& skills = config->VerticalProgressionFields.at(c.skills);
+        for (int level = 1; level <= top; ++level) {
+            Stock(c.item, 1, level, 0);
+            const std::optional<GachaCardStats> stats =
+                GachaCardStats::Collect(*Owned(c.item), nullptr, level - 1, false);
+            ASSERT_TRUE(stats);
+            ASSERT_FALSE(stats->Basic.empty());
+            ASSERT_EQ(stats->Basic[0].Value.DescValue.Type, c.type);
+            EXPECT_FLOAT_EQ(stats->Basic[0].Value.Current(),
+                            c.value * skills[std::min<std::size_t>(level, skills.size() - 1)])
+                << "level " << level;
+        }
 
-    Stock("Shotgun", 1, 2, 1);
-    GachaItemUpgradingPopup::Show({.Item = Owned("Shotgun"), .previousCardAmountNeeded = 1});
-    const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
-    ASSERT_TRUE(StepUntil([&popup] { return popup->IsRevealed(); }));
-    EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "from level 1 to 2 the damage grows from 40 to 46";
+        Stock(c.item, 1, 2, 1);
+        GachaItemUpgradingPopup::Show({.Item = Owned(c.item), .previousCardAmountNeeded = 1});
+        ASSERT_TRUE(StepUntil([] { return IsShown<GachaItemUpgradingPopup>(); }));
+        const Ref<GachaItemUpgradingPopup> popup = GachaItemUpgradingPopup::Instance();
+        ASSERT_TRUE(StepUntil([&popup] { return popup->IsRevealed(); }));
+        EXPECT_EQ(popup->StatsBasicList->Count(), 1) << "from level 1 to 2 the first value grows, and only that";
+        GachaItemUpgradingPopup::CloseMenu();
+        ASSERT_TRUE(StepUntil([] { return !IsShown<GachaItemUpgradingPopup>(); }));
+    }
 }
 
 TEST_F(GachaItemScreensTest, WithNothingSpentThePopUpStillRevealsTheNewLevelWithTheCardsOwnCountAndBar) {
