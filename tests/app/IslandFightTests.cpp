@@ -8,8 +8,11 @@
 #include "game/session/GameMain.h"
 #include "metagame/island/Island.h"
 #include "metagame/island/IslandHorde.h"
+#include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "support/GameTest.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandCamera.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +83,29 @@ TEST_F(GameTest, AnIslandHordeLuredFoughtAndWonLeavesItsRewardsInTheProfileAfter
     for (std::size_t index = 0; index < before.size(); ++index) {
         EXPECT_EQ(OwnedAmount(before[index].first), booked[index]) << before[index].first.Id();
     }
+}
+
+// A restart can come while the result screen shows, before the map has shown the fight.
+TEST_F(GameTest, ARestartBetweenAWonFightAndTheMapForgetsTheFight) {
+    StartGame();
+    ASSERT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::Instance()->IslandCamera(); }));
+    Step();
+    const Vector3 camp = ArchipelagoView::Instance()->IslandCamera()->GroundPos();
+    const Shared<IslandHorde> horde = Island::Client().Hordes().front();
+    // As the lure and the result phase leave it.
+    MetaGameMain::SetParameters(horde->GetMetaGameParameters());
+    MetaGameMain::SetSessionResult(SessionData::EResult::Won);
+    MetaGameMain::SetCurrentSessionRewards(horde->Rewards);
+    ASSERT_NE(MetaGameMain::SessionData->MissionLocationPosition, camp);
+
+    ApplicationMain::Restart();
+    ASSERT_TRUE(StepUntil([] { return !FindObjectByName("zzz_ApplicationRestart"); }));
+    AwaitLevel("MainMenu");
+    ASSERT_TRUE(StepUntil([] { return ArchipelagoView::Instance() && ArchipelagoView::Instance()->IslandCamera(); }));
+    Step();
+
+    EXPECT_FALSE(MetaGameMain::SessionDone());
+    EXPECT_EQ(ArchipelagoView::Instance()->IslandCamera()->GroundPos(), camp) << "over the camp, not the old fight";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationMain.h"
 #include "app/config/GlobalSoundConfig.h"
+#include "framework/core/ResetStatics.h"
 #include "framework/signals/Signal.h"
 #include "game/session/GameMain.h"
 #include "game/session/GameMainParameters.h"
@@ -13,6 +14,9 @@ namespace Vantreel {
 REFLECT(MetaGameMain, type) {
     type.FIELD(_ActivityStateProperty);
 }
+
+// A restarted game has no fight pending.
+RESET_STATIC(ApplicationRestart, MetaGameMain::SessionData);
 
 void MetaGameMain::SetSessionResult(Vantreel::SessionData::EResult result) {
     if (SessionData) {
