@@ -210,6 +210,31 @@ TEST_F(MenuStackTest, EachPressOfTheBackKeyGoesOnlyToTheUppermostMenuThatHearsIt
     EXPECT_EQ(root->Visibility(), Hidden);
 }
 
+// A press on the background belongs to the menu that was uppermost when the finger came down.
+TEST_F(MenuStackTest, APressBesideAClosingSubMenuDoesNotCloseTheMenuThatComesBackBeneathIt) {
+    Add<FirstMenu>(EMenuKind::RootMenu);
+    const auto list = Add<SecondMenu>(EMenuKind::SubMenu);
+    const auto card = Add<ThirdMenu>(EMenuKind::SubMenu);
+    for (const auto show :
+         {+[] { FirstMenu::Show("root"); }, +[] { SecondMenu::Show("list"); }, +[] { ThirdMenu::Show("card"); }}) {
+        show();
+        Settle();
+    }
+
+    card->Close();
+    StepSeconds(0.1f);
+    Press(BesideWindow);
+    Settle();
+    EXPECT_EQ(list->Visibility(), Shown);
+    Lift();
+    Settle();
+    EXPECT_EQ(list->Visibility(), Shown);
+
+    Tap(BesideWindow);
+    Settle();
+    EXPECT_EQ(list->Visibility(), Hidden);
+}
+
 TEST_F(MenuStackTest, ClosingAKindAlsoDropsItsWaitingCommandsAndAsyncPopupsQueueApart) {
     Add<FirstMenu>(EMenuKind::Popup);
     const auto toast = Add<SecondMenu>(EMenuKind::AsyncPopup);

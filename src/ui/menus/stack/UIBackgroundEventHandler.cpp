@@ -35,6 +35,8 @@ void UIBackgroundEventHandler::DisableEventsPassThrough() {
 }
 
 void UIBackgroundEventHandler::OnPointerDown(PointerEventData& event) {
+    _PressedBeside =
+        UIManagerInternal::IsInstantiated() ? UIManagerInternal::Instance()->TopmostMenuWithoutAsync() : nullptr;
     if (_EventsPassThrough) {
         _IsPassingPress = true;
         ClickedBackground();
@@ -48,7 +50,9 @@ void UIBackgroundEventHandler::OnPointerUp(PointerEventData& event) {
 }
 
 void UIBackgroundEventHandler::OnPointerClick(PointerEventData& event) {
-    if (!_EventsPassThrough) {
+    // A menu that took the top while the finger was down was not beside the press.
+    if (!_EventsPassThrough && UIManagerInternal::IsInstantiated() &&
+        UIManagerInternal::Instance()->TopmostMenuWithoutAsync() == _PressedBeside) {
         ClickedBackground();
     }
     Resubmit(EPointerEvent::Click, event);

@@ -6,6 +6,8 @@
 
 namespace Vantreel {
 
+class UIMenuBase;
+
 /// Catches the touches beside a menu: it reports them to the menu manager, and swallows them or passes them on.
 class UIBackgroundEventHandler final : public MenuBackground,
                                        public IPointerEnterHandler,
@@ -51,6 +53,8 @@ private:
     /// A press that was passed on outlasts the tooltip that it closed. The catcher stays as it is until the finger
     /// lifts, since the release and the click can reach the button beneath only through it.
     bool _IsPassingPress = false;
+    /// The uppermost menu when the finger came down; a click closes only that one.
+    Ref<UIMenuBase> _PressedBeside;
     std::vector<UIRaycastHit> _Hits;
 };
 
