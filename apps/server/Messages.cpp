@@ -50,4 +50,8 @@ Refusal Refusal::NotFound(const std::string& message) {
     return {StatusNotFound, CodeInvalidRequest, message};
 }
 
+Refusal Refusal::TooLarge(const std::string& message) {
+    return {HttpStatus::RequestEntityTooLarge, CodeInvalidRequest, message};
+}
+
 } // namespace Server

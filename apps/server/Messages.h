@@ -48,6 +48,8 @@ public:
     static Refusal NotSignedIn();
     static Refusal Forbidden(const std::string& message);
     static Refusal NotFound(const std::string& message);
+    /// For a body above the bound of its route, which is refused before it is read.
+    static Refusal TooLarge(const std::string& message);
 
     int Status;
     int ErrorCode;

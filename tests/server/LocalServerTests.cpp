@@ -209,5 +209,36 @@ TEST_F(LocalServerTest, TakesTelemetryBatchesApartAndStoresPushTokens) {
     EXPECT_EQ(Game->State()["pushTokens"][accountId]["token"], Json("t"));
 }
 
+/// The most that the server keeps of the latest telemetry, in bytes of the events' JSON text.
+constexpr std::size_t MaxKeptTelemetryBytes = 2 << 20;
+
+TEST_F(LocalServerTest, RefusesTelemetryBeyondItsBoundsWholeAndKeepsABoundedNumberOfBytes) {
+    const std::string tiny = Json::Object({{"eventName", "Funnel"}}).ToString();
+    const Json manyEvents = Json::Object(
+        {{"eventName", "MultiClientEvent"}, {"stringEvents", Json::ArrayOf(std::vector<std::string>(1001, tiny))}});
+    EXPECT_EQ(StatusOf(EHttpMethod::Put, "/sendClientEvent", manyEvents.ToString()), 400);
+    const Json hugeEvent = Json::Object({{"eventName", "Log"}, {"Message", std::string(300 << 10, 'x')}});
+    EXPECT_EQ(StatusOf(EHttpMethod::Put, "/sendClientEvent", hugeEvent.ToString()), 413);
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json()) << "nothing of a refused request is kept";
+
+    const auto large = [](int index) {
+        return Json::Object({{"eventName", "Log"}, {"index", index}, {"Message", std::string(200 << 10, 'x')}});
+    };
+    const std::size_t largeBytes = large(0).ToString().size();
+    constexpr int Sent = 20;
+    for (int index = 0; index < Sent; ++index) {
+        EXPECT_EQ(StatusOf(EHttpMethod::Put, "/sendClientEvent", large(index).ToString()), 200);
+    }
+    const Json kept = Game->Memory().Get("clientEvents");
+    ASSERT_TRUE(kept.IsArray());
+    std::size_t keptBytes = 0;
+    for (const Json& event : kept.Items()) {
+        keptBytes += event.ToString().size();
+    }
+    EXPECT_LE(keptBytes, MaxKeptTelemetryBytes);
+    EXPECT_GT(keptBytes + largeBytes, MaxKeptTelemetryBytes) << "as many of the latest as fit";
+    EXPECT_EQ(kept.Items().back(), large(Sent - 1)) << "the newest stays";
+}
+
 } // namespace
 } // namespace Server

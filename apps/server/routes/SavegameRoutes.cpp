@@ -1,5 +1,4 @@
 #include "server/Routes.h"
-#include "server/world/Refusals.h"
 
 // The server keeps each player's savegame as it was last sent. Which copy wins is the client's business.
 namespace Server {
@@ -22,8 +21,7 @@ Reply ReadSavegame(Call& call) {
 
 Reply WriteSavegame(Call& call) {
     if (call.Received.Body.size() > MaxSavegameBytes) {
-        throw Refusal(HttpStatus::RequestEntityTooLarge, static_cast<int>(ECode::InvalidRequest),
-                      "A savegame holds at most " + std::to_string(MaxSavegameBytes) + " bytes");
+        throw Refusal::TooLarge("A savegame holds at most " + std::to_string(MaxSavegameBytes) + " bytes");
     }
     const Json body = call.Body();
     Json data = Json::Object();
