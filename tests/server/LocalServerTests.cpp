@@ -207,6 +207,11 @@ TEST_F(LocalServerTest, TakesTelemetryBatchesApartAndStoresPushTokens) {
     Ask(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration",
         R"({"token":"t","languageCode":"en-US","deviceType":1})");
     EXPECT_EQ(Game->State()["pushTokens"][accountId]["token"], Json("t"));
+
+    const Json huge =
+        Json::Object({{"token", std::string(64 << 10, 't')}, {"languageCode", "en-US"}, {"deviceType", 1}});
+    EXPECT_EQ(StatusOf(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration", huge.ToString()), 413);
+    EXPECT_EQ(Game->State()["pushTokens"][accountId]["token"], Json("t"));
 }
 
 /// The most that the server keeps of the latest telemetry, in bytes of the events' JSON text.

@@ -12,6 +12,8 @@ constexpr std::size_t MaxClientEventBytes = 256 << 10;
 constexpr std::size_t MaxKeptEvents = 1000;
 /// In bytes of the events' JSON text.
 constexpr std::int64_t MaxKeptEventBytes = 2 << 20;
+/// Far above a platform's token, which is a few hundred characters.
+constexpr std::size_t MaxPushTokenBytes = 4 << 10;
 
 Reply Version(Call&) {
     return Json::Object({{"type", "local"}, {"version", "1.0.0"}, {"instance", "local"}, {"pod", "loopback"}});
@@ -72,6 +74,10 @@ Reply ReceiveClientEvent(Call& call) {
 }
 
 Reply RegisterPushToken(Call& call) {
+    if (call.Received.Body.size() > MaxPushTokenBytes) {
+        throw Refusal::TooLarge("A push token's registration holds at most " + std::to_string(MaxPushTokenBytes) +
+                                " bytes.");
+    }
     const Json body = call.Body();
     call.State["pushTokens"][call.AccountId] = Json::Object({{"token", body.At("token").AsString()},
                                                              {"languageCode", body.At("languageCode").AsString()},
