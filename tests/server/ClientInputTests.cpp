@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
+#include "engine/text/Utf.h"
 #include "server/AccountTest.h"
 
 #include <gmock/gmock.h>
@@ -206,11 +207,21 @@ TEST_F(ClientInputTest, ASavegameAboveItsBoundIsRefusedAsTooLargeAndTheOneBefore
     EXPECT_EQ(Ask(EHttpMethod::Get, path), usual);
 }
 
-TEST_F(ClientInputTest, ANameWithAControlCharacterIsRefused) {
+TEST_F(ClientInputTest, ANameWithAControlOrFormattingCharacterOrOfSpacesAloneIsRefused) {
     const std::string name = Profile().At("name").AsString();
-    for (const std::string& refused :
-         {std::string("Ana\0Lía", 8), std::string("Ana\x1b[31m"), std::string("Ana\n"), std::string("Ana\u0085")}) {
-        EXPECT_EQ(StatusOf(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", refused}})), 400);
+    std::vector<std::string> refused{
+        std::string("Ana\0Lía", 8), "Ana\x1b[31m", "Ana\n", "Ana\u0085", "   ", "\u3000\u00A0 "};
+    for (const auto [first, last] :
+         {std::pair{0x200B, 0x200F}, {0x2028, 0x2029}, {0x202A, 0x202E}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}}) {
+        for (int codePoint = first; codePoint <= last; ++codePoint) {
+            Utf::Append(refused.emplace_back("Ana"), static_cast<char32_t>(codePoint));
+            refused.back() += "Lía";
+        }
+    }
+    for (const std::string& text : refused) {
+        const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", text}}));
+        EXPECT_EQ(answer->Response()->StatusCode, 400) << text;
+        EXPECT_EQ(Json::Parse(answer->Response()->Body).Get("errorCode").ToString(), "505") << text;
     }
     EXPECT_EQ(Profile().At("name").AsString(), name);
     Ask(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", "Ana Lía 2"}}));
@@ -255,6 +266,19 @@ TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {
 
     EXPECT_EQ(place(layout, freeX, 1), 200);
     EXPECT_EQ(Profile().At("campItems").Size(), pieces.Size() + 1);
+}
+
+TEST_F(ClientInputTest, TheLayoutOfACampThatThePlayerDoesNotHaveIsNotFound) {
+    const std::string layout = Profile().At("campItems").At(0).At("campLayoutId").AsString();
+    const std::string camps = "/playerProfiles/" + MyId + "/camp/";
+    EXPECT_EQ(Ask(EHttpMethod::Get, camps + layout + "/getLayout/v2").At("campItems").Size(),
+              Profile().At("campItems").Size());
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, camps + "no-such-layout/getLayout/v2"), 404);
+    const auto other = std::ranges::find_if(Design.At("layouts").Members(),
+                                            [&](const Json::Member& member) { return member.Name != layout; });
+    ASSERT_NE(other, Design.At("layouts").Members().end());
+    EXPECT_EQ(StatusOf(EHttpMethod::Get, camps + other->Name + "/getLayout/v2"), 404)
+        << "a layout of the design where the player has no camp";
 }
 
 TEST_F(ClientInputTest, APieceMovesOnlyToACellOfItsCampsGrid) {

@@ -4,6 +4,7 @@
 #include "server/world/Boxes.h"
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
+#include "server/world/Membership.h"
 
 namespace Server {
 namespace {
@@ -22,11 +23,19 @@ bool IsControl(char16_t unit) {
     return unit < u' ' || (unit >= u'\x7F' && unit <= u'\x9F');
 }
 
-/// Other players see the name, so it holds no control characters.
+/// A character that shows nothing, or that turns or breaks the text around it.
+bool IsFormatting(char16_t unit) {
+    return (unit >= u'\u200B' && unit <= u'\u200F') || unit == u'\u2028' || unit == u'\u2029' ||
+           (unit >= u'\u202A' && unit <= u'\u202E') || (unit >= u'\u2066' && unit <= u'\u2069') || unit == u'\uFEFF';
+}
+
+/// Other players see the name, so it holds no control or formatting characters, and more than spaces.
 Reply ChangeName(World& world) {
     const std::string name = world.Asked.Body().At("name").AsString();
     const std::u16string units = Utf::ToUtf16(name);
-    Require(!name.empty() && std::ranges::none_of(units, IsControl), ECode::InvalidRequest);
+    Require(!std::ranges::all_of(units, [](char16_t unit) { return Utf::IsWhiteSpace(unit); }) &&
+                std::ranges::none_of(units, [](char16_t unit) { return IsControl(unit) || IsFormatting(unit); }),
+            ECode::InvalidRequest);
     Require(units.size() <= MaxNameLength, ECode::NameTooLong);
     world.Me().Name = name;
     return ProfileDocument(world);
@@ -48,10 +57,17 @@ Reply ShallowProfile(World& world) {
                          {"campItems", body.At("campItems").AsBool() ? ToWire(player.Camp) : Json::Array()}});
 }
 
+/// A player has a camp in each camp layout of its island, and in any other where its pieces stand.
 Reply CampLayout(World& world) {
     const Player& player = world.PlayerOf(world.Segment("profileId"));
+    const std::string& layoutId = world.Segment("layoutId");
+    const Isle* const isle = world.IsleOf(player);
+    if (!FindBy(player.Camp, &CampPiece::LayoutId, layoutId) &&
+        !(isle && Contains(CampLayoutsOf(world.Rules.Island(isle->ConfigId)), layoutId))) {
+        throw Refusal::NotFound("The player has no camp in that layout.");
+    }
     std::vector<CampPiece> pieces = player.Camp;
-    std::erase_if(pieces, [&](const CampPiece& piece) { return piece.LayoutId != world.Segment("layoutId"); });
+    std::erase_if(pieces, [&](const CampPiece& piece) { return piece.LayoutId != layoutId; });
     return Json::Object({{"playerPower", PowerOf(player)}, {"campItems", ToWire(pieces)}});
 }
 
