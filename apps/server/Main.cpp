@@ -64,6 +64,8 @@ int main(int argc, char** argv) try {
         return UsageExitCode;
     }
     const sigset_t stopSignals = BlockStopSignals();
+    // Beyond a limit on the size of files, a write fails as on a full disk, and the request that made it is refused.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     Server::LocalServer server(*options);
     server.Start();

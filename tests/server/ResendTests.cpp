@@ -6,69 +6,13 @@
 #include "engine/time/Clock.h"
 #include "server/AccountTest.h"
 #include "server/LocalServer.h"
+#include "server/ServerProcess.h"
 #include "support/EngineTest.h"
-
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace Server {
 namespace {
 
 constexpr int OtherAccounts = 300;
-
-/// The server program, in a process of its own that a test can kill.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& books) {
-        int output[2];
-        EXPECT_EQ(::pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        const std::string content = DataFolders::StreamingAssets().string();
-        const std::string state = books.string();
-        std::vector<std::string> arguments{SERVER_PROGRAM, "--state", state, "--content", content};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&_Id, SERVER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(output[1]);
-        // It says "Listening on URL" once it serves.
-        std::string line;
-        for (char next = 0; ::read(output[0], &next, 1) == 1 && next != '\n';) {
-            line += next;
-        }
-        ::close(output[0]);
-        _Url = line.substr(line.find("http://") == std::string::npos ? line.size() : line.find("http://"));
-    }
-
-    ~ServerProcess() { Kill(); }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    const std::string& Url() const { return _Url; }
-
-    void Kill() {
-        if (_Id > 0) {
-            ::kill(_Id, SIGKILL);
-            int status = 0;
-            ::waitpid(_Id, &status, 0);
-            _Id = 0;
-        }
-    }
-
-private:
-    pid_t _Id = 0;
-    std::string _Url;
-};
 
 class ResendTest : public EngineTest {
 protected:

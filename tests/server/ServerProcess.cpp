@@ -1,0 +1,61 @@
+#include "server/ServerProcess.h"
+
+#include "engine/storage/DataFolders.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Server {
+
+ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit) {
+    int output[2];
+    EXPECT_EQ(::pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string content = Engine::DataFolders::StreamingAssets().string();
+    const std::string state = books.string();
+    std::vector<std::string> arguments{SERVER_PROGRAM, "--state", state, "--content", content};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&_Id, SERVER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    if (fileSizeLimit) {
+        // The limit may come after the first writes, which are far smaller than any limit that a test sets.
+        const rlimit limit{.rlim_cur = *fileSizeLimit, .rlim_max = *fileSizeLimit};
+        EXPECT_EQ(::prlimit(_Id, RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+    // It says "Listening on URL" once it serves.
+    std::string line;
+    for (char next = 0; ::read(output[0], &next, 1) == 1 && next != '\n';) {
+        line += next;
+    }
+    ::close(output[0]);
+    _Url = line.substr(line.find("http://") == std::string::npos ? line.size() : line.find("http://"));
+}
+
+ServerProcess::~ServerProcess() {
+    Kill();
+}
+
+void ServerProcess::Kill() {
+    if (_Id > 0) {
+        ::kill(_Id, SIGKILL);
+        int status = 0;
+        ::waitpid(_Id, &status, 0);
+        _Id = 0;
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace Server {
+
+/// The server program, in a process of its own that a test can kill.
+class ServerProcess {
+public:
+    /// Waits until it serves; `Url` is empty when it did not start. With `fileSizeLimit`, the process may write no file
+    /// beyond that many bytes.
+    explicit ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit = std::nullopt);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& Url() const { return _Url; }
+
+    void Kill();
+
+private:
+    pid_t _Id = 0;
+    std::string _Url;
+};
+
+} // namespace Server
