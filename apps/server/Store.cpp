@@ -249,6 +249,20 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
         _Connection->Run(Schema);
         return;
     }
+    const std::filesystem::path log = Beside(*file, "-wal");
+    const std::filesystem::path index = Beside(*file, "-shm");
+    if (std::error_code ignored; !File::Exists(*file) && std::filesystem::exists(*file, ignored)) {
+        throw IoError("The server's books in " + file->string() +
+                      " cannot be opened: " + (Directory::Exists(*file) ? "it is a folder" : "it is no file") +
+                      ". The server does not start, and leaves it as it is.");
+    }
+    if (!File::Exists(*file) && File::Exists(log)) {
+        throw IoError("The server's books in " + file->string() + " are missing, but their log " + log.string() +
+                      (File::Exists(index) ? " and its index " + index.string() + " are" : " is") +
+                      " left: the database was deleted or moved without them, and the log may hold the last commits. "
+                      "The server does not start, and leaves them as they are: put the database back beside them, or "
+                      "delete them to start with new books.");
+    }
     if (!File::Exists(*file)) {
         const std::filesystem::path draft = Beside(*file, ".new");
         // Only an interrupted making of the database leaves this, and it was never the database.
@@ -275,7 +289,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
         }
     }
 
-    const std::vector<std::filesystem::path> companions{Beside(*file, "-wal"), Beside(*file, "-shm")};
+    const std::vector<std::filesystem::path> companions{log, index};
     std::vector<std::filesystem::path> made;
     std::ranges::copy_if(companions, std::back_inserter(made), [](const auto& path) { return !File::Exists(path); });
     _Connection = std::make_unique<Connection>(file->string(), openFlags);

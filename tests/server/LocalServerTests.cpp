@@ -104,6 +104,11 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
     const Json first = LogIn();
     const Json second = LogIn();
     const Json state = Game->State();
+    // What lies beside the database while it is open.
+    const std::filesystem::path log = Books().string() + "-wal";
+    const std::filesystem::path index = Books().string() + "-shm";
+    const std::string openLog = File::ReadAll(log);
+    const std::string openIndex = File::ReadAll(index);
     Game.reset();
     const std::string books = File::ReadAll(Books());
     const auto json = Folder / "state.json";
@@ -114,6 +119,8 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
         std::function<void()> Make;
         std::function<void()> Mend;
         std::vector<std::filesystem::path> Named;
+        /// Also in the refusal.
+        std::string_view Cause{};
     };
     const std::vector<Damage> damages{
         {"a database whose head is overwritten",
@@ -125,6 +132,30 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
          [&] { File::WriteAll(Books(), books); },
          {Books()}},
         {"an empty database", [&] { File::WriteAll(Books(), ""); }, [&] { File::WriteAll(Books(), books); }, {Books()}},
+        {"a deleted database whose log and index are left",
+         [&] {
+             std::filesystem::remove(Books());
+             File::WriteAll(log, openLog);
+             File::WriteAll(index, openIndex);
+         },
+         [&] {
+             std::filesystem::remove(log);
+             std::filesystem::remove(index);
+             File::WriteAll(Books(), books);
+         },
+         {Books(), log, index},
+         "deleted"},
+        {"a folder in the place of the database",
+         [&] {
+             std::filesystem::remove(Books());
+             Directory::Create(Books());
+         },
+         [&] {
+             std::filesystem::remove(Books());
+             File::WriteAll(Books(), books);
+         },
+         {Books()},
+         "folder"},
         {"a JSON state and its previous copy, without a database",
          [&] {
              std::filesystem::remove(Books());
@@ -146,6 +177,7 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
                 for (const auto& file : damage.Named) {
                     EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
                 }
+                EXPECT_THAT(error.what(), testing::HasSubstr(damage.Cause));
             }
             EXPECT_EQ(Files(), damaged);
         }
