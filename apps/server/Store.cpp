@@ -167,6 +167,34 @@ private:
     int _Bound = 0;
 };
 
+/// Refuses a state whose collections are not objects of documents, which the routes could not read. A null is as good
+/// as none.
+void RequireCollections(const Json& state) {
+    for (const std::string_view collection : Store::Collections()) {
+        const Json* found = &state;
+        std::string path;
+        for (const auto part : std::views::split(collection, '.')) {
+            const std::string_view name(part.begin(), part.end());
+            path += (path.empty() ? "" : ".") + std::string(name);
+            found = found->Find(name);
+            if (!found || found->IsNull()) {
+                break;
+            }
+            if (!found->IsObject()) {
+                throw FormatError(path + " is no object");
+            }
+        }
+        if (!found || found->IsNull()) {
+            continue;
+        }
+        for (const auto& [id, document] : found->Members()) {
+            if (!document.IsObject() && !document.IsNull()) {
+                throw FormatError("the document " + id + " of " + path + " is no object");
+            }
+        }
+    }
+}
+
 /// A JSON state of the earlier server, or its previous copy; refuses when neither can be read, naming both.
 Json ReadJsonState(const std::filesystem::path& file) {
     const std::filesystem::path previous = Beside(file, ".previous");
@@ -180,6 +208,7 @@ Json ReadJsonState(const std::filesystem::path& file) {
             if (!state.IsObject()) {
                 throw FormatError("it holds no object");
             }
+            RequireCollections(state);
             if (candidate == previous) {
                 Log::Warning("The server's state in " + file.string() + " cannot be read (" + failure +
                              "), so its previous copy " + previous.string() + " is imported.");

@@ -25,8 +25,10 @@ public:
     static constexpr int MaxBookingsPerAccount = 128;
 
     /// Without a file the books live in memory as long as the object. A file that exists but cannot be read is refused
-    /// with an `IoError` that names it, and is left as it is. A missing one is made, once from the JSON state that lies
-    /// beside it ("NAME.json" or its "NAME.json.previous") when there is one; that file is kept as it is.
+    /// with an `IoError` that names it, and is left as it is, as is a folder in its place. A missing one is made, once
+    /// from the JSON state that lies beside it ("NAME.json" or its "NAME.json.previous") when there is one, unless its
+    /// log "NAME-wal" is left, which is refused; the JSON state is kept as it is, and one whose collections are not
+    /// objects of documents is refused.
     explicit Store(const std::optional<std::filesystem::path>& file);
     ~Store();
     Store(const Store&) = delete;

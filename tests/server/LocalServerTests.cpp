@@ -189,6 +189,29 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
     }
 }
 
+TEST_F(LocalServerTest, AJsonStateOfTheWrongShapeIsRefusedNamingTheFileAndTheFaultAndNothingIsWritten) {
+    Game.reset();
+    std::filesystem::remove(Books());
+    const auto json = Folder / "state.json";
+    for (const auto& [state, fault] : {std::pair{R"({"world":{"players":[1,2,3]},"users":"x"})", "world.players"},
+                                       {R"({"world":{"players":{"abc":5}}})", "abc"},
+                                       {R"({"world":{"islands":{}},"savegames":[]})", "savegames"}}) {
+        SCOPED_TRACE(state);
+        File::WriteAll(json, state);
+        const auto before = Files();
+        try {
+            Restart();
+            ADD_FAILURE() << "a state of the wrong shape is no empty world";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(json.string()));
+            EXPECT_THAT(error.what(), testing::HasSubstr(fault));
+        }
+        EXPECT_EQ(Files(), before);
+        Game.reset();
+        std::filesystem::remove(Books());
+    }
+}
+
 TEST_F(LocalServerTest, RefusesStrangersAndMalformedInputWithAnErrorBodyAndADate) {
     const std::string otherUser = LogIn()["name"].AsString();
     LogIn();
