@@ -89,22 +89,33 @@ Json& StateDraft::Document(std::string_view collection, const std::string& id) {
     return documents[id];
 }
 
-Json& StateDraft::All(std::string_view collection) {
+void StateDraft::Take(std::string_view collection, std::vector<StoredDocument> stored) {
     Json& documents = Collection(collection);
-    if (_WhollyRead.insert(std::string(collection)).second) {
-        for (StoredDocument& stored : _Store.All(collection)) {
-            Key key{std::string(collection), stored.Id};
-            if (_Read.contains(key)) {
-                continue;
-            }
-            _Ranks[key] = stored.Rank;
-            if (!documents.Has(stored.Id)) {
-                documents.Members().push_back({stored.Id, stored.Body});
-            }
-            _Read.emplace(std::move(key), std::move(stored.Body));
+    for (StoredDocument& document : stored) {
+        Key key{std::string(collection), document.Id};
+        if (_Read.contains(key)) {
+            continue;
         }
+        _Ranks[key] = document.Rank;
+        if (!documents.Has(document.Id)) {
+            documents.Members().push_back({document.Id, document.Body});
+        }
+        _Read.emplace(std::move(key), std::move(document.Body));
     }
-    return documents;
+}
+
+Json& StateDraft::All(std::string_view collection) {
+    if (_WhollyRead.insert(std::string(collection)).second) {
+        Take(collection, _Store.All(collection));
+    }
+    return Collection(collection);
+}
+
+Json& StateDraft::Matching(std::string_view collection, const Lookup& key, std::int64_t below) {
+    if (!_WhollyRead.contains(collection)) {
+        Take(collection, _Store.Matching(collection, key, below));
+    }
+    return Collection(collection);
 }
 
 std::int64_t StateDraft::RankOf(std::string_view collection, const std::string& id) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "server/Lookups.h"
 #include "server/Messages.h"
 
 namespace Server {
 
 class Store;
+struct StoredDocument;
 
 /// What one request sees of the stored state and changes in it: a copy in the state's own shape that holds every value
 /// and, of each collection, the documents that have been asked for. `Save` writes what differs from the store.
@@ -21,6 +23,11 @@ public:
     Json& Document(std::string_view collection, const std::string& id);
     /// Asks for every document of the collection, and gives the collection.
     Json& All(std::string_view collection);
+    /// Asks for the stored documents that have the key with a number below `below` (see `Store::Matching`), and gives
+    /// the collection. Those that this draft has changed count as they stand here: the caller judges the collection's
+    /// documents, which hold all that have the key.
+    Json& Matching(std::string_view collection, const Lookup& key,
+                   std::int64_t below = std::numeric_limits<std::int64_t>::max());
     /// Where the document stands in the order in which its collection was made; one not yet stored after all others.
     std::int64_t RankOf(std::string_view collection, const std::string& id) const;
 
@@ -31,6 +38,8 @@ private:
     using Key = std::pair<std::string, std::string>;
 
     Json& Collection(std::string_view collection);
+    /// Takes in those of the stored documents that have not been read.
+    void Take(std::string_view collection, std::vector<StoredDocument> stored);
 
     Store& _Store;
     Json _State = Json::Object();

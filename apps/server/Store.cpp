@@ -9,8 +9,11 @@
 namespace Server {
 namespace {
 
-/// Raised whenever the tables change shape; a database of another version is refused.
-constexpr int SchemaVersion = 1;
+/// Raised whenever the tables change shape, or the keys that `LookupsOf` gives; a database of a later version is
+/// refused, one of an earlier version from `OldestVersion` on is upgraded.
+constexpr int SchemaVersion = 2;
+/// The first version, whose documents have no keys.
+constexpr int OldestVersion = 1;
 /// A writer waits this long for a reader of the same file, such as the sqlite3 shell, before it gives up.
 constexpr int BusyTimeoutMilliseconds = 5000;
 
@@ -36,7 +39,17 @@ CREATE TABLE bookings (
     body BLOB NOT NULL,
     UNIQUE (account, request));
 CREATE INDEX bookings_by_age ON bookings (account, booked_at);
-PRAGMA user_version = 1;
+)";
+
+/// The keys of the documents, which a version below 2 lacks; an upgrade makes them anew.
+constexpr std::string_view LookupTables = R"(
+CREATE TABLE IF NOT EXISTS lookups (
+    kind TEXT NOT NULL,
+    value TEXT NOT NULL,
+    number INTEGER NOT NULL,
+    document INTEGER NOT NULL,
+    PRIMARY KEY (kind, value, number, document)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS lookups_of_document ON lookups (document);
 )";
 
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
@@ -228,15 +241,21 @@ Json ReadJsonState(const std::filesystem::path& file) {
                   "), and it has no previous copy " + previous.string() + ". It is left as it is.");
 }
 
+std::int64_t VersionOf(Store::Connection& connection) {
+    Query version(connection, "PRAGMA user_version");
+    return version.Step() ? version.Number(0) : 0;
+}
+
 /// Why the open database is not one that this server can read; none when it is.
 std::optional<std::string> FindDamage(Store::Connection& connection) {
     try {
-        if (Query version(connection, "PRAGMA user_version"); !version.Step() || version.Number(0) != SchemaVersion) {
+        const std::int64_t version = VersionOf(connection);
+        if (version < OldestVersion || version > SchemaVersion) {
             return "it is no database of this server, or of another version of it";
         }
-        Query tables(connection, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
-                                 "('documents', 'topics', 'bookings')");
-        if (!tables.Step() || tables.Number(0) != 3) {
+        Query tables(connection, "SELECT count(*), count(*) FILTER (WHERE name = 'lookups') FROM sqlite_schema "
+                                 "WHERE type = 'table' AND name IN ('documents', 'topics', 'bookings', 'lookups')");
+        if (!tables.Step() || tables.Number(0) - tables.Number(1) != 3 || (version >= 2 && tables.Number(1) != 1)) {
             return "its tables are missing";
         }
         if (Query check(connection, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") {
@@ -251,6 +270,49 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
         return error.what();
     }
     return std::nullopt;
+}
+
+void MakeTables(Store::Connection& connection) {
+    connection.Run(Schema);
+    connection.Run(LookupTables);
+    connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
+}
+
+/// Replaces the keys of the document in that row.
+void WriteLookups(Store::Connection& connection, std::int64_t document, std::string_view collection, const Json& body) {
+    Query(connection, "DELETE FROM lookups WHERE document = ?").Bind(document).Run();
+    for (const Lookup& key : LookupsOf(collection, body)) {
+        Query(connection, "INSERT OR IGNORE INTO lookups (kind, value, number, document) VALUES (?, ?, ?, ?)")
+            .Bind(key.Kind)
+            .Bind(key.Value)
+            .Bind(key.Number)
+            .Bind(document)
+            .Run();
+    }
+}
+
+/// Gives the books of an earlier version the tables and keys of this one, all at once or not at all.
+void Upgrade(Store::Connection& connection) {
+    const std::int64_t version = VersionOf(connection);
+    if (version == SchemaVersion) {
+        return;
+    }
+    connection.Run("BEGIN IMMEDIATE");
+    try {
+        connection.Run(LookupTables);
+        connection.Run("DELETE FROM lookups");
+        Query documents(connection, "SELECT seq, collection, body FROM documents ORDER BY seq");
+        while (documents.Step()) {
+            WriteLookups(connection, documents.Number(0), documents.Text(1), documents.Document(2));
+        }
+        connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
+        connection.Run("COMMIT");
+    } catch (...) {
+        connection.Run("ROLLBACK");
+        throw;
+    }
+    Log::Info("The server's books in " + connection.Name + " are upgraded from version " + std::to_string(version) +
+              " to " + std::to_string(SchemaVersion) + ".");
 }
 
 void UseWriteAheadLog(Store::Connection& connection) {
@@ -275,7 +337,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
     constexpr int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (!file) {
         _Connection = std::make_unique<Connection>(":memory:", openFlags | SQLITE_OPEN_CREATE);
-        _Connection->Run(Schema);
+        MakeTables(*_Connection);
         return;
     }
     const std::filesystem::path log = Beside(*file, "-wal");
@@ -299,7 +361,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
         try {
             {
                 Store made(std::make_unique<Connection>(draft.string(), openFlags | SQLITE_OPEN_CREATE));
-                made._Connection->Run(Schema);
+                MakeTables(*made._Connection);
                 if (const std::filesystem::path json = JsonStateOf(*file);
                     json != *file && (File::Exists(json) || File::Exists(Beside(json, ".previous")))) {
                     made.Begin();
@@ -340,6 +402,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
     }
     sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     UseWriteAheadLog(*_Connection);
+    Upgrade(*_Connection);
 }
 
 Store::Store(std::unique_ptr<Connection> connection) : _Connection(std::move(connection)) {}
@@ -378,16 +441,38 @@ std::vector<StoredDocument> Store::All(std::string_view collection) {
     return documents;
 }
 
+std::vector<StoredDocument> Store::Matching(std::string_view collection, const Lookup& key, std::int64_t below) {
+    Query query(*_Connection, "SELECT d.id, d.body, d.seq FROM lookups AS l JOIN documents AS d ON d.seq = l.document "
+                              "WHERE l.kind = ? AND l.value = ? AND l.number < ? AND d.collection = ? ORDER BY d.seq");
+    query.Bind(key.Kind).Bind(key.Value).Bind(below).Bind(collection);
+    std::vector<StoredDocument> documents;
+    while (query.Step()) {
+        if (documents.empty() || documents.back().Rank != query.Number(2)) {
+            documents.push_back({query.Text(0), query.Document(1), query.Number(2)});
+        }
+    }
+    return documents;
+}
+
 void Store::Put(std::string_view collection, std::string_view id, const Json& body) {
-    Query(*_Connection, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?) "
-                        "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body")
-        .Bind(collection)
-        .Bind(id)
-        .Bind(body.ToString())
-        .Run();
+    std::int64_t document = 0;
+    {
+        Query put(*_Connection, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?) "
+                                "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body RETURNING seq");
+        put.Bind(collection).Bind(id).Bind(body.ToString());
+        while (put.Step()) {
+            document = put.Number(0);
+        }
+    }
+    WriteLookups(*_Connection, document, collection, body);
 }
 
 void Store::Remove(std::string_view collection, std::string_view id) {
+    Query(*_Connection,
+          "DELETE FROM lookups WHERE document = (SELECT seq FROM documents WHERE collection = ? AND id = ?)")
+        .Bind(collection)
+        .Bind(id)
+        .Run();
     Query(*_Connection, "DELETE FROM documents WHERE collection = ? AND id = ?").Bind(collection).Bind(id).Run();
 }
 

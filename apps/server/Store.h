@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
+#include "server/Lookups.h"
 #include "server/Messages.h"
 
 namespace Server {
@@ -13,8 +14,8 @@ struct StoredDocument {
 };
 
 /// The server's books in one SQLite database: a row for each document (an account, an island, a savegame...), a row
-/// for each other value of the state, and the answers to the requests that changed something. Every change lies
-/// inside `Begin` and `Commit`. One thread at a time.
+/// for each key under which a document is looked up (`LookupsOf`), a row for each other value of the state, and the
+/// answers to the requests that changed something. Every change lies inside `Begin` and `Commit`. One thread at a time.
 class Store {
 public:
     /// The members of the state whose own members are documents, each in a row of its own, by their dotted paths.
@@ -28,7 +29,8 @@ public:
     /// with an `IoError` that names it, and is left as it is, as is a folder in its place. A missing one is made, once
     /// from the JSON state that lies beside it ("NAME.json" or its "NAME.json.previous") when there is one, unless its
     /// log "NAME-wal" is left, which is refused; the JSON state is kept as it is, and one whose collections are not
-    /// objects of documents is refused.
+    /// objects of documents is refused. The books of an earlier version, which had no keys, are given them, in one
+    /// transaction.
     explicit Store(const std::optional<std::filesystem::path>& file);
     ~Store();
     Store(const Store&) = delete;
@@ -45,7 +47,10 @@ public:
     std::optional<StoredDocument> Find(std::string_view collection, std::string_view id);
     /// In the order in which they were made.
     std::vector<StoredDocument> All(std::string_view collection);
-    /// A new document goes after every other of its collection; a changed one keeps its place.
+    /// Those that have the key with a number below `below`, in the order in which they were made.
+    std::vector<StoredDocument> Matching(std::string_view collection, const Lookup& key,
+                                         std::int64_t below = std::numeric_limits<std::int64_t>::max());
+    /// A new document goes after every other of its collection; a changed one keeps its place. Its keys are made anew.
     void Put(std::string_view collection, std::string_view id, const Json& body);
     void Remove(std::string_view collection, std::string_view id);
 

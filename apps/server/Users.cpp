@@ -70,7 +70,7 @@ std::string Users::OpenAccount(const std::string& name) {
 }
 
 std::optional<std::string> Users::FindByIdentity(std::string_view platform, const std::string& id) {
-    for (const auto& [name, user] : _Draft.All("users").Members()) {
+    for (const auto& [name, user] : _Draft.Matching("users", Lookups::Identity(platform, id)).Members()) {
         if (user.Get(platform).Get("id") == Json(id)) {
             return name;
         }

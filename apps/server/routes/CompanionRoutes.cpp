@@ -18,7 +18,10 @@ struct Companion {
 std::vector<Companion> CompanionsOf(World& world) {
     const Player& me = world.Me();
     std::vector<Companion> companions;
-    for (Player& other : world.AllPlayers()) {
+    if (!me.Books.IslandId.empty()) {
+        world.PlayersWith(Lookups::LivingOn(me.Books.IslandId));
+    }
+    for (Player& other : world.PlayersWith(me.Friends)) {
         const bool isNeighbour = !me.Books.IslandId.empty() && other.Books.IslandId == me.Books.IslandId;
         if (&other != &me && !other.SelectedHeroId.empty() && (isNeighbour || Contains(me.Friends, other.Id))) {
             companions.push_back({other.Id, other.SelectedHeroId, &other});

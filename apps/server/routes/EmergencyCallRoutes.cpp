@@ -26,12 +26,17 @@ bool HasCampIn(const Player& player, const std::string& layoutId) {
 /// Without ids, prizes and times.
 std::vector<EmergencyCall> PossibleCalls(World& world) {
     const Player& me = world.Me();
+    std::vector<std::string> knownIds = me.Friends;
+    for (const Conquest& conquest : me.Conquests) {
+        std::ranges::copy(conquest.OtherPlayers, std::back_inserter(knownIds));
+    }
+    std::list<Player>& candidates = world.PlayersWith(knownIds);
     std::vector<EmergencyCall> calls;
     for (const Conquest& conquest : me.Conquests) {
         const Json& stages = world.Rules.Island(conquest.IslandConfigId).At("spawnConfigs");
         for (const Json& mission : ListOf(stages.Items().back().At("missions"))) {
             const std::string layoutId = TextOf(mission.At("scene"));
-            for (const Player& caller : world.AllPlayers()) {
+            for (const Player& caller : candidates) {
                 // Residents with whom the island was finished call as friends do.
                 const bool isKnown = Contains(me.Friends, caller.Id) ||
                                      (IsResident(caller) && Contains(conquest.OtherPlayers, caller.Id));

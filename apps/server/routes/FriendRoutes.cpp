@@ -6,9 +6,10 @@
 namespace Server {
 namespace {
 
-Json ListPlayers(World& world, const std::function<bool(const Player&)>& isListed) {
+/// Those of `candidates` that are listed, in order of creation.
+Json ListPlayers(World& world, std::list<Player>& candidates, const std::function<bool(const Player&)>& isListed) {
     Json list = Json::Array();
-    for (const Player& player : world.AllPlayers()) {
+    for (const Player& player : candidates) {
         if (player.Id != world.Me().Id && isListed(player)) {
             const Isle* const isle = world.IsleOf(player);
             list.Add(Json::Object({{"playerProfileId", player.Id},
@@ -23,21 +24,24 @@ Json ListPlayers(World& world, const std::function<bool(const Player&)>& isListe
 Reply FindByName(World& world) {
     // The client sends a space as a plus sign, so the two cannot be told apart.
     const auto spaced = [](const std::string& name) { return Strings::Replace(name, "+", " "); };
-    return ListPlayers(world, [&](const Player& player) {
+    return ListPlayers(world, world.PlayersWith(Lookups::Named(world.Segment("name"))), [&](const Player& player) {
         return Strings::EqualsIgnoreCase(spaced(player.Name), spaced(world.Segment("name")));
     });
 }
 
 Reply ListFriends(World& world) {
-    return ListPlayers(world, [&](const Player& player) { return Contains(world.Me().Friends, player.Id); });
+    return ListPlayers(world, world.PlayersWith(world.Me().Friends),
+                       [&](const Player& player) { return Contains(world.Me().Friends, player.Id); });
 }
 
 Reply ListRequests(World& world) {
-    return ListPlayers(world, [&](const Player& player) { return Contains(world.Me().FriendRequests, player.Id); });
+    return ListPlayers(world, world.PlayersWith(world.Me().FriendRequests),
+                       [&](const Player& player) { return Contains(world.Me().FriendRequests, player.Id); });
 }
 
 Reply ListInvites(World& world) {
-    return ListPlayers(world, [&](const Player& player) { return Contains(player.FriendRequests, world.Me().Id); });
+    return ListPlayers(world, world.PlayersWith(Lookups::Asking(world.Me().Id)),
+                       [&](const Player& player) { return Contains(player.FriendRequests, world.Me().Id); });
 }
 
 Player& Other(World& world) {

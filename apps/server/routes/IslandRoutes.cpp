@@ -2,6 +2,7 @@
 
 #include "engine/text/Strings.h"
 #include "server/world/Documents.h"
+#include "server/world/Hordes.h"
 #include "server/world/Inventory.h"
 #include "server/world/Membership.h"
 
@@ -67,7 +68,9 @@ Reply CreateAndJoin(World& world) {
 
 /// An island other than the caller's own and the tutorial's, which nobody shares.
 Isle& ForeignIsle(World& world) {
-    Isle& isle = RequireBy(world.AllIsles(), &Isle::Id, world.Segment("islandId"), ECode::IslandNotFound);
+    Isle* const found = world.FindIsle(world.Segment("islandId"));
+    Require(found != nullptr, ECode::IslandNotFound);
+    Isle& isle = *found;
     Require(isle.Id != world.Me().Books.IslandId, ECode::MustLeaveOldIsland);
     Require(isle.ConfigId != world.Rules.TutorialIslandId(), ECode::IslandIsLocked);
     return isle;
@@ -77,7 +80,7 @@ Isle& ForeignIsle(World& world) {
 Json Reserve(World& world, Isle& isle) {
     RequireUnlocked(world, isle.ConfigId);
     Require(HasRoomFor(world, isle, world.Me()), ECode::NoFreeCampSlot);
-    for (Isle& each : world.AllIsles()) {
+    for (Isle& each : world.IslesWith(Lookups::ReservedFor(world.Me().Id))) {
         each.Reservations.erase(world.Me().Id);
     }
     isle.Reservations[world.Me().Id] = world.Now.AddMinutes(ReservationMinutes);
@@ -99,7 +102,17 @@ bool TakesNewcomers(World& world, const Isle& isle) {
 Reply FindAndReserve(World& world) {
     const auto& query = world.Asked.Received.Query;
     const auto excluded = Strings::Split(query.contains("excludedIds") ? query.at("excludedIds") : "", ',');
-    for (Isle& isle : world.AllIsles()) {
+    const std::string& configId = world.Segment("configId");
+    // Nobody is matched to the tutorial's island.
+    if (configId == world.Rules.TutorialIslandId()) {
+        return Json::Object();
+    }
+    // An island with as many camps as its design has places for them takes nobody: only the tutorial's has a camp
+    // elsewhere.
+    const Json& designs = world.Rules.At("islands");
+    const std::int64_t places = designs.Has(configId) ? std::ssize(LocationsOfType(designs.At(configId), "PlayerCamp"))
+                                                      : std::numeric_limits<std::int64_t>::max();
+    for (Isle& isle : world.IslesWith(Lookups::Unfinished(configId), places)) {
         if (isle.ConfigId == world.Segment("configId") && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
             return Reserve(world, isle);
         }
@@ -178,7 +191,7 @@ bool IsInvitedTo(World& world, const Isle& isle) {
 
 Reply ListInvitations(World& world) {
     Json islands = Json::Array();
-    for (const Isle& isle : world.AllIsles()) {
+    for (const Isle& isle : world.IslesWith(Lookups::Inviting(world.Me().Id))) {
         if (IsInvitedTo(world, isle)) {
             islands.Add(IsleDocument(world, &isle));
         }

@@ -33,7 +33,7 @@ void Reset(World& world, Player& me) {
     if (world.IsleOf(me)) {
         Leave(world, me);
     }
-    for (Player& other : world.AllPlayers()) {
+    for (Player& other : world.PlayersWith(Lookups::FriendsOf(me.Id))) {
         std::erase(other.Friends, me.Id);
     }
     Player blank;

@@ -284,7 +284,7 @@ bool HasRoomFor(World& world, const Isle& isle, const Player& player) {
 
 void Join(World& world, Player& player, Isle& isle) {
     Require(HasRoomFor(world, isle, player), ECode::NoFreeCampSlot);
-    for (Isle& each : world.AllIsles()) {
+    for (Isle& each : world.IslesWith(Lookups::ReservedFor(player.Id))) {
         each.Reservations.erase(player.Id);
     }
     std::erase_if(isle.Invitations, [&](const Invitation& invitation) { return invitation.GuestId == player.Id; });
@@ -302,7 +302,9 @@ void Join(World& world, Player& player, Isle& isle) {
 }
 
 void Leave(World& world, Player& player, std::string_view eventType) {
-    Isle& isle = RequireBy(world.AllIsles(), &Isle::Id, player.Books.IslandId, ECode::NotOnIsland);
+    Isle* const found = world.FindIsle(player.Books.IslandId);
+    Require(found != nullptr, ECode::NotOnIsland);
+    Isle& isle = *found;
     player.Books.IslandId.clear();
     player.GoalProgress = 0;
 

@@ -16,8 +16,8 @@ constexpr std::string_view IsleDocuments = "world.islands";
 
 /// The record of that id from the books, read once; null when it was read before or there is none.
 template <class Record>
-Record* Lookup(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
-               std::string_view collection, const std::string& id) {
+Record* ReadOnce(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
+                 std::string_view collection, const std::string& id) {
     if (Record* const known = FindBy(records, &Record::Id, id)) {
         return known;
     }
@@ -36,11 +36,12 @@ void SortByCreation(World& world, std::list<Record>& records, std::string_view c
     });
 }
 
+/// Reads the records of the draft's documents, which hold all those with the key, that have not been read.
 template <class Record>
-std::list<Record>& ReadAll(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
-                           std::string_view collection) {
-    for (const auto& [id, stored] : world.Asked.Draft.All(collection).Members()) {
-        if (seen.insert(id).second && !stored.IsNull()) {
+std::list<Record>& ReadMatching(World& world, std::list<Record>& records, std::set<std::string, std::less<>>& seen,
+                                std::string_view collection, const Lookup& key, std::int64_t below) {
+    for (const auto& [id, stored] : world.Asked.Draft.Matching(collection, key, below).Members()) {
+        if (!FindBy(records, &Record::Id, id) && seen.insert(id).second && !stored.IsNull()) {
             records.push_back(FromWire<Record>(stored));
         }
     }
@@ -108,12 +109,20 @@ World::World(Call& call)
     CatchUp(*this);
 }
 
-std::list<Player>& World::AllPlayers() {
-    return ReadAll(*this, Players, _SeenPlayers, PlayerDocuments);
+std::list<Player>& World::PlayersWith(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        FindPlayer(id);
+    }
+    SortByCreation(*this, Players, PlayerDocuments);
+    return Players;
 }
 
-std::list<Isle>& World::AllIsles() {
-    return ReadAll(*this, Isles, _SeenIsles, IsleDocuments);
+std::list<Player>& World::PlayersWith(const Lookup& key) {
+    return ReadMatching(*this, Players, _SeenPlayers, PlayerDocuments, key, std::numeric_limits<std::int64_t>::max());
+}
+
+std::list<Isle>& World::IslesWith(const Lookup& key, std::int64_t below) {
+    return ReadMatching(*this, Isles, _SeenIsles, IsleDocuments, key, below);
 }
 
 Player& World::PlayerOf(const std::string& id) {
@@ -123,7 +132,7 @@ Player& World::PlayerOf(const std::string& id) {
 }
 
 Player* World::FindPlayer(const std::string& id) {
-    return Lookup(*this, Players, _SeenPlayers, PlayerDocuments, id);
+    return ReadOnce(*this, Players, _SeenPlayers, PlayerDocuments, id);
 }
 
 Isle& World::MyIsle() {
@@ -133,7 +142,7 @@ Isle& World::MyIsle() {
 }
 
 Isle* World::FindIsle(const std::string& id) {
-    return Lookup(*this, Isles, _SeenIsles, IsleDocuments, id);
+    return ReadOnce(*this, Isles, _SeenIsles, IsleDocuments, id);
 }
 
 Isle& World::AskedIsle() {

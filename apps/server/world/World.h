@@ -25,13 +25,17 @@ public:
     const Design Rules;
     /// In whole seconds, which is all that the wire carries.
     const DateTime Now;
-    /// Those read so far and those made, in order of creation once `AllPlayers` or `AllIsles` has read the rest.
+    /// Those read so far and those made, in order of creation once `PlayersWith` or `IslesWith` has sorted them.
     /// References stay valid. A record removed from its list is removed from the books.
     std::list<Player> Players;
     std::list<Isle> Isles;
 
-    std::list<Player>& AllPlayers();
-    std::list<Isle>& AllIsles();
+    /// `Players` in order of creation, once it holds every player of those ids, or with that key. The caller picks
+    /// those it looks for: the list holds others too.
+    std::list<Player>& PlayersWith(const std::vector<std::string>& ids);
+    std::list<Player>& PlayersWith(const Lookup& key);
+    /// `Isles` in order of creation, once it holds every island with that key and a number below `below`.
+    std::list<Isle>& IslesWith(const Lookup& key, std::int64_t below = std::numeric_limits<std::int64_t>::max());
 
     Player& Me() { return PlayerOf(Asked.AccountId); }
     Player& PlayerOf(const std::string& id);

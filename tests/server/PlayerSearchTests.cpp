@@ -1,0 +1,227 @@
+#include "engine/http/HttpRequest.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "server/AccountTest.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+
+#include <sqlite3.h>
+
+namespace Server {
+namespace {
+
+struct Account {
+    std::string Token;
+    std::string Id;
+};
+
+/// Several accounts of a server of the sample design on a database, each on a small island of its own, which has camp
+/// places for five players beside the residents' so that others can join it.
+class PlayerSearchTest : public EngineTest {
+protected:
+    PlayerSearchTest() {
+        Restart();
+        for (Account* const account : {&Ann, &Bob, &Cid, &Dee, &Eve, &Fay}) {
+            *account = LogIn();
+        }
+    }
+
+    void Restart() {
+        Game.reset();
+        Game.emplace(ServerOptions{.StateFile = Folder / "books.db", .Content = DataFolders::StreamingAssets()});
+        Game->EditDesign([&](Json& design) {
+            design["toggles"].Set("featureToggleSkipTutorial", true);
+            for (auto& [configId, island] : design["islands"].Members()) {
+                if (island.Get("index") == Json(0)) {
+                    SmallIslandId = configId;
+                    Json& locations = island["locations"];
+                    const Json camp = *std::ranges::find_if(locations.Items(), [](const Json& location) {
+                        return location.Get("type") == Json("PlayerCamp");
+                    });
+                    for (int extra = 1; extra <= 4; ++extra) {
+                        locations.Add(Json(camp).Set("locationId", "ExtraCamp" + std::to_string(extra)));
+                    }
+                }
+            }
+        });
+        Game->Start();
+    }
+
+    Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
+                             const Json& body = Json::Object()) const {
+        const auto request = MakeShared<HttpRequest>(Uri(Game->Url() + path), method);
+        request->Headers.Set("Authorization", "Bearer " + account.Token);
+        if (method != EHttpMethod::Get) {
+            request->Body = body.ToString();
+        }
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request;
+    }
+
+    Json Ask(const Account& account, EHttpMethod method, const std::string& path,
+             const Json& body = Json::Object()) const {
+        const auto request = Send(account, method, path, body);
+        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
+        return request->Response()->StatusCode == 200 ? Json::Parse(request->Response()->Body) : Json();
+    }
+
+    Account LogIn() {
+        const auto login = Send({}, EHttpMethod::Post, "/auth/anonymous");
+        Account account{BearerTokenOf(*login), ""};
+        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
+        account.Id = Ask(account, EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
+        Ask(account, EHttpMethod::Get, "/playerProfiles/my");
+        return account;
+    }
+
+    void Name(const Account& account, const std::string& name) const {
+        Ask(account, EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", name}}));
+    }
+
+    void BeFriends(const Account& asker, const Account& asked) const {
+        Ask(asker, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + asked.Id);
+        const auto friends = Ask(asked, EHttpMethod::Get, "/playerProfiles/my").At("friends").Size();
+        Ask(asked, EHttpMethod::Post, "/playerProfiles/acceptFriendRequest/v2/" + asker.Id,
+            Json::Object({{"currentNumberOfFriends", friends}}));
+    }
+
+    /// The ids of the players in a list of the friend routes, of the players among the companions, or of the islands.
+    std::vector<std::string> Listed(const Account& account, const std::string& path) const {
+        std::vector<std::string> ids;
+        const Json answer = Ask(account, EHttpMethod::Get, path);
+        for (const Json& entry : (answer.IsObject() ? answer.Get("heroCompanions") : answer).Items()) {
+            if (const Json& id = entry.Has("playerProfileId") ? entry.Get("playerProfileId") : entry.Get("islandId");
+                id.IsString()) {
+                ids.push_back(id.AsString() + (entry.Has("type") ? " " + entry.At("type").AsString() : ""));
+            }
+        }
+        return ids;
+    }
+
+    std::string IslandOf(const Account& account) const {
+        return Ask(account, EHttpMethod::Get, "/islands/my").At("islandId").AsString();
+    }
+
+    /// What each list of each account shows.
+    std::map<std::string, std::vector<std::string>> Lists() const {
+        std::map<std::string, std::vector<std::string>> lists;
+        const std::map<std::string, const Account*> accounts{
+            {"Ann", &Ann}, {"Bob", &Bob}, {"Cid", &Cid}, {"Dee", &Dee}, {"Eve", &Eve}};
+        for (const auto& [name, account] : accounts) {
+            for (const char* const path :
+                 {"/playerProfiles/retrieveFriends", "/playerProfiles/retrieveFriendRequests",
+                  "/playerProfiles/retrieveFriendInvites", "/playerProfiles/getMyCompanions",
+                  "/playerProfiles/findByName/ann+LEE", "/playerProfiles/friendInvitesToIsland"}) {
+                lists[name + " " + path] = Listed(*account, path);
+            }
+        }
+        return lists;
+    }
+
+    /// Gives back the database's form before it had its keys.
+    void MakeBooksOfTheFirstVersion() {
+        Game.reset();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((Folder / "books.db").string().c_str(), &database), SQLITE_OK);
+        char* message = nullptr;
+        const int result = sqlite3_exec(
+            database, "DROP INDEX IF EXISTS lookups_of_document; DROP TABLE IF EXISTS lookups; PRAGMA user_version = 1",
+            nullptr, nullptr, &message);
+        EXPECT_EQ(result, SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(database);
+    }
+
+    const ScratchFolder Folder;
+    std::optional<LocalServer> Game;
+    std::string SmallIslandId;
+    Account Ann, Bob, Cid, Dee, Eve, Fay;
+};
+
+TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeAndBesideAnUnreadablePlayer) {
+    Name(Ann, "Ann Lee");
+    Name(Dee, "ANN LEE");
+    Name(Bob, "ann+lee");
+    Name(Cid, "Ann Leeds");
+    BeFriends(Ann, Dee);
+    BeFriends(Bob, Ann);
+    Ask(Cid, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Ann.Id);
+    Ask(Ann, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Eve.Id);
+
+    // The oldest island of the design with a free camp takes Eve, once she has left her own.
+    const std::string annsIsland = IslandOf(Ann);
+    const std::string bobsIsland = IslandOf(Bob);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    ASSERT_EQ(Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId).Get("islandId"),
+              Json(annsIsland));
+    Ask(Eve, EHttpMethod::Post, "/islands/" + annsIsland + "/join/v2");
+    Ask(Bob, EHttpMethod::Post, "/playerProfiles/inviteFriendsToIsland",
+        Json::Object({{"friendIds", Json::Array({Ann.Id})}}));
+
+    // A document that this server cannot read is found by nothing, and hides nobody else.
+    Game->EditState([&](Json& state) { state["world"]["players"][Fay.Id].Set("friends", 5); });
+
+    const auto lists = Lists();
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"Ann /playerProfiles/retrieveFriends", {Bob.Id, Dee.Id}},
+        {"Ann /playerProfiles/retrieveFriendRequests", {Eve.Id}},
+        {"Ann /playerProfiles/retrieveFriendInvites", {Cid.Id}},
+        {"Ann /playerProfiles/getMyCompanions", {Bob.Id + " Friend", Dee.Id + " Friend", Eve.Id + " Other"}},
+        {"Ann /playerProfiles/findByName/ann+LEE", {Bob.Id, Dee.Id}},
+        {"Ann /playerProfiles/friendInvitesToIsland", {bobsIsland}},
+        {"Bob /playerProfiles/retrieveFriends", {Ann.Id}},
+        {"Bob /playerProfiles/getMyCompanions", {Ann.Id + " Friend"}},
+        {"Bob /playerProfiles/findByName/ann+LEE", {Ann.Id, Dee.Id}},
+        {"Cid /playerProfiles/retrieveFriendRequests", {Ann.Id}},
+        {"Cid /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id, Dee.Id}},
+        {"Dee /playerProfiles/retrieveFriends", {Ann.Id}},
+        {"Dee /playerProfiles/getMyCompanions", {Ann.Id + " Friend"}},
+        {"Dee /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id}},
+        {"Eve /playerProfiles/retrieveFriendInvites", {Ann.Id}},
+        {"Eve /playerProfiles/getMyCompanions", {Ann.Id + " Other"}},
+        {"Eve /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id, Dee.Id}},
+    };
+    for (const auto& [list, ids] : lists) {
+        const auto known = expected.find(list);
+        EXPECT_EQ(ids, known == expected.end() ? std::vector<std::string>{} : known->second) << list;
+    }
+    for (const Account* const account : {&Ann, &Bob, &Eve}) {
+        EXPECT_EQ(Send(*account, EHttpMethod::Post, "/playerProfiles/checkEmergencyCalls")->Response()->StatusCode,
+                  200);
+    }
+
+    MakeBooksOfTheFirstVersion();
+    Restart();
+    EXPECT_EQ(Lists(), lists) << "the books of the first version are upgraded";
+    Ask(Ann, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Cid.Id);
+    EXPECT_EQ(Listed(Cid, "/playerProfiles/retrieveFriendInvites"), std::vector<std::string>{Ann.Id});
+    Name(Cid, "ann lee");
+    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+LEE"), (std::vector<std::string>{Ann.Id, Cid.Id, Dee.Id}));
+}
+
+TEST_F(PlayerSearchTest, TheMatcherTakesTheOldestReadableIslandWithRoomForTheCallerThatIsNotExcluded) {
+    const std::string annsIsland = IslandOf(Ann);
+    const std::string bobsIsland = IslandOf(Bob);
+    const std::string deesIsland = IslandOf(Dee);
+    const std::string evesIsland = IslandOf(Eve);
+    const auto match = [&](const Account& account, const std::string& query = "") {
+        return Ask(account, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId + query).Get("islandId");
+    };
+    const std::string faysIsland = IslandOf(Fay);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Fay, EHttpMethod::Post, "/islands/leave");
+    // An island that this server cannot read is matched to nobody, and keeps nobody from being matched.
+    Game->EditState([&](Json& state) { state["world"]["islands"][faysIsland].Set("playerCamps", 5); });
+    EXPECT_EQ(match(Eve), Json(annsIsland));
+    EXPECT_EQ(match(Fay), Json(bobsIsland)) << "Ann's last camp is kept for Eve";
+    Ask(Eve, EHttpMethod::Post, "/islands/" + annsIsland + "/join/v2");
+    EXPECT_EQ(match(Fay), Json(bobsIsland));
+    Ask(Fay, EHttpMethod::Post, "/islands/" + bobsIsland + "/join/v2");
+    EXPECT_EQ(Ask(Ann, EHttpMethod::Get, "/islands/my").At("playerCamps").Size(), 6u);
+    EXPECT_EQ(match(Cid), Json(deesIsland)) << "full islands and the caller's own are passed over";
+    EXPECT_EQ(match(Cid, "?excludedIds=" + deesIsland), Json(evesIsland));
+}
+
+} // namespace
+} // namespace Server
