@@ -9,6 +9,8 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 icu-i18n icu-uc libcrypto libcurl liblzma libzip)
 # Its headers are reached as <AL/...>, so only the link needs it.
 pkg_check_modules(Sound REQUIRED openal)
+# The engine opens the desktop's browser through it, reaching its headers as <SDL2/...>.
+pkg_check_modules(Desktop REQUIRED sdl2)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Books REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET epoxy sdl2 stb)

@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/device/Browser.h"
 #include "engine/device/Device.h"
 #include "engine/json/Json.h"
 #include "engine/rendering/Graphics.h"
@@ -110,6 +111,10 @@ Runner::Runner(Options options) : _Options(std::move(options)) {
         if (!_Options.IsMuted) {
             _Sound = Engine::AudioOutput::OpenDevice();
         }
+    }
+    // Links open in the desktop's browser only for a person: a script or a random player would leave windows behind.
+    if (_Window && !_Script && !_RandomPlayer) {
+        Browser::Instance().SystemOpener = &OpenInDesktopBrowser;
     }
     Vantreel::CommandLine::Prepend(_Options.GameArguments);
     if (_Options.Scenes.empty() && !Vantreel::CommandLine::Exists(ServerUrlOption)) {

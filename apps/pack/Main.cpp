@@ -1,5 +1,5 @@
 // harrowfen-pack: checks a content folder against the game's classes and writes its bundles, the game design
-// package and the server's design data.
+// package, the server's design data and the pages that it ships.
 
 #include "ServerDesign.h"
 #include "app/GameDesignPackage.h"
@@ -11,6 +11,8 @@
 #include <iostream>
 
 namespace {
+
+constexpr std::string_view DocumentsFolder = "Documents/";
 
 /// What the server hands out: the design bundle, stamped with the revisions in the content's "version.json".
 void AddGameDesignPackage(const std::filesystem::path& contentFolder, std::map<std::string, std::string>& files) {
@@ -24,8 +26,18 @@ void AddGameDesignPackage(const std::filesystem::path& contentFolder, std::map<s
     files.emplace(GameDesignPackage::ArchiveFilename, GameDesignPackage::Build(bundle->second, fileTable, revision));
 }
 
+/// The pages that the game's links open in the browser ship as they are, under the same folder.
+void AddDocuments(const Engine::ContentFiles& sources, std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : sources) {
+        if (name.starts_with(DocumentsFolder)) {
+            files.emplace(name, bytes);
+        }
+    }
+}
+
 int Pack(const std::filesystem::path& contentFolder, const std::filesystem::path& outputFolder) {
-    Engine::PackedContent packed = Engine::PackContent(Engine::ReadContentFiles(contentFolder));
+    const Engine::ContentFiles sources = Engine::ReadContentFiles(contentFolder);
+    Engine::PackedContent packed = Engine::PackContent(sources);
     for (const std::string& error : packed.Errors) {
         std::cerr << "error: " << contentFolder.filename().string() << '/' << error << '\n';
     }
@@ -33,6 +45,7 @@ int Pack(const std::filesystem::path& contentFolder, const std::filesystem::path
         return EXIT_FAILURE;
     }
     AddGameDesignPackage(contentFolder, packed.Files);
+    AddDocuments(sources, packed.Files);
     packed.WriteTo(outputFolder);
     if (packed.Files.contains(std::string(Vantreel::GameDesignPackage::BundleName))) {
         Engine::File::WriteAll(outputFolder / "serverdesign.json",

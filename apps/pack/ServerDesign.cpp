@@ -130,7 +130,7 @@ Json ExportLayouts(const std::filesystem::path& packedFolder, const AssetTable& 
     std::vector<Shared<AssetBundle>> bundles;
     for (const auto& file : std::filesystem::directory_iterator(packedFolder)) {
         if (const std::string name = file.path().filename().string();
-            !file.path().has_extension() && !name.ends_with("assetfiletable")) {
+            file.is_regular_file() && !file.path().has_extension() && !name.ends_with("assetfiletable")) {
             if (Shared<AssetBundle> bundle = AssetBundle::Open(file.path())) {
                 bundles.push_back(std::move(bundle));
             }

@@ -5,6 +5,7 @@
 #include "app/config/InitialLocaConfig.h"
 #include "app/config/QualityConfig.h"
 #include "engine/archive/Crypto.h"
+#include "engine/device/Browser.h"
 #include "engine/device/Device.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/storage/File.h"

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/device/Browser.h"
 #include "engine/device/GameService.h"
 #include "engine/device/PhoneServices.h"
 #include "engine/http/HttpClient.h"

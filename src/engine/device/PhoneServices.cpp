@@ -17,11 +17,6 @@ LaunchContext& LaunchContext::Instance() {
     return instance;
 }
 
-Browser& Browser::Instance() {
-    static Browser instance;
-    return instance;
-}
-
 CrashReporter& CrashReporter::Instance() {
     static CrashReporter instance;
     return instance;

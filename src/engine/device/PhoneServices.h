@@ -41,16 +41,6 @@ public:
     std::map<std::string, std::string> IntentExtras;
 };
 
-/// Opens addresses in the system's browser.
-class Browser {
-public:
-    static Browser& Instance();
-
-    void OpenUrl(const std::string& url) { OpenedUrls.push_back(url); }
-
-    std::vector<std::string> OpenedUrls;
-};
-
 /// The crash-reporting and usage-analytics service.
 class CrashReporter {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/config/GlobalConfig.h"
 #include "app/config/InitialClientConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "engine/storage/Preferences.h"
 #include "platform/telemetry/SplunkConnector.h"
 #include "ui/menus/UIButton.h"

@@ -1,7 +1,7 @@
 #include "ui/system/AgreementMenu.h"
 
 #include "app/config/InitialClientConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "engine/text/Strings.h"
 #include "framework/util/KeyChainWrapper.h"
 

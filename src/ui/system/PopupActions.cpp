@@ -1,7 +1,7 @@
 #include "ui/system/PopupActions.h"
 
 #include "app/config/InitialClientConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "engine/ui/TextLabel.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "ui/map/ArchipelagoView.h"

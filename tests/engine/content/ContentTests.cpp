@@ -212,6 +212,21 @@ TEST_F(Content, ThePackerRefusesDependenciesThatWouldDangleOrComeTooEarly) {
                 testing::IsEmpty());
 }
 
+TEST_F(Content, WritingReplacesWhatTheFolderHeldAtAnyDepth) {
+    const ScratchFolder folder;
+    PackedContent packed;
+    packed.Files = {{"design", "one"}, {"Documents/help.html", "<p>help</p>"}, {"Documents/old.html", "<p>old</p>"}};
+    packed.WriteTo(folder.Path());
+    EXPECT_EQ(File::ReadAll(folder / "Documents/help.html"), "<p>help</p>");
+
+    packed.Files.erase("Documents/old.html");
+    packed.Files["Documents/help.html"] = "<p>more help</p>";
+    packed.WriteTo(folder.Path());
+    EXPECT_EQ(File::ReadAll(folder / "Documents/help.html"), "<p>more help</p>");
+    EXPECT_FALSE(File::Exists(folder / "Documents/old.html"));
+    EXPECT_EQ(File::ReadAll(folder / "design"), "one");
+}
+
 TEST_F(Content, ADamagedBundleFailsToOpen) {
     const TestContent content({{"Assets/Design/A.asset", R"({"$type": "FuelRecipe", "Title": "oil"})"}});
     const std::filesystem::path file = content.Folder() / "design";

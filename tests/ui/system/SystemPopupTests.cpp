@@ -1,7 +1,10 @@
 #include "app/AssetUpdater.h"
 #include "app/config/GlobalFeatureToggleConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
+#include "engine/http/Uri.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextLabel.h"
 #include "network/errors/NetworkErrorUI.h"
@@ -16,6 +19,7 @@
 #include "ui/system/PlayerBlockedPopup.h"
 #include "ui/system/TextNotification.h"
 #include "ui/system/WhatsNewPopup.h"
+#include "ui/system/options/OptionsMenu.h"
 
 namespace Vantreel {
 namespace {
@@ -23,7 +27,10 @@ namespace {
 using namespace MenuParts;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
+
+constexpr std::string_view FileScheme = "file://";
 
 class SystemPopupTest : public MenuTest {
 protected:
@@ -234,6 +241,35 @@ TEST_F(SystemPopupTest, ClosingTheAgreementGoesOnButOnlyAcceptingIsStored) {
     Tap(*AgreementMenu::Instance(), "Accept");
     EXPECT_EQ(closings, 2);
     EXPECT_TRUE(AgreementMenu::IsAgreementAccepted());
+}
+
+TEST_F(SystemPopupTest, TheLinksOfTheTermsScreenAndTheOptionsOpenThePagesThatShipWithTheContent) {
+    // The page that a file address of the browser names, once it is known to lie in the shipped content.
+    const auto shippedPage = [](const std::string& url) {
+        const std::string path = UnescapeUrl(std::string_view(url).substr(0, url.find('?')).substr(FileScheme.size()));
+        EXPECT_TRUE(url.starts_with(FileScheme)) << url;
+        EXPECT_TRUE(path.starts_with(DataFolders::StreamingAssets().generic_string() + "/Documents/")) << url;
+        return File::ReadAll(path);
+    };
+    const auto opensPage = [&](const UIMenuBase& menu, std::string_view button, std::string_view heading) {
+        Browser::Instance().OpenedUrls.clear();
+        Tap(menu, button);
+        ASSERT_THAT(Browser::Instance().OpenedUrls, SizeIs(1)) << button;
+        EXPECT_THAT(shippedPage(Browser::Instance().OpenedUrls.front()), HasSubstr(heading)) << button;
+    };
+    constexpr std::string_view terms = "<h1>Harrowfen: terms of use</h1>";
+    constexpr std::string_view privacy = "<h1>Harrowfen: privacy note</h1>";
+
+    AgreementMenu::Show({});
+    Settle();
+    opensPage(*AgreementMenu::Instance(), "Terms", terms);
+    opensPage(*AgreementMenu::Instance(), "Privacy", privacy);
+    Tap(*AgreementMenu::Instance(), "Accept");
+    OptionsMenu::Show();
+    Settle();
+    opensPage(*OptionsMenu::Instance(), "Terms", terms);
+    opensPage(*OptionsMenu::Instance(), "Privacy", privacy);
+    opensPage(*OptionsMenu::Instance(), "Support", "<h1>Harrowfen: getting help</h1>");
 }
 
 TEST_F(SystemPopupTest, NewsAreDueOnlyForANewRevisionWithANewText) {

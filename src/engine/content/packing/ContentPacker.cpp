@@ -185,8 +185,8 @@ private:
 
 void PackedContent::WriteTo(const std::filesystem::path& folder) const {
     Directory::Create(folder);
-    for (const std::filesystem::path& file : Directory::GetFiles(folder)) {
-        if (!Files.contains(file.filename().string())) {
+    for (const std::filesystem::path& file : Directory::GetFiles(folder, "*", ESearchOption::AllDirectories)) {
+        if (!Files.contains(file.lexically_relative(folder).generic_string())) {
             File::Delete(file);
         }
     }

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// What packing gives: the files to ship or, if there are any, the mistakes.
 struct PackedContent {
-    /// The bytes of each bundle and file table, by file name.
+    /// The bytes of each bundle, file table and shipped file, by its path in the folder.
     std::map<std::string, std::string> Files;
     /// "file: place: what is wrong", at most one for each asset.
     std::vector<std::string> Errors;

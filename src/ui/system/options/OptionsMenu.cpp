@@ -1,7 +1,7 @@
 #include "ui/system/options/OptionsMenu.h"
 
 #include "app/config/InitialClientConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/signals/Signal.h"
 #include "framework/util/VideoReplay.h"

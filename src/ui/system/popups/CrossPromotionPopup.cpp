@@ -2,7 +2,7 @@
 
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "engine/ui/Image.h"
 #include "framework/content/ContentManager.h"
 #include "metagame/api/ServerSavegame.h"

@@ -1,7 +1,7 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
-#include "engine/device/PhoneServices.h"
+#include "engine/device/Browser.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"

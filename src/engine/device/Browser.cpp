@@ -1,0 +1,93 @@
+#include "engine/device/Browser.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view FileScheme = "file://";
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
+
+bool IsSchemeCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '+' || character == '-' ||
+           character == '.';
+}
+
+/// A scheme is a letter and then letters, digits, "+", "-" and ".", up to the first colon.
+bool HasScheme(std::string_view address) {
+    const std::size_t colon = address.find(':');
+    if (colon == 0 || colon == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view scheme = address.substr(0, colon);
+    return std::isalpha(static_cast<unsigned char>(scheme.front())) && std::ranges::all_of(scheme, IsSchemeCharacter);
+}
+
+bool IsUnreserved(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '-' || character == '.' ||
+           character == '_' || character == '~' || character == '/';
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    std::string url(FileScheme);
+    for (const char character : file.generic_string()) {
+        if (IsUnreserved(character)) {
+            url += character;
+        } else {
+            const auto byte = static_cast<unsigned char>(character);
+            url += '%';
+            url += HexDigits[byte >> 4];
+            url += HexDigits[byte & 0xF];
+        }
+    }
+    return url;
+}
+
+/// The query of a support page's address may carry the player's name.
+std::string_view WithoutQuery(std::string_view address) {
+    return address.substr(0, address.find_first_of("?#"));
+}
+
+} // namespace
+
+Browser& Browser::Instance() {
+    static Browser instance;
+    return instance;
+}
+
+void Browser::OpenUrl(const std::string& address) {
+    const std::optional<std::string> url = Resolve(address);
+    if (!url) {
+        Log::Warning("The address \"" + std::string(WithoutQuery(address)) +
+                     "\" names no page of the content, so it is not opened.");
+        return;
+    }
+    OpenedUrls.push_back(*url);
+    if (!SystemOpener) {
+        return;
+    }
+    try {
+        SystemOpener(*url);
+    } catch (const Error& error) {
+        Log::Warning("The browser did not open " + std::string(WithoutQuery(*url)) + ": " + error.what());
+    }
+}
+
+std::optional<std::string> Browser::Resolve(std::string_view address) {
+    if (HasScheme(address)) {
+        return std::string(address);
+    }
+    const std::size_t end = address.find_first_of("?#");
+    const std::optional<std::filesystem::path> file =
+        Directory::PathInside(DataFolders::StreamingAssets(), address.substr(0, end));
+    if (!file) {
+        return std::nullopt;
+    }
+    return FileUrl(std::filesystem::absolute(*file)) +
+           std::string(end == std::string_view::npos ? std::string_view() : address.substr(end));
+}
+
+} // namespace Engine
