@@ -65,7 +65,7 @@ Reply ReceiveClientEvent(Call& call) {
         kept.push_back(std::move(event));
     }
     std::size_t dropped = 0;
-    while (kept.size() - dropped > MaxKeptEvents || bytes > MaxKeptEventBytes) {
+    while (dropped < kept.size() && (kept.size() - dropped > MaxKeptEvents || bytes > MaxKeptEventBytes)) {
         bytes -= static_cast<std::int64_t>(kept[dropped++].ToString().size());
     }
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
