@@ -206,21 +206,22 @@ TEST_F(PlayerSearchTest, TheMatcherTakesTheOldestReadableIslandWithRoomForTheCal
     const std::string deesIsland = IslandOf(Dee);
     const std::string evesIsland = IslandOf(Eve);
     const auto match = [&](const Account& account, const std::string& query = "") {
-        return Ask(account, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId + query).Get("islandId");
+        const Json answer = Ask(account, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId + query);
+        return answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : std::string("none");
     };
     const std::string faysIsland = IslandOf(Fay);
     Ask(Eve, EHttpMethod::Post, "/islands/leave");
     Ask(Fay, EHttpMethod::Post, "/islands/leave");
     // An island that this server cannot read is matched to nobody, and keeps nobody from being matched.
     Game->EditState([&](Json& state) { state["world"]["islands"][faysIsland].Set("playerCamps", 5); });
-    EXPECT_EQ(match(Eve), Json(annsIsland));
-    EXPECT_EQ(match(Fay), Json(bobsIsland)) << "Ann's last camp is kept for Eve";
+    EXPECT_EQ(match(Eve), annsIsland);
+    EXPECT_EQ(match(Fay), bobsIsland) << "Ann's last camp is kept for Eve";
     Ask(Eve, EHttpMethod::Post, "/islands/" + annsIsland + "/join/v2");
-    EXPECT_EQ(match(Fay), Json(bobsIsland));
+    EXPECT_EQ(match(Fay), bobsIsland);
     Ask(Fay, EHttpMethod::Post, "/islands/" + bobsIsland + "/join/v2");
     EXPECT_EQ(Ask(Ann, EHttpMethod::Get, "/islands/my").At("playerCamps").Size(), 6u);
-    EXPECT_EQ(match(Cid), Json(deesIsland)) << "full islands and the caller's own are passed over";
-    EXPECT_EQ(match(Cid, "?excludedIds=" + deesIsland), Json(evesIsland));
+    EXPECT_EQ(match(Cid), deesIsland) << "full islands and the caller's own are passed over";
+    EXPECT_EQ(match(Cid, "?excludedIds=" + deesIsland), evesIsland);
 }
 
 } // namespace
