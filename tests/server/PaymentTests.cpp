@@ -59,5 +59,54 @@ TEST_F(PaymentTest, ANegativePriceInTheDesignIsRefusedAndPaysTheBuyerNothing) {
     EXPECT_EQ(Amounts().at(gemsId), before.at(gemsId) - 20);
 }
 
+/// Sets what the step of an item from `level` costs in cards, in the item's own list and in that of its rarity, and
+/// makes it cost no coins.
+void PriceTheCardStep(LocalServer& game, const std::string& configId, int level, int cards) {
+    game.EditDesign([&](Json& design) {
+        const auto setStep = [&](Json& steps) {
+            if (std::cmp_less(level, steps.Size())) {
+                steps.Items().at(static_cast<std::size_t>(level)).Set("cardsAmount", cards).Set("resourcesAmount", 0);
+            }
+        };
+        Json& item = design["items"][configId];
+        setStep(item["upgradeCostsPerLevel"]);
+        for (Json& costs : design["gacha"]["cardsUpgradeCosts"].Items()) {
+            if (costs.At("rarity") == item.At("RarityType")) {
+                setStep(costs["upgradeCostsPerLevel"]);
+            }
+        }
+    });
+}
+
+// As the shop did with a negative price, the upgrade with cards would give the player cards for a negative step.
+TEST_F(PaymentTest, ANegativeNumberOfCardsForAnUpgradeIsRefusedAndChangesNothing) {
+    StartAndLogIn();
+    Json design;
+    Game.EditDesign([&](const Json& served) { design = served; });
+    const Json before = Ask(EHttpMethod::Get, "/playerProfiles/my").At("inventoryItems");
+    const auto card = std::ranges::find_if(before.Items(), [&](const Json& item) {
+        return design.At("items").At(item.At("configId").AsString()).At("upgradeType") == Json("GACHA");
+    });
+    ASSERT_NE(card, before.Items().end());
+    const std::string configId = card->At("configId").AsString();
+    const int level = card->At("level").AsInt();
+    ASSERT_EQ(card->At("cardsAmount").AsInt(), 0);
+    const auto upgrade = [&] {
+        return Send(EHttpMethod::Post, "/playerProfiles/inventory/upgradeWithGachaCard",
+                    Json::Object({{"gachaCardConfigId", configId},
+                                  {"currentGachaCardLevel", level},
+                                  {"maxPremiumCurrencyForMissingResources", 0}}));
+    };
+
+    PriceTheCardStep(Game, configId, level, -2);
+    const Shared<HttpRequest> refused = upgrade();
+    EXPECT_EQ(refused->Response()->StatusCode, 400);
+    EXPECT_EQ(Json::Parse(refused->Response()->Body).Get("errorCode").ToString(), "2001") << refused->Response()->Body;
+    EXPECT_EQ(Ask(EHttpMethod::Get, "/playerProfiles/my").At("inventoryItems").ToString(), before.ToString());
+
+    PriceTheCardStep(Game, configId, level, 0);
+    EXPECT_EQ(upgrade()->Response()->StatusCode, 200);
+}
+
 } // namespace
 } // namespace Server

@@ -95,9 +95,7 @@ Reply UpgradeWithCards(World& world) {
     const Json& step = world.Rules.CardSteps(configId).At(level);
 
     Inventory inventory(world);
-    int& cards = inventory.Of(configId).Cards;
-    Require(cards >= step.At("cardsAmount").AsInt(), ECode::NotEnoughCards);
-    cards -= step.At("cardsAmount").AsInt();
+    inventory.PayCards(configId, step.At("cardsAmount").AsInt());
     Price price;
     price[world.Rules.Coins()] = step.At("resourcesAmount").AsInt();
     inventory.Pay(price, world.GemBudget());

@@ -142,6 +142,13 @@ void Inventory::PayGems(int gems, ECode whenShort) {
     Add(_World.Rules.Gems(), -gems);
 }
 
+void Inventory::PayCards(const std::string& configId, int cards, ECode whenShort) {
+    Require(cards >= 0, ECode::AmountLessThanZero);
+    Stock& stock = Of(configId);
+    Require(cards <= stock.Cards, whenShort);
+    stock.Cards -= cards;
+}
+
 Rewards Inventory::Grant(const Rewards& rewards) {
     Rewards granted;
     for (const Reward& reward : rewards) {
@@ -182,7 +189,7 @@ Reward Inventory::GrantItem(Reward reward) {
     if (reward.Cards > 0 && Level(configId) == 0 && _World.Rules.IsUpgradedByCards(configId)) {
         const int needed = _World.Rules.CardSteps(configId).At(0).At("cardsAmount").AsInt();
         if (Of(configId).Cards >= needed) {
-            Of(configId).Cards -= needed;
+            PayCards(configId, needed);
             SetLevel(configId, 1);
         }
     }

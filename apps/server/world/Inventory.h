@@ -40,6 +40,8 @@ public:
     /// Refuses a price with a negative amount.
     void Pay(const Price& price, int gemBudget = 0, ECode whenShort = ECode::NotEnoughResources);
     void PayGems(int gems, ECode whenShort = ECode::NotEnoughGems);
+    /// Takes cards of an item; refuses a negative number of them too.
+    void PayCards(const std::string& configId, int cards, ECode whenShort = ECode::NotEnoughCards);
 
     /// Gives what was really granted. A box stays closed, and is lost if it needs a slot and none is free. A negative
     /// level of a box stands for the player's own.
