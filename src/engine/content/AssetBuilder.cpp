@@ -207,6 +207,7 @@ void AssetBuilder::ReadAssetFields(DataAsset& asset, Json description) {
     description.Remove(NameKey);
     description.Remove(TypeKey);
     ReadFields(asset.GetType(), asset.Address(), description);
+    asset.GetType().RunContentChecks(asset.Address());
 }
 
 Ref<Object> AssetBuilder::Resolve(const ValueType& reference, const Json& json) {

@@ -39,6 +39,9 @@ public:
     /// Destroys what has been built.
     void Discard();
 
+    /// After `FillFields`: the texts given to fields that tell assets apart.
+    using ContentReader::UniqueTexts;
+
     /// The data asset, or a template; of a scene, a template that has the scene's roots as its children.
     Ref<Object> Root() const { return _Root; }
     const std::vector<Ref<DataAsset>>& Embedded() const { return _Embedded; }

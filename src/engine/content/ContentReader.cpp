@@ -7,10 +7,10 @@
 namespace Engine {
 namespace {
 
-/// The number, unless it is below 0 where that is refused.
+/// The number, unless it is below 0 where the field refuses that.
 template <class Number>
-Number Checked(Number number, bool refusesNegative) {
-    if (refusesNegative && number < 0) {
+Number Checked(Number number, const FieldInfo* field) {
+    if (field && field->IsNotNegative && number < 0) {
         throw FormatError(Format("{0} is negative, which it can never be", number));
     }
     return number;
@@ -44,16 +44,19 @@ void ContentReader::Read(const ValueType& type, void* value, const Json& json) {
         *static_cast<bool*>(value) = json.AsBool();
         break;
     case Integer:
-        ReadInteger(type, value, Checked(json.AsInt64(), _RefusesNegative));
+        ReadInteger(type, value, Checked(json.AsInt64(), _Field));
         break;
     case Float:
-        *static_cast<float*>(value) = static_cast<float>(Checked(ReadReal(json), _RefusesNegative));
+        *static_cast<float*>(value) = static_cast<float>(Checked(ReadReal(json), _Field));
         break;
     case Double:
-        *static_cast<double*>(value) = Checked(ReadReal(json), _RefusesNegative);
+        *static_cast<double*>(value) = Checked(ReadReal(json), _Field);
         break;
     case String:
         *static_cast<std::string*>(value) = json.AsString();
+        if (_Field && _Field->UniqueAmong && !json.AsString().empty()) {
+            _UniqueTexts.push_back({.Field = _Field, .Text = json.AsString(), .Place = _Place});
+        }
         break;
     case Enum:
         ReadEnum(type, value, json);
@@ -92,9 +95,9 @@ void ContentReader::ReadFields(const TypeInfo& type, void* instance, const Json&
             throw FormatError(name == BareValueField ? Format("a {0} is written as an object of fields", type.Name())
                                                      : Format("{0} has no such field", type.Name()));
         }
-        const bool refusedNegative = std::exchange(_RefusesNegative, field->IsNotNegative);
+        const FieldInfo* const outerField = std::exchange(_Field, field);
         field->Write(instance, [&](void* value) { Read(*field->Type, value, member); });
-        _RefusesNegative = refusedNegative;
+        _Field = outerField;
         _Place.resize(placeLength);
     }
 }
@@ -114,6 +117,9 @@ void ContentReader::ReadEnum(const ValueType& type, void* value, const Json& jso
 
 void ContentReader::ReadList(const ValueType& type, void* value, const Json& json) {
     const Json::ItemList& items = json.Items();
+    if (items.empty() && _Field && _Field->IsNotEmpty) {
+        throw FormatError("the list is empty, which it can never be");
+    }
     if (!type.Reset(value, items.size())) {
         throw FormatError(Format("there is room for only {0} items", type.Count(value)));
     }
@@ -136,6 +142,7 @@ void ContentReader::ReadStruct(const ValueType& type, void* value, const Json& j
             ThrowWrongForm(type, json);
         }
     }
+    type.Class().RunContentChecks(value);
     if (_RunsHooks) {
         type.Class().RunAfterLoad(value);
     }

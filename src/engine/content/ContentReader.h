@@ -40,6 +40,17 @@ public:
     /// exists already, though their fields may not have been read.
     virtual Ref<SceneObject> CurrentObject() const = 0;
 
+    /// A text that content gave to a field marked `Unique`.
+    struct UniqueText {
+        const FieldInfo* Field = nullptr;
+        std::string Text;
+        /// Where it was given, such as "ProductId".
+        std::string Place;
+    };
+
+    /// In the order read. Whether another asset gives the same is for whoever reads them all to tell.
+    const std::vector<UniqueText>& UniqueTexts() const { return _UniqueTexts; }
+
 protected:
     explicit ContentReader(bool runsHooks) : _RunsHooks(runsHooks) {}
     ~ContentReader() = default;
@@ -57,8 +68,9 @@ private:
     void ReadReference(const ValueType& type, void* value, const Json& json);
 
     bool _RunsHooks;
-    /// Whether the field being read, or the list or optional being read of it, holds no negative number.
-    bool _RefusesNegative = false;
+    /// The field being read, or whose list or optional is being read; null outside any.
+    const FieldInfo* _Field = nullptr;
+    std::vector<UniqueText> _UniqueTexts;
 };
 
 } // namespace Engine

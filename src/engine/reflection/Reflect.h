@@ -103,8 +103,11 @@ protected:
     void AddShorthand(std::string_view name, const ValueType& type, decltype(FieldInfo::Setter) setter);
     void AddFormerName(std::string_view name);
     void MarkNotNegative();
+    void MarkNotEmpty();
+    void MarkUnique();
     void AddHandler(HandlerInfo handler);
     void AddAfterLoad(std::function<void(void*)> hook);
+    void AddContentCheck(std::function<void(const void*)> check);
     void AddRequirement(const TypeInfo& (*type)());
 
     TypeInfo& _Type;
@@ -136,6 +139,19 @@ public:
         return *this;
     }
 
+    /// The list just described has at least one item where content gives it, as a price list does.
+    TypeBuilder& NotEmpty() {
+        MarkNotEmpty();
+        return *this;
+    }
+
+    /// The text field just described tells apart the assets of this class, and those derived from it, such as a
+    /// product id: the packer refuses two that give it the same text. The empty text is not counted.
+    TypeBuilder& Unique() {
+        MarkUnique();
+        return *this;
+    }
+
     /// A name that content can set although nothing is stored under it: `setter` turns it into stored fields.
     template <class Class, class Parameter>
     TypeBuilder& Shorthand(std::string_view name, void (Class::*setter)(Parameter)) {
@@ -163,6 +179,14 @@ public:
     template <class Class>
     TypeBuilder& AfterLoad(void (Class::*method)()) {
         AddAfterLoad([method](void* declarer) { (static_cast<T*>(declarer)->*method)(); });
+        return *this;
+    }
+
+    /// Runs when content has given the fields, also when packing, to refuse values that cannot go together. It throws
+    /// `FormatError`, whose text begins with the field that it names.
+    template <class Class>
+    TypeBuilder& ContentCheck(void (Class::*method)() const) {
+        AddContentCheck([method](const void* declarer) { (static_cast<const T*>(declarer)->*method)(); });
         return *this;
     }
 

@@ -102,6 +102,12 @@ void TypeInfo::RunAfterLoad(void* instance) const {
     }
 }
 
+void TypeInfo::RunContentChecks(const void* instance) const {
+    for (const ContentCheck& check : _ContentChecks) {
+        check.Run(static_cast<const char*>(instance) + check.Offset);
+    }
+}
+
 TypeRegistration::TypeRegistration(const TypeInfo& (*type)()) {
     Immortal<Registry>().Add(type);
 }
@@ -117,6 +123,7 @@ void TypeBuilderBase::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     _Type._Fields = base._Fields;
     _Type._Handlers = base._Handlers;
     _Type._AfterLoad = base._AfterLoad;
+    _Type._ContentChecks = base._ContentChecks;
     _Type._Requirements = base._Requirements;
     _Type._Order = base._Order;
     for (FieldInfo& field : _Type._Fields) {
@@ -124,6 +131,9 @@ void TypeBuilderBase::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     }
     for (TypeInfo::AfterLoadHook& hook : _Type._AfterLoad) {
         hook.Offset += offset;
+    }
+    for (TypeInfo::ContentCheck& check : _Type._ContentChecks) {
+        check.Offset += offset;
     }
 }
 
@@ -155,6 +165,14 @@ void TypeBuilderBase::MarkNotNegative() {
     _Type._Fields.back().IsNotNegative = true;
 }
 
+void TypeBuilderBase::MarkNotEmpty() {
+    _Type._Fields.back().IsNotEmpty = true;
+}
+
+void TypeBuilderBase::MarkUnique() {
+    _Type._Fields.back().UniqueAmong = &_Type;
+}
+
 void TypeBuilderBase::AddHandler(HandlerInfo handler) {
     std::erase_if(_Type._Handlers, [&](const HandlerInfo& inherited) { return inherited.Name == handler.Name; });
     _Type._Handlers.push_back(std::move(handler));
@@ -162,6 +180,10 @@ void TypeBuilderBase::AddHandler(HandlerInfo handler) {
 
 void TypeBuilderBase::AddAfterLoad(std::function<void(void*)> hook) {
     _Type._AfterLoad.push_back({0, std::move(hook)});
+}
+
+void TypeBuilderBase::AddContentCheck(std::function<void(const void*)> check) {
+    _Type._ContentChecks.push_back({0, std::move(check)});
 }
 
 void TypeBuilderBase::AddRequirement(const TypeInfo& (*type)()) {

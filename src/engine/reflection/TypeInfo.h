@@ -33,6 +33,10 @@ struct FieldInfo {
     std::function<void(void* declarer, const Filler&)> Setter;
     /// Content may give it no number below 0, nor, when it is a list or an optional, any inside it.
     bool IsNotNegative = false;
+    /// Content that gives it, a list, gives at least one item.
+    bool IsNotEmpty = false;
+    /// Of a text field: the class among whose assets no two may give it the same text, other than the empty one.
+    const TypeInfo* UniqueAmong = nullptr;
 
     bool IsStored() const { return !Setter; }
     void* Address(void* instance) const { return static_cast<char*>(instance) + Offset; }
@@ -77,6 +81,8 @@ public:
 
     /// Runs the class's after-load hooks, base class first. Those of nested values are run by whoever fills them.
     void RunAfterLoad(void* instance) const;
+    /// Runs the class's checks of values that content has given, base class first; they throw `FormatError`.
+    void RunContentChecks(const void* instance) const;
 
     /// Components of a lower order get each hook earlier. 0 unless the class or a base says otherwise.
     int Order() const { return _Order; }
@@ -96,6 +102,11 @@ private:
         std::function<void(void*)> Run;
     };
 
+    struct ContentCheck {
+        std::ptrdiff_t Offset;
+        std::function<void(const void*)> Run;
+    };
+
     std::string _Name;
     std::string _FullName;
     /// From the root class down to this one.
@@ -103,6 +114,7 @@ private:
     std::vector<FieldInfo> _Fields;
     std::vector<HandlerInfo> _Handlers;
     std::vector<AfterLoadHook> _AfterLoad;
+    std::vector<ContentCheck> _ContentChecks;
     std::vector<const TypeInfo& (*)()> _Requirements;
     Object* (*_Create)() = nullptr;
     int _Order = 0;

@@ -26,6 +26,7 @@ JSON_MEMBERS(BoxRarityConfig, json) {
 
 REFLECT(BoxResourceAmount, type) {
     type.FIELD(ItemConfig).FIELD(MinAmount).NotNegative().FIELD(MaxAmount).NotNegative();
+    type.ContentCheck(&BoxResourceAmount::CheckRange);
 }
 
 JSON_MEMBERS(BoxResourceAmount, json) {
@@ -35,7 +36,7 @@ JSON_MEMBERS(BoxResourceAmount, json) {
 }
 
 REFLECT(BoxLevelConfig, type) {
-    type.FIELD(PriceInGems).FIELD(TotalCards).FIELD(RarityConfigs).FIELD(ResourceAmounts);
+    type.FIELD(PriceInGems).NotNegative().FIELD(TotalCards).FIELD(RarityConfigs).FIELD(ResourceAmounts);
 }
 
 JSON_MEMBERS(BoxLevelConfig, json) {
@@ -72,6 +73,12 @@ JSON_MEMBERS(BoxItemConfig, json) {
 
 void BoxResourceAmount::SetItemConfigId(const GameItemConfigIdentifier& id) {
     ItemConfig = GameItemsLibrary::Instance().GetItem(id).As<GameItemConfig>();
+}
+
+void BoxResourceAmount::CheckRange() const {
+    if (MinAmount > MaxAmount) {
+        throw FormatError(Format("MinAmount: {0} is above the MaxAmount of {1}", MinAmount, MaxAmount));
+    }
 }
 
 void ItemPoolOverwrite::SetItemConfigId(const GameItemConfigIdentifier& id) {

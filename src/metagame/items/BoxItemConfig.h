@@ -27,6 +27,9 @@ struct BoxResourceAmount {
 
     GameItemConfigIdentifier ItemConfigId() const { return BaseGameItemConfig::IdOf(ItemConfig); }
     void SetItemConfigId(const GameItemConfigIdentifier& id);
+
+    /// Refuses content whose range is upside down.
+    void CheckRange() const;
 };
 
 /// The price and the contents of a box at one level.

@@ -45,7 +45,7 @@ JSON_MEMBERS(ItemPurchaseRequirement, json) {
 }
 
 REFLECT(AffordableItemPurchaseRequirement, type) {
-    type.FIELD(Amounts).NotNegative().FIELD(Level);
+    type.FIELD(Amounts).NotNegative().NotEmpty().FIELD(Level);
 }
 
 JSON_MEMBERS(AffordableItemPurchaseRequirement, json) {

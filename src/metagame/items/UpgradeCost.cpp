@@ -6,7 +6,7 @@
 namespace Vantreel {
 
 REFLECT(UpgradeCost, type) {
-    type.FIELD(CardsAmount).FIELD(ResourcesAmount);
+    type.FIELD(CardsAmount).NotNegative().FIELD(ResourcesAmount).NotNegative();
 }
 
 JSON_MEMBERS(UpgradeCost, json) {

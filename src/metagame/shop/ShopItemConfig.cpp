@@ -10,10 +10,15 @@
 namespace Vantreel {
 
 REFLECT(ShopItemConfig, type) {
-    type.FIELD(GUID).Shorthand("Self", &ShopItemConfig::SetSelf).FIELD(ProductId).FIELD(Category).FIELD(IapType);
+    type.FIELD(GUID)
+        .Shorthand("Self", &ShopItemConfig::SetSelf)
+        .FIELD(ProductId)
+        .Unique()
+        .FIELD(Category)
+        .FIELD(IapType);
     type.FIELD(Title).FIELD(Description).FIELD(ItemIcon).FIELD(FrontPageSprite).FIELD(FrontPagePriority);
     type.FIELD(Order).FIELD(DiscountInPercent).FIELD(IsActive).FIELD(IsVisible).FIELD(IsHot).FIELD(IsFree);
-    type.FIELD(PurchaseLimit).FIELD(DailyPurchaseLimit);
+    type.FIELD(PurchaseLimit).NotNegative().FIELD(DailyPurchaseLimit).NotNegative();
     type.FIELD(RewardItems).FIELD(PurchaseRequirements).FIELD(TargetOfferConfig);
 }
 

@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using DesignAmountsTest = EngineTest;
 
-/// A price or an amount of the sample design made negative, and the error that the packer must give for it.
+/// A change to a file of the sample design, and the error that the packer must give for it in that file.
 struct Mistake {
     std::string File;
     std::string Found;
@@ -16,16 +16,8 @@ struct Mistake {
     std::string Error;
 };
 
-// The server pays out whatever the design charges, so a negative price would pay the buyer.
-TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamingItsFileAndPlace) {
-    const Mistake mistakes[] = {
-        {"Assets/GameDesign/ShopItems/Supplies.assets.json", R"("Amounts": [20])", R"("Amounts": [-20])",
-         "Coins_Bag.asset: PurchaseRequirements[0].Amounts[0]: -20 is negative"},
-        {"Assets/GameDesign/ShopItems/Bundles.assets.json", R"("Amount": 2000)", R"("Amount": -2000)",
-         "RewardItems[0].Amount: -2000 is negative"},
-        {"Assets/GameDesign/Monetization_Config.asset.json", R"("GemCostPerUnit": 0.25)", R"("GemCostPerUnit": -0.25)",
-         "[1].GemCostPerUnit: -0.25 is negative"},
-    };
+/// Packs the sample design with every mistake made, and expects each to be refused, and nothing else.
+void ExpectRefused(std::span<const Mistake> mistakes) {
     ContentFiles files = ReadContentFiles(SAMPLE_CONTENT);
     std::vector<testing::Matcher<std::string>> expected;
     for (const Mistake& mistake : mistakes) {
@@ -38,6 +30,45 @@ TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamin
     const PackedContent packed = PackContent(files);
     EXPECT_THAT(packed.Errors, testing::UnorderedElementsAreArray(expected));
     EXPECT_TRUE(packed.Files.empty());
+}
+
+// The server pays out whatever the design charges, so a negative price would pay the buyer.
+TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamingItsFileAndPlace) {
+    const Mistake mistakes[] = {
+        {"Assets/GameDesign/ShopItems/Supplies.assets.json", R"("Amounts": [20])", R"("Amounts": [-20])",
+         "Coins_Bag.asset: PurchaseRequirements[0].Amounts[0]: -20 is negative"},
+        {"Assets/GameDesign/ShopItems/Supplies.assets.json", R"("DailyPurchaseLimit": 1)",
+         R"("DailyPurchaseLimit": -1)", "Daily_Gift.asset: DailyPurchaseLimit: -1 is negative"},
+        {"Assets/GameDesign/ShopItems/Bundles.assets.json", R"("Amount": 2000)", R"("Amount": -2000)",
+         "RewardItems[0].Amount: -2000 is negative"},
+        {"Assets/GameDesign/Monetization_Config.asset.json", R"("GemCostPerUnit": 0.25)", R"("GemCostPerUnit": -0.25)",
+         "[1].GemCostPerUnit: -0.25 is negative"},
+        {"Assets/GameDesign/GameItems/Boxes/IslandBox.asset.json", R"("PriceInGems": 150)", R"("PriceInGems": -150)",
+         "BoxLevelConfigs[0].PriceInGems: -150 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"(Gems.asset", "Amount": 3})",
+         R"(Gems.asset", "Amount": -3})", "ConsumableActionSessionRebuyCosts[0].Amount: -3 is negative"},
+        {"Assets/GameDesign/Gacha/Gacha_Global_Config.asset.json", R"("CardsAmount": 2, "ResourcesAmount": 20})",
+         R"("CardsAmount": 2, "ResourcesAmount": -20})",
+         "CardsUpgradeCost[0].UpgradeCostsPerLevel[1].ResourcesAmount: -20 is negative"},
+        {"Assets/GameDesign/GameItems/Traps/Turret.asset.json", R"("CardsAmount": 2,)", R"("CardsAmount": -2,)",
+         "UpgradeCostsPerLevel[1].CardsAmount: -2 is negative"},
+    };
+    ExpectRefused(mistakes);
+}
+
+// An offer is found by its product id, a range is drawn from, and an empty price list would make an offer free.
+TEST_F(DesignAmountsTest, ThePackerRefusesAmountsOfTheDesignThatCannotBeMeantNamingItsFileAndPlace) {
+    const Mistake mistakes[] = {
+        {"Assets/GameDesign/GameItems/Boxes/TutorialBox.asset.json", R"("MinAmount": 60, "MaxAmount": 60)",
+         R"("MinAmount": 61, "MaxAmount": 60)", "BoxLevelConfigs[0].ResourceAmounts[0]: MinAmount: 61 is above"},
+        {"Assets/GameDesign/ShopItems/Builders.assets.json", R"("Amounts": [200])", R"("Amounts": [])",
+         "Builder_Second.asset: PurchaseRequirements[0].Amounts: the list is empty"},
+        {"Assets/GameDesign/ShopItems/Supplies.assets.json", R"("ProductId": "metal_half")",
+         R"("ProductId": "metal_full")",
+         R"(Metal_Half.asset: ProductId: "metal_full" is also that of Assets/GameDesign/ShopItems/Supplies.assets.json: )"
+         "Metal_Full.asset"},
+    };
+    ExpectRefused(mistakes);
 }
 
 } // namespace

@@ -52,6 +52,7 @@ private:
     void CheckAssets() {
         ForEachSoundAsset(&ContentPacker::CreateObjects);
         ForEachSoundAsset(&ContentPacker::FillFields);
+        ForEachSoundAsset(&ContentPacker::CheckUniqueTexts);
         ForEachSoundAsset(&ContentPacker::PackAssets);
 
         for (const auto& [path, mistake] : _Mistakes) {
@@ -95,6 +96,17 @@ private:
     }
 
     void FillFields() { _Builders.at(_Asset->Path).FillFields(*this); }
+
+    /// The first asset, by path, that gives a text to a field that tells assets apart keeps it; another is refused.
+    void CheckUniqueTexts() {
+        for (const auto& given : _Builders.at(_Asset->Path).UniqueTexts()) {
+            const UniqueKey key{given.Field->UniqueAmong, given.Field->Name, given.Text};
+            if (const auto [first, isNew] = _UniqueTextOwners.try_emplace(key, _Asset); !isNew) {
+                throw FormatError(
+                    Format("{0}: \"{1}\" is also that of {2}", given.Place, given.Text, first->second->Origin));
+            }
+        }
+    }
 
     /// What the assets make of their descriptions, such as sounds, goes into the bundle in their place.
     void PackAssets() {
@@ -175,6 +187,10 @@ private:
     std::map<std::string, std::string> _Mistakes;
     std::map<std::string, BundleFile> _Bundles;
     BundleDependencies _Dependencies;
+
+    /// The class among whose assets a field's text is unique, the field's name and the text.
+    using UniqueKey = std::tuple<const TypeInfo*, std::string_view, std::string>;
+    std::map<UniqueKey, const SourceAsset*> _UniqueTextOwners;
 
     /// The asset being checked, and its bundle.
     const SourceAsset* _Asset = nullptr;
