@@ -99,6 +99,13 @@ protected:
         return ids;
     }
 
+    /// The user whom a sign-in with that identity of the platform reaches, which makes the user the first time.
+    std::string UserOfPlatformIdentity(const std::string& id) const {
+        const auto login = Send({}, EHttpMethod::Post, "/auth/googlePlay?token=" + id + "&clientId=c");
+        const std::string token = BearerTokenOf(*login);
+        return token.substr(0, token.find('.'));
+    }
+
     std::string IslandOf(const Account& account) const {
         return Ask(account, EHttpMethod::Get, "/islands/my").At("islandId").AsString();
     }
@@ -159,6 +166,10 @@ TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeA
     Ask(Bob, EHttpMethod::Post, "/playerProfiles/inviteFriendsToIsland",
         Json::Object({{"friendIds", Json::Array({Ann.Id})}}));
 
+    const std::string platformUser = UserOfPlatformIdentity("ann-on-the-platform");
+    EXPECT_EQ(UserOfPlatformIdentity("ann-on-the-platform"), platformUser);
+    EXPECT_NE(UserOfPlatformIdentity("bob-on-the-platform"), platformUser);
+
     // A document that this server cannot read is found by nothing, and hides nobody else.
     Game->EditState([&](Json& state) { state["world"]["players"][Fay.Id].Set("friends", 5); });
 
@@ -194,6 +205,7 @@ TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeA
     MakeBooksOfTheFirstVersion();
     Restart();
     EXPECT_EQ(Lists(), lists) << "the books of the first version are upgraded";
+    EXPECT_EQ(UserOfPlatformIdentity("ann-on-the-platform"), platformUser);
     Ask(Ann, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Cid.Id);
     EXPECT_EQ(Listed(Cid, "/playerProfiles/retrieveFriendInvites"), std::vector<std::string>{Ann.Id});
     Name(Cid, "ann lee");
