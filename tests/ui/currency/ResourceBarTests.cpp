@@ -94,7 +94,7 @@ TEST_F(ResourceBarTest, AFrozenAmountStaysUntilItsCurrencyIsReleased) {
     Spawner(Resources::AllCurrency)->Show();
     Step();
     EXPECT_EQ(Shown()["Gems"], 70);
-    EXPECT_EQ(Shown()["Cash"], 500);
+    EXPECT_EQ(Shown()["Coins"], 500);
 
     ResourceBar::UnlockItemRefresh(Gems->Config());
     EXPECT_FALSE(ResourceBar::GetLockedItemAmount(Gems->Config().Get(), frozen));
@@ -106,7 +106,7 @@ TEST_F(ResourceBarTest, AFrozenAmountStaysUntilItsCurrencyIsReleased) {
     ResourceBar::LockItemRefresh(Coins->Config(), 100);
     ResourceBar::UnlockAllItemRefresh();
     EXPECT_EQ(Shown()["Gems"], 20);
-    EXPECT_EQ(Shown()["Cash"], 500);
+    EXPECT_EQ(Shown()["Coins"], 500);
     ResourceBar::LockItemRefresh(Gems->Config(), 50);
     ResourceBar::GetLockedItemAmount(Gems->Config().Get(), frozen);
     EXPECT_EQ(frozen, 0);
@@ -118,7 +118,7 @@ TEST_F(ResourceBarTest, TheSpawnerMovesTheOneBarOntoItsCanvasWithItsRows) {
     Step();
     ASSERT_TRUE(Bar->GetSceneObject().ActiveInHierarchy());
     EXPECT_EQ(Bar->GetCanvas()->SortingOrder(), 1040);
-    EXPECT_EQ(Shown(), (std::map<std::string, int>{{"Cash", 500}, {"Gems", 120}, {"Metal", 250}}));
+    EXPECT_EQ(Shown(), (std::map<std::string, int>{{"Coins", 500}, {"Gems", 120}, {"Metal", 250}}));
     EXPECT_TRUE(Bar->ResourcesList->GetSceneObject().ActiveSelf());
 
     Spawner(Resources::AllCurrency, 1050)->Show();
@@ -164,16 +164,16 @@ TEST_F(ResourceBarTest, SpendingPlaysTheEffectOnceAfterTheDelayedRefresh) {
     Spawner(Resources::AllCurrency)->Show();
     Bar->SetGlobalHidden(false);
     Step();
-    ASSERT_FALSE(Row("Cash")->IsSpendEffectPlaying());
+    ASSERT_FALSE(Row("Coins")->IsSpendEffectPlaying());
 
     Coins->SetAmount(490);
     Signal<>::Fire(PlayerStateChangedEvent{});
     Signal<>::Fire(PlayerStateChangedEvent{});
     StepSeconds(0.3f);
-    EXPECT_EQ(Shown()["Cash"], 500) << "the refresh waits half a second";
+    EXPECT_EQ(Shown()["Coins"], 500) << "the refresh waits half a second";
     StepSeconds(0.3f);
-    EXPECT_EQ(Shown()["Cash"], 490);
-    EXPECT_TRUE(Row("Cash")->IsSpendEffectPlaying());
+    EXPECT_EQ(Shown()["Coins"], 490);
+    EXPECT_TRUE(Row("Coins")->IsSpendEffectPlaying());
     EXPECT_FALSE(Row("Gems")->IsSpendEffectPlaying());
     EXPECT_FALSE(Bar->IsRefreshing());
     int seen = 0;
@@ -199,12 +199,12 @@ TEST_F(ResourceBarTest, AHiddenBarIsTransparentAndWaitsWithItsRefresh) {
     Coins->SetAmount(400);
     Signal<>::Fire(PlayerStateChangedEvent{});
     StepSeconds(2);
-    EXPECT_EQ(Shown()["Cash"], 500);
+    EXPECT_EQ(Shown()["Coins"], 500);
     EXPECT_TRUE(Bar->IsRefreshing());
     Bar->SetGlobalHidden(false);
     EXPECT_TRUE(Bar->IsActive());
     StepSeconds(0.2f);
-    EXPECT_EQ(Shown()["Cash"], 400);
+    EXPECT_EQ(Shown()["Coins"], 400);
 }
 
 } // namespace

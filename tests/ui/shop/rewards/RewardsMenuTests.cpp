@@ -57,9 +57,9 @@ TEST_F(RewardsMenuTest, APurchaseShowsItsFirstRewardAsThePurchaseAndTheRestByTyp
     EXPECT_EQ(Info(), "+1,200 Gems!");
     Tap();
     EXPECT_EQ(Menu->GetState(), State::LootRewardScreen);
-    EXPECT_EQ(Info(), "+1 Cash!") << "a loot page always prints the amount";
+    EXPECT_EQ(Info(), "+1 Coins!") << "a loot page always prints the amount";
     Tap();
-    EXPECT_EQ(Info(), "+2,500 Cash!");
+    EXPECT_EQ(Info(), "+2,500 Coins!");
     Tap();
     EXPECT_EQ(Menu->GetState(), State::Closing);
     EXPECT_FALSE(Menu->ShowingOrShown());
@@ -67,7 +67,7 @@ TEST_F(RewardsMenuTest, APurchaseShowsItsFirstRewardAsThePurchaseAndTheRestByTyp
     RewardsModel single({Reward("Coins", 1)}, {});
     single.IsPurchased = true;
     Open(single);
-    EXPECT_EQ(Info(), "Cash") << "an amount of 1 prints the name only";
+    EXPECT_EQ(Info(), "Coins") << "an amount of 1 prints the name only";
 }
 
 TEST_F(RewardsMenuTest, AModelWithNothingToListClosesAndAClosingActionRunsInsteadOfClosing) {
@@ -93,7 +93,7 @@ TEST_F(RewardsMenuTest, BoxCurrenciesPopOutOfOneCrateAndALaterRunOpensAnother) {
     EXPECT_EQ(Menu->BoxState(), Box::None);
     Tap(3);
     EXPECT_EQ(Menu->BoxState(), Box::Opened);
-    EXPECT_EQ(Info(), "+50 Cash!");
+    EXPECT_EQ(Info(), "+50 Coins!");
 
     Tap(0);
     EXPECT_TRUE(Menu->Data().Collecting);

@@ -1,7 +1,9 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "engine/device/StoreService.h"
+#include "engine/rendering/Texture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
@@ -14,6 +16,7 @@
 #include "metagame/shop/ShopItem.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
+#include "support/TestScreen.h"
 #include "ui/campbuilding/BuilderElement.h"
 #include "ui/currency/ResourceBar.h"
 #include "ui/menus/LocalizeTextHelper.h"
@@ -190,6 +193,55 @@ TEST_F(ShopUiTest, TappingATilesPriceAndThenBuyInTheConfirmationPaysAndShowsTheR
     EXPECT_EQ(Coins(), coins + 1000);
     ASSERT_TRUE(IsShown<RewardsMenu>());
     EXPECT_EQ(RewardsMenu::Instance()->GetState(), RewardsMenu::UIStates::PurchasedScreen);
+}
+
+// The daily gift in German and the bag of coins in English: each pop-up draws the coins into its picture and names
+// them as the shop does.
+TEST_F(ShopUiTest, ThePopUpOfABoughtCurrencyShowsItsModelAndItsNameInEitherLanguage) {
+    TestScreen screen;
+    Open(ShopUiModel(ShopCategory::ItemOffers));
+    const Ref<RewardsMenu> menu = RewardsMenu::Instance();
+    struct Purchase {
+        LanguageCode Language;
+        std::string ProductId;
+        std::string Reads;
+    };
+    for (const Purchase& purchase : {Purchase{LanguageCode::DE, "daily_gift", "+100 Münzen!"},
+                                     Purchase{LanguageCode::EN, "coins_bag", "+1,000 Coins!"}}) {
+        LocalizeTextHelper::OverrrideLanguageCode(purchase.Language);
+        Step();
+        Tile(purchase.ProductId)->OnPurchaseItem();
+        StepSeconds(1);
+        if (IsShown<PurchaseConfirmationPopUp>()) {
+            PurchaseConfirmationPopUp::Instance()->OnOKClicked();
+        }
+        Settle();
+        ASSERT_TRUE(IsShown<RewardsMenu>()) << purchase.ProductId;
+        EXPECT_EQ(menu->GetState(), RewardsMenu::UIStates::PurchasedScreen);
+        EXPECT_EQ(Find(*menu, "Panel/Info").GetComponent<TextLabel>()->Text(), purchase.Reads);
+        ASSERT_TRUE(StepUntil([&] {
+            const Shared<MenuCharacter::LoadArgs> model = menu->Data().DeafultLoadingArgs;
+            return model && model->IsCompleted();
+        })) << "the coins' model is loaded for the picture";
+        const Ref<RenderTexture> picture = menu->R2TPolaroidRawImage->GetTexture().As<RenderTexture>();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->Shows(menu->Data().DeafultLoadingArgs->Internal.Obj->GetSceneObject()));
+        // Once the photo's flash has passed, the coins shine in their own gold, untinted by the photo's dark.
+        StepSeconds(1);
+        const Host::Picture shot = screen.Capture();
+        const Rect photo = RectUtility::ScreenRect(*menu->R2TPolaroidRawImage->GetComponent<RectTransform>());
+        int gold = 0;
+        for (int y = static_cast<int>(photo.YMin()); y < static_cast<int>(photo.YMax()); ++y) {
+            for (int x = static_cast<int>(photo.XMin()); x < static_cast<int>(photo.XMax()); ++x) {
+                const Color pixel(shot.At(x, y));
+                gold += pixel.r > 0.6f && pixel.g > 0.4f && pixel.b < 0.4f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(static_cast<float>(gold) / (photo.width * photo.height), 0.05f) << purchase.ProductId;
+        shot.SavePng("purchase-" + purchase.ProductId + ".png");
+        RewardsMenu::CloseMenu();
+        StepSeconds(2);
+    }
 }
 
 TEST_F(ShopUiTest, MissingCoinsAreOfferedForGemsAndMissingGemsLeadToThePackOrTheInAppTab) {
