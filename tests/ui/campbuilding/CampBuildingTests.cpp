@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
+#include "framework/util/TextUtils.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableManager.h"
 #include "game/building/BuildableObject.h"
@@ -18,7 +19,9 @@
 #include "metagame/shop/IapController.h"
 #include "network/json/GameJson.h"
 #include "support/ActionLevelTest.h"
+#include "support/MenuParts.h"
 #include "support/TestFinger.h"
+#include "support/TestScreen.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialCutsceneMode.h"
@@ -30,6 +33,7 @@
 #include "ui/campbuilding/BuyBuilderMenu.h"
 #include "ui/campbuilding/InstantBuyMenu.h"
 #include "ui/campbuilding/SellTrapMenu.h"
+#include "ui/campbuilding/StopUpgradeDialog.h"
 #include "ui/campbuilding/TrapEditOverheadUI.h"
 #include "ui/campbuilding/TrapInfoAndBoostPanel.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
@@ -41,6 +45,7 @@
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/menus/UIButton.h"
 #include "ui/shop/offers/SpendGemsPopup.h"
+#include "ui/shop/rewards/RewardListElement.h"
 #include "ui/shop/store/ShopUi.h"
 #include "ui/system/DefaultTooltip.h"
 #include "ui/system/IntroTrapZombieScreen.h"
@@ -482,6 +487,55 @@ TEST_F(CampBuildingTest, TheOverheadSellButtonLooksBusyWhileTheTrapsSaleRuns) {
     ResumeStalled();
     Settle();
     EXPECT_FALSE(sell->IsBusy());
+}
+
+// What a sale or a stopped upgrade gives back is exactly that: its amount stands alone, without a plus.
+TEST_F(CampBuildingTest, TheSaleAndTheStoppedUpgradeShowTheirRefundAsItsAmountAlone) {
+    Open();
+    const auto select = [this](const std::string& id) {
+        for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
+            if (built->GameItem() && built->GameItem()->ItemId().Id == id) {
+                Editor->EditObject(built->GetComponent<Blocker>());
+            }
+        }
+        ASSERT_TRUE(StepUntil([&] { return Editor->TrapOverheadUI->ShownItem() == Placed(id); }));
+    };
+    const auto refund = [](const Component& dialog) {
+        std::vector<std::vector<std::string>> rows;
+        for (const Ref<RewardListElement>& row :
+             MenuParts::Find(dialog, "Window/Content/Refund").GetComponentsInChildren<RewardListElement>()) {
+            rows.push_back(MenuParts::Texts(*row));
+        }
+        return rows;
+    };
+
+    Stand("placed", Cell(7, 6));
+    Step(2);
+    select("placed");
+    Editor->TrapOverheadUI->SellButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    StepSeconds(0.5f);
+    SaveScreenshot("sell-refund.png");
+    std::vector<GameItemReward> sale;
+    Placed("placed")->GetSellValue(Profile(), sale);
+    ASSERT_THAT(sale, SizeIs(1));
+    EXPECT_EQ(refund(*SellTrapMenu::Instance()),
+              (std::vector<std::vector<std::string>>{{Utils::ToSeparatedString(sale[0].Amount)}}));
+    SellTrapMenu::CloseMenu();
+    ASSERT_TRUE(StepUntil([] { return !SellTrapMenu::Instance()->ShowingOrShown(); }));
+
+    Stand("boosted", Cell(7, 6), /*upgrading=*/true);
+    Step(2);
+    select("boosted");
+    Editor->TrapOverheadUI->DeclineButtonPressed();
+    ASSERT_TRUE(StepUntil([] { return StopUpgradeDialog::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    StepSeconds(0.5f);
+    SaveScreenshot("stop-upgrade-refund.png");
+    const std::vector<std::vector<std::string>> rows = refund(*StopUpgradeDialog::Instance());
+    ASSERT_FALSE(rows.empty()) << "the boost's cost comes back";
+    for (const std::vector<std::string>& row : rows) {
+        EXPECT_THAT(row, SizeIs(1)) << "only the amount: " << testing::PrintToString(row);
+    }
 }
 
 TEST_F(CampBuildingTest, InTheFightOnlyAnUpgradingTrapKeepsItsBarAndItGoesOnCountingDown) {

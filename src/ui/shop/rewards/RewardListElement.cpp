@@ -72,8 +72,9 @@ void RewardListElement::SetModel(const Model& model) {
 
 void RewardListElement::ShowAmounts() const {
     const Ref<GlobalUIConfig> colors = GlobalUIConfig::Instance();
+    // The plus joins the bonus to the amount, so that an amount without a bonus stands alone: "60 + 15", "40".
     const bool hasBonus = _Model.BonusRewardAmount > 0;
-    _BonusItemAmount->SetText(hasBonus ? "+" + Utils::ToSeparatedString(_Model.BonusRewardAmount) : "");
+    _BonusItemAmount->SetText(hasBonus ? Utils::ToSeparatedString(_Model.BonusRewardAmount) : "");
     _BonusItemAmount->SetColor(colors->UpgradedLevelTextColor);
     SetActive(_BonusItemAmount->GetSceneObject(), hasBonus);
 
@@ -85,7 +86,7 @@ void RewardListElement::ShowAmounts() const {
     const Color color = _Model.IsAchievable ? Color::White : colors->NoGachaRewardsTextColor;
     ItemAmount->SetColor(color);
     PlusIcon->SetColor(color);
-    SetActive(PlusIcon->GetSceneObject(), !hasMaximum);
+    SetActive(PlusIcon->GetSceneObject(), hasBonus);
 }
 
 void RewardListElement::CalculateSize() const {

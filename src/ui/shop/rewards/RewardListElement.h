@@ -16,7 +16,7 @@ class UIButtonBase;
 
 /// One reward as a row shows it.
 struct RewardListModel {
-    /// As `MaxAmount`: the amount is the least that is given, and gets a plus.
+    /// As `MaxAmount`: the amount alone, without a range.
     static constexpr int NoMaximum = -1;
 
     Ref<Engine::Sprite> Sprite{};
@@ -41,8 +41,8 @@ struct RewardListModel {
                                 bool isAchievable = true, int bonusRewardAmount = 0);
 };
 
-/// The small reward row of many lists: an icon, an amount or a range, a bonus and a tooltip. It is as wide as its
-/// parts.
+/// The small reward row of many lists: an icon, an amount or a range, a plus and a bonus when there is one, and a
+/// tooltip. It is as wide as its parts.
 class RewardListElement final : public UIListElement<RewardListModel> {
     REFLECTED(RewardListElement, UIListElement<RewardListModel>);
 
