@@ -30,6 +30,13 @@ inline constexpr int Animators = 0;
 /// Tweens come after the animators, so that a tweened transform has the last word over a pose.
 inline constexpr int Tweens = 10;
 
+// Services of the layout phase.
+
+/// The game's canvas presets follow the screen across 16:9 before the canvases fit themselves to it.
+inline constexpr int CanvasPresets = -10;
+/// The canvases fit the screen and lay themselves out.
+inline constexpr int Canvases = 0;
+
 // Class orders, for the hooks of the components.
 
 /// Colliders and bodies are enabled before the game's components that are activated with them and cast against them.

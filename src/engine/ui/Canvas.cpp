@@ -5,6 +5,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ void PrepareForDrawing() {
     Layout::RebuildDirty();
 }
 
-const FrameService canvasStep("Canvases", EFramePhase::Layout, 0, &PrepareForDrawing);
+const FrameService canvasStep("Canvases", EFramePhase::Layout, FrameOrder::Canvases, &PrepareForDrawing);
 
 /// The height of what a camera sees at a distance, in world units.
 float ViewHeight(const Camera& camera, float distance) {

@@ -2,6 +2,8 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/FrameOrder.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/ResetStatics.h"
 #include "game/EngineLayers.h"
@@ -19,8 +21,12 @@ constexpr float UiCameraFieldOfView = 30.0f;
 constexpr LayerMask UiCameraLayers =
     LayerMask::Of(EngineLayers::UI, EngineLayers::UINonBlockInput, EngineLayers::Render2TextureLayer);
 
+bool IsScreenWide() {
+    return Screen::Size().x / Screen::Size().y > ReferenceAspect;
+}
+
 CanvasScaler::Settings ScalingOf(ESettings preset) {
-    const bool isWide = Screen::Size().x / Screen::Size().y > ReferenceAspect;
+    const bool isWide = IsScreenWide();
     const bool matchesHeight = preset == ESettings::StandardReverse ? !isWide : isWide;
     return {
         .ScaleMode = EScaleMode::ScaleWithScreenSize,
@@ -30,6 +36,27 @@ CanvasScaler::Settings ScalingOf(ESettings preset) {
         .Match = matchesHeight ? 1.0f : 0.0f,
     };
 }
+
+/// The side of 16:9 that the screen was on in the last frame; none before the first.
+std::optional<bool> ScreenWasWide;
+
+/// A window that is resized across 16:9 leaves the canvases that are shown matched to the side that it was on, cropped
+/// or shrunk against what the preset asks: they match again.
+void FollowTheScreenAcross16To9() {
+    const bool isWide = IsScreenWide();
+    if (std::exchange(ScreenWasWide, isWide).value_or(isWide) == isWide) {
+        return;
+    }
+    for (Canvas* const canvas : Canvas::All()) {
+        if (const Ref<StandardCanvasSettings> preset = canvas->GetComponent<StandardCanvasSettings>();
+            preset && preset->Enabled()) {
+            preset->ApplyScaling();
+        }
+    }
+}
+
+const FrameService followTheScreen("CanvasPresets", EFramePhase::Layout, FrameOrder::CanvasPresets,
+                                   &FollowTheScreenAcross16To9);
 
 } // namespace
 
@@ -72,7 +99,13 @@ void StandardCanvasSettings::SetValues(bool validate) {
     const Ref<GraphicRaycaster> raycaster = GetComponent<GraphicRaycaster>();
     raycaster->SetEnabled(Settings != ESettings::StandardNonInteractive);
     raycaster->IgnoreReversedGraphics = true;
-    GetComponent<CanvasScaler>()->SetSettings(ScalingOf(Settings));
+    ApplyScaling();
+}
+
+void StandardCanvasSettings::ApplyScaling() {
+    if (EnumTableOf<ESettings>().IsDefined(ToInt(Settings))) {
+        GetComponent<CanvasScaler>()->SetSettings(ScalingOf(Settings));
+    }
 }
 
 void StandardCanvasSettings::ConfigureCanvas(Canvas& canvas, bool canSetCamera) const {

@@ -9,7 +9,8 @@ class Canvas;
 
 namespace Vantreel {
 
-/// Sets the canvas on its object up for the shared UI camera, by one of a few presets, whenever it is enabled.
+/// Sets the canvas on its object up for the shared UI camera, by one of a few presets, whenever it is enabled; its
+/// scaling follows the screen when that turns from one side of 16:9 to the other.
 class StandardCanvasSettings final : public UIBase {
     REFLECTED(StandardCanvasSettings, UIBase);
 
@@ -30,6 +31,8 @@ public:
     /// To only `validate` leaves the canvas without a camera.
     void SetValues(bool validate);
     void ConfigureCanvas(Canvas& canvas, bool canSetCamera) const;
+    /// The preset's scaling for the screen as it is now.
+    void ApplyScaling();
 
 private:
     void WhenEnabled() override;

@@ -1,24 +1,60 @@
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectUtility.h"
 #include "support/LoadoutTest.h"
 #include "support/MenuParts.h"
 #include "support/TestScreen.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/currency/ResourceBar.h"
+#include "ui/loadout/CarouselItemLoaderR2T.h"
+#include "ui/loadout/GameItems3DCarouselView.h"
 
 namespace Vantreel {
 namespace {
 
 /// The loadout over the build phase that leads to it.
-class LoadoutLayout : public LoadoutTest {};
+class LoadoutLayout : public LoadoutTest {
+protected:
+    void OpenOverTheBuildPhase() {
+        OpenLevel();
+        ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->ShowingOrShown(); }));
+        // The bar comes a moment after the HUD.
+        StepSeconds(1);
+        GS_TrapPlacing::Instance()->SwitchToActionPhase();
+        ASSERT_TRUE(StepUntil([] { return Loadout()->Visibility() == EMenuVisibility::Shown; }));
+        StepSeconds(1);
+    }
+
+    /// Where the hero in the middle of the carousel is drawn, from its feet to its hat.
+    static Rect DrawnHero() {
+        const Ref<GameItems3DCarouselView> carousel =
+            MenuParts::Find(*Loadout(), "Carousel").GetComponent<GameItems3DCarouselView>();
+        const Shared<MenuCharacter::LoadArgs> hero = carousel->Loaders.at(2)->CurrLoadingArgs;
+        EXPECT_TRUE(hero && hero->Internal.Obj) << "the hero stands on the carousel";
+        if (!hero || !hero->Internal.Obj) {
+            return {};
+        }
+        const Ref<Camera> camera = Loadout()->GetComponent<Canvas>()->EventCamera();
+        Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Vector2 high = -low;
+        for (const Ref<Renderer>& part : hero->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
+            const Bounds box = part->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                    corner & 4 ? box.Max().z : box.Min().z};
+                const Vector2 seen = camera->WorldToScreenPoint(point).XY();
+                low = Vector2::Min(low, seen);
+                high = Vector2::Max(high, seen);
+            }
+        }
+        return {low, high - low};
+    }
+};
 
 TEST_F(LoadoutLayout, TheHerosTitleAndThePowerStandClearOfTheResourceBarThatTheBuildPhaseLeftOpen) {
-    OpenLevel();
-    ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->ShowingOrShown(); }));
-    // The bar comes a moment after the HUD.
-    StepSeconds(1);
-    GS_TrapPlacing::Instance()->SwitchToActionPhase();
-    ASSERT_TRUE(StepUntil([] { return Loadout()->Visibility() == EMenuVisibility::Shown; }));
-    StepSeconds(1);
+    OpenOverTheBuildPhase();
     SaveScreenshot("loadout.png");
 
     std::vector<Rect> rows;
@@ -38,6 +74,24 @@ TEST_F(LoadoutLayout, TheHerosTitleAndThePowerStandClearOfTheResourceBarThatTheB
     const Rect power = RectUtility::ScreenRect(*MenuParts::Find(*Loadout(), "Power").GetComponent<RectTransform>());
     for (const Rect& row : rows) {
         EXPECT_FALSE(power.Overlaps(row)) << "the power panel " << power.ToString() << " under " << row.ToString();
+    }
+}
+
+// The hero stands on the carousel at a size that follows the screen's height, and the title over it stands at the
+// top of a canvas that keeps all of 1920 x 1080: on a phone's wide screen, a tablet's narrow one, and a window that
+// is resized across 16:9 while the loadout shows.
+TEST_F(LoadoutLayout, TheHerosNameAndLevelStandClearOverTheHeroOnEveryScreen) {
+    OpenOverTheBuildPhase();
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{1280, 800}, {2400, 1080}, {3000, 1000}, {1024, 768}, {1280, 400}}) {
+        Screen::SetResolution(width, height);
+        StepSeconds(0.5f);
+        const Rect hero = DrawnHero();
+        for (const char* const line : {"Hero/Name", "Hero/LevelAndRarity"}) {
+            const Rect title = MenuParts::DrawnText(MenuParts::Find(*Loadout(), line));
+            EXPECT_GT(title.YMin(), hero.YMax()) << width << "x" << height << " " << line << " " << title.ToString()
+                                                 << " over the hero " << hero.ToString();
+        }
     }
 }
 
