@@ -108,5 +108,30 @@ TEST_F(PaymentTest, ANegativeNumberOfCardsForAnUpgradeIsRefusedAndChangesNothing
     EXPECT_EQ(upgrade()->Response()->StatusCode, 200);
 }
 
+// Luring buys with gems what the fight's requirements lack, and claims the horde; the start spends them.
+TEST_F(PaymentTest, ANegativeRequirementOfAFightIsRefusedAtTheLureAndChangesNothing) {
+    Game.EditDesign([](Json& design) {
+        design["toggles"].Set("featureToggleSkipTutorial", true);
+        const Json coins = design.At("metaGame").At("currencies").At("coins");
+        for (auto& [guid, mission] : design["missions"].Members()) {
+            mission.Set("requirements", Json::Array({Json::Object({{"itemConfigId", coins}, {"amount", -25}})}));
+        }
+    });
+    StartAndLogIn();
+    const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+    const Json island = Island();
+    const std::string fight = "/islands/" + island.At("islandId").AsString() + "/attackHorde/" +
+                              island.At("hordes").At(0).At("objectId").AsString() + "/";
+
+    for (const char* const step : {"lure/v2", "start"}) {
+        const Shared<HttpRequest> refused =
+            Send(EHttpMethod::Post, fight + step, Json::Object({{"maxPremiumCurrencyForMissingResources", 1000}}));
+        EXPECT_EQ(refused->Response()->StatusCode, 400) << step;
+        EXPECT_EQ(Json::Parse(refused->Response()->Body).Get("errorCode").ToString(), "2001") << step;
+    }
+    EXPECT_EQ(Ask(EHttpMethod::Get, "/playerProfiles/my").ToString(), profile.ToString());
+    EXPECT_EQ(Island().ToString(), island.ToString());
+}
+
 } // namespace
 } // namespace Server

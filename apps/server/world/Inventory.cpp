@@ -113,6 +113,8 @@ Price Inventory::PriceUnder(const Json& terms, int level, int boostLevel, bool i
 }
 
 void Inventory::TopUp(const Price& price, int gemBudget, ECode whenShort) {
+    // Taking a negative amount would pay the buyer, whatever the design data says.
+    Require(std::ranges::none_of(price, [](const auto& entry) { return entry.second < 0; }), ECode::AmountLessThanZero);
     int gems = 0;
     for (const auto& [configId, amount] : price) {
         if (const int missing = amount - Amount(configId); missing > 0) {
@@ -128,8 +130,6 @@ void Inventory::TopUp(const Price& price, int gemBudget, ECode whenShort) {
 }
 
 void Inventory::Pay(const Price& price, int gemBudget, ECode whenShort) {
-    // Taking a negative amount would pay the buyer, whatever the design data says.
-    Require(std::ranges::none_of(price, [](const auto& entry) { return entry.second < 0; }), ECode::AmountLessThanZero);
     TopUp(price, gemBudget, whenShort);
     for (const auto& [configId, amount] : price) {
         Add(configId, -amount);

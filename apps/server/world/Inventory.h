@@ -35,9 +35,10 @@ public:
     Price PriceOf(const Json& requirements, int level = 1, int boostLevel = 0) const;
     /// The same for the terms of buying or upgrading: their conditions, and their ordinary or their instant price.
     Price PriceUnder(const Json& terms, int level, int boostLevel = 0, bool isInstant = false) const;
-    /// Buys what is missing of a price with at most `gemBudget` gems, or else refuses.
+    /// Buys what is missing of a price with at most `gemBudget` gems, or else refuses; refuses a price with a negative
+    /// amount too.
     void TopUp(const Price& price, int gemBudget, ECode whenShort = ECode::NotEnoughResources);
-    /// Refuses a price with a negative amount.
+    /// Takes a price, having bought what is missing of it as `TopUp` does.
     void Pay(const Price& price, int gemBudget = 0, ECode whenShort = ECode::NotEnoughResources);
     void PayGems(int gems, ECode whenShort = ECode::NotEnoughGems);
     /// Takes cards of an item; refuses a negative number of them too.
