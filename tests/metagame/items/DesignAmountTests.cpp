@@ -41,6 +41,8 @@ TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamin
          R"("DailyPurchaseLimit": -1)", "Daily_Gift.asset: DailyPurchaseLimit: -1 is negative"},
         {"Assets/GameDesign/ShopItems/Bundles.assets.json", R"("Amount": 2000)", R"("Amount": -2000)",
          "RewardItems[0].Amount: -2000 is negative"},
+        {"Assets/GameDesign/ShopItems/Bundles.assets.json", "\"PurchaseLimit\": 1,\n    \"DiscountInPercent\"",
+         "\"PurchaseLimit\": -1,\n    \"DiscountInPercent\"", "Offer_Starter.asset: PurchaseLimit: -1 is negative"},
         {"Assets/GameDesign/Monetization_Config.asset.json", R"("GemCostPerUnit": 0.25)", R"("GemCostPerUnit": -0.25)",
          "[1].GemCostPerUnit: -0.25 is negative"},
         {"Assets/GameDesign/GameItems/Boxes/IslandBox.asset.json", R"("PriceInGems": 150)", R"("PriceInGems": -150)",
