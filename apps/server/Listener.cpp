@@ -26,12 +26,12 @@ private:
 };
 
 /// None for a request with a line break in a header.
-std::optional<Request> Convert(const httplib::Request& incoming) try {
+std::optional<Request> Convert(const httplib::Request& incoming, std::string body) try {
     Request request{incoming.method,
                     incoming.target.substr(0, incoming.target.find('?')),
                     {incoming.params.begin(), incoming.params.end()},
                     {},
-                    incoming.body};
+                    std::move(body)};
     for (const auto& [name, value] : incoming.headers) {
         request.Headers.Add(name, value);
     }
@@ -72,15 +72,44 @@ void Deliver(Delivery delivery, httplib::Response& outgoing) {
 
 Listener::Listener(int port, Handler handler, std::function<std::string()> date)
     : _Server(std::make_unique<httplib::Server>()), _Port(port) {
-    const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, httplib::Response& outgoing) {
-        if (const auto request = Convert(incoming)) {
+    const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, std::string body,
+                                                      httplib::Response& outgoing) {
+        if (const auto request = Convert(incoming, std::move(body))) {
             Deliver(handler(*request, incoming.remote_port), outgoing);
         } else {
             outgoing.status = HttpStatus::BadRequest;
         }
     };
+    const auto serveAsRead = [serve](const httplib::Request& incoming, httplib::Response& outgoing) {
+        serve(incoming, incoming.body, outgoing);
+    };
+    // The library bounds a body by its length only when the request gives one, so the body is read here: a body in
+    // chunks, or one whose decoding grows it, stops being read at the bound as well.
+    const auto serveWithBody = [serve](const httplib::Request& incoming, httplib::Response& outgoing,
+                                       const httplib::ContentReader& read) {
+        std::string body;
+        bool isTooLarge = false;
+        const bool isWhole = read([&](const char* data, std::size_t size) {
+            isTooLarge = size > MaxBodyBytes - body.size();
+            if (!isTooLarge) {
+                body.append(data, size);
+            }
+            return !isTooLarge;
+        });
+        if (isTooLarge) {
+            outgoing.status = HttpStatus::RequestEntityTooLarge;
+        } else if (!isWhole) {
+            // The library has set the status of what it refused, a length above the bound among them.
+            outgoing.status = outgoing.status > 0 ? outgoing.status : HttpStatus::BadRequest;
+        } else {
+            serve(incoming, std::move(body), outgoing);
+        }
+    };
     const std::string any = R"([\s\S]*)";
-    _Server->Get(any, serve).Put(any, serve).Post(any, serve).Patch(any, serve).Delete(any, serve);
+    _Server->Put(any, serveWithBody).Post(any, serveWithBody).Patch(any, serveWithBody).Delete(any, serveWithBody);
+    // For the requests that the library expects no body of.
+    _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead).Patch(any, serveAsRead);
+    _Server->Delete(any, serveAsRead);
     _Server->set_post_routing_handler([date = std::move(date)](const httplib::Request&, httplib::Response& outgoing) {
         outgoing.set_header("Date", date());
     });

@@ -4,6 +4,12 @@
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 
+#include <arpa/inet.h>
+#include <charconv>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Server {
 namespace {
 
@@ -298,6 +304,103 @@ TEST_F(LocalServerTest, RefusesTelemetryBeyondItsBoundsWholeAndKeepsABoundedNumb
     EXPECT_LE(keptBytes, MaxKeptTelemetryBytes);
     EXPECT_GT(keptBytes + largeBytes, MaxKeptTelemetryBytes) << "as many of the latest as fit";
     EXPECT_EQ(kept.Items().back(), large(Sent - 1)) << "the newest stays";
+}
+
+/// The most that the server reads of a request's body.
+constexpr std::size_t MaxBodyBytes = 8 << 20;
+
+/// Writes the bytes of a request to the server on `port` for as long as it reads them, and gives the code of its
+/// answer, or 0 when none came.
+int StatusOfRawRequest(int port, const std::string& request) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        close(connection);
+        return 0;
+    }
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t written = send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (written <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(written);
+    }
+    std::string answer;
+    std::array<char, 4096> buffer{};
+    for (ssize_t read = 0; (read = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
+        answer.append(buffer.data(), static_cast<std::size_t>(read));
+    }
+    close(connection);
+    const std::string_view prefix = "HTTP/1.1 ";
+    return answer.starts_with(prefix) ? std::stoi(answer.substr(prefix.size(), 3)) : 0;
+}
+
+/// The gzip stream of `size` spaces, without its end: one space and then copies of 258 bytes each, in the fixed codes
+/// of deflate.
+std::string GzipOfSpacesCutShort(std::size_t size) {
+    std::string stream{'\x1f', '\x8b', 8, 0, 0, 0, 0, 0, 0, '\xff'};
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](std::uint32_t bits, int count) {
+        pending |= bits << pendingBits;
+        for (pendingBits += count; pendingBits >= 8; pendingBits -= 8, pending >>= 8) {
+            stream.push_back(static_cast<char>(pending & 0xFF));
+        }
+    };
+    // Codes go out from their highest bit.
+    const auto putCode = [&](std::uint32_t code, int count) {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            put((code >> bit) & 1, 1);
+        }
+    };
+    put(1, 1); // the last block,
+    put(1, 2); // of fixed codes
+    putCode(0x30 + ' ', 8);
+    for (std::size_t made = 1; made < size; made += 258) {
+        putCode(0xC5, 8); // length 258
+        putCode(0, 5);    // distance 1
+    }
+    return stream;
+}
+
+TEST_F(LocalServerTest, StopsReadingABodyAtItsBoundHoweverItIsSent) {
+    const int port = Uri(Game->Url()).Port();
+    const std::string head = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const auto chunked = [](const std::string& body) {
+        std::string chunks;
+        for (std::size_t start = 0; start < body.size(); start += 64 << 10) {
+            const std::string chunk = body.substr(start, 64 << 10);
+            std::array<char, 16> size{};
+            const auto end = std::to_chars(size.data(), size.data() + size.size(), chunk.size(), 16).ptr;
+            chunks += std::string(size.data(), end) + "\r\n" + chunk + "\r\n";
+        }
+        return chunks;
+    };
+    const std::string beyond(MaxBodyBytes + (1 << 20), ' ');
+    const std::string compressed = GzipOfSpacesCutShort(beyond.size());
+    ASSERT_LT(compressed.size(), MaxBodyBytes / 64);
+
+    // The end of each body is held back, so that only a server that stops reading at the bound answers.
+    EXPECT_EQ(StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(beyond)), 413)
+        << "a body in chunks";
+    EXPECT_EQ(StatusOfRawRequest(port, head + "Content-Encoding: gzip\r\nContent-Length: " +
+                                           std::to_string(compressed.size() + 1) + "\r\n\r\n" + compressed),
+              413)
+        << "a small body that grows beyond the bound as it is decoded";
+    EXPECT_EQ(StatusOfRawRequest(port, head + "Content-Length: " + std::to_string(beyond.size()) + "\r\n\r\n" + beyond),
+              413)
+        << "a body whose length is beyond the bound";
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json());
+
+    const Json event = Json::Object({{"eventName", "Funnel"}, {"step", std::string(100 << 10, 's')}});
+    EXPECT_EQ(
+        StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(event.ToString()) + "0\r\n\r\n"),
+        200)
+        << "a whole body in chunks within the bound";
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json::Array({event}));
 }
 
 } // namespace
