@@ -210,7 +210,8 @@ TEST_F(ClientInputTest, ASavegameAboveItsBoundIsRefusedAsTooLargeAndTheOneBefore
 TEST_F(ClientInputTest, ANameWithAControlOrFormattingCharacterOrOfSpacesAloneIsRefused) {
     const std::string name = Profile().At("name").AsString();
     std::vector<std::string> refused{
-        std::string("Ana\0Lía", 8), "Ana\x1b[31m", "Ana\n", "Ana\u0085", "   ", "\u3000\u00A0 "};
+        std::string("Ana\0Lía", 8), "Ana\x1b[31m",         "Ana\n", "Ana\u0085", "   ", "\u3000\u00A0 ",
+        "\U0001F600\u200DAna",      "Ana \U0001F600\u200D"};
     for (const auto [first, last] :
          {std::pair{0x200B, 0x200F}, {0x2028, 0x2029}, {0x202A, 0x202E}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}}) {
         for (int codePoint = first; codePoint <= last; ++codePoint) {
@@ -224,8 +225,14 @@ TEST_F(ClientInputTest, ANameWithAControlOrFormattingCharacterOrOfSpacesAloneIsR
         EXPECT_EQ(Json::Parse(answer->Response()->Body).Get("errorCode").ToString(), "505") << text;
     }
     EXPECT_EQ(Profile().At("name").AsString(), name);
-    Ask(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", "Ana Lía 2"}}));
-    EXPECT_EQ(Profile().At("name").AsString(), "Ana Lía 2");
+
+    // Other scripts, and emoji, those that a joiner makes of two among them.
+    for (const std::string& accepted : {"Ana Lía 2", "Иван Петров", "李小龙", "محمد علي", "देवनागरी", "\U0001F600 Ana",
+                                        "\U0001F469\u200D\U0001F4BB Ana", "\U0001F3F3\uFE0F\u200D\U0001F308 Ana",
+                                        "\U0001F469\U0001F3FD\u200D\U0001F4BB", "\U0001F3C3\u200D\u2640\uFE0F"}) {
+        Ask(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", accepted}}));
+        EXPECT_EQ(Profile().At("name").AsString(), accepted);
+    }
 }
 
 TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {

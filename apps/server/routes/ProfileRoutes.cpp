@@ -19,24 +19,45 @@ Reply LastUpdate(World& world) {
     return Json::Object({{"lastUpdatedAt", ToWire(player.UpdatedAt)}});
 }
 
-bool IsControl(char16_t unit) {
-    return unit < u' ' || (unit >= u'\x7F' && unit <= u'\x9F');
+bool IsControl(char32_t codePoint) {
+    return codePoint < U' ' || (codePoint >= U'\x7F' && codePoint <= U'\x9F');
 }
 
 /// A character that shows nothing, or that turns or breaks the text around it.
-bool IsFormatting(char16_t unit) {
-    return (unit >= u'\u200B' && unit <= u'\u200F') || unit == u'\u2028' || unit == u'\u2029' ||
-           (unit >= u'\u202A' && unit <= u'\u202E') || (unit >= u'\u2066' && unit <= u'\u2069') || unit == u'\uFEFF';
+bool IsFormatting(char32_t codePoint) {
+    return (codePoint >= U'\u200B' && codePoint <= U'\u200F') || codePoint == U'\u2028' || codePoint == U'\u2029' ||
+           (codePoint >= U'\u202A' && codePoint <= U'\u202E') || (codePoint >= U'\u2066' && codePoint <= U'\u2069') ||
+           codePoint == U'\uFEFF';
 }
 
-/// Other players see the name, so it holds no control or formatting characters, and more than spaces.
+/// Whether the joiner at `index` makes one emoji of the two on its sides, as in a family, a profession or a flag; the
+/// first may carry its mark of emoji presentation or of skin tone.
+bool JoinsEmoji(std::u32string_view text, std::size_t index) {
+    constexpr char32_t EmojiPresentation = U'\uFE0F';
+    const auto isMark = [](char32_t codePoint) {
+        return codePoint == EmojiPresentation || (codePoint >= U'\U0001F3FB' && codePoint <= U'\U0001F3FF');
+    };
+    if (text[index] != U'\u200D' || index + 1 >= text.size()) {
+        return false;
+    }
+    std::size_t before = index;
+    while (before > 0 && isMark(text[before - 1])) {
+        --before;
+    }
+    return before > 0 && Utf::IsPictographic(text[before - 1]) && Utf::IsPictographic(text[index + 1]);
+}
+
+/// Other players see the name, so it holds no control or formatting characters but the joiners of emoji, and more than
+/// spaces.
 Reply ChangeName(World& world) {
     const std::string name = world.Asked.Body().At("name").AsString();
-    const std::u16string units = Utf::ToUtf16(name);
-    Require(!std::ranges::all_of(units, [](char16_t unit) { return Utf::IsWhiteSpace(unit); }) &&
-                std::ranges::none_of(units, [](char16_t unit) { return IsControl(unit) || IsFormatting(unit); }),
-            ECode::InvalidRequest);
-    Require(units.size() <= MaxNameLength, ECode::NameTooLong);
+    const std::u32string text = Utf::ToUtf32(name);
+    bool isShown = true;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        isShown = isShown && !IsControl(text[index]) && (!IsFormatting(text[index]) || JoinsEmoji(text, index));
+    }
+    Require(isShown && !std::ranges::all_of(text, Utf::IsWhiteSpace), ECode::InvalidRequest);
+    Require(static_cast<std::size_t>(Utf::Length(name)) <= MaxNameLength, ECode::NameTooLong);
     world.Me().Name = name;
     return ProfileDocument(world);
 }

@@ -104,6 +104,10 @@ bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }
 
+bool IsPictographic(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
 bool IsUpper(char32_t codePoint) {
     return u_isupper(static_cast<UChar32>(codePoint));
 }

@@ -28,6 +28,8 @@ bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 bool IsLetterOrDigit(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
+/// A picture of the emoji, or a character kept for one.
+bool IsPictographic(char32_t codePoint);
 bool IsUpper(char32_t codePoint);
 char32_t ToUpper(char32_t codePoint);
 char32_t ToLower(char32_t codePoint);
