@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view FileScheme = "file://";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
+constexpr std::array<std::string_view, 3> OpenSchemes{"http", "https", "mailto"};
 
 bool IsSchemeCharacter(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) || character == '+' || character == '-' ||
@@ -24,6 +25,17 @@ bool HasScheme(std::string_view address) {
     }
     const std::string_view scheme = address.substr(0, colon);
     return std::isalpha(static_cast<unsigned char>(scheme.front())) && std::ranges::all_of(scheme, IsSchemeCharacter);
+}
+
+/// Web pages and mail only: links can come with the design data of a server, and the desktop would hand any other
+/// scheme, a file of the disk among them, to whatever program claims it.
+bool IsWebOrMail(std::string_view address) {
+    const std::string_view scheme = address.substr(0, address.find(':'));
+    return std::ranges::any_of(OpenSchemes, [scheme](std::string_view allowed) {
+        return std::ranges::equal(scheme, allowed, [](char given, char wanted) {
+            return std::tolower(static_cast<unsigned char>(given)) == wanted;
+        });
+    });
 }
 
 bool IsUnreserved(char character) {
@@ -61,8 +73,9 @@ Browser& Browser::Instance() {
 void Browser::OpenUrl(const std::string& address) {
     const std::optional<std::string> url = Resolve(address);
     if (!url) {
-        Log::Warning("The address \"" + std::string(WithoutQuery(address)) +
-                     "\" names no page of the content, so it is not opened.");
+        Log::Warning("The address \"" + std::string(WithoutQuery(address)) + "\" " +
+                     (HasScheme(address) ? "is no web or mail address" : "names no page of the content") +
+                     ", so it is not opened.");
         return;
     }
     OpenedUrls.push_back(*url);
@@ -78,7 +91,7 @@ void Browser::OpenUrl(const std::string& address) {
 
 std::optional<std::string> Browser::Resolve(std::string_view address) {
     if (HasScheme(address)) {
-        return std::string(address);
+        return IsWebOrMail(address) ? std::optional(std::string(address)) : std::nullopt;
     }
     const std::size_t end = address.find_first_of("?#");
     const std::optional<std::filesystem::path> file =

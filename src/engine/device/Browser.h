@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-/// Opens addresses in the system's browser, main thread only. An address without a scheme names a page shipped with the
-/// content, by its path below the content's folder, and goes out as a file address. Nothing opens until a host names
-/// where addresses go, so a test reads in `OpenedUrls` what a player's browser would show.
+/// Opens addresses in the system's browser, main thread only. A web or mail address goes out as it is; one without a
+/// scheme names a page shipped with the content, by its path below the content's folder, and goes out as a file
+/// address. Nothing opens until a host names where addresses go, so a test reads in `OpenedUrls` what a player's
+/// browser would show.
 class Browser {
 public:
     /// Hands an address on, and throws an `Error` that says why when it cannot.
@@ -18,10 +19,11 @@ public:
 
     static Browser& Instance();
 
-    /// An address that names no page of the content, or that the opener refuses, gets a warning.
+    /// An address that is refused, or that the opener refuses, gets a warning.
     void OpenUrl(const std::string& address);
 
-    /// The address as it goes out. None for an empty one and for a path that leaves the content's folder.
+    /// The address as it goes out. None for an empty one, for a path that leaves the content's folder, and for a
+    /// scheme other than "http", "https" and "mailto", whatever the case of its letters.
     static std::optional<std::string> Resolve(std::string_view address);
 
     /// Where addresses go; none by default.

@@ -29,6 +29,7 @@ TEST_F(BrowserTest, AnAddressWithoutASchemeNamesAPageOfTheContentAndKeepsItsQuer
     const std::vector<std::pair<std::string, std::string>> cases{
         {"https://example.org/help?x=1", "https://example.org/help?x=1"},
         {"mailto:help@example.org", "mailto:help@example.org"},
+        {"HTTP://example.org/", "HTTP://example.org/"},
         {"Documents/terms-of-use.html", content + "/Documents/terms-of-use.html"},
         {"Documents/./help page.html#top", content + "/Documents/help%20page.html#top"},
         {"Documents/support.html?p[name]=Ann&", content + "/Documents/support.html?p[name]=Ann&"},
@@ -38,16 +39,22 @@ TEST_F(BrowserTest, AnAddressWithoutASchemeNamesAPageOfTheContentAndKeepsItsQuer
     }
 }
 
-TEST_F(BrowserTest, APathOutsideTheContentOrNoneIsRefusedWithAWarningAndNotHandedOn) {
+TEST_F(BrowserTest, APathOutsideTheContentAnotherSchemeOrNoneIsRefusedWithAWarningAndNotHandedOn) {
     Browser& browser = Browser::Instance();
     browser.SystemOpener = [this](const std::string& url) { _Handed.push_back(url); };
     for (const std::string address :
          {"../private.txt", "Documents/../../private.txt", "/etc/hosts", "", "?p[name]=Ann"}) {
         browser.OpenUrl(address);
     }
+    // As a promotion's link of a server's design data could be.
+    for (const std::string address : {"file:///etc/hosts", "FILE:Documents/privacy.html", "javascript:alert(1)",
+                                      "smb://elsewhere/share", "x-game:run?p[name]=Ann"}) {
+        browser.OpenUrl(address);
+    }
     EXPECT_THAT(_Handed, IsEmpty());
     EXPECT_THAT(browser.OpenedUrls, IsEmpty());
     EXPECT_THAT(LinesWith("names no page of the content"), SizeIs(5));
+    EXPECT_THAT(LinesWith("is no web or mail address"), SizeIs(5));
     EXPECT_THAT(LinesWith("Ann"), IsEmpty()) << "the query can carry the player's name";
 }
 
