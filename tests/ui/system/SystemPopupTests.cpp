@@ -243,7 +243,7 @@ TEST_F(SystemPopupTest, ClosingTheAgreementGoesOnButOnlyAcceptingIsStored) {
     EXPECT_TRUE(AgreementMenu::IsAgreementAccepted());
 }
 
-TEST_F(SystemPopupTest, TheLinksOfTheTermsScreenAndTheOptionsOpenThePagesThatShipWithTheContent) {
+TEST_F(SystemPopupTest, TheLinksOfTheTermsScreenTheOptionsAndTheErrorPopupsOpenThePagesThatShipWithTheContent) {
     // The page that a file address of the browser names, once it is known to lie in the shipped content.
     const auto shippedPage = [](const std::string& url) {
         const std::string path = UnescapeUrl(std::string_view(url).substr(0, url.find('?')).substr(FileScheme.size()));
@@ -259,6 +259,7 @@ TEST_F(SystemPopupTest, TheLinksOfTheTermsScreenAndTheOptionsOpenThePagesThatShi
     };
     constexpr std::string_view terms = "<h1>Harrowfen: terms of use</h1>";
     constexpr std::string_view privacy = "<h1>Harrowfen: privacy note</h1>";
+    constexpr std::string_view help = "<h1>Harrowfen: getting help</h1>";
 
     AgreementMenu::Show({});
     Settle();
@@ -269,7 +270,16 @@ TEST_F(SystemPopupTest, TheLinksOfTheTermsScreenAndTheOptionsOpenThePagesThatShi
     Settle();
     opensPage(*OptionsMenu::Instance(), "Terms", terms);
     opensPage(*OptionsMenu::Instance(), "Privacy", privacy);
-    opensPage(*OptionsMenu::Instance(), "Support", "<h1>Harrowfen: getting help</h1>");
+    opensPage(*OptionsMenu::Instance(), "Support", help);
+    OptionsMenu::CloseMenu();
+
+    NetworkErrorUI::DefaultErrorUI(Failure(500, BackendErrorCode::UnknownError));
+    Settle();
+    opensPage(*NetworkErrorPopup::Instance(), "Support", help);
+    NetworkErrorPopup::Instance()->Close();
+    NetworkErrorUI::AuthenticationErrorUI(Failure(400, BackendErrorCode::AuthenticationFailed));
+    Settle();
+    opensPage(*GeneralPopup::Instance(), "Support", help);
 }
 
 TEST_F(SystemPopupTest, NewsAreDueOnlyForANewRevisionWithANewText) {
