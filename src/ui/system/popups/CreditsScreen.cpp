@@ -41,9 +41,11 @@ void CreditsScreen::WhenUpdated() {
     if (_IsScrolling) {
         return;
     }
+    // By real time: the options, and with them the credits, also open from the pause menu of a fight, where the game's
+    // time stands still and the credits would never come in.
     if (std::abs(_ScrollRect->Velocity().y) <= ScrollingVelocityThreshold) {
         _ScrollRect->SetVerticalNormalizedPosition(_ScrollRect->VerticalNormalizedPosition() -
-                                                   (ScrollingSpeedFactor * Time::DeltaTime()));
+                                                   (ScrollingSpeedFactor * Time::UnscaledDeltaTime()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"
+#include "framework/util/TimeScaleManager.h"
 #include "metagame/api/ServerSavegame.h"
 #include "platform/telemetry/SplunkConnector.h"
 #include "support/IslandScreensTest.h"
@@ -54,7 +55,7 @@ TEST_F(PopupTest, TextPopupsComeOneAfterTheOther) {
     EXPECT_THAT(Texts(*popup), Contains("Too far away"));
 }
 
-TEST_F(PopupTest, TheCreditsScrollByThemselvesWrapAroundAndWaitWhileDragged) {
+TEST_F(PopupTest, TheCreditsScrollByThemselvesEvenInAPauseWrapAroundAndWaitWhileDragged) {
     CreditsScreen::Show();
     SettleMenus();
     const Ref<ScrollView> scroll = Part(*CreditsScreen::Instance(), "Scroll").GetComponent<ScrollView>();
@@ -62,6 +63,13 @@ TEST_F(PopupTest, TheCreditsScrollByThemselvesWrapAroundAndWaitWhileDragged) {
     EXPECT_LT(start, 1.0f) << "it has begun to scroll";
     StepSeconds(2);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), start - (2 * CreditsScreen::ScrollingSpeedFactor), 0.002f);
+
+    // The game's time stands still, as under the pause menu of a fight, from which the options open too.
+    TimeScaleManager::SetPermanentTimeScale(0);
+    const float paused = scroll->VerticalNormalizedPosition();
+    StepSeconds(1);
+    TimeScaleManager::SetPermanentTimeScale(1);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), paused - CreditsScreen::ScrollingSpeedFactor, 0.002f);
 
     PointerEventData drag;
     CreditsScreen::Instance()->OnBeginDrag(drag);
