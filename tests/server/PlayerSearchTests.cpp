@@ -210,6 +210,11 @@ TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeA
     EXPECT_EQ(Listed(Cid, "/playerProfiles/retrieveFriendInvites"), std::vector<std::string>{Ann.Id});
     Name(Cid, "ann lee");
     EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+LEE"), (std::vector<std::string>{Ann.Id, Cid.Id, Dee.Id}));
+
+    // Letters beyond ASCII match in either case too, and only whole names do.
+    Name(Dee, "Élise Ärger");
+    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/%C3%A9LISE+%C3%A4rger"), std::vector<std::string>{Dee.Id});
+    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/%C3%A9LISE"), std::vector<std::string>{});
 }
 
 TEST_F(PlayerSearchTest, TheMatcherTakesTheOldestReadableIslandWithRoomForTheCallerThatIsNotExcluded) {
