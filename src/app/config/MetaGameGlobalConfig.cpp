@@ -115,9 +115,10 @@ REFLECT(MetaGameGlobalConfig, type) {
     type.FIELD(NightRaidProtectionEndHourOfDay).FIELD(KillSurvivorLevel1Horde).FIELD(KillSurvivorLevel2Horde);
     type.FIELD(KillSurvivorLevel3Horde).FIELD(KillSurvivorLevel4Horde).FIELD(Level1HordeRaidFactor);
     type.FIELD(Level2HordeRaidFactor).FIELD(Level3HordeRaidFactor).FIELD(BossHordeRaidFactor);
-    type.FIELD(HordeRaidResourceList).FIELD(FoodCostsMultiplierForHordeLevel1);
-    type.FIELD(FoodCostsMultiplierForHordeLevel2).FIELD(FoodCostsMultiplierForHordeLevel3);
-    type.FIELD(FoodCostsMultiplierForHordeLevel4).FIELD(RoadDurationInHours).FIELD(HordeSpeedMultiplierSlow);
+    type.FIELD(HordeRaidResourceList).FIELD(FoodCostsMultiplierForHordeLevel1).NotNegative();
+    type.FIELD(FoodCostsMultiplierForHordeLevel2).NotNegative().FIELD(FoodCostsMultiplierForHordeLevel3).NotNegative();
+    type.FIELD(FoodCostsMultiplierForHordeLevel4).NotNegative();
+    type.FIELD(RoadDurationInHours).FIELD(HordeSpeedMultiplierSlow);
     type.FIELD(HordeSpeedMultiplierNormal).FIELD(HordeSpeedMultiplierFast).FIELD(RandomPathSelectionChance);
     type.FIELD(PlayerCampWeight).FIELD(ResourceLocationWeight).FIELD(OtherLocationWeight).FIELD(HordeAtTargetWeight);
     type.FIELD(RoadDurationWeight).FIELD(HealthPerHordeLevel1).FIELD(HealthPerHordeLevel2).FIELD(HealthPerHordeLevel3);

@@ -47,7 +47,7 @@ JSON_MEMBERS(BoxLevelConfig, json) {
 }
 
 REFLECT(ItemPoolOverwrite, type) {
-    type.FIELD(ItemConfig).FIELD(Amount).FIELD(CardAmount);
+    type.FIELD(ItemConfig).FIELD(Amount).NotNegative().FIELD(CardAmount).NotNegative();
 }
 
 JSON_MEMBERS(ItemPoolOverwrite, json) {

@@ -2,6 +2,9 @@
 #include "engine/text/Strings.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -16,15 +19,15 @@ struct Mistake {
     std::string Error;
 };
 
-/// Packs the sample design with every mistake made, and expects each to be refused, and nothing else.
-void ExpectRefused(std::span<const Mistake> mistakes) {
-    ContentFiles files = ReadContentFiles(SAMPLE_CONTENT);
+/// Packs the sample design with the mistakes made, and expects each to be refused, and nothing else.
+void ExpectRefusedTogether(const ContentFiles& sample, std::span<const Mistake* const> mistakes) {
+    ContentFiles files = sample;
     std::vector<testing::Matcher<std::string>> expected;
-    for (const Mistake& mistake : mistakes) {
-        std::string& text = files.at(mistake.File);
-        ASSERT_THAT(text, HasSubstr(mistake.Found)) << mistake.File;
-        text = Strings::Replace(text, mistake.Found, mistake.Replacement);
-        expected.push_back(testing::AllOf(HasSubstr(mistake.File + ": "), HasSubstr(mistake.Error)));
+    for (const Mistake* mistake : mistakes) {
+        std::string& text = files.at(mistake->File);
+        ASSERT_THAT(text, HasSubstr(mistake->Found)) << mistake->File;
+        text = Strings::Replace(text, mistake->Found, mistake->Replacement);
+        expected.push_back(testing::AllOf(HasSubstr(mistake->File + ": "), HasSubstr(mistake->Error)));
     }
 
     const PackedContent packed = PackContent(files);
@@ -32,7 +35,24 @@ void ExpectRefused(std::span<const Mistake> mistakes) {
     EXPECT_TRUE(packed.Files.empty());
 }
 
-// The server pays out whatever the design charges, so a negative price would pay the buyer.
+/// Expects every mistake to be refused. An asset reports only its first mistake, so each packing of the sample makes
+/// at most one in a file, and the mistakes in one file are packed one after the other, in the table's order.
+void ExpectRefused(std::span<const Mistake> mistakes) {
+    const ContentFiles sample = ReadContentFiles(SAMPLE_CONTENT);
+    std::vector<std::vector<const Mistake*>> packings;
+    std::map<std::string, std::size_t> mistakesInFile;
+    for (const Mistake& mistake : mistakes) {
+        const std::size_t packing = mistakesInFile[mistake.File]++;
+        packings.resize(std::max(packings.size(), packing + 1));
+        packings[packing].push_back(&mistake);
+    }
+    for (const std::vector<const Mistake*>& together : packings) {
+        ExpectRefusedTogether(sample, together);
+    }
+}
+
+// The server pays out whatever the design charges, so a negative price would pay the buyer; and it stores what a box
+// holds, so negative contents would be negative cards.
 TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamingItsFileAndPlace) {
     const Mistake mistakes[] = {
         {"Assets/GameDesign/ShopItems/Supplies.assets.json", R"("Amounts": [20])", R"("Amounts": [-20])",
@@ -54,6 +74,22 @@ TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamin
          "CardsUpgradeCost[0].UpgradeCostsPerLevel[1].ResourcesAmount: -20 is negative"},
         {"Assets/GameDesign/GameItems/Traps/Turret.asset.json", R"("CardsAmount": 2,)", R"("CardsAmount": -2,)",
          "UpgradeCostsPerLevel[1].CardsAmount: -2 is negative"},
+        {"Assets/GameDesign/GameItems/Boxes/TutorialBox.asset.json", R"("CardAmount": 2}])", R"("CardAmount": -2}])",
+         "ItemPoolOverwrites[0].CardAmount: -2 is negative"},
+        {"Assets/GameDesign/GameItems/Boxes/TutorialBox.asset.json", R"(Shotgun.asset", "CardAmount")",
+         R"(Shotgun.asset", "Amount": -1, "CardAmount")", "ItemPoolOverwrites[0].Amount: -1 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"("HordeSpeedMultiplierNormal")",
+         R"("FoodCostsMultiplierForHordeLevel1": -1, "HordeSpeedMultiplierNormal")",
+         "FoodCostsMultiplierForHordeLevel1: -1 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"("HordeSpeedMultiplierNormal")",
+         R"("FoodCostsMultiplierForHordeLevel2": -1, "HordeSpeedMultiplierNormal")",
+         "FoodCostsMultiplierForHordeLevel2: -1 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"("HordeSpeedMultiplierNormal")",
+         R"("FoodCostsMultiplierForHordeLevel3": -1, "HordeSpeedMultiplierNormal")",
+         "FoodCostsMultiplierForHordeLevel3: -1 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"("HordeSpeedMultiplierNormal")",
+         R"("FoodCostsMultiplierForHordeLevel4": -1.5, "HordeSpeedMultiplierNormal")",
+         "FoodCostsMultiplierForHordeLevel4: -1.5 is negative"},
     };
     ExpectRefused(mistakes);
 }
