@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "harrowfen/Runner.h"
@@ -10,6 +11,8 @@ constexpr int ExitCannotStart = 2;
 } // namespace
 
 int main(int argumentCount, char** arguments) {
+    // Beyond a limit on the size of files, a write fails as on a full disk, and the game or its server reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::optional<Host::Runner> runner;
     try {
         const std::vector<std::string_view> words(arguments + 1, arguments + argumentCount);
