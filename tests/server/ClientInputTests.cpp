@@ -235,6 +235,57 @@ TEST_F(ClientInputTest, ANameWithAControlOrFormattingCharacterOrOfSpacesAloneIsR
     }
 }
 
+TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenItHidesOrTurnsTextOrShowsNothing) {
+    const std::string name = Profile().At("name").AsString();
+    std::vector<std::string> refused{
+        // Nothing that shows: fillers, a blank cell of braille, a soft hyphen, marks without a letter.
+        "\u3164", "\u115F\u1160", "\uFFA0", "\u2800", "\u2800 \u2800", "\u00AD", "\u0301\u0302", "\u0903",
+        // Joiners where no script or emoji needs them.
+        "Ana\u200CLía", "\u0639\u0644\u06CC\u200C", "\u200C\u0632\u0627", "Ana\u200D", "\u0915\u200D\u0937",
+        // A selector without a character to select the form of.
+        "\uFE0FAna", "Ana \uFE0F", "Ana\u00AD\uFE0F",
+        // Tags that spell no flag.
+        "Ana\U000E0067\U000E0062\U000E007F", "\U0001F3F4\U000E0067\U000E0062", "\U0001F3F4\U000E007F Ana",
+        "\U0001F3F4\U000E0067\U000E007F\U000E007F"};
+    for (const auto [first, last] : {std::pair{0x061C, 0x061C},
+                                     {0x180E, 0x180E},
+                                     {0x2060, 0x2064},
+                                     {0x206A, 0x206F},
+                                     {0xFFF9, 0xFFFB},
+                                     {0x034F, 0x034F},
+                                     {0x00AD, 0x00AD},
+                                     {0x3164, 0x3164},
+                                     {0xE0001, 0xE0001}}) {
+        for (int codePoint = first; codePoint <= last; ++codePoint) {
+            Utf::Append(refused.emplace_back("Ana"), static_cast<char32_t>(codePoint));
+            refused.back() += "Lía";
+        }
+    }
+    for (const std::string& text : refused) {
+        const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", text}}));
+        EXPECT_EQ(answer->Response()->StatusCode, 400) << text;
+    }
+    EXPECT_EQ(Profile().At("name").AsString(), name);
+
+    for (const std::string& taken : {
+             "\u0639\u0644\u06CC\u200C\u0632\u0627\u062F\u0647", // Persian, a non-joiner between joining letters
+             "\u0645\u0650\u200C\u06CC",                         // the same with a vowel mark between
+             "\u0DC1\u0DCA\u200D\u0DBB\u0DD3",                   // Sinhala, a joiner after the virama
+             "\u0915\u094D\u200D\u0937",                         // Devanagari
+             "\u0915\u094D\u200C\u0937",                         // a non-joiner after the virama
+             "\u0D28\u0D4D\u200D",                               // Malayalam's chillu at the end
+             "Jose\u0301",
+             "Ana\u2800Lía",
+             "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Ana", // a region's flag
+             "1\uFE0F\u20E3 Ana",
+             "\u845B\U000E0100",
+             "\u1820\u180B",
+         }) {
+        Ask(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", taken}}));
+        EXPECT_EQ(Profile().At("name").AsString(), taken);
+    }
+}
+
 TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {
     const std::string trap = FirstOfType("Trap");
     Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");

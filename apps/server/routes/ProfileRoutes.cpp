@@ -19,15 +19,55 @@ Reply LastUpdate(World& world) {
     return Json::Object({{"lastUpdatedAt", ToWire(player.UpdatedAt)}});
 }
 
-bool IsControl(char32_t codePoint) {
-    return codePoint < U' ' || (codePoint >= U'\x7F' && codePoint <= U'\x9F');
+constexpr char32_t ZeroWidthNonJoiner = U'\u200C';
+constexpr char32_t ZeroWidthJoiner = U'\u200D';
+constexpr char32_t LineSeparator = U'\u2028';
+constexpr char32_t ParagraphSeparator = U'\u2029';
+/// An empty cell of braille: a symbol, not a space, yet it draws nothing.
+constexpr char32_t BrailleBlank = U'\u2800';
+/// A flag of a region is the black flag, the tags that spell the region, and the tag that ends them.
+constexpr char32_t BlackFlag = U'\U0001F3F4';
+constexpr char32_t FirstTag = U'\U000E0020';
+constexpr char32_t LastTag = U'\U000E007E';
+constexpr char32_t CancelTag = U'\U000E007F';
+
+/// A character that shows something by itself. Spaces, marks (which belong to the character before them) and what is
+/// ignorable show nothing; the fillers of Hangul are among the ignorable.
+bool IsVisible(char32_t codePoint) {
+    return !Utf::IsWhiteSpace(codePoint) && !Utf::IsDefaultIgnorable(codePoint) && !Utf::IsMark(codePoint) &&
+           !Utf::IsControl(codePoint) && !Utf::IsFormat(codePoint) && codePoint != BrailleBlank;
 }
 
-/// A character that shows nothing, or that turns or breaks the text around it.
-bool IsFormatting(char32_t codePoint) {
-    return (codePoint >= U'\u200B' && codePoint <= U'\u200F') || codePoint == U'\u2028' || codePoint == U'\u2029' ||
-           (codePoint >= U'\u202A' && codePoint <= U'\u202E') || (codePoint >= U'\u2066' && codePoint <= U'\u2069') ||
-           codePoint == U'\uFEFF';
+/// A control, or a character that hides, turns or breaks the text around it.
+bool IsHiding(char32_t codePoint) {
+    return Utf::IsControl(codePoint) || Utf::IsFormat(codePoint) || Utf::IsDefaultIgnorable(codePoint) ||
+           Utf::IsBidiControl(codePoint) || codePoint == LineSeparator || codePoint == ParagraphSeparator;
+}
+
+bool FollowsVirama(std::u32string_view text, std::size_t index) {
+    return index > 0 && Utf::IsVirama(text[index - 1]);
+}
+
+/// Whether the non-joiner at `index` stands between two letters that would join, marks between them aside.
+bool SeparatesJoiningLetters(std::u32string_view text, std::size_t index) {
+    const auto isTransparent = [](char32_t codePoint) {
+        return Utf::JoiningType(codePoint) == Utf::EJoiningType::Transparent;
+    };
+    std::size_t before = index;
+    while (before > 0 && isTransparent(text[before - 1])) {
+        --before;
+    }
+    std::size_t after = index + 1;
+    while (after < text.size() && isTransparent(text[after])) {
+        ++after;
+    }
+    if (before == 0 || after == text.size()) {
+        return false;
+    }
+    const Utf::EJoiningType left = Utf::JoiningType(text[before - 1]);
+    const Utf::EJoiningType right = Utf::JoiningType(text[after]);
+    return (left == Utf::EJoiningType::Left || left == Utf::EJoiningType::Dual) &&
+           (right == Utf::EJoiningType::Right || right == Utf::EJoiningType::Dual);
 }
 
 /// Whether the joiner at `index` makes one emoji of the two on its sides, as in a family, a profession or a flag; the
@@ -37,7 +77,7 @@ bool JoinsEmoji(std::u32string_view text, std::size_t index) {
     const auto isMark = [](char32_t codePoint) {
         return codePoint == EmojiPresentation || (codePoint >= U'\U0001F3FB' && codePoint <= U'\U0001F3FF');
     };
-    if (text[index] != U'\u200D' || index + 1 >= text.size()) {
+    if (index + 1 >= text.size()) {
         return false;
     }
     std::size_t before = index;
@@ -47,16 +87,49 @@ bool JoinsEmoji(std::u32string_view text, std::size_t index) {
     return before > 0 && Utf::IsPictographic(text[before - 1]) && Utf::IsPictographic(text[index + 1]);
 }
 
-/// Other players see the name, so it holds no control or formatting characters but the joiners of emoji, and more than
-/// spaces.
+/// Whether the tag at `index` is one of those that spell a region after a black flag, or the one that ends them.
+bool SpellsFlag(std::u32string_view text, std::size_t index) {
+    const auto isSpelling = [](char32_t codePoint) { return codePoint >= FirstTag && codePoint <= LastTag; };
+    std::size_t first = index;
+    while (first > 0 && isSpelling(text[first - 1])) {
+        --first;
+    }
+    std::size_t end = index;
+    while (end < text.size() && isSpelling(text[end])) {
+        ++end;
+    }
+    return first > 0 && text[first - 1] == BlackFlag && end > first && end < text.size() && text[end] == CancelTag;
+}
+
+/// Whether the character at `index` may stand where it is: nothing that hides or turns text, but the joiners that a
+/// script needs after a virama or between joining letters, and the joiners, selectors and tags of emoji.
+bool MayStand(std::u32string_view text, std::size_t index) {
+    const char32_t codePoint = text[index];
+    if (codePoint == ZeroWidthNonJoiner) {
+        return FollowsVirama(text, index) || SeparatesJoiningLetters(text, index);
+    }
+    if (codePoint == ZeroWidthJoiner) {
+        return FollowsVirama(text, index) || JoinsEmoji(text, index);
+    }
+    if (Utf::IsVariationSelector(codePoint)) {
+        return index > 0 && IsVisible(text[index - 1]);
+    }
+    if (codePoint >= FirstTag && codePoint <= CancelTag) {
+        return SpellsFlag(text, index);
+    }
+    return !IsHiding(codePoint);
+}
+
+/// Other players see the name, so it holds something visible, and nothing that hides or turns text but what the
+/// writing of a script or an emoji needs.
 Reply ChangeName(World& world) {
     const std::string name = world.Asked.Body().At("name").AsString();
     const std::u32string text = Utf::ToUtf32(name);
-    bool isShown = true;
+    bool isShown = std::ranges::any_of(text, IsVisible);
     for (std::size_t index = 0; index < text.size(); ++index) {
-        isShown = isShown && !IsControl(text[index]) && (!IsFormatting(text[index]) || JoinsEmoji(text, index));
+        isShown = isShown && MayStand(text, index);
     }
-    Require(isShown && !std::ranges::all_of(text, Utf::IsWhiteSpace), ECode::InvalidRequest);
+    Require(isShown, ECode::InvalidRequest);
     Require(static_cast<std::size_t>(Utf::Length(name)) <= MaxNameLength, ECode::NameTooLong);
     world.Me().Name = name;
     return ProfileDocument(world);

@@ -120,4 +120,50 @@ char32_t ToLower(char32_t codePoint) {
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(codePoint)));
 }
 
+bool IsDefaultIgnorable(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsBidiControl(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_BIDI_CONTROL);
+}
+
+bool IsFormat(char32_t codePoint) {
+    return u_charType(static_cast<UChar32>(codePoint)) == U_FORMAT_CHAR;
+}
+
+bool IsControl(char32_t codePoint) {
+    return u_charType(static_cast<UChar32>(codePoint)) == U_CONTROL_CHAR;
+}
+
+bool IsMark(char32_t codePoint) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
+}
+
+bool IsVariationSelector(char32_t codePoint) {
+    return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_VARIATION_SELECTOR);
+}
+
+bool IsVirama(char32_t codePoint) {
+    constexpr std::uint8_t ViramaClass = 9;
+    return u_getCombiningClass(static_cast<UChar32>(codePoint)) == ViramaClass;
+}
+
+EJoiningType JoiningType(char32_t codePoint) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_JOINING_TYPE)) {
+    case U_JT_LEFT_JOINING:
+        return EJoiningType::Left;
+    case U_JT_DUAL_JOINING:
+        return EJoiningType::Dual;
+    case U_JT_RIGHT_JOINING:
+        return EJoiningType::Right;
+    case U_JT_TRANSPARENT:
+        return EJoiningType::Transparent;
+    case U_JT_JOIN_CAUSING:
+        return EJoiningType::Causing;
+    default:
+        return EJoiningType::None;
+    }
+}
+
 } // namespace Engine::Utf

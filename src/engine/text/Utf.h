@@ -34,4 +34,25 @@ bool IsUpper(char32_t codePoint);
 char32_t ToUpper(char32_t codePoint);
 char32_t ToLower(char32_t codePoint);
 
+/// A character that a text shows nothing of where it cannot be drawn: the joiners, the controls of direction, the
+/// variation selectors, the tags, the fillers and their kin.
+bool IsDefaultIgnorable(char32_t codePoint);
+/// A character that turns the direction of the text around it.
+bool IsBidiControl(char32_t codePoint);
+/// A character of the general category Format, which shapes or hides the text around it.
+bool IsFormat(char32_t codePoint);
+/// A character of the general category Control.
+bool IsControl(char32_t codePoint);
+/// A combining mark of any kind, which belongs to the character before it.
+bool IsMark(char32_t codePoint);
+/// A selector of the form in which the character before it is drawn.
+bool IsVariationSelector(char32_t codePoint);
+/// A mark that kills the vowel of the consonant before it, after which the joiners of a script shape the cluster.
+bool IsVirama(char32_t codePoint);
+
+/// How a character of a joining script connects to its neighbours: on the left, on both sides, on the right, through
+/// (as a mark), causing a join, or not at all.
+enum class EJoiningType { None, Left, Dual, Right, Transparent, Causing };
+EJoiningType JoiningType(char32_t codePoint);
+
 } // namespace Engine::Utf
