@@ -62,7 +62,7 @@ JSON_MEMBERS(MetaGameGlobalConfig::Currency, json) {
 }
 
 REFLECT(MetaGameGlobalConfig::StarterGameItem, type) {
-    type.FIELD(Amount).FIELD(Item);
+    type.FIELD(Amount).NotNegative().FIELD(Item);
 }
 
 JSON_MEMBERS(MetaGameGlobalConfig::StarterGameItem, json) {

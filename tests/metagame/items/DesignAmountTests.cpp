@@ -90,6 +90,8 @@ TEST_F(DesignAmountsTest, ThePackerRefusesANegativePriceOrAmountOfTheDesignNamin
         {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"("HordeSpeedMultiplierNormal")",
          R"("FoodCostsMultiplierForHordeLevel4": -1.5, "HordeSpeedMultiplierNormal")",
          "FoodCostsMultiplierForHordeLevel4: -1.5 is negative"},
+        {"Assets/GameDesign/Meta_Game_Global_Config.asset.json", R"(Coins.asset", "Amount": 500})",
+         R"(Coins.asset", "Amount": -3})", "StarterGameItems[1].Amount: -3 is negative"},
     };
     ExpectRefused(mistakes);
 }
