@@ -41,7 +41,7 @@ CREATE TABLE bookings (
 CREATE INDEX bookings_by_age ON bookings (account, booked_at);
 )";
 
-/// The keys of the documents, which a version below 2 lacks; an upgrade makes them anew.
+/// The keys of the documents, which a version below 2 lacks; an upgrade makes the table and its keys anew.
 constexpr std::string_view LookupTables = R"(
 CREATE TABLE IF NOT EXISTS lookups (
     kind TEXT NOT NULL,
@@ -54,6 +54,16 @@ CREATE INDEX IF NOT EXISTS lookups_of_document ON lookups (document);
 
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
     return file.string() + std::string(suffix);
+}
+
+/// Whether something that is no file stands at that path, which the books cannot use.
+bool IsNoFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return !File::Exists(path) && std::filesystem::exists(path, ignored);
+}
+
+std::string WhatIsThere(const std::filesystem::path& path) {
+    return Directory::Exists(path) ? "a folder" : "no file";
 }
 
 } // namespace
@@ -246,6 +256,37 @@ std::int64_t VersionOf(Store::Connection& connection) {
     return version.Step() ? version.Number(0) : 0;
 }
 
+void MakeTables(Store::Connection& connection) {
+    connection.Run(Schema);
+    connection.Run(LookupTables);
+    connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
+}
+
+/// The columns of that table, with their types, constraints and places in the primary key; empty when it is missing.
+std::string ShapeOf(Store::Connection& connection, std::string_view table) {
+    Query columns(connection, "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') "
+                              "FROM (SELECT * FROM pragma_table_info(?) ORDER BY cid)");
+    columns.Bind(table);
+    return columns.Step() ? columns.Text(0) : "";
+}
+
+/// The first table of the open database whose columns differ from those that this server makes; none when all fit.
+std::optional<std::string> FindMisshapenTable(Store::Connection& connection) {
+    Store::Connection made(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    MakeTables(made);
+    std::vector<std::string_view> tables{"documents", "topics", "bookings"};
+    // The books of an earlier version may have no keys yet, or keys of another form, which the upgrade makes anew.
+    if (VersionOf(connection) == SchemaVersion) {
+        tables.emplace_back("lookups");
+    }
+    for (const std::string_view table : tables) {
+        if (ShapeOf(connection, table) != ShapeOf(made, table)) {
+            return std::string(table);
+        }
+    }
+    return std::nullopt;
+}
+
 /// Why the open database is not one that this server can read; none when it is.
 std::optional<std::string> FindDamage(Store::Connection& connection) {
     try {
@@ -257,6 +298,9 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
                                  "WHERE type = 'table' AND name IN ('documents', 'topics', 'bookings', 'lookups')");
         if (!tables.Step() || tables.Number(0) - tables.Number(1) != 3 || (version >= 2 && tables.Number(1) != 1)) {
             return "its tables are missing";
+        }
+        if (const auto table = FindMisshapenTable(connection)) {
+            return "its table " + *table + " has other columns than those of this server";
         }
         if (Query check(connection, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") {
             return "the check found: " + check.Text(0);
@@ -270,12 +314,6 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
         return error.what();
     }
     return std::nullopt;
-}
-
-void MakeTables(Store::Connection& connection) {
-    connection.Run(Schema);
-    connection.Run(LookupTables);
-    connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
 }
 
 /// Replaces the keys of the document in that row.
@@ -299,8 +337,8 @@ void Upgrade(Store::Connection& connection) {
     }
     connection.Run("BEGIN IMMEDIATE");
     try {
+        connection.Run("DROP TABLE IF EXISTS lookups");
         connection.Run(LookupTables);
-        connection.Run("DELETE FROM lookups");
         Query documents(connection, "SELECT seq, collection, body FROM documents ORDER BY seq");
         while (documents.Step()) {
             WriteLookups(connection, documents.Number(0), documents.Text(1), documents.Document(2));
@@ -342,10 +380,16 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
     }
     const std::filesystem::path log = Beside(*file, "-wal");
     const std::filesystem::path index = Beside(*file, "-shm");
-    if (std::error_code ignored; !File::Exists(*file) && std::filesystem::exists(*file, ignored)) {
-        throw IoError("The server's books in " + file->string() +
-                      " cannot be opened: " + (Directory::Exists(*file) ? "it is a folder" : "it is no file") +
+    if (IsNoFile(*file)) {
+        throw IoError("The server's books in " + file->string() + " cannot be opened: it is " + WhatIsThere(*file) +
                       ". The server does not start, and leaves it as it is.");
+    }
+    for (const auto& [companion, role] : {std::pair{log, "log"}, {index, "index"}}) {
+        if (IsNoFile(companion)) {
+            throw IoError("The server's books in " + file->string() + " cannot be opened: in the place of their " +
+                          role + " " + companion.string() + " is " + WhatIsThere(companion) +
+                          ". The server does not start, and leaves it as it is.");
+        }
     }
     if (!File::Exists(*file) && File::Exists(log)) {
         throw IoError("The server's books in " + file->string() + " are missing, but their log " + log.string() +

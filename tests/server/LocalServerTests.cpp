@@ -7,11 +7,22 @@
 #include <arpa/inet.h>
 #include <charconv>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace Server {
 namespace {
+
+/// Runs SQL on the database as another program would, while no server has it open.
+void RunSql(const std::filesystem::path& database, const std::string& sql) {
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open(database.string().c_str(), &opened), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(opened);
+}
 
 class LocalServerTest : public EngineTest {
 protected:
@@ -161,6 +172,27 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
              File::WriteAll(Books(), books);
          },
          {Books()},
+         "folder"},
+        {"a keys table of another shape",
+         [&] { RunSql(Books(), "DROP TABLE lookups; CREATE TABLE lookups (kind TEXT, value TEXT)"); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "lookups"},
+        {"a folder in the place of the log",
+         [&] {
+             std::filesystem::remove(log);
+             Directory::Create(log);
+         },
+         [&] { std::filesystem::remove(log); },
+         {Books(), log},
+         "folder"},
+        {"a folder in the place of the index",
+         [&] {
+             std::filesystem::remove(index);
+             Directory::Create(index);
+         },
+         [&] { std::filesystem::remove(index); },
+         {Books(), index},
          "folder"},
         {"a JSON state and its previous copy, without a database",
          [&] {
