@@ -16,7 +16,8 @@ struct Lookup {
 
 /// The keys of a document of that collection; none for one that cannot be read, which no key finds.
 ///
-/// The books keep them beside the documents, so that a change to what this gives must raise the books' version.
+/// The books keep them beside the documents, so that a change to what this gives must raise the books' version, and
+/// must be made to the check of `scripts/server-state --check-keys` as well.
 std::vector<Lookup> LookupsOf(std::string_view collection, const Json& body);
 
 namespace Lookups {
