@@ -5,10 +5,48 @@
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace Server {
 namespace {
+
+struct Outcome {
+    int Status = -1;
+    std::string Output;
+};
+
+/// Runs `scripts/server-state --check-keys` on the books, as their keeper would.
+Outcome CheckKeys(const std::filesystem::path& books) {
+    std::string script = SAMPLE_CONTENT "/../scripts/server-state";
+    std::string option = "--check-keys";
+    std::string database = books.string();
+    std::array<char*, 4> arguments{script.data(), option.data(), database.data(), nullptr};
+    int output[2];
+    EXPECT_EQ(::pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t process = 0;
+    EXPECT_EQ(posix_spawn(&process, script.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    Outcome outcome;
+    std::array<char, 4096> buffer{};
+    for (ssize_t read = 0; (read = ::read(output[0], buffer.data(), buffer.size())) > 0;) {
+        outcome.Output.append(buffer.data(), static_cast<std::size_t>(read));
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(process, &status, 0);
+    outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
 
 struct Account {
     std::string Token;
@@ -28,7 +66,7 @@ protected:
 
     void Restart() {
         Game.reset();
-        Game.emplace(ServerOptions{.StateFile = Folder / "books.db", .Content = DataFolders::StreamingAssets()});
+        Game.emplace(ServerOptions{.StateFile = Books(), .Content = DataFolders::StreamingAssets()});
         Game->EditDesign([&](Json& design) {
             design["toggles"].Set("featureToggleSkipTutorial", true);
             for (auto& [configId, island] : design["islands"].Members()) {
@@ -126,19 +164,24 @@ protected:
         return lists;
     }
 
-    /// Gives back the database's form before it had its keys.
-    void MakeBooksOfTheFirstVersion() {
+    /// Runs SQL on the books while the server is stopped.
+    void RunSql(const std::string& sql) {
         Game.reset();
         sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open((Folder / "books.db").string().c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(Books().string().c_str(), &database), SQLITE_OK);
         char* message = nullptr;
-        const int result = sqlite3_exec(
-            database, "DROP INDEX IF EXISTS lookups_of_document; DROP TABLE IF EXISTS lookups; PRAGMA user_version = 1",
-            nullptr, nullptr, &message);
+        const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &message);
         EXPECT_EQ(result, SQLITE_OK) << (message ? message : "");
         sqlite3_free(message);
         sqlite3_close(database);
     }
+
+    /// Gives back the database's form before it had its keys.
+    void MakeBooksOfTheFirstVersion() {
+        RunSql("DROP INDEX IF EXISTS lookups_of_document; DROP TABLE IF EXISTS lookups; PRAGMA user_version = 1");
+    }
+
+    std::filesystem::path Books() const { return Folder / "books.db"; }
 
     const ScratchFolder Folder;
     std::optional<LocalServer> Game;
@@ -239,6 +282,45 @@ TEST_F(PlayerSearchTest, TheMatcherTakesTheOldestReadableIslandWithRoomForTheCal
     EXPECT_EQ(Ask(Ann, EHttpMethod::Get, "/islands/my").At("playerCamps").Size(), 6u);
     EXPECT_EQ(match(Cid), deesIsland) << "full islands and the caller's own are passed over";
     EXPECT_EQ(match(Cid, "?excludedIds=" + deesIsland), evesIsland);
+}
+
+TEST_F(PlayerSearchTest, TheCheckOfTheKeysNamesThoseThatTheBooksLackOrHoldInExcessUntilTheyAreMadeAnew) {
+    // Every kind of key: names (one whose letters have capitals of their own kind), friends, a request, a reservation,
+    // an invitation, unfinished islands, a platform's identity, and a player whom the server cannot read.
+    Name(Ann, "Ann Lee");
+    Name(Cid, "\u01C5emal \u00DF\u1FB3\u10D0");
+    BeFriends(Ann, Bob);
+    Ask(Cid, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Ann.Id);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId);
+    Ask(Bob, EHttpMethod::Post, "/playerProfiles/inviteFriendsToIsland",
+        Json::Object({{"friendIds", Json::Array({Ann.Id})}}));
+    const std::string platformUser = UserOfPlatformIdentity("ann-on-the-platform");
+    Game->EditState([&](Json& state) { state["world"]["players"][Fay.Id].Set("friends", 5); });
+    Game.reset();
+
+    const Outcome agreed = CheckKeys(Books());
+    EXPECT_EQ(agreed.Status, 0) << agreed.Output;
+    EXPECT_THAT(agreed.Output, testing::HasSubstr("keys agree"));
+
+    RunSql("DELETE FROM lookups WHERE kind IN ('identity.googlePlay', 'name'); "
+           "INSERT INTO lookups VALUES ('friend', 'nobody', 0, 99999)");
+    const Outcome faults = CheckKeys(Books());
+    EXPECT_EQ(faults.Status, 1);
+    for (const std::string& fault : {"missing: identity.googlePlay \"ann-on-the-platform\" 0 of users " + platformUser,
+                                     "missing: name \"ANN LEE\" 0 of world.players " + Ann.Id,
+                                     std::string("extra: friend \"nobody\" 0 of no document (row 99999)")}) {
+        EXPECT_THAT(faults.Output, testing::HasSubstr(fault));
+    }
+
+    // The keys are made anew when the books are set back to the first version.
+    RunSql("PRAGMA user_version = 1");
+    Restart();
+    EXPECT_EQ(UserOfPlatformIdentity("ann-on-the-platform"), platformUser);
+    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+lee"), std::vector<std::string>{Ann.Id});
+    Game.reset();
+    const Outcome mended = CheckKeys(Books());
+    EXPECT_EQ(mended.Status, 0) << mended.Output;
 }
 
 } // namespace
