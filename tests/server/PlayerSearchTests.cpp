@@ -321,6 +321,10 @@ TEST_F(PlayerSearchTest, TheCheckOfTheKeysNamesThoseThatTheBooksLackOrHoldInExce
     Game.reset();
     const Outcome mended = CheckKeys(Books());
     EXPECT_EQ(mended.Status, 0) << mended.Output;
+
+    // Books that are not there are refused apart from books whose keys disagree, and no empty file is left for them.
+    EXPECT_EQ(CheckKeys(Folder / "mistyped.db").Status, 2);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "mistyped.db"));
 }
 
 } // namespace
