@@ -89,6 +89,16 @@ Json& StateDraft::Document(std::string_view collection, const std::string& id) {
     return documents[id];
 }
 
+Json StateDraft::MemberOf(std::string_view collection, const std::string& id, std::string_view name) {
+    if (const Json* const document = Collection(collection).Find(id)) {
+        return document->Get(name);
+    }
+    if (_WhollyRead.contains(collection) || _Read.contains({std::string(collection), id})) {
+        return Json();
+    }
+    return _Store.MemberOf(collection, id, name);
+}
+
 void StateDraft::Take(std::string_view collection, std::vector<StoredDocument> stored) {
     Json& documents = Collection(collection);
     for (StoredDocument& document : stored) {
@@ -116,6 +126,25 @@ Json& StateDraft::Matching(std::string_view collection, const Lookup& key, std::
         Take(collection, _Store.Matching(collection, key, below));
     }
     return Collection(collection);
+}
+
+MatchingPage StateDraft::MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below,
+                                       std::int64_t after, std::int64_t count) {
+    if (_WhollyRead.contains(collection)) {
+        MatchingPage page;
+        for (const auto& [id, document] : Collection(collection).Members()) {
+            page.Documents.push_back({id, document, RankOf(collection, id)});
+        }
+        std::ranges::stable_sort(page.Documents, {}, &StoredDocument::Rank);
+        return page;
+    }
+    MatchingPage page = _Store.MatchingAfter(collection, key, below, after, count);
+    for (StoredDocument& document : page.Documents) {
+        if (_Read.contains({std::string(collection), document.Id})) {
+            document.Body = Collection(collection).Get(document.Id);
+        }
+    }
+    return page;
 }
 
 std::int64_t StateDraft::RankOf(std::string_view collection, const std::string& id) const {

@@ -7,6 +7,7 @@ namespace Server {
 
 class Store;
 struct StoredDocument;
+struct MatchingPage;
 
 /// What one request sees of the stored state and changes in it: a copy in the state's own shape that holds every value
 /// and, of each collection, the documents that have been asked for. `Save` writes what differs from the store.
@@ -21,6 +22,9 @@ public:
     /// Null when there is none: setting it makes the document, and setting it to null removes it. The reference lasts
     /// until the next document of the collection is asked for.
     Json& Document(std::string_view collection, const std::string& id);
+    /// One member of a document as this draft holds it, or else as the books do, without asking for the document;
+    /// null when there is none.
+    Json MemberOf(std::string_view collection, const std::string& id, std::string_view name);
     /// Asks for every document of the collection, and gives the collection.
     Json& All(std::string_view collection);
     /// Asks for the stored documents that have the key with a number below `below` (see `Store::Matching`), and gives
@@ -28,6 +32,12 @@ public:
     /// documents, which hold all that have the key.
     Json& Matching(std::string_view collection, const Lookup& key,
                    std::int64_t below = std::numeric_limits<std::int64_t>::max());
+    /// The next at most `count` of those stored documents, after the document of rank `after` (see
+    /// `Store::MatchingAfter`), as this draft holds them, without asking for them: a search that only looks at them
+    /// keeps none. Of a collection that has been read whole it gives every document at once, as the last page, for
+    /// the caller to judge.
+    MatchingPage MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t after,
+                               std::int64_t count);
     /// Where the document stands in the order in which its collection was made; one not yet stored after all others.
     std::int64_t RankOf(std::string_view collection, const std::string& id) const;
 

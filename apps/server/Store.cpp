@@ -175,6 +175,7 @@ public:
         return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(_Statement, column))) : "";
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(_Statement, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(_Statement, column) == SQLITE_NULL; }
     /// The body of a document or a value, which the database keeps as JSON text.
     Json Document(int column) const { return Json::Parse(Text(column)); }
 
@@ -496,6 +497,36 @@ std::vector<StoredDocument> Store::Matching(std::string_view collection, const L
         }
     }
     return documents;
+}
+
+MatchingPage Store::MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below,
+                                  std::int64_t after, std::int64_t count) {
+    // The inner query reads the keys alone, in the order of their documents; only the page's documents are read.
+    Query query(*_Connection,
+                "SELECT l.document, d.id, d.body FROM (SELECT DISTINCT document FROM lookups WHERE kind = ? AND "
+                "value = ? AND number < ? AND document > ? ORDER BY document LIMIT ?) AS l LEFT JOIN documents AS d "
+                "ON d.seq = l.document AND d.collection = ? ORDER BY l.document");
+    query.Bind(key.Kind).Bind(key.Value).Bind(below).Bind(after).Bind(count).Bind(collection);
+    MatchingPage page{.LastRank = after};
+    std::int64_t rows = 0;
+    while (query.Step()) {
+        ++rows;
+        page.LastRank = query.Number(0);
+        if (query.IsNull(1)) {
+            continue;
+        }
+        page.Documents.push_back({query.Text(1), query.Document(2), page.LastRank});
+    }
+    page.IsLast = rows < count;
+    return page;
+}
+
+Json Store::MemberOf(std::string_view collection, std::string_view id, std::string_view name) {
+    Query query(*_Connection, "SELECT body -> ? FROM documents WHERE collection = ? AND id = ?");
+    if (!query.Bind("$." + std::string(name)).Bind(collection).Bind(id).Step() || query.IsNull(0)) {
+        return Json();
+    }
+    return query.Document(0);
 }
 
 void Store::Put(std::string_view collection, std::string_view id, const Json& body) {

@@ -13,6 +13,15 @@ struct StoredDocument {
     std::int64_t Rank = 0;
 };
 
+/// Some of the stored documents that have a key, in the order in which they were made.
+struct MatchingPage {
+    std::vector<StoredDocument> Documents;
+    /// The rank of the last document that the page went through, of this collection or not; where the next page begins.
+    std::int64_t LastRank = 0;
+    /// Whether no document with the key comes after the page.
+    bool IsLast = true;
+};
+
 /// The server's books in one SQLite database: a row for each document (an account, an island, a savegame...), a row
 /// for each key under which a document is looked up (`LookupsOf`), a row for each other value of the state, and the
 /// answers to the requests that changed something. Every change lies inside `Begin` and `Commit`. One thread at a time.
@@ -50,6 +59,12 @@ public:
     /// Those that have the key with a number below `below`, in the order in which they were made.
     std::vector<StoredDocument> Matching(std::string_view collection, const Lookup& key,
                                          std::int64_t below = std::numeric_limits<std::int64_t>::max());
+    /// The next at most `count` of those, after the document of rank `after`. The keys find them in their order, so
+    /// that a search reads no further than it needs.
+    MatchingPage MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t after,
+                               std::int64_t count);
+    /// One member of a stored document, which the database picks out of its text; null when there is none.
+    Json MemberOf(std::string_view collection, std::string_view id, std::string_view name);
     /// A new document goes after every other of its collection; a changed one keeps its place. Its keys are made anew.
     void Put(std::string_view collection, std::string_view id, const Json& body);
     void Remove(std::string_view collection, std::string_view id);

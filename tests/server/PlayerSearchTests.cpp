@@ -327,5 +327,71 @@ TEST_F(PlayerSearchTest, TheCheckOfTheKeysNamesThoseThatTheBooksLackOrHoldInExce
     EXPECT_FALSE(std::filesystem::exists(Folder / "mistyped.db"));
 }
 
+TEST_F(PlayerSearchTest, TheSearchByNameAnswersTheFiftyOldestPlayersOfThatNameButTheCaller) {
+    Name(Ann, "Ann Lee");
+    Name(Bob, "ann lee");
+    std::vector<std::string> namesakes;
+    Game->EditState([&](Json& state) {
+        Json& players = state["world"]["players"];
+        const Json model = players[Cid.Id];
+        for (int number = 1; number <= 60; ++number) {
+            const std::string id = "namesake-" + std::to_string(number);
+            players.Set(id, Json(model).Set("id", id).Set("name", number % 2 == 0 ? "ANN LEE" : "Ann Lee"));
+            namesakes.push_back(id);
+        }
+    });
+    // Dee was made before the namesakes, so she comes before them however late she takes the name.
+    Name(Dee, "Ann lee");
+
+    std::vector<std::string> expected{Bob.Id, Dee.Id};
+    expected.insert(expected.end(), namesakes.begin(), namesakes.begin() + 48);
+    EXPECT_EQ(Listed(Ann, "/playerProfiles/findByName/ann+LEE"), expected);
+    expected = {Ann.Id, Bob.Id, Dee.Id};
+    expected.insert(expected.end(), namesakes.begin(), namesakes.begin() + 47);
+    EXPECT_EQ(Listed(Cid, "/playerProfiles/findByName/Ann%20Lee"), expected);
+}
+
+TEST_F(PlayerSearchTest, TheMatcherTakesTheSameIslandBehindManyLeftIslandsThatTakeNobody) {
+    const std::string faysIsland = IslandOf(Fay);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Fay, EHttpMethod::Post, "/islands/leave");
+    // Reservations of others, which take the free camps of an island: five take them all, and on one that its player
+    // has left, which has two, one takes all but one.
+    const std::string until = Game->Now().AddHours(1).ToString("R");
+    const auto reservedFor = [&](int guests) {
+        Json reservations = Json::Object();
+        for (int guest = 1; guest <= guests; ++guest) {
+            reservations.Set("guest-" + std::to_string(guest), until);
+        }
+        return reservations;
+    };
+    const auto copyId = [](int number) { return "left-island-" + std::to_string(number); };
+    constexpr int lastFull = 40;
+    constexpr int nearlyFull = 33;
+    constexpr int empty = 37;
+    Game->EditState([&](Json& state) {
+        Json& islands = state["world"]["islands"];
+        for (auto& [id, island] : islands.Members()) {
+            island.Set("reservations", reservedFor(5));
+        }
+        const Json left = islands[faysIsland];
+        for (int number = 1; number <= lastFull; ++number) {
+            const int guests = number == nearlyFull ? 1 : number == empty ? 0 : 5;
+            islands.Set(copyId(number),
+                        Json(left).Set("islandId", copyId(number)).Set("reservations", reservedFor(guests)));
+        }
+        // Unreadable, and so found by no search.
+        islands[copyId(2)].Set("playerCamps", 5);
+    });
+    const auto match = [&](const Account& account, const std::string& query = "") {
+        const Json answer = Ask(account, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId + query);
+        return answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : std::string("none");
+    };
+    EXPECT_EQ(match(Eve), copyId(nearlyFull));
+    EXPECT_EQ(match(Fay), copyId(empty)) << "the last camp of the first is kept for Eve";
+    EXPECT_EQ(match(Eve, "?excludedIds=" + copyId(nearlyFull) + "," + faysIsland), copyId(empty));
+    EXPECT_EQ(match(Cid), copyId(nearlyFull)) << "Eve's reservation has moved on";
+}
+
 } // namespace
 } // namespace Server

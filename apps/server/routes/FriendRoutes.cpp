@@ -6,16 +6,22 @@
 namespace Server {
 namespace {
 
+/// A search by name answers with the oldest players of that name, at most this many.
+constexpr std::int64_t MostFoundByName = 50;
+
+Json Listing(World& world, const Player& player) {
+    return Json::Object({{"playerProfileId", player.Id},
+                         {"name", player.Name},
+                         {"islandConfigId", world.ConfigIdOfIsle(player.Books.IslandId)},
+                         {"lastActivityTimestamp", ToWire(player.Books.LastSeen)}});
+}
+
 /// Those of `candidates` that are listed, in order of creation.
 Json ListPlayers(World& world, std::list<Player>& candidates, const std::function<bool(const Player&)>& isListed) {
     Json list = Json::Array();
     for (const Player& player : candidates) {
         if (player.Id != world.Me().Id && isListed(player)) {
-            const Isle* const isle = world.IsleOf(player);
-            list.Add(Json::Object({{"playerProfileId", player.Id},
-                                   {"name", player.Name},
-                                   {"islandConfigId", isle ? isle->ConfigId : ""},
-                                   {"lastActivityTimestamp", ToWire(player.Books.LastSeen)}}));
+            list.Add(Listing(world, player));
         }
     }
     return list;
@@ -24,9 +30,17 @@ Json ListPlayers(World& world, std::list<Player>& candidates, const std::functio
 Reply FindByName(World& world) {
     // The client sends a space as a plus sign, so the two cannot be told apart.
     const auto spaced = [](const std::string& name) { return Strings::Replace(name, "+", " "); };
-    return ListPlayers(world, world.PlayersWith(Lookups::Named(world.Segment("name"))), [&](const Player& player) {
-        return Strings::EqualsIgnoreCase(spaced(player.Name), spaced(world.Segment("name")));
+    const std::string name = spaced(world.Segment("name"));
+    const std::string myId = world.Me().Id;
+    Json list = Json::Array();
+    // The caller may be among those of the name.
+    world.VisitPlayersWith(Lookups::Named(name), MostFoundByName + 1, [&](const Player& player) {
+        if (player.Id != myId && Strings::EqualsIgnoreCase(spaced(player.Name), name)) {
+            list.Add(Listing(world, player));
+        }
+        return std::ssize(list.Items()) < MostFoundByName;
     });
+    return list;
 }
 
 Reply ListFriends(World& world) {

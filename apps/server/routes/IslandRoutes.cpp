@@ -112,12 +112,15 @@ Reply FindAndReserve(World& world) {
     const Json& designs = world.Rules.At("islands");
     const std::int64_t places = designs.Has(configId) ? std::ssize(LocationsOfType(designs.At(configId), "PlayerCamp"))
                                                       : std::numeric_limits<std::int64_t>::max();
-    for (Isle& isle : world.IslesWith(Lookups::Unfinished(configId), places)) {
-        if (isle.ConfigId == world.Segment("configId") && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
-            return Reserve(world, isle);
+    std::optional<std::string> chosen;
+    // Most often the oldest island that the books find takes the caller.
+    world.VisitIslesWith(Lookups::Unfinished(configId), places, 1, [&](const Isle& isle) {
+        if (isle.ConfigId == configId && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
+            chosen = isle.Id;
         }
-    }
-    return Json::Object();
+        return !chosen;
+    });
+    return chosen ? Reserve(world, *world.FindIsle(*chosen)) : Json::Object();
 }
 
 Reply ClearReservation(World& world) {

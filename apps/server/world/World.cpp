@@ -1,6 +1,7 @@
 #include "server/world/World.h"
 
 #include "engine/text/Strings.h"
+#include "server/Store.h"
 #include "server/world/Calendar.h"
 #include "server/world/Starter.h"
 
@@ -49,17 +50,75 @@ std::list<Record>& ReadMatching(World& world, std::list<Record>& records, std::s
     return records;
 }
 
+/// The most documents that one page of a search through the keys reads.
+constexpr std::int64_t LongestPage = 512;
+
+/// Visits the records read before and those of the books' documents with the key in their order of creation, each
+/// once, until `visit` returns false. The books are read a page at a time, and a document that is not yet a record is
+/// read into one for the visit alone.
+template <class Record>
+void VisitMatching(World& world, std::list<Record>& records, const std::set<std::string, std::less<>>& seen,
+                   std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t expected,
+                   const std::function<bool(const Record&)>& visit) {
+    StateDraft& draft = world.Asked.Draft;
+    SortByCreation(world, records, collection);
+    std::set<std::string, std::less<>> listed;
+    for (const Record& record : records) {
+        listed.insert(record.Id);
+    }
+    auto next = records.begin();
+    // False once `visit` has had enough.
+    const auto visitRecordsBelow = [&](std::int64_t rank) {
+        for (; next != records.end() && draft.RankOf(collection, next->Id) < rank; ++next) {
+            if (!visit(*next)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::int64_t after = 0;
+    for (std::int64_t length = std::clamp<std::int64_t>(expected, 1, LongestPage);;
+         length = std::min(length * 2, LongestPage)) {
+        const MatchingPage page = draft.MatchingAfter(collection, key, below, after, length);
+        for (const StoredDocument& document : page.Documents) {
+            if (!visitRecordsBelow(document.Rank)) {
+                return;
+            }
+            // A record is visited as it stands here, and one that has gone is not.
+            if (listed.contains(document.Id) || seen.contains(document.Id) || document.Body.IsNull()) {
+                continue;
+            }
+            if (!visit(FromWire<Record>(document.Body))) {
+                return;
+            }
+        }
+        if (page.IsLast) {
+            for (; next != records.end(); ++next) {
+                if (!visit(*next)) {
+                    return;
+                }
+            }
+            return;
+        }
+        if (!visitRecordsBelow(page.LastRank + 1)) {
+            return;
+        }
+        after = page.LastRank;
+    }
+}
+
 int Count(Json& counter) {
     counter = counter.IsNull() ? 1 : counter.AsInt() + 1;
     return counter.AsInt();
 }
 
 /// Compares as text, since a float and the double that it was read back as are different numbers.
-bool ShowsTheSame(Json first, Json second) {
-    for (Json* const record : {&first, &second}) {
-        record->Set("books", Json());
-    }
-    return first.ToString() == second.ToString();
+bool ShowsTheSame(const Json& first, const Json& second) {
+    const auto shown = [](Json record) {
+        record.Set("books", Json());
+        return record.ToString();
+    };
+    return shown(first) == shown(second);
 }
 
 /// Brings `stored` up to date with the records, and calls `onChanged` for each record whose version it has raised.
@@ -72,12 +131,14 @@ void SaveRecords(std::list<Record>& records, Json& stored, std::set<std::string,
     }
     std::set<std::string, std::less<>> present;
     for (Record& record : records) {
-        if (!ShowsTheSame(ToWire(record), stored.Get(record.Id))) {
+        Json wire = ToWire(record);
+        if (!ShowsTheSame(wire, stored.Get(record.Id))) {
             ++record.Version;
             record.UpdatedAt = now;
             onChanged(record);
+            wire = ToWire(record);
         }
-        stored.Set(record.Id, ToWire(record));
+        stored.Set(record.Id, std::move(wire));
         present.insert(record.Id);
         seen.insert(record.Id);
     }
@@ -125,6 +186,17 @@ std::list<Isle>& World::IslesWith(const Lookup& key, std::int64_t below) {
     return ReadMatching(*this, Isles, _SeenIsles, IsleDocuments, key, below);
 }
 
+void World::VisitPlayersWith(const Lookup& key, std::int64_t expected,
+                             const std::function<bool(const Player&)>& visit) {
+    VisitMatching(*this, Players, _SeenPlayers, PlayerDocuments, key, std::numeric_limits<std::int64_t>::max(),
+                  expected, visit);
+}
+
+void World::VisitIslesWith(const Lookup& key, std::int64_t below, std::int64_t expected,
+                           const std::function<bool(const Isle&)>& visit) {
+    VisitMatching(*this, Isles, _SeenIsles, IsleDocuments, key, below, expected, visit);
+}
+
 Player& World::PlayerOf(const std::string& id) {
     Player* const player = FindPlayer(id);
     Require(player != nullptr, ECode::PlayerNotFound);
@@ -143,6 +215,17 @@ Isle& World::MyIsle() {
 
 Isle* World::FindIsle(const std::string& id) {
     return ReadOnce(*this, Isles, _SeenIsles, IsleDocuments, id);
+}
+
+std::string World::ConfigIdOfIsle(const std::string& id) {
+    if (const Isle* const known = FindBy(Isles, &Isle::Id, id)) {
+        return known->ConfigId;
+    }
+    if (id.empty() || _SeenIsles.contains(id)) {
+        return "";
+    }
+    const Json configId = Asked.Draft.MemberOf(IsleDocuments, id, "configId");
+    return configId.IsString() ? configId.AsString() : "";
 }
 
 Isle& World::AskedIsle() {

@@ -37,6 +37,16 @@ public:
     /// `Isles` in order of creation, once it holds every island with that key and a number below `below`.
     std::list<Isle>& IslesWith(const Lookup& key, std::int64_t below = std::numeric_limits<std::int64_t>::max());
 
+    /// Shows `visit` the players with that key, and those read before, in order of creation, until it returns false.
+    /// The books are read a page at a time, the first of `expected` players and each next one twice as long, so that
+    /// a search that stops early reads no further than it needs; a player who is not in `Players` is shown for the
+    /// visit alone, and stays out of it. The caller judges each, since those read before need not have the key.
+    /// `visit` adds no player.
+    void VisitPlayersWith(const Lookup& key, std::int64_t expected, const std::function<bool(const Player&)>& visit);
+    /// The same for the islands with that key and a number below `below`: `FindIsle` gives the one chosen.
+    void VisitIslesWith(const Lookup& key, std::int64_t below, std::int64_t expected,
+                        const std::function<bool(const Isle&)>& visit);
+
     Player& Me() { return PlayerOf(Asked.AccountId); }
     Player& PlayerOf(const std::string& id);
     /// Null when there is none.
@@ -48,6 +58,9 @@ public:
     Isle* IsleOf(const Player& player) { return FindIsle(player.Books.IslandId); }
     /// Null when there is none.
     Isle* FindIsle(const std::string& id);
+    /// The design of that island, empty when there is none. Of one that has not been read it reads that alone, since
+    /// the lists of other players show it for each.
+    std::string ConfigIdOfIsle(const std::string& id);
 
     const std::string& Segment(std::string_view name) const { return Asked.Segment(name); }
     /// Refuses anything but a whole number.
