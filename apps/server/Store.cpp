@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/storage/File.h"
 #include "server/StateDraft.h"
 
@@ -317,6 +318,30 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
     return std::nullopt;
 }
 
+/// Writes the documents of a JSON state one at a time and lets each go once it is written, so that the import holds no
+/// second copy of them; their collections are left empty.
+void ImportDocuments(Store& store, Json& state) {
+    for (const std::string_view collection : Store::Collections()) {
+        Json* documents = &state;
+        for (const auto part : std::views::split(collection, '.')) {
+            documents = documents->IsObject() ? documents->Find(std::string_view(part.begin(), part.end())) : nullptr;
+            if (!documents) {
+                break;
+            }
+        }
+        if (!documents || !documents->IsObject()) {
+            continue;
+        }
+        for (Json::Member& member : documents->Members()) {
+            if (!member.Value.IsNull()) {
+                store.Put(collection, member.Name, member.Value);
+            }
+            member.Value = Json();
+        }
+        *documents = Json::Object();
+    }
+}
+
 /// Replaces the keys of the document in that row.
 void WriteLookups(Store::Connection& connection, std::int64_t document, std::string_view collection, const Json& body) {
     Query(connection, "DELETE FROM lookups WHERE document = ?").Bind(document).Run();
@@ -401,6 +426,7 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
     }
     if (!File::Exists(*file)) {
         const std::filesystem::path draft = Beside(*file, ".new");
+        bool hasImported = false;
         // Only an interrupted making of the database leaves this, and it was never the database.
         File::Delete(draft);
         try {
@@ -412,16 +438,23 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
                     made.Begin();
                     StateDraft imported(made);
                     imported.State() = ReadJsonState(json);
+                    ImportDocuments(made, imported.State());
                     imported.Save();
                     made.Commit();
                     Log::Info("The server's state in " + json.string() + " is imported into " + file->string() +
                               ", and kept as it is.");
+                    hasImported = true;
                 }
             }
             File::Move(draft, *file);
         } catch (...) {
             File::Delete(draft);
             throw;
+        }
+        // The parsed state is freed by now, but the heap keeps its pages, a large state's worth for the whole run of
+        // the server, unless it is told to hand them back.
+        if (hasImported) {
+            Device::TrimHeap();
         }
     }
 
