@@ -286,6 +286,20 @@ TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenIt
     }
 }
 
+TEST_F(ClientInputTest, AFlagOfAsManyTagsAsABodyHoldsIsAnsweredAsTooLong) {
+    const std::string name = Profile().At("name").AsString();
+    constexpr int Tags = 500'000;
+    std::string flag = "\U0001F3F4";
+    for (int tag = 0; tag < Tags; ++tag) {
+        Utf::Append(flag, U'\U000E0067');
+    }
+    Utf::Append(flag, U'\U000E007F');
+    const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", flag}}));
+    EXPECT_EQ(answer->Response()->StatusCode, 400);
+    EXPECT_EQ(Json::Parse(answer->Response()->Body).Get("errorCode").ToString(), "2600");
+    EXPECT_EQ(Profile().At("name").AsString(), name);
+}
+
 TEST_F(ClientInputTest, ATrapIsPlacedOnlyOnTheGridOfACampOfThePlayersIsland) {
     const std::string trap = FirstOfType("Trap");
     Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/1000");

@@ -87,18 +87,24 @@ bool JoinsEmoji(std::u32string_view text, std::size_t index) {
     return before > 0 && Utf::IsPictographic(text[before - 1]) && Utf::IsPictographic(text[index + 1]);
 }
 
-/// Whether the tag at `index` is one of those that spell a region after a black flag, or the one that ends them.
+bool IsSpellingTag(char32_t codePoint) {
+    return codePoint >= FirstTag && codePoint <= LastTag;
+}
+
+/// Whether the tag at `index` may stand beside its neighbours in a region's flag: a tag that spells comes after the
+/// black flag or another that spells, and before another or the tag that ends them, which comes after one that spells.
+/// A name is taken only when every tag is, so that its tags are a whole flag; each looks at its neighbours alone, so
+/// that a long run of them costs no more than its length.
 bool SpellsFlag(std::u32string_view text, std::size_t index) {
-    const auto isSpelling = [](char32_t codePoint) { return codePoint >= FirstTag && codePoint <= LastTag; };
-    std::size_t first = index;
-    while (first > 0 && isSpelling(text[first - 1])) {
-        --first;
+    if (index == 0) {
+        return false;
     }
-    std::size_t end = index;
-    while (end < text.size() && isSpelling(text[end])) {
-        ++end;
+    const char32_t before = text[index - 1];
+    if (text[index] == CancelTag) {
+        return IsSpellingTag(before);
     }
-    return first > 0 && text[first - 1] == BlackFlag && end > first && end < text.size() && text[end] == CancelTag;
+    return (before == BlackFlag || IsSpellingTag(before)) && index + 1 < text.size() &&
+           (IsSpellingTag(text[index + 1]) || text[index + 1] == CancelTag);
 }
 
 /// Whether the character at `index` may stand where it is: nothing that hides or turns text, but the joiners that a
@@ -114,7 +120,7 @@ bool MayStand(std::u32string_view text, std::size_t index) {
     if (Utf::IsVariationSelector(codePoint)) {
         return index > 0 && IsVisible(text[index - 1]);
     }
-    if (codePoint >= FirstTag && codePoint <= CancelTag) {
+    if (IsSpellingTag(codePoint) || codePoint == CancelTag) {
         return SpellsFlag(text, index);
     }
     return !IsHiding(codePoint);
