@@ -5,14 +5,13 @@
 #include "app/GameDesignPackage.h"
 #include "engine/content/packing/ContentPacker.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 #include "network/json/GameJson.h"
 
 #include <iostream>
 
 namespace {
-
-constexpr std::string_view DocumentsFolder = "Documents/";
 
 /// What the server hands out: the design bundle, stamped with the revisions in the content's "version.json".
 void AddGameDesignPackage(const std::filesystem::path& contentFolder, std::map<std::string, std::string>& files) {
@@ -29,7 +28,7 @@ void AddGameDesignPackage(const std::filesystem::path& contentFolder, std::map<s
 /// The pages that the game's links open in the browser ship as they are, under the same folder.
 void AddDocuments(const Engine::ContentFiles& sources, std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : sources) {
-        if (name.starts_with(DocumentsFolder)) {
+        if (name.starts_with(Engine::DataFolders::DocumentsFolder)) {
             files.emplace(name, bytes);
         }
     }

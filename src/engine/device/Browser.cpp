@@ -58,6 +58,17 @@ std::string FileUrl(const std::filesystem::path& file) {
     return url;
 }
 
+/// The shipped pages lie in one folder of the content, beside the bundles and the design data of the server, which a
+/// link must not reach. A path is taken as it is written, not as part of a URL: one with an escape such as "%2E" is
+/// refused, as what it names would depend on who reads it.
+std::optional<std::filesystem::path> ShippedPage(std::string_view path) {
+    if (!path.starts_with(DataFolders::DocumentsFolder) || path.find('%') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Directory::PathInside(DataFolders::StreamingAssets() / DataFolders::DocumentsFolder,
+                                 path.substr(DataFolders::DocumentsFolder.size()));
+}
+
 /// The query of a support page's address may carry the player's name.
 std::string_view WithoutQuery(std::string_view address) {
     return address.substr(0, address.find_first_of("?#"));
@@ -94,8 +105,7 @@ std::optional<std::string> Browser::Resolve(std::string_view address) {
         return IsWebOrMail(address) ? std::optional(std::string(address)) : std::nullopt;
     }
     const std::size_t end = address.find_first_of("?#");
-    const std::optional<std::filesystem::path> file =
-        Directory::PathInside(DataFolders::StreamingAssets(), address.substr(0, end));
+    const std::optional<std::filesystem::path> file = ShippedPage(address.substr(0, end));
     if (!file) {
         return std::nullopt;
     }

@@ -9,9 +9,9 @@
 namespace Engine {
 
 /// Opens addresses in the system's browser, main thread only. A web or mail address goes out as it is; one without a
-/// scheme names a page shipped with the content, by its path below the content's folder, and goes out as a file
-/// address. Nothing opens until a host names where addresses go, so a test reads in `OpenedUrls` what a player's
-/// browser would show.
+/// scheme names a page shipped with the content, by its path below the content's folder, which lies in "Documents/",
+/// and goes out as a file address. Nothing opens until a host names where addresses go, so a test reads in `OpenedUrls`
+/// what a player's browser would show.
 class Browser {
 public:
     /// Hands an address on, and throws an `Error` that says why when it cannot.
@@ -22,8 +22,9 @@ public:
     /// An address that is refused, or that the opener refuses, gets a warning.
     void OpenUrl(const std::string& address);
 
-    /// The address as it goes out. None for an empty one, for a path that leaves the content's folder, and for a
-    /// scheme other than "http", "https" and "mailto", whatever the case of its letters.
+    /// The address as it goes out. None for an empty one, for a path that leads out of the content's "Documents/" or
+    /// is written with a percent sign or a backslash, and for a scheme other than "http", "https" and "mailto",
+    /// whatever the case of its letters.
     static std::optional<std::string> Resolve(std::string_view address);
 
     /// Where addresses go; none by default.

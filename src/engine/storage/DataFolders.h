@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 /// Where the application's files lie. Readable from any thread.
 namespace Engine::DataFolders {
@@ -25,5 +26,8 @@ void SetApplication(const std::filesystem::path& folder);
 /// The shipped bundles; by default "content" beside the application's folder.
 std::filesystem::path StreamingAssets();
 void SetStreamingAssets(const std::filesystem::path& folder);
+
+/// The folder of the streaming assets that holds the pages which the game's links open, shipped as they are.
+inline constexpr std::string_view DocumentsFolder = "Documents/";
 
 } // namespace Engine::DataFolders

@@ -58,6 +58,28 @@ TEST_F(BrowserTest, APathOutsideTheContentAnotherSchemeOrNoneIsRefusedWithAWarni
     EXPECT_THAT(LinesWith("Ann"), IsEmpty()) << "the query can carry the player's name";
 }
 
+TEST_F(BrowserTest, OnlyThePagesOfTheDocumentsFolderOpenAndNoOtherFileOfTheContent) {
+    // Beside the pages lie the bundles and the design data of the server, which a link must not reach, however it is
+    // spelt.
+    for (const std::string address :
+         {"Bundles.json", "serverdesign.json", "Documents/../Bundles.json", "Documents/sub/../../serverdesign.json",
+          "./Bundles.json", "Documents", "Documents/", "Documents/.", "documents/privacy.html",
+          "Documents/%2E%2E/Bundles.json", "Documents%2F..%2FBundles.json", "Documents/..%2FBundles.json",
+          "Documents/%2e%2e/serverdesign.json?x", "Documents\\..\\Bundles.json", "Documents/..\\Bundles.json"}) {
+        EXPECT_EQ(Browser::Resolve(address), std::nullopt) << address;
+    }
+    EXPECT_EQ(Browser::Resolve("Documents/sub/../privacy.html?x#y"), ContentUrl() + "/Documents/privacy.html?x#y");
+    EXPECT_EQ(Browser::Resolve("Documents/pages.css"), ContentUrl() + "/Documents/pages.css");
+
+    Browser& browser = Browser::Instance();
+    browser.SystemOpener = [this](const std::string& url) { _Handed.push_back(url); };
+    browser.OpenUrl("Documents/../serverdesign.json");
+    EXPECT_THAT(_Handed, IsEmpty());
+    EXPECT_THAT(LinesWith("The address \"Documents/../serverdesign.json\" names no page of the content, so it is not "
+                          "opened."),
+                SizeIs(1));
+}
+
 TEST_F(BrowserTest, TheOpenerGetsTheResolvedAddressAndItsRefusalIsAWarning) {
     Browser& browser = Browser::Instance();
     browser.OpenUrl("Documents/privacy.html");

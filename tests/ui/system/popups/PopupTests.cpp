@@ -208,6 +208,19 @@ TEST_F(CrossPromotionTest, AChosenPromotionOpensItsStorePage) {
     EXPECT_EQ(Reported("CrossPromotionPopupShown").at(0).At("userAction"), Json("https://b.example"));
 }
 
+TEST_F(CrossPromotionTest, APromotionWhoseLinkNamesAFileOfTheContentBesideThePagesOpensNothing) {
+    // The promotions come with the design data that the server hands out.
+    const std::string link = "Documents/../serverdesign.json";
+    MetaGameGlobalConfig::Instance()->Promos = {{.AndroidURL = link, .AppleURL = link}};
+    CrossPromotionPopup::Show();
+    SettleMenus();
+    CrossPromotionPopup::Instance()->OnPromotionSelected(0);
+    SettleMenus();
+    EXPECT_THAT(Browser::Instance().OpenedUrls, testing::IsEmpty());
+    EXPECT_THAT(LinesWith("The address \"" + link + "\" names no page of the content, so it is not opened."),
+                testing::SizeIs(1));
+}
+
 class GameplayHintPopUpTest : public PopupTest {
 protected:
     GameplayHintPopUpTest() {
