@@ -264,12 +264,27 @@ void MakeTables(Store::Connection& connection) {
     connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
 }
 
-/// The columns of that table, with their types, constraints and places in the primary key; empty when it is missing.
+/// The columns of that table, with their types, constraints and places in the primary key, and the columns of each of
+/// its unique keys, on which its writes rely to find the row that they replace; empty when it is missing.
 std::string ShapeOf(Store::Connection& connection, std::string_view table) {
     Query columns(connection, "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') "
                               "FROM (SELECT * FROM pragma_table_info(?) ORDER BY cid)");
     columns.Bind(table);
-    return columns.Step() ? columns.Text(0) : "";
+    std::string shape = columns.Step() ? columns.Text(0) : "";
+    std::vector<std::string> keys;
+    Query indexes(connection, "SELECT name, partial FROM pragma_index_list(?) WHERE \"unique\"");
+    indexes.Bind(table);
+    while (indexes.Step()) {
+        Query key(connection,
+                  "SELECT group_concat(name, ' ') FROM (SELECT name FROM pragma_index_info(?) ORDER BY seqno)");
+        key.Bind(indexes.Text(0));
+        keys.push_back((key.Step() ? key.Text(0) : "") + (indexes.Number(1) != 0 ? " of some rows" : ""));
+    }
+    std::ranges::sort(keys);
+    for (const std::string& columnsOfKey : keys) {
+        shape += "; unique " + columnsOfKey;
+    }
+    return shape;
 }
 
 /// The first table of the open database whose columns differ from those that this server makes; none when all fit.
@@ -302,7 +317,7 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
             return "its tables are missing";
         }
         if (const auto table = FindMisshapenTable(connection)) {
-            return "its table " + *table + " has other columns than those of this server";
+            return "its table " + *table + " has other columns or unique keys than those of this server";
         }
         if (Query check(connection, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") {
             return "the check found: " + check.Text(0);

@@ -178,6 +178,15 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
          [&] { File::WriteAll(Books(), books); },
          {Books()},
          "lookups"},
+        {"a table of documents without its unique key",
+         [&] {
+             RunSql(Books(), "CREATE TABLE copy (seq INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL, "
+                             "body TEXT NOT NULL); INSERT INTO copy SELECT * FROM documents; DROP TABLE documents; "
+                             "ALTER TABLE copy RENAME TO documents");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "documents"},
         {"a folder in the place of the log",
          [&] {
              std::filesystem::remove(log);
