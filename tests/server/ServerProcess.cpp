@@ -28,7 +28,17 @@ ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<s
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&_Id, SERVER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    // The program starts with the signals that this process ignores ignored, so that a runner which ignores the signal
+    // of a file beyond its limit would hide whether the server itself does.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t byDefault;
+    sigemptyset(&byDefault);
+    sigaddset(&byDefault, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &byDefault);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    EXPECT_EQ(posix_spawn(&_Id, SERVER_PROGRAM, &actions, &attributes, argv.data(), environ), 0);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     if (fileSizeLimit) {
