@@ -1,5 +1,8 @@
 #include "server/Listener.h"
 
+#include "server/Backend.h"
+
+#include <charconv>
 #include <future>
 #include <httplib.h>
 #include <list>
@@ -9,6 +12,109 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 8 << 20;
+/// What the bodies being read may hold together: a few of the largest at once.
+constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+
+constexpr int StatusMethodNotAllowed = 405;
+constexpr int StatusUnsupportedMediaType = 415;
+/// The methods that routes are added for; a request of any other is refused before its body is read.
+constexpr std::array ServedMethods{"GET", "PUT", "POST"};
+constexpr const char* AllowedMethods = "GET, PUT, POST";
+
+/// The bytes that the bodies being read hold together, which stay within a bound.
+class BodyBudget {
+public:
+    /// False, taking nothing, when the bound leaves no room for them.
+    bool Take(std::size_t bytes) {
+        std::size_t held = _Held.load();
+        do {
+            if (bytes > MaxBodiesInFlightBytes - held) {
+                return false;
+            }
+        } while (!_Held.compare_exchange_weak(held, held + bytes));
+        return true;
+    }
+
+    void Give(std::size_t bytes) { _Held -= bytes; }
+
+private:
+    std::atomic<std::size_t> _Held = 0;
+};
+
+/// What one body holds of the budget, given back when it ends.
+class BodyShare {
+public:
+    explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
+    ~BodyShare() { _Budget.Give(_Bytes); }
+    BodyShare(const BodyShare&) = delete;
+    BodyShare& operator=(const BodyShare&) = delete;
+
+    /// Makes the share `bytes`; false, keeping it as it was, when the budget has no room for more.
+    bool Hold(std::size_t bytes) {
+        if (bytes > _Bytes && !_Budget.Take(bytes - _Bytes)) {
+            return false;
+        }
+        _Budget.Give(_Bytes - std::min(_Bytes, bytes));
+        _Bytes = bytes;
+        return true;
+    }
+
+private:
+    BodyBudget& _Budget;
+    std::size_t _Bytes = 0;
+};
+
+/// A body being read, in one block that doubles as it fills, and that its share of the budget pays for.
+class BodyReader {
+public:
+    explicit BodyReader(BodyBudget& budget) : _Share(budget) {}
+
+    /// Room for a body of `bytes`, before any of it is read; false when the budget has none.
+    bool Expect(std::size_t bytes) { return bytes == 0 || Grow(bytes); }
+
+    /// False when the body would go beyond the bound of one body or of all.
+    bool Append(const char* data, std::size_t size) {
+        if (size > MaxBodyBytes - _Body.size()) {
+            _Refusal = HttpStatus::RequestEntityTooLarge;
+            return false;
+        }
+        const std::size_t needed = _Body.size() + size;
+        if (needed > _Body.capacity() && !Grow(std::clamp(2 * _Body.capacity(), needed, MaxBodyBytes))) {
+            _Refusal = HttpStatus::ServiceUnavailable;
+            return false;
+        }
+        _Body.append(data, size);
+        return true;
+    }
+
+    /// The status of why the body stopped being read; 0 while it is within its bounds.
+    int Refusal() const { return _Refusal; }
+    std::string Take() { return std::move(_Body); }
+
+private:
+    /// A new block of exactly `capacity`, which the string's own growth would not keep to.
+    bool Grow(std::size_t capacity) {
+        // While both blocks are there.
+        if (!_Share.Hold(HeldBytes() + capacity)) {
+            return false;
+        }
+        std::string grown;
+        grown.reserve(capacity);
+        grown.append(_Body);
+        _Body.swap(grown);
+        grown = {};
+        _Share.Hold(HeldBytes());
+        return true;
+    }
+
+    /// None while the body is short enough to be kept within the string itself.
+    std::size_t HeldBytes() const { return _Body.capacity() > std::string().capacity() ? _Body.capacity() : 0; }
+
+    // The share outlives the body, whose memory it pays for.
+    BodyShare _Share;
+    std::string _Body;
+    int _Refusal = 0;
+};
 
 /// Event streams and stalls hold their thread, so a pool of fixed size could run dry.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -38,6 +144,37 @@ std::optional<Request> Convert(const httplib::Request& incoming, std::string bod
     return request;
 } catch (const ArgumentError&) {
     return std::nullopt;
+}
+
+/// A refusal with the code of an invalid request, as the client's fault.
+Refusal Refused(int status, const std::string& message) {
+    Refusal refusal = Refusal::Malformed(message);
+    refusal.Status = status;
+    return refusal;
+}
+
+/// When the bodies being read hold all that they may, which is no fault of the client.
+Refusal Busy() {
+    return {HttpStatus::ServiceUnavailable, 0, "The server reads as many bodies as it can; send it again later."};
+}
+
+/// The body's length as its request gives it: 0 for a body in chunks, which gives none, and none when it is not a
+/// number.
+std::optional<std::size_t> DeclaredLength(const httplib::Request& incoming) {
+    const std::string encoding = incoming.get_header_value("Transfer-Encoding");
+    const bool isChunked = std::ranges::equal(encoding, std::string_view("chunked"), [](char one, char other) {
+        return std::tolower(static_cast<unsigned char>(one)) == other;
+    });
+    if (!incoming.has_header("Content-Length") || isChunked) {
+        return 0;
+    }
+    const std::string text = incoming.get_header_value("Content-Length");
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error == std::errc::result_out_of_range) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(length) : std::nullopt;
 }
 
 void Deliver(Delivery delivery, httplib::Response& outgoing) {
@@ -70,7 +207,7 @@ void Deliver(Delivery delivery, httplib::Response& outgoing) {
 
 } // namespace
 
-Listener::Listener(int port, Handler handler, std::function<std::string()> date)
+Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
     : _Server(std::make_unique<httplib::Server>()), _Port(port) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, std::string body,
                                                       httplib::Response& outgoing) {
@@ -80,38 +217,73 @@ Listener::Listener(int port, Handler handler, std::function<std::string()> date)
             outgoing.status = HttpStatus::BadRequest;
         }
     };
+    const auto refuse = [now](const httplib::Request& incoming, const Refusal& refusal, httplib::Response& outgoing) {
+        Request request;
+        request.Method = incoming.method;
+        request.Path = incoming.target.substr(0, incoming.target.find('?'));
+        Deliver({Backend::Refuse(refusal, request, now())}, outgoing);
+    };
     const auto serveAsRead = [serve](const httplib::Request& incoming, httplib::Response& outgoing) {
         serve(incoming, incoming.body, outgoing);
     };
-    // The library bounds a body by its length only when the request gives one, so the body is read here: a body in
-    // chunks, or one whose decoding grows it, stops being read at the bound as well.
-    const auto serveWithBody = [serve](const httplib::Request& incoming, httplib::Response& outgoing,
-                                       const httplib::ContentReader& read) {
-        std::string body;
-        bool isTooLarge = false;
-        const bool isWhole = read([&](const char* data, std::size_t size) {
-            isTooLarge = size > MaxBodyBytes - body.size();
-            if (!isTooLarge) {
-                body.append(data, size);
-            }
-            return !isTooLarge;
-        });
-        if (isTooLarge) {
-            outgoing.status = HttpStatus::RequestEntityTooLarge;
+    // The library bounds a body by its length only when the request gives one, and reads it into a string of its own
+    // that grows as it comes, so the body is read here, within the bound of one body and that of all bodies being
+    // read: a body in chunks, or one whose decoding grows it, stops being read at the bound as well.
+    const auto serveWithBody = [serve, refuse, budget = std::make_shared<BodyBudget>()](
+                                   const httplib::Request& incoming, httplib::Response& outgoing,
+                                   const httplib::ContentReader& read) {
+        if (!incoming.has_header("Content-Length") && !incoming.has_header("Transfer-Encoding")) {
+            // A request without either has no body, and the library would wait for one until the client leaves.
+            serve(incoming, {}, outgoing);
+            return;
+        }
+        if (incoming.is_multipart_form_data()) {
+            // The library reads such a body only for a handler of its parts, which no route is.
+            refuse(incoming, Refused(StatusUnsupportedMediaType, "No route takes a body of several parts."), outgoing);
+            return;
+        }
+        BodyReader reader(*budget);
+        const std::optional<std::size_t> length = DeclaredLength(incoming);
+        if (!length) {
+            refuse(incoming, Refusal::Malformed("The length of the body is not a number."), outgoing);
+            return;
+        }
+        if (*length > MaxBodyBytes) {
+            refuse(incoming, Refusal::TooLarge("The body is larger than the server reads."), outgoing);
+            return;
+        }
+        if (!reader.Expect(*length)) {
+            refuse(incoming, Busy(), outgoing);
+            return;
+        }
+        const bool isWhole = read([&](const char* data, std::size_t size) { return reader.Append(data, size); });
+        if (reader.Refusal() == HttpStatus::RequestEntityTooLarge) {
+            refuse(incoming, Refusal::TooLarge("The body is larger than the server reads."), outgoing);
+        } else if (reader.Refusal() == HttpStatus::ServiceUnavailable) {
+            refuse(incoming, Busy(), outgoing);
         } else if (!isWhole) {
-            // The library has set the status of what it refused, a length above the bound among them.
+            // The library has set the status of what it refused, a body cut short or not decodable among them.
             outgoing.status = outgoing.status > 0 ? outgoing.status : HttpStatus::BadRequest;
         } else {
-            serve(incoming, std::move(body), outgoing);
+            serve(incoming, reader.Take(), outgoing);
         }
     };
     const std::string any = R"([\s\S]*)";
-    _Server->Put(any, serveWithBody).Post(any, serveWithBody).Patch(any, serveWithBody).Delete(any, serveWithBody);
+    _Server->Put(any, serveWithBody).Post(any, serveWithBody);
     // For the requests that the library expects no body of.
-    _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead).Patch(any, serveAsRead);
-    _Server->Delete(any, serveAsRead);
-    _Server->set_post_routing_handler([date = std::move(date)](const httplib::Request&, httplib::Response& outgoing) {
-        outgoing.set_header("Date", date());
+    _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead);
+    // The library reads the body of a request that no handler takes, without any bound, before it answers.
+    _Server->set_pre_routing_handler([refuse](const httplib::Request& incoming, httplib::Response& outgoing) {
+        if (std::ranges::find(ServedMethods, incoming.method) != ServedMethods.end()) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        refuse(incoming, Refused(StatusMethodNotAllowed, "No route serves the method " + incoming.method + "."),
+               outgoing);
+        outgoing.set_header("Allow", AllowedMethods);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    _Server->set_post_routing_handler([now](const httplib::Request&, httplib::Response& outgoing) {
+        outgoing.set_header("Date", now().ToString("R"));
     });
 
     _Server->new_task_queue = [] { return new ThreadPerConnection; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "server/Messages.h"
 
 #include <thread>
@@ -24,8 +25,8 @@ class Listener {
 public:
     using Handler = std::function<Delivery(const Request& request, int clientPort)>;
 
-    /// Port 0 takes any free one. `date` gives the "Date" of every answer. Throws `IoError` when the port is taken.
-    Listener(int port, Handler handler, std::function<std::string()> date);
+    /// Port 0 takes any free one. `now` gives the "Date" of every answer. Throws `IoError` when the port is taken.
+    Listener(int port, Handler handler, std::function<DateTime()> now);
     /// Waits for the running handlers.
     ~Listener();
 

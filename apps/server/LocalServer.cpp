@@ -32,7 +32,7 @@ void LocalServer::Start() {
     _Listener = std::make_unique<Listener>(
         _Options.Port == 0 && lastPort.IsInteger() ? lastPort.AsInt() : _Options.Port,
         [this](const Request& request, int clientPort) { return Serve(request, clientPort); },
-        [this] { return Now().ToString("R"); });
+        [this] { return Now(); });
     _Port = _Listener->Port();
     _Backend.SetValue("port", _Listener->Port());
 }

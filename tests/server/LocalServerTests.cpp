@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <charconv>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -350,33 +351,69 @@ TEST_F(LocalServerTest, RefusesTelemetryBeyondItsBoundsWholeAndKeepsABoundedNumb
 /// The most that the server reads of a request's body.
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 
+/// A connection of its own to the server on `port`, which sends what it is given and reads what comes back.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // Far beyond how long the server waits for what a client holds back, so that only a server that never
+        // answers runs into it.
+        const timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        EXPECT_EQ(connect(_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    }
+    ~RawConnection() { close(_Socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    int Socket() const { return _Socket; }
+
+    /// Writes the bytes for as long as the server reads them.
+    void Send(std::string_view bytes) const {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t written = send(_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (written <= 0) {
+                return;
+            }
+            sent += static_cast<std::size_t>(written);
+        }
+    }
+
+    /// All that comes until the server closes the connection.
+    std::string Answer() const {
+        std::string answer;
+        std::array<char, 4096> buffer{};
+        for (ssize_t read = 0; (read = recv(_Socket, buffer.data(), buffer.size(), 0)) > 0;) {
+            answer.append(buffer.data(), static_cast<std::size_t>(read));
+        }
+        return answer;
+    }
+
+private:
+    int _Socket;
+};
+
+/// The code of an answer in its bytes, or 0 when there was none.
+int StatusOfAnswer(const std::string& answer) {
+    const std::string_view prefix = "HTTP/1.1 ";
+    return answer.starts_with(prefix) ? std::stoi(answer.substr(prefix.size(), 3)) : 0;
+}
+
+/// The body of an answer in its bytes, read as JSON; null when it is none.
+Json BodyOfAnswer(const std::string& answer) {
+    const std::size_t start = answer.find("\r\n\r\n");
+    return start == std::string::npos ? Json() : Json::TryParse(answer.substr(start + 4)).value_or(Json());
+}
+
 /// Writes the bytes of a request to the server on `port` for as long as it reads them, and gives the code of its
 /// answer, or 0 when none came.
 int StatusOfRawRequest(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        close(connection);
-        return 0;
-    }
-    for (std::size_t sent = 0; sent < request.size();) {
-        const ssize_t written = send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (written <= 0) {
-            break;
-        }
-        sent += static_cast<std::size_t>(written);
-    }
-    std::string answer;
-    std::array<char, 4096> buffer{};
-    for (ssize_t read = 0; (read = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
-        answer.append(buffer.data(), static_cast<std::size_t>(read));
-    }
-    close(connection);
-    const std::string_view prefix = "HTTP/1.1 ";
-    return answer.starts_with(prefix) ? std::stoi(answer.substr(prefix.size(), 3)) : 0;
+    const RawConnection connection(port);
+    connection.Send(request);
+    return StatusOfAnswer(connection.Answer());
 }
 
 /// The gzip stream of `size` spaces, without its end: one space and then copies of 258 bytes each, in the fixed codes
@@ -442,6 +479,81 @@ TEST_F(LocalServerTest, StopsReadingABodyAtItsBoundHoweverItIsSent) {
         200)
         << "a whole body in chunks within the bound";
     EXPECT_EQ(Game->Memory().Get("clientEvents"), Json::Array({event}));
+}
+
+TEST_F(LocalServerTest, RefusesAMethodThatNoRouteServesBeforeReadingItsBody) {
+    const int port = Uri(Game->Url()).Port();
+    for (const std::string method : {"PRI", "DELETE", "PATCH"}) {
+        // The body never ends, so that a server which reads it answers only once it gives up waiting.
+        const RawConnection connection(port);
+        connection.Send(method + " /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                        "10000\r\n" + std::string(1 << 10, ' '));
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), 405) << method;
+        EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(405)) << method;
+        EXPECT_NE(answer.find("Allow: GET, PUT, POST\r\n"), std::string::npos) << method;
+    }
+}
+
+TEST_F(LocalServerTest, AnswersARequestWithNeitherALengthNorChunksAtOnceAsOneWithoutABody) {
+    const RawConnection connection(Uri(Game->Url()).Port());
+    // The connection stays open, so that a server which waits for a body answers only once it gives up waiting.
+    connection.Send("POST /auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string answer = connection.Answer();
+    EXPECT_EQ(StatusOfAnswer(answer), 302) << "signed in";
+    EXPECT_NE(answer.find("access_token="), std::string::npos) << answer;
+}
+
+TEST_F(LocalServerTest, RefusesABodyOfSeveralPartsAsTheClientsFault) {
+    const std::string body = "--cut\r\nContent-Disposition: form-data; name=\"eventName\"\r\n\r\nLog\r\n--cut--\r\n";
+    const RawConnection connection(Uri(Game->Url()).Port());
+    connection.Send(
+        "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=cut\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body);
+    const std::string answer = connection.Answer();
+    EXPECT_EQ(StatusOfAnswer(answer), 415);
+    EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(415));
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json());
+}
+
+TEST_F(LocalServerTest, RefusesABodyAtOnceWhileTheBodiesBeingReadHoldAllThatTheyMay) {
+    /// What the bodies being read may hold together.
+    constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+    constexpr std::size_t Stalled = MaxBodiesInFlightBytes / MaxBodyBytes + 1;
+    const int port = Uri(Game->Url()).Port();
+    const std::string head =
+        "PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    std::vector<pollfd> answers;
+    for (std::size_t index = 0; index < Stalled; ++index) {
+        connections.push_back(std::make_unique<RawConnection>(port));
+        connections.back()->Send(head);
+        answers.push_back({.fd = connections.back()->Socket(), .events = POLLIN, .revents = 0});
+    }
+
+    // Every body is held back: the one that finds no room is answered, while the others wait for theirs.
+    constexpr int PatienceMilliseconds = 60'000;
+    ASSERT_GT(poll(answers.data(), answers.size(), PatienceMilliseconds), 0);
+    const auto first = std::ranges::find_if(answers, [](const pollfd& answer) { return answer.revents != 0; });
+    const auto refused = connections.begin() + (first - answers.begin());
+    const std::string answer = (*refused)->Answer();
+    EXPECT_EQ(StatusOfAnswer(answer), 503);
+    EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(503));
+    connections.erase(refused);
+
+    // In turns, so that none waits long for the next piece of its body.
+    const std::string piece(1 << 20, ' ');
+    for (std::size_t sent = 0; sent < MaxBodyBytes; sent += piece.size()) {
+        for (const auto& connection : connections) {
+            connection->Send(piece);
+        }
+    }
+    for (const auto& connection : connections) {
+        EXPECT_EQ(StatusOfAnswer(connection->Answer()), 404) << "read whole and answered by the routes";
+    }
+    EXPECT_EQ(StatusOfRawRequest(port, head + std::string(MaxBodyBytes, ' ')), 404)
+        << "the room of the bodies that were read is free again";
 }
 
 } // namespace

@@ -35,7 +35,7 @@ private:
     std::mutex _Mutex;
     std::vector<Server::Request> _Received;
     Server::Listener _Server{0, [this](const Server::Request& request, int) { return Serve(request); },
-                             [] { return Clock::UtcNow().ToString("R"); }};
+                             [] { return Clock::UtcNow(); }};
 };
 
 TEST_F(LogUpload, PostsALoggedErrorWithItsMessageAndStack) {
