@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -14,6 +15,10 @@ constexpr const char* Usage =
     "  --development-routes  also serves the routes that give currency and items away or act on other players,\n"
     "                        for a server that only developers and testers use\n";
 constexpr int UsageExitCode = 2;
+/// Blocks of this size and more get pages of their own, which go back to the system as soon as they are freed. Left to
+/// itself, the allocator raises this bound to the largest block freed so far, and then keeps the bodies of requests,
+/// which come and go in all sizes up to 8 MiB, in arenas that it hardly ever gives back.
+constexpr int LargeBlockBytes = 128 << 10;
 
 std::optional<Server::ServerOptions> ReadOptions(std::span<char*> arguments) {
     Server::ServerOptions options{.StateFile = "harrowfen-server.db",
@@ -64,6 +69,7 @@ int main(int argc, char** argv) try {
         return UsageExitCode;
     }
     const sigset_t stopSignals = BlockStopSignals();
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     // Beyond a limit on the size of files, a write fails as on a full disk, and the request that made it is refused.
     std::signal(SIGXFSZ, SIG_IGN);
 
