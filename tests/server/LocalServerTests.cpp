@@ -237,6 +237,19 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
     }
 }
 
+TEST_F(LocalServerTest, BooksOfTheFirstVersionHaveTheirKeysMadeAnewWhateverTheShapeOfTheirKeysTable) {
+    const auto platformUser = [&] {
+        const std::string token =
+            BearerTokenOf(*Ask(EHttpMethod::Post, "/auth/googlePlay?token=on-the-platform&clientId=c"));
+        return token.substr(0, token.find('.'));
+    };
+    const std::string user = platformUser();
+    Game.reset();
+    RunSql(Books(), "DROP TABLE lookups; CREATE TABLE lookups (kind TEXT, value TEXT); PRAGMA user_version = 1");
+    Restart();
+    EXPECT_EQ(platformUser(), user);
+}
+
 TEST_F(LocalServerTest, AJsonStateOfTheWrongShapeIsRefusedNamingTheFileAndTheFaultAndNothingIsWritten) {
     Game.reset();
     std::filesystem::remove(Books());
