@@ -1,12 +1,33 @@
 #include "server/Backend.h"
 
 #include "engine/core/Log.h"
+#include "engine/http/Uri.h"
 #include "engine/storage/File.h"
+#include "engine/text/Utf.h"
 #include "server/Users.h"
 #include "server/world/Design.h"
 
 namespace Server {
 namespace {
+
+/// Refuses a request whose path, parameters or headers hold text that is not UTF-8, before a route reads any of it:
+/// stored in a document, such text would make the document unreadable.
+void RequireUtf8(const Request& request) {
+    const auto require = [](std::string_view text, std::string_view what) {
+        if (!Utf::IsValid(text)) {
+            throw Refusal::Malformed(std::string(what) + " is not UTF-8.");
+        }
+    };
+    require(UnescapeUrl(request.Path), "The path");
+    for (const auto& [name, value] : request.Query) {
+        require(name, "The name of a parameter");
+        require(value, "The parameter " + name);
+    }
+    for (const HttpHeaders::Field& field : request.Headers) {
+        require(field.Name, "The name of a header");
+        require(field.Value, "The header " + field.Name);
+    }
+}
 
 std::string SignedInAccount(Call& call) {
     constexpr std::string_view scheme = "Bearer ";
@@ -71,6 +92,7 @@ Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std
 }
 
 Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::string& baseUrl) {
+    RequireUtf8(request);
     Transaction transaction(_Store);
     StateDraft draft(_Store);
     Call call{request, draft.State(), _Memory, now, baseUrl, _Content, _Design, draft};
@@ -97,16 +119,7 @@ Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::s
 }
 
 Reply Backend::Refuse(const Refusal& refusal, const Request& request, DateTime now) {
-    Reply reply = Json::Object({{"timestamp", now.ToString("R")},
-                                {"status", refusal.Status},
-                                {"errorCode", refusal.ErrorCode},
-                                {"error", HttpStatus::Name(refusal.Status)},
-                                {"exception", "Refusal"},
-                                {"message", refusal.what()},
-                                {"stacktrace", ""},
-                                {"path", request.Path}});
-    reply.Status = refusal.Status;
-    return reply;
+    return refusal.Answer(request.Path, now.ToString("R"));
 }
 
 Json Backend::State() const {

@@ -282,6 +282,18 @@ Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
         outgoing.set_header("Allow", AllowedMethods);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // The library answers some requests by itself, such as one that it cannot parse, and so does this file a body that
+    // the library could not read: they get the error body of every other refusal. What a handler delivers always has
+    // its type.
+    const httplib::Server::HandlerWithResponse giveErrorBody = [refuse](const httplib::Request& incoming,
+                                                                        httplib::Response& outgoing) {
+        if (!outgoing.body.empty() || outgoing.has_header("Content-Type")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        refuse(incoming, Refusal::Unread(outgoing.status), outgoing);
+        return httplib::Server::HandlerResponse::Handled;
+    };
+    _Server->set_error_handler(giveErrorBody);
     _Server->set_post_routing_handler([now](const httplib::Request&, httplib::Response& outgoing) {
         outgoing.set_header("Date", now().ToString("R"));
     });

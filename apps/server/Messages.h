@@ -50,10 +50,20 @@ public:
     static Refusal NotFound(const std::string& message);
     /// For a body above the bound of its route, which is refused before it is read.
     static Refusal TooLarge(const std::string& message);
+    /// For a request that is refused before it reaches a route, such as one that cannot be parsed.
+    static Refusal Unread(int status);
+
+    /// The error body that clients expect, in UTF-8 whatever the message and the path quote. `date` is in RFC 1123
+    /// form.
+    Reply Answer(std::string_view path, const std::string& date) const;
 
     int Status;
     int ErrorCode;
 };
+
+/// The text with each byte that is no part of a UTF-8 character written as "\xFF", so that a message can quote
+/// whatever a request or a file holds.
+std::string Legible(std::string_view text);
 
 /// A notice for the event stream of one account or, without an account, of all.
 struct PushedEvent {

@@ -1,0 +1,160 @@
+// Text from outside that is not UTF-8, which no document may hold, and the error answers that quote it.
+
+#include "engine/http/HttpRequest.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/text/Utf.h"
+#include "server/AccountTest.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Server {
+namespace {
+
+using testing::HasSubstr;
+
+struct Answer {
+    int Status = 0;
+    std::string Body;
+};
+
+/// Sends the bytes of a request to the server on `port` as they stand, and reads its answer to the end.
+Answer AnswerToRawRequest(int port, const std::string& request) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        std::array<char, 4096> buffer{};
+        for (ssize_t read = 0; (read = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
+            answer.append(buffer.data(), static_cast<std::size_t>(read));
+        }
+    }
+    close(connection);
+    const std::string_view prefix = "HTTP/1.1 ";
+    const std::size_t bodyStart = answer.find("\r\n\r\n");
+    if (!answer.starts_with(prefix) || bodyStart == std::string::npos) {
+        return {};
+    }
+    return {std::stoi(answer.substr(prefix.size(), 3)), answer.substr(bodyStart + 4)};
+}
+
+/// Whether the body is the server's error body with the code of an invalid request, in UTF-8.
+void ExpectInvalidRequestInUtf8(const std::string& body) {
+    ASSERT_TRUE(Utf::IsValid(body)) << body;
+    Json error;
+    ASSERT_NO_THROW(error = Json::Parse(body)) << body;
+    EXPECT_EQ(error.Get("errorCode"), Json(505)) << body;
+    EXPECT_TRUE(error.Get("message").IsString()) << body;
+}
+
+/// A player of the sample design and whatever they send, as a client that has gone wrong would.
+class TextInputTest : public AccountTest {
+protected:
+    TextInputTest() {
+        Game.AddRoutes([](Routes& routes) {
+            // Keeps whatever comes, as a route that trusts its input would.
+            routes.Post(
+                "/note/{text}",
+                [](Call& call) -> Reply {
+                    Json& notes = call.State["notes"];
+                    notes.Add(call.Segment("text"));
+                    for (const auto& [name, value] : call.Received.Query) {
+                        notes.Add(name + "=" + value);
+                    }
+                    notes.Add(call.Received.Headers.First("X-Note").value_or(""));
+                    return Json::Object();
+                },
+                EAccess::Public);
+        });
+        StartAndLogIn();
+    }
+
+    /// The name of the account's user, whose login the client's cookie holds.
+    std::string UserName() const {
+        const Uri user(Ask(EHttpMethod::Get, "/signedIn").At("_links").At("user").At("href").AsString());
+        return user.LastSegment();
+    }
+};
+
+TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItComesAndChangesNothing) {
+    const std::string connect = "/users/" + UserName() + "/connect/googlePlay?clientId=x&token=";
+    const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+    const Json state = Game.State();
+
+    const struct {
+        std::string_view Name;
+        std::string Path;
+        std::string Note{};
+    } refused[] = {
+        {"a platform id to connect", connect + "%FF%FE"},
+        {"a player name in Latin-1 to connect", connect + "mueller&playerName=M%FCller"},
+        {"a platform id to sign in with", "/auth/googlePlay?token=%FF&clientId=x"},
+        {"a player name in Latin-1 to sign in with", "/auth/googlePlay?token=mueller&clientId=x&playerName=M%FCller"},
+        {"a path segment", "/note/M%FCller"},
+        {"the name of a parameter", "/note/x?M%FCller=1"},
+        {"a header", "/note/x", "M\xFCller"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, path, note] : refused) {
+            SCOPED_TRACE(name);
+            const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), EHttpMethod::Post);
+            request->Headers.Set("Authorization", "Bearer " + Token);
+            if (!note.empty()) {
+                request->Headers.Set("X-Note", note);
+            }
+            request->Body = "";
+            request->Send();
+            ASSERT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+            EXPECT_EQ(request->Response()->StatusCode, 400);
+            ExpectInvalidRequestInUtf8(request->Response()->Body);
+        }
+    }
+    EXPECT_EQ(Game.State(), state) << "nothing is kept";
+    EXPECT_EQ(Ask(EHttpMethod::Get, "/playerProfiles/my"), profile) << "the player is not locked out";
+
+    // The same in UTF-8.
+    const Json user = Ask(EHttpMethod::Post, connect + "m%C3%BCller&playerName=M%C3%BCller");
+    EXPECT_EQ(user.At("googlePlayIdentity").At("googlePlayId"), Json("müller"));
+    EXPECT_EQ(user.At("googlePlayIdentity").At("googlePlayName"), Json("Müller"));
+    Ask(EHttpMethod::Post, "/note/M%C3%BCller");
+    EXPECT_EQ(Game.State().At("notes").At(0), Json("Müller"));
+}
+
+TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
+    for (const char* const body : {"\xFF", "{\"token\":\"\xFF\xFE\"}"}) {
+        SCOPED_TRACE(body);
+        const auto request =
+            MakeShared<HttpRequest>(Uri(Game.Url() + "/playerProfiles/pnTokenRegistration"), EHttpMethod::Put);
+        request->Headers.Set("Authorization", "Bearer " + Token);
+        request->Body = body;
+        request->Send();
+        ASSERT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        EXPECT_EQ(request->Response()->StatusCode, 400);
+        ExpectInvalidRequestInUtf8(request->Response()->Body);
+    }
+
+    const int port = Uri(Game.Url()).Port();
+    const struct {
+        std::string_view Name;
+        std::string Request;
+    } raw[] = {
+        {"bytes that are not UTF-8 in the path", "GET /nothing/\xFF\xFE HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
+        {"a request line that the library cannot parse", "GET /\r\nHost: 127.0.0.1\r\n\r\n"},
+    };
+    for (const auto& [name, request] : raw) {
+        SCOPED_TRACE(name);
+        const Answer answer = AnswerToRawRequest(port, request);
+        EXPECT_EQ(answer.Status, 400);
+        ExpectInvalidRequestInUtf8(answer.Body);
+    }
+}
+
+} // namespace
+} // namespace Server
