@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
+#include "engine/text/Utf.h"
 #include "server/StateDraft.h"
 
 #include <sqlite3.h>
@@ -65,6 +66,11 @@ bool IsNoFile(const std::filesystem::path& path) {
 
 std::string WhatIsThere(const std::filesystem::path& path) {
     return Directory::Exists(path) ? "a folder" : "no file";
+}
+
+/// How an error names a document.
+std::string DocumentName(std::string_view collection, std::string_view id) {
+    return "the document \"" + std::string(id) + "\" of \"" + std::string(collection) + "\"";
 }
 
 } // namespace
@@ -177,8 +183,16 @@ public:
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(_Statement, column); }
     bool IsNull(int column) const { return sqlite3_column_type(_Statement, column) == SQLITE_NULL; }
-    /// The body of a document or a value, which the database keeps as JSON text.
-    Json Document(int column) const { return Json::Parse(Text(column)); }
+    /// The body of a document or a value, which the database keeps as JSON text; `what` names it in the error when it
+    /// cannot be read.
+    Json Document(int column, const std::string& what) const {
+        try {
+            return Json::Parse(Text(column));
+        } catch (const JsonError& error) {
+            throw IoError(Legible("The server's books in " + _Connection.Name + " hold " + what +
+                                  ", which cannot be read (" + error.what() + ")."));
+        }
+    }
 
 private:
     void Check(int result) const {
@@ -241,10 +255,10 @@ Json ReadJsonState(const std::filesystem::path& file) {
             return state;
         } catch (const Error& error) {
             if (candidate == file) {
-                failure = error.what();
+                failure = Legible(error.what());
             } else {
                 throw IoError("The server's state in " + file.string() + " cannot be read (" + failure +
-                              "), nor its previous copy " + previous.string() + " (" + error.what() +
+                              "), nor its previous copy " + previous.string() + " (" + Legible(error.what()) +
                               "). Both are left as they are.");
             }
         }
@@ -357,6 +371,16 @@ void ImportDocuments(Store& store, Json& state) {
     }
 }
 
+/// The JSON text of a document or a value, which must be UTF-8 to be read again.
+std::string StorableText(const Store::Connection& connection, const Json& body, const std::string& what) {
+    std::string text = body.ToString();
+    if (!Utf::IsValid(text)) {
+        throw IoError(Legible("The server's books in " + connection.Name + " cannot keep " + what +
+                              ", which holds text that is not UTF-8."));
+    }
+    return text;
+}
+
 /// Replaces the keys of the document in that row.
 void WriteLookups(Store::Connection& connection, std::int64_t document, std::string_view collection, const Json& body) {
     Query(connection, "DELETE FROM lookups WHERE document = ?").Bind(document).Run();
@@ -380,9 +404,19 @@ void Upgrade(Store::Connection& connection) {
     try {
         connection.Run("DROP TABLE IF EXISTS lookups");
         connection.Run(LookupTables);
-        Query documents(connection, "SELECT seq, collection, body FROM documents ORDER BY seq");
+        Query documents(connection, "SELECT seq, collection, id, body FROM documents ORDER BY seq");
         while (documents.Step()) {
-            WriteLookups(connection, documents.Number(0), documents.Text(1), documents.Document(2));
+            const std::string collection = documents.Text(1);
+            Json body;
+            try {
+                body = documents.Document(3, DocumentName(collection, documents.Text(2)));
+            } catch (const IoError& error) {
+                throw IoError(std::string(error.what()) + " Without it they cannot be upgraded from version " +
+                              std::to_string(version) + " to " + std::to_string(SchemaVersion) +
+                              ", so the server does not start, and leaves them as they were: mend or remove that "
+                              "document, and start again.");
+            }
+            WriteLookups(connection, documents.Number(0), collection, body);
         }
         connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
         connection.Run("COMMIT");
@@ -521,7 +555,7 @@ std::optional<StoredDocument> Store::Find(std::string_view collection, std::stri
     if (!query.Bind(collection).Bind(id).Step()) {
         return std::nullopt;
     }
-    return StoredDocument{std::string(id), query.Document(0), query.Number(1)};
+    return StoredDocument{std::string(id), query.Document(0, DocumentName(collection, id)), query.Number(1)};
 }
 
 std::vector<StoredDocument> Store::All(std::string_view collection) {
@@ -529,7 +563,9 @@ std::vector<StoredDocument> Store::All(std::string_view collection) {
     query.Bind(collection);
     std::vector<StoredDocument> documents;
     while (query.Step()) {
-        documents.push_back({query.Text(0), query.Document(1), query.Number(2)});
+        std::string id = query.Text(0);
+        Json body = query.Document(1, DocumentName(collection, id));
+        documents.push_back({std::move(id), std::move(body), query.Number(2)});
     }
     return documents;
 }
@@ -541,7 +577,9 @@ std::vector<StoredDocument> Store::Matching(std::string_view collection, const L
     std::vector<StoredDocument> documents;
     while (query.Step()) {
         if (documents.empty() || documents.back().Rank != query.Number(2)) {
-            documents.push_back({query.Text(0), query.Document(1), query.Number(2)});
+            std::string id = query.Text(0);
+            Json body = query.Document(1, DocumentName(collection, id));
+            documents.push_back({std::move(id), std::move(body), query.Number(2)});
         }
     }
     return documents;
@@ -563,7 +601,9 @@ MatchingPage Store::MatchingAfter(std::string_view collection, const Lookup& key
         if (query.IsNull(1)) {
             continue;
         }
-        page.Documents.push_back({query.Text(1), query.Document(2), page.LastRank});
+        std::string id = query.Text(1);
+        Json body = query.Document(2, DocumentName(collection, id));
+        page.Documents.push_back({std::move(id), std::move(body), page.LastRank});
     }
     page.IsLast = rows < count;
     return page;
@@ -574,7 +614,7 @@ Json Store::MemberOf(std::string_view collection, std::string_view id, std::stri
     if (!query.Bind("$." + std::string(name)).Bind(collection).Bind(id).Step() || query.IsNull(0)) {
         return Json();
     }
-    return query.Document(0);
+    return query.Document(0, "\"" + std::string(name) + "\" in " + DocumentName(collection, id));
 }
 
 void Store::Put(std::string_view collection, std::string_view id, const Json& body) {
@@ -582,7 +622,7 @@ void Store::Put(std::string_view collection, std::string_view id, const Json& bo
     {
         Query put(*_Connection, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?) "
                                 "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body RETURNING seq");
-        put.Bind(collection).Bind(id).Bind(body.ToString());
+        put.Bind(collection).Bind(id).Bind(StorableText(*_Connection, body, DocumentName(collection, id)));
         while (put.Step()) {
             document = put.Number(0);
         }
@@ -603,7 +643,9 @@ std::vector<std::pair<std::string, Json>> Store::Values() {
     Query query(*_Connection, "SELECT name, value FROM topics ORDER BY seq");
     std::vector<std::pair<std::string, Json>> values;
     while (query.Step()) {
-        values.emplace_back(query.Text(0), query.Document(1));
+        std::string name = query.Text(0);
+        Json value = query.Document(1, "the value \"" + name + "\"");
+        values.emplace_back(std::move(name), std::move(value));
     }
     return values;
 }
@@ -612,7 +654,7 @@ void Store::PutValue(std::string_view name, const Json& value) {
     Query(*_Connection,
           "INSERT INTO topics (name, value) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value")
         .Bind(name)
-        .Bind(value.ToString())
+        .Bind(StorableText(*_Connection, value, "the value \"" + std::string(name) + "\""))
         .Run();
 }
 
@@ -629,7 +671,7 @@ std::optional<Reply> Store::Booked(std::string_view accountId, std::string_view 
     Reply reply;
     reply.Status = static_cast<int>(query.Number(0));
     reply.ContentType = query.Text(1);
-    const Json headers = query.Document(2);
+    const Json headers = query.Document(2, "the headers of the answer booked for \"" + std::string(request) + "\"");
     for (const Json& field : headers.Items()) {
         reply.Headers.Add(field.At(0).AsString(), field.At(1).AsString());
     }

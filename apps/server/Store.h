@@ -39,7 +39,7 @@ public:
     /// from the JSON state that lies beside it ("NAME.json" or its "NAME.json.previous") when there is one, unless its
     /// log "NAME-wal" is left, which is refused; the JSON state is kept as it is, and one whose collections are not
     /// objects of documents is refused. The books of an earlier version, which had no keys, are given them, in one
-    /// transaction.
+    /// transaction; a document whose JSON cannot be read stops it, and the error names the document.
     explicit Store(const std::optional<std::filesystem::path>& file);
     ~Store();
     Store(const Store&) = delete;
@@ -53,6 +53,8 @@ public:
     /// Undoes everything since `Begin`; nothing when no transaction is open.
     void Rollback();
 
+    /// These and the other readers refuse a document or a value whose JSON cannot be read with an `IoError` that names
+    /// it.
     std::optional<StoredDocument> Find(std::string_view collection, std::string_view id);
     /// In the order in which they were made.
     std::vector<StoredDocument> All(std::string_view collection);
@@ -66,6 +68,7 @@ public:
     /// One member of a stored document, which the database picks out of its text; null when there is none.
     Json MemberOf(std::string_view collection, std::string_view id, std::string_view name);
     /// A new document goes after every other of its collection; a changed one keeps its place. Its keys are made anew.
+    /// One whose text is not UTF-8, which could not be read again, is refused with an `IoError`, as is such a value.
     void Put(std::string_view collection, std::string_view id, const Json& body);
     void Remove(std::string_view collection, std::string_view id);
 

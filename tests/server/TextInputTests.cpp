@@ -2,13 +2,16 @@
 
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
 #include "engine/text/Utf.h"
 #include "server/AccountTest.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Server {
@@ -125,6 +128,10 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
     EXPECT_EQ(user.At("googlePlayIdentity").At("googlePlayName"), Json("Müller"));
     Ask(EHttpMethod::Post, "/note/M%C3%BCller");
     EXPECT_EQ(Game.State().At("notes").At(0), Json("Müller"));
+
+    // Nor may a route keep such text that it made itself.
+    EXPECT_THROW(Game.EditState([](Json& edited) { edited["notes"].Add("M\xFCller"); }), IoError);
+    EXPECT_EQ(Game.State().At("notes").Size(), std::size_t{2});
 }
 
 TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
@@ -153,6 +160,98 @@ TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
         const Answer answer = AnswerToRawRequest(port, request);
         EXPECT_EQ(answer.Status, 400);
         ExpectInvalidRequestInUtf8(answer.Body);
+    }
+}
+
+/// A server on a database, which a test can stop and start again.
+class StoredTextTest : public EngineTest {
+protected:
+    std::filesystem::path Books() const { return Folder / "books.db"; }
+
+    void Start() {
+        Game.emplace(ServerOptions{.StateFile = Books(), .Content = DataFolders::StreamingAssets()});
+        Game->Start();
+    }
+
+    /// Runs SQL on the stopped server's database.
+    void Change(const std::string& sql) {
+        Game.reset();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(Books().string().c_str(), &database), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(database);
+    }
+
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : Directory::GetFiles(Folder.Path())) {
+            files[file.filename().string()] = File::ReadAll(file);
+        }
+        return files;
+    }
+
+    const ScratchFolder Folder;
+    std::optional<LocalServer> Game;
+};
+
+TEST_F(StoredTextTest, ADocumentThatCannotBeReadIsNamedByItsCollectionAndIdAtEveryStartAndInEveryAnswer) {
+    Start();
+    const auto login = MakeShared<HttpRequest>(Uri(Game->Url() + "/auth/anonymous"), EHttpMethod::Post);
+    login->Body = "";
+    login->Send();
+    ASSERT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
+    const std::string token = BearerTokenOf(*login);
+    const std::string user = token.substr(0, token.find('.'));
+    const auto profile = [&] {
+        const auto request = MakeShared<HttpRequest>(Uri(Game->Url() + "/playerProfiles/my"), EHttpMethod::Get);
+        request->Headers.Set("Authorization", "Bearer " + token);
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return *request->Response();
+    };
+    const std::string player = Json::Parse(profile().Body).At("id").AsString();
+
+    // What an earlier server kept of a platform id that was not UTF-8.
+    Change("UPDATE documents SET body = replace(body, '\"createdAt\"', '\"googlePlay\":{\"id\":\"' || "
+           "CAST(X'FFFE' AS TEXT) || '\",\"name\":\"\"},\"createdAt\"') WHERE collection = 'users'");
+    Start();
+    const HttpResponse refused = profile();
+    EXPECT_EQ(refused.StatusCode, HttpStatus::InternalServerError) << "the books are at fault";
+    ASSERT_TRUE(Utf::IsValid(refused.Body)) << refused.Body;
+    EXPECT_THAT(Json::Parse(refused.Body).At("message").AsString(), HasSubstr("\"" + user + "\" of \"users\""));
+    Game.reset();
+
+    // The script that prints the books shows the others and names the one.
+    const std::string script = std::string(SAMPLE_CONTENT) + "/../scripts/server-state " + Books().string() + " 2>&1";
+    FILE* const output = popen(script.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string printed;
+    std::array<char, 4096> buffer{};
+    for (std::size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), output)) > 0;) {
+        printed.append(buffer.data(), read);
+    }
+    const int status = pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << printed;
+    EXPECT_THAT(printed, HasSubstr("\"" + user + "\" of \"users\" cannot be read"));
+    EXPECT_THAT(printed, HasSubstr("\"" + player + "\": {")) << "the player's document";
+
+    // Books of the first version, which had no keys.
+    Change("DROP INDEX lookups_of_document; DROP TABLE lookups; PRAGMA user_version = 1");
+    const auto before = Files();
+    for (int start = 0; start < 2; ++start) {
+        try {
+            Start();
+            ADD_FAILURE() << "the books were upgraded without the keys of a document";
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(Books().string()));
+            EXPECT_THAT(error.what(), HasSubstr("\"" + user + "\" of \"users\""));
+            EXPECT_THAT(error.what(), HasSubstr("version 1"));
+            EXPECT_TRUE(Utf::IsValid(error.what())) << error.what();
+        }
+        EXPECT_EQ(Files(), before);
     }
 }
 
