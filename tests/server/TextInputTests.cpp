@@ -129,7 +129,7 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
     Ask(EHttpMethod::Post, "/note/M%C3%BCller");
     EXPECT_EQ(Game.State().At("notes").At(0), Json("Müller"));
 
-    // Nor may a route keep such text that it made itself.
+    // Nor do the books keep such text when it comes from the server itself.
     EXPECT_THROW(Game.EditState([](Json& edited) { edited["notes"].Add("M\xFCller"); }), IoError);
     EXPECT_EQ(Game.State().At("notes").Size(), std::size_t{2});
 }
