@@ -177,7 +177,7 @@ void HeroScreenMenu::ShowCarousel() {
     if (!GameItems3DView) {
         return;
     }
-    _CarouselItems = MakeShared<std::vector<Ref<BaseGameItemConfig>>>();
+    _CarouselItems = MakeShared<LoadoutPickers::Items>();
     for (const Ref<BaseGameItemConfig>& config : GameItemsLibrary::AllItems()) {
         if (config && config->Type == EItemType::Hero) {
             _CarouselItems->push_back(config);
@@ -186,6 +186,8 @@ void HeroScreenMenu::ShowCarousel() {
     std::ranges::stable_sort(*_CarouselItems, [](const Ref<BaseGameItemConfig>& a, const Ref<BaseGameItemConfig>& b) {
         return CompareHeroes(a, b) < 0;
     });
+    // Too few heroes for the ring would leave it empty.
+    LoadoutPickers::FillUp(*_CarouselItems);
     GameItems3DView->Show(_CarouselItems, GameItemsLibrary::Instance().GetItem(_CurrSelectedHeroConfId), nullptr);
 }
 

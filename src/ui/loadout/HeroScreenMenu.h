@@ -140,8 +140,8 @@ private:
     GameItemConfigIdentifier _LastRequestedItem;
     LoadoutPickers::CarouselDrag _Drag;
     std::vector<Ref<BaseGameItemConfig>> _NewHeros;
-    /// The carousel's list, which the carousel borrows.
-    Shared<std::vector<Ref<BaseGameItemConfig>>> _CarouselItems;
+    /// The carousel's list, which the carousel borrows: whole copies of the sorted heroes, at least five.
+    Shared<LoadoutPickers::Items> _CarouselItems;
 };
 
 } // namespace Vantreel

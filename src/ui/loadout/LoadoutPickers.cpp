@@ -17,10 +17,7 @@ constexpr int MostAppends = 10;
 
 } // namespace
 
-void LoadoutPickers::SortAndFillUp(Items& items) {
-    std::ranges::stable_sort(items, [](const Ref<BaseGameItemConfig>& a, const Ref<BaseGameItemConfig>& b) {
-        return GameItems3DCarouselView::BasicCarouselSorter(a, b) < 0;
-    });
+void LoadoutPickers::FillUp(Items& items) {
     const std::size_t original = items.size();
     if (original == 0 || original > MostEntriesFilledUp) {
         return;
@@ -31,6 +28,13 @@ void LoadoutPickers::SortAndFillUp(Items& items) {
             return;
         }
     }
+}
+
+void LoadoutPickers::SortAndFillUp(Items& items) {
+    std::ranges::stable_sort(items, [](const Ref<BaseGameItemConfig>& a, const Ref<BaseGameItemConfig>& b) {
+        return GameItems3DCarouselView::BasicCarouselSorter(a, b) < 0;
+    });
+    FillUp(items);
 }
 
 void LoadoutPickers::ShowProsAndCons(Ref<UIList> list, const BaseGameItem& item) {

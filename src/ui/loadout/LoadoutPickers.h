@@ -11,13 +11,16 @@ class GameItems3DCarouselView;
 class GameItemConfigIdentifier;
 class UIList;
 
-/// What the weapon and consumable pickers share.
+/// What the hero, weapon and consumable pickers share.
 namespace LoadoutPickers {
 
 using Items = std::vector<Ref<BaseGameItemConfig>>;
 
-/// Sorts the candidates for the carousel, and appends copies of a short list until it holds whole copies and more
-/// than four entries: 1 becomes 5, 2 and 3 become 6, 4 become 8.
+/// Appends copies of a short list for the carousel, which shows nothing of fewer than three entries, until it holds
+/// whole copies and more than four entries: 1 becomes 5, 2 and 3 become 6, 4 become 8. An empty list stays empty.
+void FillUp(Items& items);
+
+/// Sorts the candidates of an item picker for the carousel, and fills them up.
 void SortAndFillUp(Items& items);
 
 /// The pros and cons of an item's config.

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectUtility.h"
+#include "metagame/items/GameItemsLibrary.h"
 #include "support/LoadoutTest.h"
 #include "support/TestScreen.h"
 #include "ui/hud/WorldWidget.h"
@@ -20,40 +21,62 @@ namespace {
 
 using LoadoutPicture = LoadoutTest;
 
-TEST_F(LoadoutPicture, TheLoadoutDrawsWithTheHerosModelInTheCentreOfItsCarousel) {
+// The loadout and the hero picker each show the hero in the centre of their ring as soon as they open, also with the
+// sample's one hero, fewer than the ring holds.
+TEST_F(LoadoutPicture, TheLoadoutAndTheHeroPickerDrawTheHerosModelInTheCentreOfTheirCarousel) {
     TestScreen screen;
     OpenLoadout();
-    const Ref<GameItems3DCarouselView> carousel = Loadout()->_GameItems3DView;
-    ASSERT_TRUE(carousel);
-    ASSERT_TRUE(StepUntil([&carousel] {
-        return std::ranges::all_of(carousel->Loaders,
-                                   [](const Ref<CarouselItemLoaderR2T>& slot) { return slot->IsAsyncJobDone; });
-    }));
-    StepSeconds(1);
-    screen.Capture();
-    const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[carousel->CentralLoaderIndex];
-    EXPECT_EQ(centre->CurrLoadedConfId, HeroSetup().HeroConfigId);
-    ASSERT_TRUE(centre->CurrLoadingArgs);
-    ASSERT_TRUE(centre->CurrLoadingArgs->Internal.Obj);
-
-    // The hero stands inside its slot at a readable size, seen by the canvas's camera.
-    const Ref<Camera> camera = centre->_R2TRawImage->GetCanvas()->EventCamera();
-    ASSERT_TRUE(camera);
-    float lowest = Math::Infinity;
-    float highest = -Math::Infinity;
-    for (const Ref<Renderer>& renderer :
-         centre->CurrLoadingArgs->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
-        const Bounds bounds = renderer->GetBounds();
-        for (const Vector3 corner : {bounds.Min(), bounds.Max()}) {
-            const float y = camera->WorldToScreenPoint(corner).y;
-            lowest = std::min(lowest, y);
-            highest = std::max(highest, y);
+    struct CarouselScreen {
+        std::string Name;
+        std::function<Ref<GameItems3DCarouselView>()> Open;
+    };
+    const std::vector<CarouselScreen> screens = {
+        {"loadout", [] { return Loadout()->_GameItems3DView; }},
+        {"hero picker",
+         [] {
+             Loadout()->OnChangeHeroButtonPressed();
+             EXPECT_TRUE(StepUntil([] { return MenuParts::IsShown<HeroScreenMenu>(); }));
+             return HeroScreenMenu::Instance()->GameItems3DView;
+         }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        const Ref<GameItems3DCarouselView> carousel = open();
+        ASSERT_TRUE(carousel);
+        ASSERT_TRUE(StepUntil([&carousel] {
+            return std::ranges::all_of(carousel->Loaders,
+                                       [](const Ref<CarouselItemLoaderR2T>& slot) { return slot->IsAsyncJobDone; });
+        }));
+        StepSeconds(1);
+        screen.Capture();
+        const int centreIndex = carousel->CentralLoaderIndex;
+        for (const int place : {centreIndex - 1, centreIndex, centreIndex + 1}) {
+            const Ref<CarouselItemLoaderR2T> slot = carousel->Loaders[place];
+            EXPECT_EQ(slot->CurrLoadedConfId, HeroSetup().HeroConfigId) << "slot " << place;
+            ASSERT_TRUE(slot->CurrLoadingArgs) << "slot " << place;
+            ASSERT_TRUE(slot->CurrLoadingArgs->Internal.Obj) << "slot " << place;
         }
+
+        // The hero stands inside its slot at a readable size, seen by the canvas's camera.
+        const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[centreIndex];
+        const Ref<Camera> camera = centre->_R2TRawImage->GetCanvas()->EventCamera();
+        ASSERT_TRUE(camera);
+        float lowest = Math::Infinity;
+        float highest = -Math::Infinity;
+        for (const Ref<Renderer>& renderer :
+             centre->CurrLoadingArgs->Internal.Obj->GetTransform().GetComponentsInChildren<Renderer>()) {
+            const Bounds bounds = renderer->GetBounds();
+            for (const Vector3 corner : {bounds.Min(), bounds.Max()}) {
+                const float y = camera->WorldToScreenPoint(corner).y;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+        }
+        const float height = Screen::Size().y;
+        EXPECT_GT(lowest, 0.0f);
+        EXPECT_LT(highest, height);
+        EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
     }
-    const float height = Screen::Size().y;
-    EXPECT_GT(lowest, 0.0f);
-    EXPECT_LT(highest, height);
-    EXPECT_GT(highest - lowest, height * 0.2f) << "the hero fills a good part of the screen's height";
 }
 
 // While the ring of models stands in front of the loadout, the bars and names over the camp are not drawn across
@@ -88,8 +111,8 @@ TEST_F(LoadoutPicture, TheWidgetsOverTheCampDoNotCoverTheLoadoutsHeroes) {
     EXPECT_EQ(Color(screen.Capture().At(x, y)), Color(shown)) << "the hero is drawn over the marker";
 }
 
-// Every picker hides the bars and names over the camp while it shows, the hero picker as well when the sample has
-// too few heroes for its ring to load any, and the loadout keeps them hidden once a picker closes over it.
+// Every picker hides the bars and names over the camp while it shows, and the loadout keeps them hidden once a picker
+// closes over it.
 TEST_F(LoadoutPicture, ThePickersHideTheWidgetsOverTheCampWhileTheyShow) {
     OpenLoadout();
     Settle();
@@ -170,16 +193,18 @@ TEST_F(LoadoutPicture, ThePickersModelsStandOnlyInTheirPicturesAndFitThem) {
     EXPECT_EQ(models, 3) << "the centre and its two neighbours";
 }
 
+// A slot's own picture is clear: where no model stands, as for the builder, which has none, the world shows through it.
 TEST_F(LoadoutPicture, ACarouselSlotThatNoModelWasDrawnIntoShowsTheWorldBehindIt) {
     TestScreen screen;
     OpenLoadout();
     Settle();
-    Loadout()->OnChangeHeroButtonPressed();
-    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<HeroScreenMenu>(); }));
+    const Ref<GameItems3DCarouselView> carousel = Loadout()->_GameItems3DView;
+    const Ref<BaseGameItemConfig> builder = GameItemsLibrary::Instance().GetItem(IdOf("Builder"));
+    ASSERT_TRUE(builder);
+    carousel->Show(MakeShared<std::vector<Ref<BaseGameItemConfig>>>(3, builder), builder, nullptr);
     StepSeconds(1);
-    const Ref<GameItems3DCarouselView> carousel = HeroScreenMenu::Instance()->GameItems3DView;
     const Ref<CarouselItemLoaderR2T> centre = carousel->Loaders[carousel->CentralLoaderIndex];
-    ASSERT_FALSE(centre->CurrLoadingArgs) << "the sample has fewer heroes than the ring needs, so none is loaded";
+    ASSERT_FALSE(centre->CurrLoadingArgs) << "the builder has no model";
 
     const Rect slot = RectUtility::ScreenRect(centre->_R2TRawImage->GetRectTransform());
     const auto x = static_cast<int>(slot.x + slot.width / 2);
