@@ -53,14 +53,12 @@ std::string BaseGameItemConfig::GetDesc() const {
     return Localize(GetDescLocAsset());
 }
 
-std::string BaseGameItemConfig::GetName(int level) const {
-    const Shared<ItemLevelData> data = Get(level);
-    return data ? Localize(data->Name) : std::string();
+std::string BaseGameItemConfig::GetName(int /*level*/) const {
+    return Default() ? GetName() : std::string();
 }
 
-std::string BaseGameItemConfig::GetDesc(int level) const {
-    const Shared<ItemLevelData> data = Get(level);
-    return data ? Localize(data->Desc) : std::string();
+std::string BaseGameItemConfig::GetDesc(int /*level*/) const {
+    return Default() ? GetDesc() : std::string();
 }
 
 Ref<Sprite> BaseGameItemConfig::GetIconOrDefault(std::string_view suffix) const {

@@ -39,7 +39,8 @@ public:
     std::string GetName() const;
     Ref<LocalizeTextAsset> GetNameLocAsset() const { return Default()->Name; }
     std::string GetDesc() const;
-    /// Of the level data at that index; empty without it.
+    /// An item has one name and one description, in its default entry, whatever the level asked for: the entries of
+    /// its further levels carry what those levels cost and change. Empty for an item without entries.
     std::string GetName(int level) const;
     std::string GetDesc(int level) const;
     Ref<LocalizeTextAsset> GetDescLocAsset() const { return Default()->Desc; }

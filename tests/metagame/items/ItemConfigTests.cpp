@@ -109,6 +109,18 @@ TEST_F(ItemConfigTest, ARewardIsReadOffTheMainThreadWithoutTouchingTheLibrary) {
     EXPECT_FALSE(GameJson::Deserialize<GameItemReward>(R"({"itemConfigId": "unknown"})").ItemConfigId().IsValid());
 }
 
+TEST_F(ItemConfigTest, AnItemsNameAndDescriptionAreThoseOfItsFirstEntryAtEveryLevel) {
+    // The builder's further entries price the second and third builder; the shotgun has one entry.
+    for (const std::string_view name : {"Builder", "Shotgun"}) {
+        const Ref<BaseGameItemConfig> config = ConfigOf(name);
+        for (const int level : {0, 1, 2, 5}) {
+            EXPECT_EQ(config->GetName(level), config->GetName()) << name << " " << level;
+            EXPECT_EQ(config->GetDesc(level), config->GetDesc()) << name << " " << level;
+        }
+        EXPECT_FALSE(config->GetName(1).empty()) << name;
+    }
+}
+
 TEST_F(ItemConfigTest, CardTablesEndInAnImpossibleStep) {
     const auto config = DataAsset::Create<GameItemConfig>();
     config->UpgradeCostsPerLevel = {{1, 0}, {2, 10}, {4, 20}, {8, 30}};

@@ -43,6 +43,7 @@
 #include "ui/hud/TapInfoView.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
+#include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIButton.h"
 #include "ui/shop/offers/SpendGemsPopup.h"
 #include "ui/shop/rewards/RewardListElement.h"
@@ -57,6 +58,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using State = BuildTrapListElement::TrapWidgetState;
 
@@ -436,6 +438,32 @@ TEST_F(CampBuildingTest, TheBarsBuilderSlotCountsFreeBuildersAndItsPlusButtonHir
     overlaid->GetComponent<BuilderElement>()->EXTERN_OnShowTooltip();
     ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<DefaultTooltip>(); }));
     EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), overlaid);
+}
+
+// The builder item's further entries price the next builders and carry no texts: the tooltip takes the name and the
+// description of its first.
+TEST_F(CampBuildingTest, TheBuilderSlotsTooltipNamesAndDescribesTheBuilderInEitherLanguage) {
+    Open();
+    StepSeconds(1);
+    const auto slots = ResourceBar::Instance()->GetComponentsInChildren<BuilderElement>();
+    ASSERT_THAT(slots, SizeIs(1));
+    const Ref<BuilderElement> slot = slots.front();
+    const std::pair<LanguageCode, std::pair<std::string, std::string>> languages[] = {
+        {LanguageCode::EN, {"Builder", "Each builder works on one boost and opens one box at a time."}},
+        {LanguageCode::DE, {"Baumeister", "Jeder Baumeister arbeitet an je einem Boost und öffnet je eine Kiste."}},
+    };
+    for (const auto& [language, texts] : languages) {
+        LocalizeTextHelper::OverrrideLanguageCode(language);
+        slot->EXTERN_OnShowTooltip();
+        ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<DefaultTooltip>(); })) << texts.first;
+        const std::vector<std::string> shown = MenuParts::Texts(*DefaultTooltip::Instance());
+        EXPECT_THAT(shown, Contains(texts.first));
+        EXPECT_THAT(shown, Contains(texts.second));
+        EXPECT_THAT(shown, Not(Contains("<missing text>")));
+        DefaultTooltip::Instance()->ManualHide();
+        ASSERT_TRUE(StepUntil([] { return DefaultTooltip::Instance()->Visibility() == EMenuVisibility::Hidden; }))
+            << texts.first;
+    }
 }
 
 TEST_F(CampBuildingTest, TheOverheadSellButtonSellsTheSelectedTrapOnceConfirmed) {
