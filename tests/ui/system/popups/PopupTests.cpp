@@ -2,6 +2,7 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/device/Browser.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "framework/signals/Signal.h"
@@ -10,6 +11,7 @@
 #include "platform/telemetry/SplunkConnector.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
+#include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIButton.h"
 #include "ui/system/options/OptionsMenu.h"
 #include "ui/system/popups/CreditsScreen.h"
@@ -81,6 +83,56 @@ TEST_F(PopupTest, TheCreditsScrollByThemselvesEvenInAPauseWrapAroundAndWaitWhile
     scroll->SetVerticalNormalizedPosition(0);
     Step();
     EXPECT_EQ(scroll->VerticalNormalizedPosition(), 1.0f) << "the end jumps back to the start";
+}
+
+TEST_F(PopupTest, TheCreditsNameEachLibraryThatShipsApartFromTheToolsThatOnlyMakeThePrograms) {
+    // What the game and its server load, down to the decoders of compressed bodies that their HTTP library links, and
+    // what only builds, tests, measures or packs them. Each entry begins with the same name in either language.
+    const std::vector<std::string_view> shipped{"SDL 2:",          "libepoxy:",     "stb:",
+                                                "Bullet Physics:", "GLM:",          "FreeType:",
+                                                "DejaVu",          "ICU:",          "JSON for Modern C++:",
+                                                "curl:",           "OpenSSL:",      "libzip:",
+                                                "XZ Utils:",       "zlib:",         "Brotli:",
+                                                "OpenAL Soft:",    "cpp-httplib:",  "SQLite:",
+                                                "libstdc++",       "GNU C Library:"};
+    const std::vector<std::string_view> tools{"eSpeak NG:", "GoogleTest:", "Google Benchmark:", "Recast", "Clang"};
+    enum Under { Nothing, Shipped, Tools };
+    std::set<std::string> shippedHeadings;
+
+    for (const LanguageCode language : {LanguageCode::EN, LanguageCode::DE}) {
+        SCOPED_TRACE(EnumName(language));
+        LocalizeTextHelper::OverrrideLanguageCode(language);
+        CreditsScreen::Show();
+        SettleMenus();
+        const CreditsScreen& credits = *CreditsScreen::Instance();
+        const std::string shippedHeading = Find(credits, "Shipped").GetComponent<TextLabel>()->Text();
+        const std::string toolsHeading = Find(credits, "Tools").GetComponent<TextLabel>()->Text();
+        ASSERT_NE(shippedHeading, toolsHeading);
+        shippedHeadings.insert(shippedHeading);
+
+        const std::vector<std::string> texts = Texts(credits);
+        // The heading above the first entry that begins with that name.
+        const auto under = [&](std::string_view name) {
+            Under heading = Nothing;
+            for (const std::string& text : texts) {
+                heading = text == shippedHeading ? Shipped : text == toolsHeading ? Tools : heading;
+                if (text.starts_with(name)) {
+                    return heading;
+                }
+            }
+            return Nothing;
+        };
+        for (const std::string_view name : shipped) {
+            EXPECT_EQ(under(name), Shipped) << name;
+        }
+        for (const std::string_view name : tools) {
+            EXPECT_EQ(under(name), Tools) << name;
+        }
+        CreditsScreen::CloseMenu();
+        SettleMenus();
+    }
+    LocalizeTextHelper::OverrrideLanguageCode(LanguageCode::EN);
+    EXPECT_EQ(shippedHeadings.size(), 2) << "each language has its own texts";
 }
 
 class PlayernameTest : public PopupTest {
