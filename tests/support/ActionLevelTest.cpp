@@ -54,10 +54,11 @@ ActionLevelTest::ActionLevelTest() {
     Level.Mission->VariationIds = {"Beach_Open"};
 }
 
-void ActionLevelTest::OpenLevel() {
+void ActionLevelTest::OpenLevel(int framesBetweenScenes) {
     ChangeLevel("Empty", ApplicationMain::AssetBundlesKeptInMemory);
     GameMain::SetParameters(Level);
     ContentManager::LoadScene(Level.GetLevelName());
+    Step(framesBetweenScenes);
     ContentManager::LoadSceneAdditive("Level_Common");
     ContentManager::LoadSceneAdditive("ActionUI");
     Make<EventSystem>("EventSystem");

@@ -14,8 +14,9 @@ class ActionLevelTest : public ProfileTest {
 protected:
     ActionLevelTest();
 
-    /// Loads the level and steps into its build phase.
-    void OpenLevel();
+    /// Loads the level and steps into its build phase. The game loads the level's own scene a frame or more before
+    /// "Level_Common" and "ActionUI"; `framesBetweenScenes` plays such frames, and 0 loads all three at once.
+    void OpenLevel(int framesBetweenScenes = 0);
     /// Opens the level if need be, skips the loadout, and steps into the fight's countdown.
     void EnterFight();
     /// The same, on until the countdown is over.

@@ -57,7 +57,7 @@ inline constexpr int LevelAddons = -1;
 inline constexpr int AnimatorControllerAssignment = -1;
 /// Everything else, among them the actors.
 inline constexpr int ClassDefault = 0;
-/// A lane's zombie panel starts after the level's state machine, whose start generates the horde that it lists.
+/// A lane's zombie panel updates after the level's state machine, whose phases it follows.
 inline constexpr int LaneZombiePanel = 1;
 
 } // namespace Engine::FrameOrder

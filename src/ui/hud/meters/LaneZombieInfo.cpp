@@ -4,6 +4,7 @@
 #include "engine/scene/FrameOrder.h"
 #include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/zombie/ZombieConfig.h"
+#include "game/building/GS_TrapPlacing.h"
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GS_Action.h"
 #include "game/skills/VerticalProgression.h"
@@ -52,29 +53,33 @@ REFLECT(LaneZombieInfo, type) {
 }
 
 void LaneZombieInfo::WhenStarted() {
-    if (_ZombieLaneInfoWidget.IsNullOrEmpty() || GameMain::IsVisitingCamp()) {
+    _PanelPending = !_ZombieLaneInfoWidget.IsNullOrEmpty() && !GameMain::IsVisitingCamp();
+}
+
+void LaneZombieInfo::WhenUpdated() {
+    if (GameMain::IsActive<GS_Action>()) {
+        if (_Widget) {
+            _Widget->GetSceneObject().SetActive(false);
+        }
+        GetSceneObject().SetActive(false);
         return;
     }
+    if (_PanelPending && GameMain::IsActive<GS_TrapPlacing>()) {
+        _PanelPending = false;
+        CreatePanel();
+    }
+}
+
+void LaneZombieInfo::CreatePanel() {
     _Widget = WorldWidgetCanvas::CreateWidget<WorldWidget>(_ZombieLaneInfoWidget);
     if (!_Widget) {
         return;
     }
-
     _Widget->GetSceneObject().SetActive(true);
     _Widget->GetTransform().SetLocalPosition(Vector3::Zero);
     _Widget->GetTransform().SetLocalRotation(Quaternion::Identity);
     _Widget->SetWorldPos(GetTransform().Position());
     _Widget->GetComponent<LaneZombieInfoInstance>()->FillWithZombies(_LaneId - 1);
-}
-
-void LaneZombieInfo::WhenUpdated() {
-    if (!GameMain::IsActive<GS_Action>()) {
-        return;
-    }
-    if (_Widget) {
-        _Widget->GetSceneObject().SetActive(false);
-    }
-    GetSceneObject().SetActive(false);
 }
 
 REFLECT(LaneZombieInfoInstance, type) {

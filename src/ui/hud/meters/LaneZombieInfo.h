@@ -13,12 +13,16 @@ class LaneZombieInfo final : public SceneBehaviour {
 
     void WhenStarted() override;
     void WhenUpdated() override;
+    void CreatePanel();
 
     /// Counted from 1.
     int _LaneId = 1;
     /// A template with a `WorldWidget` and a `LaneZombieInfoInstance`.
     WeakAssetReference _ZombieLaneInfoWidget;
     Ref<WorldWidget> _Widget;
+    /// Set on the first frame while a panel is still to be made. The level's scene starts frames before the scene of
+    /// its state machine, which generates the horde, so the panel waits for the build phase.
+    bool _PanelPending = false;
 };
 
 /// The list on a lane's panel.
