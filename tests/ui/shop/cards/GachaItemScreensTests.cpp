@@ -1,6 +1,8 @@
 #include "app/config/GlobalLocalizationConfigs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "game/actors/ConfigWithPrefabs.h"
@@ -242,6 +244,28 @@ TEST_F(GachaItemScreensTest, EnoughCardsWithTooFewCoinsIsUpgradableAndOffersTheG
     Stock("Shotgun", 1, 1, 1);
     EXPECT_FALSE(info->UpgradeButton->Interactable()) << "the screen follows the profile";
     EXPECT_FLOAT_EQ(info->ProgressFillImage->FillAmount(), 0.5f);
+}
+
+// With more cards than the next level needs, the hint stands over the bar, clear of it and of the upgrade button, and
+// the count stays inside the bar: on a bar of the hint's own colour, a hint behind it would be lost.
+TEST_F(GachaItemScreensTest, EnoughCardsShowTheUpgradeHintClearAboveTheBarThatHoldsTheCount) {
+    Stock("Shotgun", 1, 2, 7);
+    const Ref<GachaItemInfoScreen> screen = Open<GachaItemInfoScreen>("Shotgun");
+    const SceneObject& hint = Find(*screen, "UpgradeNow/Text");
+    ASSERT_TRUE(hint.ActiveInHierarchy());
+    EXPECT_EQ(hint.GetComponent<TextLabel>()->Text(), "Enough cards for an upgrade!");
+    EXPECT_EQ(TextOf(*screen, "Progress/Text"), "7/4");
+
+    const Rect bar = RectUtility::ScreenRect(*Find(*screen, "Progress").GetComponent<RectTransform>());
+    const Rect button = RectUtility::ScreenRect(*Find(*screen, "Upgrade").GetComponent<RectTransform>());
+    const Rect window = RectUtility::ScreenRect(*Find(*screen, "Window").GetComponent<RectTransform>());
+    const Rect hintText = DrawnText(hint);
+    const Rect count = DrawnText(Find(*screen, "Progress/Text"));
+    EXPECT_GE(hintText.YMin(), bar.YMax()) << "the hint " << hintText.ToString() << " over the bar " << bar.ToString();
+    EXPECT_FALSE(hintText.Overlaps(button)) << hintText.ToString() << " on the button " << button.ToString();
+    EXPECT_TRUE(window.Contains(hintText.Min()) && window.Contains(hintText.Max())) << hintText.ToString();
+    EXPECT_TRUE(bar.Contains(count.Min()) && bar.Contains(count.Max()))
+        << "the count " << count.ToString() << " in the bar " << bar.ToString();
 }
 
 TEST_F(GachaItemScreensTest, OnlyAHeroHasTheVoiceOverWhichEndsWithItsCueOrAtTheHiding) {
