@@ -10,8 +10,13 @@
 namespace Server {
 namespace {
 
-/// Refuses a request whose path, parameters or headers hold text that is not UTF-8, before a route reads any of it:
-/// stored in a document, such text would make the document unreadable.
+/// The headers that the server reads: the sign-in, the session's cookie and the id of a request, which its booked
+/// answer is kept under. A client's other headers, such as the name of its program, are never read, and may be in any
+/// encoding; a route that reads another header adds it here.
+constexpr std::array ReadHeaders{"Authorization", "Cookie", "X-Request-Id"};
+
+/// Refuses a request whose path, parameters or read headers hold text that is not UTF-8, before a route reads any of
+/// it: stored in a document, such text would make the document unreadable.
 void RequireUtf8(const Request& request) {
     const auto require = [](std::string_view text, std::string_view what) {
         if (!Utf::IsValid(text)) {
@@ -23,9 +28,10 @@ void RequireUtf8(const Request& request) {
         require(name, "The name of a parameter");
         require(value, "The parameter " + name);
     }
-    for (const HttpHeaders::Field& field : request.Headers) {
-        require(field.Name, "The name of a header");
-        require(field.Value, "The header " + field.Name);
+    for (const std::string_view name : ReadHeaders) {
+        for (const std::string& value : request.Headers.Values(name)) {
+            require(value, "The header " + std::string(name));
+        }
     }
 }
 

@@ -71,7 +71,6 @@ protected:
                     for (const auto& [name, value] : call.Received.Query) {
                         notes.Add(name + "=" + value);
                     }
-                    notes.Add(call.Received.Headers.First("X-Note").value_or(""));
                     return Json::Object();
                 },
                 EAccess::Public);
@@ -94,7 +93,7 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
     const struct {
         std::string_view Name;
         std::string Path;
-        std::string Note{};
+        HttpHeaders::Field Header{};
     } refused[] = {
         {"a platform id to connect", connect + "%FF%FE"},
         {"a player name in Latin-1 to connect", connect + "mueller&playerName=M%FCller"},
@@ -102,15 +101,17 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
         {"a player name in Latin-1 to sign in with", "/auth/googlePlay?token=mueller&clientId=x&playerName=M%FCller"},
         {"a path segment", "/note/M%FCller"},
         {"the name of a parameter", "/note/x?M%FCller=1"},
-        {"a header", "/note/x", "M\xFCller"},
+        {"the id of a request, which its booked answer is kept under", "/note/x", {"X-Request-Id", "M\xFCller"}},
+        {"a session's cookie", "/note/x", {"Cookie", "SESSION=\xFF"}},
+        {"a sign-in", "/note/x", {"Authorization", "Bearer \xFF"}},
     };
     for (int round = 0; round < 2; ++round) {
-        for (const auto& [name, path, note] : refused) {
+        for (const auto& [name, path, header] : refused) {
             SCOPED_TRACE(name);
             const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), EHttpMethod::Post);
             request->Headers.Set("Authorization", "Bearer " + Token);
-            if (!note.empty()) {
-                request->Headers.Set("X-Note", note);
+            if (!header.Name.empty()) {
+                request->Headers.Set(header.Name, header.Value);
             }
             request->Body = "";
             request->Send();
@@ -126,12 +127,18 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
     const Json user = Ask(EHttpMethod::Post, connect + "m%C3%BCller&playerName=M%C3%BCller");
     EXPECT_EQ(user.At("googlePlayIdentity").At("googlePlayId"), Json("müller"));
     EXPECT_EQ(user.At("googlePlayIdentity").At("googlePlayName"), Json("Müller"));
-    Ask(EHttpMethod::Post, "/note/M%C3%BCller");
+    // A header that the server never reads, such as the name of a client's program, may be in another encoding.
+    const auto noted = MakeShared<HttpRequest>(Uri(Game.Url() + "/note/M%C3%BCller"), EHttpMethod::Post);
+    noted->Headers.Set("User-Agent", "M\xFCller's client");
+    noted->Body = "";
+    noted->Send();
+    ASSERT_TRUE(StepUntil([&] { return !noted->IsRunning(); }));
+    EXPECT_EQ(noted->Response()->StatusCode, 200) << noted->Response()->Body;
     EXPECT_EQ(Game.State().At("notes").At(0), Json("Müller"));
 
     // Nor do the books keep such text when it comes from the server itself.
     EXPECT_THROW(Game.EditState([](Json& edited) { edited["notes"].Add("M\xFCller"); }), IoError);
-    EXPECT_EQ(Game.State().At("notes").Size(), std::size_t{2});
+    EXPECT_EQ(Game.State().At("notes").Size(), std::size_t{1});
 }
 
 TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
