@@ -274,6 +274,10 @@ Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
     _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead);
     // The library reads the body of a request that no handler takes, without any bound, before it answers.
     _Server->set_pre_routing_handler([refuse](const httplib::Request& incoming, httplib::Response& outgoing) {
+        // Every answer goes out whole: the library would cut any of them to the ranges that a request asks for, an
+        // error's JSON body too, which no client could read then. The request is the library's own, which it hands on
+        // as const.
+        const_cast<httplib::Request&>(incoming).ranges.clear();
         if (std::ranges::find(ServedMethods, incoming.method) != ServedMethods.end()) {
             return httplib::Server::HandlerResponse::Unhandled;
         }

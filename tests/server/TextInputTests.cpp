@@ -158,14 +158,18 @@ TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
     const struct {
         std::string_view Name;
         std::string Request;
+        int Status = 400;
     } raw[] = {
         {"bytes that are not UTF-8 in the path", "GET /nothing/\xFF\xFE HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
         {"a request line that the library cannot parse", "GET /\r\nHost: 127.0.0.1\r\n\r\n"},
+        {"a range of the answer", "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=0-1\r\n\r\n", 404},
+        {"several ranges of the answer", "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=0-1,4-5\r\n\r\n",
+         404},
     };
-    for (const auto& [name, request] : raw) {
+    for (const auto& [name, request, status] : raw) {
         SCOPED_TRACE(name);
         const Answer answer = AnswerToRawRequest(port, request);
-        EXPECT_EQ(answer.Status, 400);
+        EXPECT_EQ(answer.Status, status);
         ExpectInvalidRequestInUtf8(answer.Body);
     }
 }
