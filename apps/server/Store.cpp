@@ -371,12 +371,14 @@ void ImportDocuments(Store& store, Json& state) {
     }
 }
 
-/// The JSON text of a document or a value, which must be UTF-8 to be read again.
-std::string StorableText(const Store::Connection& connection, const Json& body, const std::string& what) {
+/// The JSON text of a document or a value, which must be UTF-8 to be read again, as must the id or name that it is
+/// kept under.
+std::string StorableText(const Store::Connection& connection, std::string_view key, const Json& body,
+                         const std::string& what) {
     std::string text = body.ToString();
-    if (!Utf::IsValid(text)) {
+    if (!Utf::IsValid(key) || !Utf::IsValid(text)) {
         throw IoError(Legible("The server's books in " + connection.Name + " cannot keep " + what +
-                              ", which holds text that is not UTF-8."));
+                              ", whose name or text is not UTF-8."));
     }
     return text;
 }
@@ -622,7 +624,7 @@ void Store::Put(std::string_view collection, std::string_view id, const Json& bo
     {
         Query put(*_Connection, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?) "
                                 "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body RETURNING seq");
-        put.Bind(collection).Bind(id).Bind(StorableText(*_Connection, body, DocumentName(collection, id)));
+        put.Bind(collection).Bind(id).Bind(StorableText(*_Connection, id, body, DocumentName(collection, id)));
         while (put.Step()) {
             document = put.Number(0);
         }
@@ -654,7 +656,7 @@ void Store::PutValue(std::string_view name, const Json& value) {
     Query(*_Connection,
           "INSERT INTO topics (name, value) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET value = excluded.value")
         .Bind(name)
-        .Bind(StorableText(*_Connection, value, "the value \"" + std::string(name) + "\""))
+        .Bind(StorableText(*_Connection, name, value, "the value \"" + std::string(name) + "\""))
         .Run();
 }
 

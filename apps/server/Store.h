@@ -68,7 +68,8 @@ public:
     /// One member of a stored document, which the database picks out of its text; null when there is none.
     Json MemberOf(std::string_view collection, std::string_view id, std::string_view name);
     /// A new document goes after every other of its collection; a changed one keeps its place. Its keys are made anew.
-    /// One whose text is not UTF-8, which could not be read again, is refused with an `IoError`, as is such a value.
+    /// One whose id or text is not UTF-8, which could not be read again, is refused with an `IoError`, as is such a
+    /// value.
     void Put(std::string_view collection, std::string_view id, const Json& body);
     void Remove(std::string_view collection, std::string_view id);
 

@@ -137,8 +137,16 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
     EXPECT_EQ(Game.State().At("notes").At(0), Json("Müller"));
 
     // Nor do the books keep such text when it comes from the server itself.
-    EXPECT_THROW(Game.EditState([](Json& edited) { edited["notes"].Add("M\xFCller"); }), IoError);
-    EXPECT_EQ(Game.State().At("notes").Size(), std::size_t{1});
+    const Json kept = Game.State();
+    const std::function<void(Json&)> edits[] = {
+        [](Json& edited) { edited["notes"].Add("M\xFCller"); },
+        [](Json& edited) { edited["users"]["M\xFCller"] = Json::Object({{"name", "x"}}); },
+        [](Json& edited) { edited["M\xFCller"] = 1; },
+    };
+    for (const auto& edit : edits) {
+        EXPECT_THROW(Game.EditState(edit), IoError);
+    }
+    EXPECT_EQ(Game.State(), kept);
 }
 
 TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
