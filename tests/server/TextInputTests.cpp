@@ -150,7 +150,9 @@ TEST_F(TextInputTest, TextThatIsNotUtf8IsRefusedAsAnInvalidRequestWhereverItCome
 }
 
 TEST_F(TextInputTest, AnErrorAnswerIsJsonInUtf8WhateverTheRequestHeld) {
-    for (const char* const body : {"\xFF", "{\"token\":\"\xFF\xFE\"}"}) {
+    // Stray bytes, an overlong form of "/", a surrogate written in UTF-8 and a surrogate escaped alone.
+    for (const char* const body : {"\xFF", "{\"token\":\"\xFF\xFE\"}", "{\"token\":\"\xC0\xAF\"}",
+                                   "{\"token\":\"\xED\xA0\x80\"}", "{\"token\":\"\\ud800\"}"}) {
         SCOPED_TRACE(body);
         const auto request =
             MakeShared<HttpRequest>(Uri(Game.Url() + "/playerProfiles/pnTokenRegistration"), EHttpMethod::Put);
