@@ -4,10 +4,22 @@
 #include "engine/text/Strings.h"
 
 namespace Engine {
+namespace {
 
-TestContent::TestContent(std::initializer_list<ContentFiles::value_type> files)
-    : _ReplacedFolder(DataFolders::StreamingAssets()) {
-    const PackedContent packed = Pack(files);
+ContentFiles Named(const ContentFiles& files) {
+    ContentFiles named;
+    for (const auto& [name, text] : files) {
+        named[name.ends_with(".json") || name.ends_with(".txt") ? name : name + ".json"] = text;
+    }
+    return named;
+}
+
+} // namespace
+
+TestContent::TestContent(std::initializer_list<ContentFiles::value_type> files) : TestContent(Named(files)) {}
+
+TestContent::TestContent(const ContentFiles& files) : _ReplacedFolder(DataFolders::StreamingAssets()) {
+    const PackedContent packed = PackContent(files);
     if (!packed.Errors.empty()) {
         throw FormatError(Strings::Join("\n", packed.Errors));
     }
@@ -20,11 +32,7 @@ TestContent::~TestContent() {
 }
 
 PackedContent TestContent::Pack(const ContentFiles& files) {
-    ContentFiles named;
-    for (const auto& [name, text] : files) {
-        named[name.ends_with(".json") || name.ends_with(".txt") ? name : name + ".json"] = text;
-    }
-    return PackContent(named);
+    return PackContent(Named(files));
 }
 
 Ref<Object> TestContent::Load(const std::string& assetPath) const {

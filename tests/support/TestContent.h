@@ -15,6 +15,8 @@ class TestContent {
 public:
     /// Throws `FormatError` with the packer's errors, if it has any.
     explicit TestContent(std::initializer_list<ContentFiles::value_type> files);
+    /// Files named in full, such as the sample's own with a few changes (`ReadContentFiles(SAMPLE_CONTENT)`).
+    explicit TestContent(const ContentFiles& files);
     ~TestContent();
 
     /// Only packs.
