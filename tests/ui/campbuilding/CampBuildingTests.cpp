@@ -1,4 +1,5 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -323,6 +324,18 @@ TEST_F(CampBuildingTest, ABoostThatTheClientRefusesLeavesTheBoostButtonFree) {
     Settle();
     EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "nothing to pay with";
     EXPECT_FALSE(button->IsBusy());
+}
+
+TEST_F(CampBuildingTest, TheBoostPanelOfAFullyBoostedTrapNamesTheTrap) {
+    Open();
+    const int full = MetaGameGlobalConfig::Instance()->MaxBoostLevel;
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Metal", 5000)})},
+                        {"campItems", Json::Array({Trap("placed", full)})}}));
+    Step(2);
+    ASSERT_TRUE(Placed("placed")->IsMaxLevel());
+    TrapInfoAndBoostPanel::Show(TrapInfoAndBoostPanelModel(Placed("placed"), nullptr));
+    ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<TrapInfoAndBoostPanel>(); }));
+    EXPECT_THAT(MenuParts::Texts(*TrapInfoAndBoostPanel::Instance()), Contains("Grinder is boosted to the full."));
 }
 
 TEST_F(CampBuildingTest, ABoostWhileEveryBuilderIsBusyOffersToHireAnotherInTheShop) {

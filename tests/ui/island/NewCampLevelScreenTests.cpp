@@ -162,6 +162,9 @@ TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
     StepSeconds(0.5f);
     ASSERT_TRUE(MenuParts::IsShown<DefaultTooltip>()) << "the island's finish reward is explained";
     EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), &page->GetSceneObject());
+    // Gullhaven's finish reward is gems.
+    EXPECT_THAT(MenuParts::Texts(*DefaultTooltip::Instance()),
+                testing::IsSupersetOf({"Gems", "They buy time, and whatever else is missing."}));
 }
 
 TEST_F(NewCampLevelScreenTest, EachIslandsPageListsTheCardsThatAreFirstFoundThere) {

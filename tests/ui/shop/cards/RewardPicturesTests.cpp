@@ -67,8 +67,8 @@ TEST_F(RewardPicturesTest, APhotoTitlesCountsAndFramesOnlyCardsAlsoWhenItIsReuse
     const Ref<RewardItemPhotoListElement> photo =
         Place<RewardItemPhotoListElement>("Assets/GUI/Shop/Cards/RewardPhoto.prefab");
     const auto title = [&photo] { return Find(*photo, "Title").GetComponent<TextLabel>()->Text(); };
-    const std::string shotgun = ConfigOf("Shotgun")->GetName(1);
-    const std::string box = AnyConfigOf("SilverBox")->GetName(1);
+    const std::string shotgun = "Shotgun";
+    const std::string box = "Silver box";
     const Ref<UINonStyledButton> button = photo->GetComponent<UINonStyledButton>();
 
     photo->SetModelFromList(Amount("SilverBox", 2));
@@ -93,7 +93,7 @@ TEST_F(RewardPicturesTest, APolaroidRendersOnlyItemsAndReleasesAPreviewThatWasSt
         Place<PolaroidRewardImageListElement>("Assets/GUI/Shop/Cards/RewardPolaroid.prefab");
     GameItemRewardUIModel box(Amount("SilverBox", 1));
     polaroid->SetModelFromList({.Reward = box});
-    EXPECT_EQ(Find(*polaroid, "Title").GetComponent<TextLabel>()->Text(), AnyConfigOf("SilverBox")->GetName(1));
+    EXPECT_EQ(Find(*polaroid, "Title").GetComponent<TextLabel>()->Text(), "Silver box");
     EXPECT_EQ(Find(*polaroid, "Level").GetComponent<TextLabel>()->Text(), "Level 1");
     EXPECT_FALSE(polaroid->CurrentPreview()) << "a box has no model of its own here";
 
