@@ -1,3 +1,4 @@
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
@@ -165,6 +166,21 @@ TEST_F(NewCampLevelScreenTest, TappingTheRewardModelShowsItsTooltipBesideIt) {
     // Gullhaven's finish reward is gems.
     EXPECT_THAT(MenuParts::Texts(*DefaultTooltip::Instance()),
                 testing::IsSupersetOf({"Gems", "They buy time, and whatever else is missing."}));
+    // The box stands beside the model, whole on the screen.
+    const Ref<RectTransform> anchor = DefaultTooltip::Instance()->Anchor;
+    Ref<RectTransform> box = anchor;
+    for (const Ref<Transform>& child : anchor->GetTransform().Children()) {
+        if (child->GetSceneObject().ActiveSelf()) {
+            box = child->GetSceneObject().GetComponent<RectTransform>();
+            break;
+        }
+    }
+    const Rect shown = RectUtility::ScreenRect(*box);
+    const Vector2 screenSize = Screen::Size();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_LE(shown.x + shown.width, screenSize.x);
+    EXPECT_GE(shown.y, 0.0f);
+    EXPECT_LE(shown.y + shown.height, screenSize.y);
 }
 
 TEST_F(NewCampLevelScreenTest, EachIslandsPageListsTheCardsThatAreFirstFoundThere) {
