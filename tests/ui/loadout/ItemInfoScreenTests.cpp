@@ -1,3 +1,5 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/items/PurchaseCost.h"
@@ -88,6 +90,43 @@ TEST_F(ItemInfoScreen, AHeroRequirementBesideOnlyHeroesNamesTheHeroAlone) {
     EXPECT_EQ(Screen()->RequirementPlaqueText(costs)->first, Screen()->GameItemRequirementAndHeroTextAsset);
     costs.LevelRequirements = {{Owned("Shotgun"), 4}};
     EXPECT_EQ(Screen()->RequirementPlaqueText(costs)->first, Screen()->GameItemRequirementTextAsset);
+}
+
+// The lines at the foot of the window each keep their own height over its bottom edge, none on another: before the
+// upgrade the time that it takes, and while it runs the bar over the time that is left.
+TEST_F(ItemInfoScreen, TheBarOfARunningUpgradeStandsOverTheTimeLeftAtTheFootOfTheWindow) {
+    OpenOn("Workbench");
+    SceneObject& screen = Screen()->GetSceneObject();
+    const auto shown = [&screen] {
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const char* const name : {"Defence", "Storage", "Requirement", "Progress", "Time"}) {
+            const SceneObject& part = Part(screen, name);
+            if (part.ActiveInHierarchy()) {
+                parts.emplace_back(name, RectUtility::ScreenRect(*part.GetComponent<RectTransform>()));
+            }
+        }
+        return parts;
+    };
+    const Rect window = RectUtility::ScreenRect(*Part(screen, "Content").GetComponent<RectTransform>());
+    const auto expectApart = [&window](const std::vector<std::pair<std::string, Rect>>& parts) {
+        for (std::size_t first = 0; first < parts.size(); ++first) {
+            const Rect& part = parts[first].second;
+            EXPECT_TRUE(part.YMin() > window.YMin() && window.Contains(part.Min()) && window.Contains(part.Max()))
+                << parts[first].first << " " << part.ToString() << " clear of the foot of " << window.ToString();
+            for (std::size_t second = first + 1; second < parts.size(); ++second) {
+                EXPECT_GE(parts[first].second.YMin(), parts[second].second.YMax())
+                    << parts[first].first << " " << parts[first].second.ToString() << " over " << parts[second].first
+                    << " " << parts[second].second.ToString();
+            }
+        }
+    };
+    expectApart(shown());
+
+    Press(Screen()->BuyButton);
+    ASSERT_TRUE(StepUntil([] { return Screen()->CurrentItemState() == EItemState::Upgrading; }));
+    const std::vector<std::pair<std::string, Rect>> upgrading = shown();
+    ASSERT_GE(upgrading.size(), 2u);
+    expectApart(upgrading);
 }
 
 } // namespace
