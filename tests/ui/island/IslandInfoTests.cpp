@@ -1,12 +1,15 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
 #include "app/config/GlobalTutorialConfig.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "framework/content/ContentManager.h"
 #include "framework/core/ApplicationUtils.h"
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
 #include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/map/IslandVisual.h"
@@ -226,6 +229,23 @@ TEST_F(IslandInfoTest, TheOwnIslandsDifficultyShowsAsChosen) {
     EXPECT_TRUE(entry.Find("Chosen")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(entry.Find("Plain")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(entry.Find("Lock")->GetSceneObject().ActiveSelf());
+}
+
+// On another island than the player's, the warning that joining leaves it stands over the join button, not behind it.
+TEST_F(IslandInfoTest, TheWarningThatAJoinLeavesTheOwnIslandStandsOverTheJoinButton) {
+    MergeIsland(IslandRecord());
+    const Ref<IslandInfo> info = OpenFor("Blackmere");
+    TakeErrors();
+    ASSERT_EQ(info->Layout(), IslandInfo::UIStates::LeaveInfo);
+    const SceneObject& warning = MenuParts::Find(*info, "Panel/Warning");
+    ASSERT_TRUE(warning.ActiveInHierarchy());
+    const Rect text = MenuParts::DrawnText(warning);
+    const Rect join = RectUtility::ScreenRect(info->JoinButton->GetRectTransform());
+    const Rect panel = RectUtility::ScreenRect(*MenuParts::Find(*info, "Panel").GetComponent<RectTransform>());
+    ASSERT_TRUE(info->JoinButton->GetSceneObject().ActiveInHierarchy());
+    EXPECT_GE(text.YMin(), join.YMax()) << "the warning " << text.ToString() << " over the button " << join.ToString();
+    EXPECT_TRUE(panel.Contains(text.Min()) && panel.Contains(text.Max()))
+        << text.ToString() << " in " << panel.ToString();
 }
 
 // The HUD beneath the panel hears the key as well.
