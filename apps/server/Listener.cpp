@@ -1,5 +1,6 @@
 #include "server/Listener.h"
 
+#include "engine/text/Strings.h"
 #include "server/Backend.h"
 
 #include <charconv>
@@ -15,10 +16,14 @@ constexpr std::size_t MaxBodyBytes = 8 << 20;
 /// What the bodies being read may hold together: a few of the largest at once.
 constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
 
+constexpr int StatusContinue = 100;
 constexpr int StatusMethodNotAllowed = 405;
 constexpr int StatusUnsupportedMediaType = 415;
+constexpr int StatusNotImplemented = 501;
 /// The methods that routes are added for; a request of any other is refused before its body is read.
 constexpr std::array ServedMethods{"GET", "PUT", "POST"};
+/// The methods whose bodies are read.
+constexpr std::array BodyMethods{"PUT", "POST"};
 constexpr const char* AllowedMethods = "GET, PUT, POST";
 
 /// The bytes that the bodies being read hold together, which stay within a bound.
@@ -36,6 +41,9 @@ public:
     }
 
     void Give(std::size_t bytes) { _Held -= bytes; }
+
+    /// Whether `bytes` would find room now, taking nothing.
+    bool HasRoom(std::size_t bytes) const { return bytes <= MaxBodiesInFlightBytes - _Held.load(); }
 
 private:
     std::atomic<std::size_t> _Held = 0;
@@ -177,6 +185,62 @@ std::optional<std::size_t> DeclaredLength(const httplib::Request& incoming) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(length) : std::nullopt;
 }
 
+/// The transfer codings of a request in the order applied, in lower case, those of all its "Transfer-Encoding" lines.
+std::vector<std::string> TransferCodings(const httplib::Request& incoming) {
+    std::vector<std::string> codings;
+    for (std::size_t index = 0; index < incoming.get_header_value_count("Transfer-Encoding"); ++index) {
+        for (const std::string& coding : Strings::Split(incoming.get_header_value("Transfer-Encoding", index), ',')) {
+            if (const std::string name = Strings::Trim(coding.substr(0, coding.find(';'))); !name.empty()) {
+                codings.push_back(Strings::ToLower(name));
+            }
+        }
+    }
+    return codings;
+}
+
+/// Why a request is refused by its method and framing alone, before any of its body is read.
+std::optional<Refusal> RefusalOfHead(const httplib::Request& incoming) {
+    if (std::ranges::find(ServedMethods, incoming.method) == ServedMethods.end()) {
+        return Refused(StatusMethodNotAllowed, "No route serves the method " + incoming.method + ".");
+    }
+    if (!incoming.has_header("Transfer-Encoding")) {
+        return std::nullopt;
+    }
+    // Only a body whose last coding is chunked, and only once, tells where it ends: anything else would be read until
+    // the client leaves, or by a length that its codings make meaningless.
+    const std::vector<std::string> codings = TransferCodings(incoming);
+    if (codings.empty() || codings.back() != "chunked" ||
+        std::ranges::count(codings, std::string_view("chunked")) > 1) {
+        return Refusal::Malformed("The end of the body cannot be told from its transfer codings.");
+    }
+    if (codings.size() > 1) {
+        return Refused(StatusNotImplemented, "The server decodes no transfer coding but chunked.");
+    }
+    return std::nullopt;
+}
+
+/// Why a body is refused by its request's head alone, before any of it is read.
+std::optional<Refusal> RefusalOfBodyHead(const httplib::Request& incoming) {
+    if (incoming.is_multipart_form_data()) {
+        // The library reads such a body only for a handler of its parts, which no route is.
+        return Refused(StatusUnsupportedMediaType, "No route takes a body of several parts.");
+    }
+    const std::optional<std::size_t> length = DeclaredLength(incoming);
+    if (!length) {
+        return Refusal::Malformed("The length of the body is not a number.");
+    }
+    if (*length > MaxBodyBytes) {
+        return Refusal::TooLarge("The body is larger than the server reads.");
+    }
+    return std::nullopt;
+}
+
+/// Every answer goes out whole: the library would cut any of them to the ranges that a request asks for, an error's
+/// JSON body too, which no client could read then. The request is the library's own, which it hands on as const.
+void AnswerWhole(const httplib::Request& incoming) {
+    const_cast<httplib::Request&>(incoming).ranges.clear();
+}
+
 void Deliver(Delivery delivery, httplib::Response& outgoing) {
     Reply& reply = delivery.Answer;
     outgoing.status = reply.Status;
@@ -222,6 +286,9 @@ Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
         request.Method = incoming.method;
         request.Path = incoming.target.substr(0, incoming.target.find('?'));
         Deliver({Backend::Refuse(refusal, request, now())}, outgoing);
+        if (refusal.Status == StatusMethodNotAllowed) {
+            outgoing.set_header("Allow", AllowedMethods);
+        }
     };
     const auto serveAsRead = [serve](const httplib::Request& incoming, httplib::Response& outgoing) {
         serve(incoming, incoming.body, outgoing);
@@ -229,30 +296,20 @@ Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
     // The library bounds a body by its length only when the request gives one, and reads it into a string of its own
     // that grows as it comes, so the body is read here, within the bound of one body and that of all bodies being
     // read: a body in chunks, or one whose decoding grows it, stops being read at the bound as well.
-    const auto serveWithBody = [serve, refuse, budget = std::make_shared<BodyBudget>()](
-                                   const httplib::Request& incoming, httplib::Response& outgoing,
-                                   const httplib::ContentReader& read) {
+    const auto budget = std::make_shared<BodyBudget>();
+    const auto serveWithBody = [serve, refuse, budget](const httplib::Request& incoming, httplib::Response& outgoing,
+                                                       const httplib::ContentReader& read) {
         if (!incoming.has_header("Content-Length") && !incoming.has_header("Transfer-Encoding")) {
             // A request without either has no body, and the library would wait for one until the client leaves.
             serve(incoming, {}, outgoing);
             return;
         }
-        if (incoming.is_multipart_form_data()) {
-            // The library reads such a body only for a handler of its parts, which no route is.
-            refuse(incoming, Refused(StatusUnsupportedMediaType, "No route takes a body of several parts."), outgoing);
+        if (const std::optional<Refusal> refusal = RefusalOfBodyHead(incoming)) {
+            refuse(incoming, *refusal, outgoing);
             return;
         }
         BodyReader reader(*budget);
-        const std::optional<std::size_t> length = DeclaredLength(incoming);
-        if (!length) {
-            refuse(incoming, Refusal::Malformed("The length of the body is not a number."), outgoing);
-            return;
-        }
-        if (*length > MaxBodyBytes) {
-            refuse(incoming, Refusal::TooLarge("The body is larger than the server reads."), outgoing);
-            return;
-        }
-        if (!reader.Expect(*length)) {
+        if (!reader.Expect(DeclaredLength(incoming).value_or(0))) {
             refuse(incoming, Busy(), outgoing);
             return;
         }
@@ -274,18 +331,34 @@ Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
     _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead);
     // The library reads the body of a request that no handler takes, without any bound, before it answers.
     _Server->set_pre_routing_handler([refuse](const httplib::Request& incoming, httplib::Response& outgoing) {
-        // Every answer goes out whole: the library would cut any of them to the ranges that a request asks for, an
-        // error's JSON body too, which no client could read then. The request is the library's own, which it hands on
-        // as const.
-        const_cast<httplib::Request&>(incoming).ranges.clear();
-        if (std::ranges::find(ServedMethods, incoming.method) != ServedMethods.end()) {
+        AnswerWhole(incoming);
+        const std::optional<Refusal> refusal = RefusalOfHead(incoming);
+        if (!refusal) {
             return httplib::Server::HandlerResponse::Unhandled;
         }
-        refuse(incoming, Refused(StatusMethodNotAllowed, "No route serves the method " + incoming.method + "."),
-               outgoing);
-        outgoing.set_header("Allow", AllowedMethods);
+        refuse(incoming, *refusal, outgoing);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // A client that waits to be told to send its body is refused before it sends any of it, for whatever can be told
+    // from the head; the answer that the library then writes is the one given here.
+    _Server->set_expect_100_continue_handler(
+        [refuse, budget](const httplib::Request& incoming, httplib::Response& outgoing) {
+            AnswerWhole(incoming);
+            std::optional<Refusal> refusal = RefusalOfHead(incoming);
+            if (!refusal && std::ranges::find(BodyMethods, incoming.method) != BodyMethods.end()) {
+                refusal = RefusalOfBodyHead(incoming);
+                if (!refusal && !budget->HasRoom(DeclaredLength(incoming).value_or(0))) {
+                    refusal = Busy();
+                }
+            }
+            if (!refusal) {
+                return StatusContinue;
+            }
+            refuse(incoming, *refusal, outgoing);
+            // The library gives the length only to the answers of handlers.
+            outgoing.set_header("Content-Length", std::to_string(outgoing.body.size()));
+            return outgoing.status;
+        });
     // The library answers some requests by itself, such as one that it cannot parse, and so does this file a body that
     // the library could not read: they get the error body of every other refusal. What a handler delivers always has
     // its type.

@@ -421,6 +421,18 @@ Json BodyOfAnswer(const std::string& answer) {
     return start == std::string::npos ? Json() : Json::TryParse(answer.substr(start + 4)).value_or(Json());
 }
 
+/// The body in chunks of 64 KiB, without the last chunk that ends it.
+std::string Chunked(const std::string& body) {
+    std::string chunks;
+    for (std::size_t start = 0; start < body.size(); start += 64 << 10) {
+        const std::string chunk = body.substr(start, 64 << 10);
+        std::array<char, 16> size{};
+        const auto end = std::to_chars(size.data(), size.data() + size.size(), chunk.size(), 16).ptr;
+        chunks += std::string(size.data(), end) + "\r\n" + chunk + "\r\n";
+    }
+    return chunks;
+}
+
 /// Writes the bytes of a request to the server on `port` for as long as it reads them, and gives the code of its
 /// answer, or 0 when none came.
 int StatusOfRawRequest(int port, const std::string& request) {
@@ -460,22 +472,12 @@ std::string GzipOfSpacesCutShort(std::size_t size) {
 TEST_F(LocalServerTest, StopsReadingABodyAtItsBoundHoweverItIsSent) {
     const int port = Uri(Game->Url()).Port();
     const std::string head = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
-    const auto chunked = [](const std::string& body) {
-        std::string chunks;
-        for (std::size_t start = 0; start < body.size(); start += 64 << 10) {
-            const std::string chunk = body.substr(start, 64 << 10);
-            std::array<char, 16> size{};
-            const auto end = std::to_chars(size.data(), size.data() + size.size(), chunk.size(), 16).ptr;
-            chunks += std::string(size.data(), end) + "\r\n" + chunk + "\r\n";
-        }
-        return chunks;
-    };
     const std::string beyond(MaxBodyBytes + (1 << 20), ' ');
     const std::string compressed = GzipOfSpacesCutShort(beyond.size());
     ASSERT_LT(compressed.size(), MaxBodyBytes / 64);
 
     // The end of each body is held back, so that only a server that stops reading at the bound answers.
-    EXPECT_EQ(StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(beyond)), 413)
+    EXPECT_EQ(StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + Chunked(beyond)), 413)
         << "a body in chunks";
     EXPECT_EQ(StatusOfRawRequest(port, head + "Content-Encoding: gzip\r\nContent-Length: " +
                                            std::to_string(compressed.size() + 1) + "\r\n\r\n" + compressed),
@@ -488,7 +490,7 @@ TEST_F(LocalServerTest, StopsReadingABodyAtItsBoundHoweverItIsSent) {
 
     const Json event = Json::Object({{"eventName", "Funnel"}, {"step", std::string(100 << 10, 's')}});
     EXPECT_EQ(
-        StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(event.ToString()) + "0\r\n\r\n"),
+        StatusOfRawRequest(port, head + "Transfer-Encoding: chunked\r\n\r\n" + Chunked(event.ToString()) + "0\r\n\r\n"),
         200)
         << "a whole body in chunks within the bound";
     EXPECT_EQ(Game->Memory().Get("clientEvents"), Json::Array({event}));
@@ -505,6 +507,68 @@ TEST_F(LocalServerTest, RefusesAMethodThatNoRouteServesBeforeReadingItsBody) {
         EXPECT_EQ(StatusOfAnswer(answer), 405) << method;
         EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(405)) << method;
         EXPECT_NE(answer.find("Allow: GET, PUT, POST\r\n"), std::string::npos) << method;
+    }
+}
+
+TEST_F(LocalServerTest, RefusesAtOnceABodyWhoseEndItsTransferCodingsDoNotTell) {
+    const std::string event = Json::Object({{"eventName", "Log"}}).ToString();
+    const std::string chunks = Chunked(event) + "0\r\n\r\n";
+    const struct {
+        std::string Framing;
+        std::string Body;
+        int Status;
+    } cases[] = {
+        {"Transfer-Encoding: gzip\r\n", event, 400},
+        {"Transfer-Encoding: gzip\r\nContent-Length: " + std::to_string(event.size()) + "\r\n", event, 400},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: gzip\r\n", chunks, 400},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", chunks, 400},
+        {"Transfer-Encoding: gzip, chunked\r\n", chunks, 501},
+    };
+    for (const auto& [framing, body, status] : cases) {
+        // The connection stays open, so that a server which reads the body until the client leaves answers only once
+        // it gives up waiting, and with another message.
+        const RawConnection connection(Uri(Game->Url()).Port());
+        connection.Send("PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                        framing + "\r\n" + body);
+        const Json answer = BodyOfAnswer(connection.Answer());
+        EXPECT_EQ(answer["status"], Json(status)) << framing;
+        EXPECT_NE(answer.ToString().find("transfer coding"), std::string::npos) << framing << answer.ToString();
+    }
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json()) << "no body was read";
+}
+
+TEST_F(LocalServerTest, RefusesABodyFromItsHeadBeforeTellingTheClientToSendIt) {
+    const std::string expect = "Host: 127.0.0.1\r\nExpect: 100-continue\r\n";
+    const struct {
+        std::string Head;
+        int Status;
+    } cases[] = {
+        {"PUT /sendClientEvent HTTP/1.1\r\n" + expect + "Content-Length: " + std::to_string(MaxBodyBytes + 1), 413},
+        {"DELETE /sendClientEvent HTTP/1.1\r\n" + expect + "Content-Length: 2", 405},
+        {"POST /sendClientEvent HTTP/1.1\r\n" + expect +
+             "Content-Type: multipart/form-data; boundary=cut\r\n"
+             "Content-Length: 2",
+         415},
+        {"PUT /sendClientEvent HTTP/1.1\r\n" + expect + "Transfer-Encoding: gzip", 400},
+        {"PUT /nowhere HTTP/1.1\r\n" + expect + "Content-Length: 2", 100},
+    };
+    for (const auto& [head, status] : cases) {
+        const RawConnection connection(Uri(Game->Url()).Port());
+        connection.Send(head + "\r\n\r\n");
+        std::array<char, 4096> buffer{};
+        const ssize_t read = recv(connection.Socket(), buffer.data(), buffer.size(), 0);
+        const std::string answer(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        EXPECT_EQ(StatusOfAnswer(answer), status) << head;
+        if (status == 100) {
+            EXPECT_EQ(answer, "HTTP/1.1 100 Continue\r\n\r\n");
+            connection.Send("{}");
+            EXPECT_EQ(StatusOfAnswer(connection.Answer()), 404) << "the body was read once it came";
+            continue;
+        }
+        const std::string whole = answer + connection.Answer();
+        const std::string body = whole.substr(std::min(whole.size(), whole.find("\r\n\r\n") + 4));
+        EXPECT_EQ(BodyOfAnswer(whole)["status"], Json(status)) << head;
+        EXPECT_NE(whole.find("Content-Length: " + std::to_string(body.size()) + "\r\n"), std::string::npos) << whole;
     }
 }
 
@@ -554,6 +618,9 @@ TEST_F(LocalServerTest, RefusesABodyAtOnceWhileTheBodiesBeingReadHoldAllThatThey
     EXPECT_EQ(StatusOfAnswer(answer), 503);
     EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(503));
     connections.erase(refused);
+    const RawConnection waiting(port);
+    waiting.Send("PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 1024\r\n\r\n");
+    EXPECT_EQ(StatusOfAnswer(waiting.Answer()), 503) << "refused before it is told to send its body";
 
     // In turns, so that none waits long for the next piece of its body.
     const std::string piece(1 << 20, ' ');
