@@ -393,5 +393,40 @@ TEST_F(PlayerSearchTest, TheMatcherTakesTheSameIslandBehindManyLeftIslandsThatTa
     EXPECT_EQ(match(Cid), copyId(nearlyFull)) << "Eve's reservation has moved on";
 }
 
+TEST_F(PlayerSearchTest, TheMatcherPassesOverNoIslandWhereOnePageOfTheBooksEndsAndTheNextBegins) {
+    const std::string faysIsland = IslandOf(Fay);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Fay, EHttpMethod::Post, "/islands/leave");
+    const std::string until = Game->Now().AddHours(1).ToString("R");
+    const auto copyId = [](int number) { return "left-island-" + std::to_string(number); };
+    constexpr int copies = 40;
+    Game->EditState([&](Json& state) {
+        Json& islands = state["world"]["islands"];
+        Json taken = Json::Object();
+        for (int guest = 1; guest <= 5; ++guest) {
+            taken.Set("guest-" + std::to_string(guest), until);
+        }
+        for (auto& [id, island] : islands.Members()) {
+            island.Set("reservations", taken);
+        }
+        const Json left = islands[faysIsland];
+        for (int number = 1; number <= copies; ++number) {
+            islands.Set(copyId(number), Json(left).Set("islandId", copyId(number)).Set("reservations", Json::Object()));
+        }
+    });
+    // Each of the islands that Fay's leaving left free is the oldest one once those before it are excluded.
+    std::vector<std::string> matched;
+    std::vector<std::string> expected;
+    std::string excluded;
+    for (int number = 1; number <= copies + 1; ++number) {
+        const Json answer = Ask(Eve, EHttpMethod::Post,
+                                "/islands/findAndReserve/" + SmallIslandId + "?excludedIds=" + faysIsland + excluded);
+        matched.push_back(answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none");
+        expected.push_back(number <= copies ? copyId(number) : "none");
+        excluded += "," + copyId(number);
+    }
+    EXPECT_EQ(matched, expected);
+}
+
 } // namespace
 } // namespace Server
