@@ -222,16 +222,15 @@ TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeA
         {"Ann /playerProfiles/retrieveFriendRequests", {Eve.Id}},
         {"Ann /playerProfiles/retrieveFriendInvites", {Cid.Id}},
         {"Ann /playerProfiles/getMyCompanions", {Bob.Id + " Friend", Dee.Id + " Friend", Eve.Id + " Other"}},
-        {"Ann /playerProfiles/findByName/ann+LEE", {Bob.Id, Dee.Id}},
         {"Ann /playerProfiles/friendInvitesToIsland", {bobsIsland}},
         {"Bob /playerProfiles/retrieveFriends", {Ann.Id}},
         {"Bob /playerProfiles/getMyCompanions", {Ann.Id + " Friend"}},
-        {"Bob /playerProfiles/findByName/ann+LEE", {Ann.Id, Dee.Id}},
+        {"Bob /playerProfiles/findByName/ann+LEE", {Dee.Id}},
         {"Cid /playerProfiles/retrieveFriendRequests", {Ann.Id}},
-        {"Cid /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id, Dee.Id}},
+        {"Cid /playerProfiles/findByName/ann+LEE", {Bob.Id, Dee.Id}},
         {"Dee /playerProfiles/retrieveFriends", {Ann.Id}},
         {"Dee /playerProfiles/getMyCompanions", {Ann.Id + " Friend"}},
-        {"Dee /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id}},
+        {"Dee /playerProfiles/findByName/ann+LEE", {Bob.Id}},
         {"Eve /playerProfiles/retrieveFriendInvites", {Ann.Id}},
         {"Eve /playerProfiles/getMyCompanions", {Ann.Id + " Other"}},
         {"Eve /playerProfiles/findByName/ann+LEE", {Ann.Id, Bob.Id, Dee.Id}},
@@ -252,7 +251,7 @@ TEST_F(PlayerSearchTest, ListsFindTheirPlayersInOrderOfCreationThroughAnUpgradeA
     Ask(Ann, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Cid.Id);
     EXPECT_EQ(Listed(Cid, "/playerProfiles/retrieveFriendInvites"), std::vector<std::string>{Ann.Id});
     Name(Cid, "ann lee");
-    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+LEE"), (std::vector<std::string>{Ann.Id, Cid.Id, Dee.Id}));
+    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+LEE"), (std::vector<std::string>{Cid.Id, Dee.Id}));
 
     // Letters beyond ASCII match in either case too, and only whole names do.
     Name(Dee, "Élise Ärger");
@@ -317,7 +316,7 @@ TEST_F(PlayerSearchTest, TheCheckOfTheKeysNamesThoseThatTheBooksLackOrHoldInExce
     RunSql("PRAGMA user_version = 1");
     Restart();
     EXPECT_EQ(UserOfPlatformIdentity("ann-on-the-platform"), platformUser);
-    EXPECT_EQ(Listed(Bob, "/playerProfiles/findByName/ann+lee"), std::vector<std::string>{Ann.Id});
+    EXPECT_EQ(Listed(Dee, "/playerProfiles/findByName/ann+lee"), std::vector<std::string>{Ann.Id});
     Game.reset();
     const Outcome mended = CheckKeys(Books());
     EXPECT_EQ(mended.Status, 0) << mended.Output;
@@ -349,6 +348,30 @@ TEST_F(PlayerSearchTest, TheSearchByNameAnswersTheFiftyOldestPlayersOfThatNameBu
     expected = {Ann.Id, Bob.Id, Dee.Id};
     expected.insert(expected.end(), namesakes.begin(), namesakes.begin() + 47);
     EXPECT_EQ(Listed(Cid, "/playerProfiles/findByName/Ann%20Lee"), expected);
+}
+
+TEST_F(PlayerSearchTest, TheFriendsOfTheCallerAndThoseTheyHaveAskedTakeNoPlaceOnThePageOfASearchByName) {
+    Name(Ann, "Ann Lee");
+    std::vector<std::string> namesakes;
+    Game->EditState([&](Json& state) {
+        Json& players = state["world"]["players"];
+        const Json model = players[Cid.Id];
+        for (int number = 1; number <= 120; ++number) {
+            const std::string id = "namesake-" + std::to_string(number);
+            players.Set(id, Json(model).Set("id", id).Set("name", "Ann Lee"));
+            namesakes.push_back(id);
+        }
+        const auto ids = [&](int first, int end) {
+            Json list = Json::Array();
+            for (int index = first; index < end; ++index) {
+                list.Add(namesakes[index]);
+            }
+            return list;
+        };
+        players[Ann.Id].Set("friends", ids(0, 30)).Set("friendRequests", ids(30, 40));
+    });
+    EXPECT_EQ(Listed(Ann, "/playerProfiles/findByName/Ann+Lee"),
+              std::vector<std::string>(namesakes.begin() + 40, namesakes.begin() + 90));
 }
 
 TEST_F(PlayerSearchTest, TheMatcherTakesTheSameIslandBehindManyLeftIslandsThatTakeNobody) {

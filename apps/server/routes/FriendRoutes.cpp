@@ -31,11 +31,15 @@ Reply FindByName(World& world) {
     // The client sends a space as a plus sign, so the two cannot be told apart.
     const auto spaced = [](const std::string& name) { return Strings::Replace(name, "+", " "); };
     const std::string name = spaced(world.Segment("name"));
-    const std::string myId = world.Me().Id;
+    // The client shows neither the caller nor their friends nor those whom they have asked to be friends, so none of
+    // them takes a place on the page from a player whom it would show.
+    const Player& me = world.Me();
+    std::set<std::string, std::less<>> passedOver(me.Friends.begin(), me.Friends.end());
+    passedOver.insert(me.FriendRequests.begin(), me.FriendRequests.end());
+    passedOver.insert(me.Id);
     Json list = Json::Array();
-    // The caller may be among those of the name.
     world.VisitPlayersWith(Lookups::Named(name), MostFoundByName + 1, [&](const Player& player) {
-        if (player.Id != myId && Strings::EqualsIgnoreCase(spaced(player.Name), name)) {
+        if (!passedOver.contains(player.Id) && Strings::EqualsIgnoreCase(spaced(player.Name), name)) {
             list.Add(Listing(world, player));
         }
         return std::ssize(list.Items()) < MostFoundByName;
