@@ -1,6 +1,10 @@
+#include "app/config/MetaGameGlobalConfig.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "game/session/GameMainParameters.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandScreensTest.h"
+#include "support/MenuParts.h"
 #include "ui/island/EmergencyCallListElement.h"
 #include "ui/island/EmergencyCallsMenu.h"
 #include "ui/menus/UIList.h"
@@ -121,6 +125,35 @@ TEST_F(EmergencyCallsMenuTest, DecliningSendsTheCancel) {
     Rows()[0]->OnDecline();
     Settle();
     EXPECT_THAT(TakeSent(), testing::Contains("POST /emergencyCall/a/cancel"));
+}
+
+// The rewards that the server gives a call stand in their line under the description, clear of the row's foot.
+TEST_F(EmergencyCallsMenuTest, ACallsRewardsStandUnderItsDescriptionClearOfTheRowsFoot) {
+    const MetaGameGlobalConfig::Currency& currencies = MetaGameGlobalConfig::Instance()->Currencies;
+    Json rewards = Json::Array();
+    for (const auto& [item, amount] : {std::pair{currencies.Coins_, 120}, std::pair{currencies.Gems, 5}}) {
+        rewards.Add(Json::Object({{"amount", amount}, {"itemConfigId", item->ConfigId.Id()}}));
+    }
+    Json call = Call("help", "friend");
+    call.Set("rewards", rewards);
+    SetCalls(Json::Array({std::move(call)}), TimeSpan::FromMinutes(10));
+    Open();
+    const auto rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    const EmergencyCallListElement& row = *rows[0];
+    ASSERT_EQ(row.GetModel().Rewards.size(), 2u);
+    const Rect frame = RectUtility::ScreenRect(row.GetRectTransform());
+    const Rect line = RectUtility::ScreenRect(row.RewardsList->GetRectTransform());
+    const Rect description = MenuParts::DrawnText(MenuParts::Find(row, "Description"));
+    EXPECT_GT(line.YMin(), frame.YMin()) << "the rewards " << line.ToString() << " on the foot of " << frame.ToString();
+    EXPECT_LE(line.YMax(), description.YMin()) << line.ToString() << " under " << description.ToString();
+    for (const Ref<UIListElementBase>& reward : row.RewardsList->Elements()) {
+        if (reward->GetSceneObject().ActiveSelf()) {
+            const Rect shown = RectUtility::ScreenRect(reward->GetRectTransform());
+            EXPECT_TRUE(frame.Contains(shown.Min()) && frame.Contains(shown.Max()))
+                << "a reward " << shown.ToString() << " in " << frame.ToString();
+        }
+    }
 }
 
 } // namespace
