@@ -23,7 +23,14 @@ int CrossPromotionPopup::ShownPromotionCount() const {
 void CrossPromotionPopup::OnShowing() {
     Super::OnShowing();
     promoId = -1;
-    for (int index = 0; index < ShownPromotionCount(); ++index) {
+    const int shown = ShownPromotionCount();
+    // A button without a promotion would stand in the row as an empty picture that opens nothing.
+    for (int index = 0; index < std::ssize(promoButtons); ++index) {
+        if (promoButtons[index]) {
+            promoButtons[index]->GetSceneObject().SetActive(index < shown);
+        }
+    }
+    for (int index = 0; index < shown; ++index) {
         const WeakAssetReference& picture = MetaGameGlobalConfig::Instance()->Promos[index].Image();
         if (promoButtons[index] && !picture.IsNullOrEmpty()) {
             promoButtons[index]->SetSprite(ContentManager::Load<Sprite>(picture));

@@ -2,6 +2,9 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "app/config/MetaGameGlobalConfig.h"
 #include "engine/device/Browser.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -271,6 +274,34 @@ TEST_F(CrossPromotionTest, APromotionWhoseLinkNamesAFileOfTheContentBesideThePag
     EXPECT_THAT(Browser::Instance().OpenedUrls, testing::IsEmpty());
     EXPECT_THAT(LinesWith("The address \"" + link + "\" names no page of the content, so it is not opened."),
                 testing::SizeIs(1));
+}
+
+// The row holds a picture for each promotion and no empty ones, those shown standing in the middle of the window.
+TEST_F(CrossPromotionTest, TheRowShowsAPictureForEachPromotionAndNoEmptyOnes) {
+    const MetaGameGlobalConfig::CrossPromo promo{.AndroidURL = "https://a.example", .AppleURL = "https://a.example"};
+    for (const std::size_t count : {1u, 0u, 3u, 4u}) {
+        SCOPED_TRACE(Format("{0} promotions", count));
+        MetaGameGlobalConfig::Instance()->Promos.assign(count, promo);
+        CrossPromotionPopup::Show();
+        SettleMenus();
+        const Ref<CrossPromotionPopup> popup = CrossPromotionPopup::Instance();
+        std::vector<Rect> shown;
+        for (std::size_t index = 0; index < popup->promoButtons.size(); ++index) {
+            const Image& button = *popup->promoButtons[index];
+            EXPECT_EQ(button.GetSceneObject().ActiveInHierarchy(), index < count)
+                << "the button of promotion " << index;
+            if (button.GetSceneObject().ActiveInHierarchy()) {
+                shown.push_back(RectUtility::ScreenRect(button.GetRectTransform()));
+            }
+        }
+        if (!shown.empty()) {
+            const Rect row = RectUtility::ScreenRect(*Find(*popup, "Promos").GetComponent<RectTransform>());
+            EXPECT_NEAR((shown.front().XMin() + shown.back().XMax()) / 2, row.Center().x, 1)
+                << shown.front().ToString() << " to " << shown.back().ToString() << " in " << row.ToString();
+        }
+        popup->OnCloseClick();
+        SettleMenus();
+    }
 }
 
 class GameplayHintPopUpTest : public PopupTest {
