@@ -203,6 +203,12 @@ std::optional<Refusal> RefusalOfHead(const httplib::Request& incoming) {
     if (std::ranges::find(ServedMethods, incoming.method) == ServedMethods.end()) {
         return Refused(StatusMethodNotAllowed, "No route serves the method " + incoming.method + ".");
     }
+    // The library reads a body by the first of its lengths: one whose lengths disagree has no end that can be told.
+    for (std::size_t index = 1; index < incoming.get_header_value_count("Content-Length"); ++index) {
+        if (incoming.get_header_value("Content-Length", index) != incoming.get_header_value("Content-Length")) {
+            return Refusal::Malformed("The lengths that the request gives its body disagree.");
+        }
+    }
     if (!incoming.has_header("Transfer-Encoding")) {
         return std::nullopt;
     }

@@ -537,6 +537,26 @@ TEST_F(LocalServerTest, RefusesAtOnceABodyWhoseEndItsTransferCodingsDoNotTell) {
     EXPECT_EQ(Game->Memory().Get("clientEvents"), Json()) << "no body was read";
 }
 
+TEST_F(LocalServerTest, RefusesABodyWhoseLengthsDisagreeInsteadOfReadingItByOneOfThem) {
+    const std::string event = Json::Object({{"eventName", "Log"}}).ToString();
+    const std::string length = "Content-Length: " + std::to_string(event.size()) + "\r\n";
+    for (const std::string& lengths : {length + "Content-Length: 2\r\n", "Content-Length: 2\r\n" + length}) {
+        const RawConnection connection(Uri(Game->Url()).Port());
+        connection.Send("PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                        lengths + "\r\n" + event);
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), 400) << lengths;
+        EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(400)) << answer;
+    }
+    // The same length given twice tells where the body ends.
+    EXPECT_EQ(
+        StatusOfRawRequest(Uri(Game->Url()).Port(),
+                           "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                               length + length + "\r\n" + event),
+        200);
+    EXPECT_EQ(Game->Memory().Get("clientEvents"), Json::Array({Json::Parse(event)}));
+}
+
 TEST_F(LocalServerTest, RefusesABodyFromItsHeadBeforeTellingTheClientToSendIt) {
     const std::string expect = "Host: 127.0.0.1\r\nExpect: 100-continue\r\n";
     const struct {
