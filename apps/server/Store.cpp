@@ -339,7 +339,13 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
         Query bodies(connection, "SELECT (SELECT count(*) FROM documents WHERE NOT json_valid(body)) + "
                                  "(SELECT count(*) FROM topics WHERE NOT json_valid(value))");
         if (bodies.Step() && bodies.Number(0) != 0) {
-            return std::to_string(bodies.Number(0)) + " of its rows hold no JSON";
+            // One of them is named, so that it can be mended or removed.
+            Query first(connection, "SELECT collection, id FROM documents WHERE NOT json_valid(body) "
+                                    "UNION ALL SELECT NULL, name FROM topics WHERE NOT json_valid(value) LIMIT 1");
+            first.Step();
+            return Legible(
+                std::to_string(bodies.Number(0)) + " of its rows hold no JSON, among them " +
+                (first.IsNull(0) ? "the value \"" + first.Text(1) + "\"" : DocumentName(first.Text(0), first.Text(1))));
         }
     } catch (const IoError& error) {
         return error.what();

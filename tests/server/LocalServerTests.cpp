@@ -131,6 +131,7 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
     const std::string books = File::ReadAll(Books());
     const auto json = Folder / "state.json";
     const auto previous = Folder / "state.json.previous";
+    const std::string unreadableUser = "the document \"" + first["name"].AsString() + "\" of \"users\"";
 
     struct Damage {
         std::string_view Name;
@@ -188,6 +189,18 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
          [&] { File::WriteAll(Books(), books); },
          {Books()},
          "documents"},
+        {"a document that holds no JSON",
+         [&] {
+             RunSql(Books(), "UPDATE documents SET body = '{\"name\":' WHERE id = '" + first["name"].AsString() + "'");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         unreadableUser},
+        {"a value that holds no JSON",
+         [&] { RunSql(Books(), "UPDATE topics SET value = '[' WHERE name = 'port'"); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "the value \"port\""},
         {"a folder in the place of the log",
          [&] {
              std::filesystem::remove(log);
