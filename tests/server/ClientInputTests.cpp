@@ -244,9 +244,19 @@ TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenIt
         "Ana\u200CLía", "\u0639\u0644\u06CC\u200C", "\u200C\u0632\u0627", "Ana\u200D", "\u0915\u200D\u0937",
         // A selector without a character to select the form of.
         "\uFE0FAna", "Ana \uFE0F", "Ana\u00AD\uFE0F",
-        // Tags that spell no flag.
-        "Ana\U000E0067\U000E0062\U000E007F", "\U0001F3F4\U000E0067\U000E0062", "\U0001F3F4\U000E007F Ana",
-        "\U0001F3F4\U000E0067\U000E007F\U000E007F"};
+        // Tags after another character than the black flag or after a whole flag, without the tag that ends them, or
+        // that tag alone.
+        "Ana\U000E0067\U000E0062\U000E007F", "\U0001F3F3\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+        "\U0001F3F4\U000E0067\U000E0062", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067 Ana",
+        "\U0001F3F4\U000E007F Ana", "\U000E007F Ana", "\U0001F3F4\U000E0067\U000E007F\U000E007F",
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F\U000E0078\U000E007F",
+        // Tags that spell no subdivision's code: upper case, a space, punctuation, digits for the region, a region
+        // alone, five characters after it.
+        "\U0001F3F4\U000E0047\U000E0042\U000E0045\U000E004E\U000E0047\U000E007F",
+        "\U0001F3F4\U000E0067\U000E0062\U000E0020\U000E0073\U000E0063\U000E007F",
+        "\U0001F3F4\U000E0067\U000E0062\U000E002D\U000E0073\U000E0063\U000E007F",
+        "\U0001F3F4\U000E0031\U000E0032\U000E0061\U000E007F", "\U0001F3F4\U000E0067\U000E0062\U000E007F",
+        "\U0001F3F4\U000E0073\U000E0065\U000E0063\U000E0072\U000E0065\U000E0074\U000E0073\U000E007F"};
     for (const auto [first, last] : {std::pair{0x061C, 0x061C},
                                      {0x180E, 0x180E},
                                      {0x2060, 0x2064},
@@ -264,6 +274,7 @@ TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenIt
     for (const std::string& text : refused) {
         const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", text}}));
         EXPECT_EQ(answer->Response()->StatusCode, 400) << text;
+        EXPECT_EQ(Json::Parse(answer->Response()->Body).Get("errorCode").ToString(), "505") << text;
     }
     EXPECT_EQ(Profile().At("name").AsString(), name);
 
@@ -276,7 +287,13 @@ TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenIt
              "\u0D28\u0D4D\u200D",                               // Malayalam's chillu at the end
              "Jose\u0301",
              "Ana\u2800Lía",
-             "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Ana", // a region's flag
+             // Flags of a region's subdivision: the three of England, Scotland and Wales, and others of the same form.
+             "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F Ana",
+             "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Ana",
+             "\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F Ana",
+             "\U0001F3F4\U000E0075\U000E0073\U000E0063\U000E0061\U000E007F Ana",
+             "\U0001F3F4\U000E006A\U000E0070\U000E0031\U000E0033\U000E007F",
+             "\U0001F3F4\U000E0066\U000E0072\U000E0061\U000E0062\U000E0063\U000E0031\U000E007F",
              "1\uFE0F\u20E3 Ana",
              "\u845B\U000E0100",
              "\u1820\u180B",
@@ -286,17 +303,27 @@ TEST_F(ClientInputTest, ANameIsTakenWithTheJoinersItsScriptNeedsAndRefusedWhenIt
     }
 }
 
-TEST_F(ClientInputTest, AFlagOfAsManyTagsAsABodyHoldsIsAnsweredAsTooLong) {
+TEST_F(ClientInputTest, AsManyFlagsAsABodyHoldsAreAnsweredAsTooLongAndAsManyTagsInOneAsNoFlag) {
     const std::string name = Profile().At("name").AsString();
-    constexpr int Tags = 500'000;
-    std::string flag = "\U0001F3F4";
-    for (int tag = 0; tag < Tags; ++tag) {
-        Utf::Append(flag, U'\U000E0067');
+    const auto answerTo = [&](const std::string& text) {
+        const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", text}}));
+        EXPECT_EQ(answer->Response()->StatusCode, 400);
+        return Json::Parse(answer->Response()->Body).Get("errorCode").ToString();
+    };
+    constexpr int Flags = 100'000;
+    std::string flags;
+    for (int flag = 0; flag < Flags; ++flag) {
+        flags += "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
     }
-    Utf::Append(flag, U'\U000E007F');
-    const auto answer = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", flag}}));
-    EXPECT_EQ(answer->Response()->StatusCode, 400);
-    EXPECT_EQ(Json::Parse(answer->Response()->Body).Get("errorCode").ToString(), "2600");
+    EXPECT_EQ(answerTo(flags), "2600");
+
+    constexpr int Tags = 500'000;
+    std::string tags = "\U0001F3F4";
+    for (int tag = 0; tag < Tags; ++tag) {
+        Utf::Append(tags, U'\U000E0067');
+    }
+    Utf::Append(tags, U'\U000E007F');
+    EXPECT_EQ(answerTo(tags), "505");
     EXPECT_EQ(Profile().At("name").AsString(), name);
 }
 

@@ -25,11 +25,14 @@ constexpr char32_t LineSeparator = U'\u2028';
 constexpr char32_t ParagraphSeparator = U'\u2029';
 /// An empty cell of braille: a symbol, not a space, yet it draws nothing.
 constexpr char32_t BrailleBlank = U'\u2800';
-/// A flag of a region is the black flag, the tags that spell the region, and the tag that ends them.
+/// The flag of a region's subdivision is the black flag, the tags that spell the subdivision's code in lower case (two
+/// letters of the region, then one to four letters or digits, as "gbsct"), and the tag that ends them. A tag spells the
+/// ASCII character of its code point less 0xE0000.
 constexpr char32_t BlackFlag = U'\U0001F3F4';
 constexpr char32_t FirstTag = U'\U000E0020';
-constexpr char32_t LastTag = U'\U000E007E';
 constexpr char32_t CancelTag = U'\U000E007F';
+constexpr std::size_t RegionLetters = 2;
+constexpr std::size_t MostSubdivisionCharacters = 4;
 
 /// A character that shows something by itself. Spaces, marks (which belong to the character before them) and what is
 /// ignorable show nothing; the fillers of Hangul are among the ignorable.
@@ -87,24 +90,53 @@ bool JoinsEmoji(std::u32string_view text, std::size_t index) {
     return before > 0 && Utf::IsPictographic(text[before - 1]) && Utf::IsPictographic(text[index + 1]);
 }
 
-bool IsSpellingTag(char32_t codePoint) {
-    return codePoint >= FirstTag && codePoint <= LastTag;
+bool IsTag(char32_t codePoint) {
+    return codePoint >= FirstTag && codePoint <= CancelTag;
 }
 
-/// Whether the tag at `index` may stand beside its neighbours in a region's flag: a tag that spells comes after the
-/// black flag or another that spells, and before another or the tag that ends them, which comes after one that spells.
-/// A name is taken only when every tag is, so that its tags are a whole flag; each looks at its neighbours alone, so
-/// that a long run of them costs no more than its length.
+bool IsTagLetter(char32_t codePoint) {
+    return codePoint >= U'\U000E0061' && codePoint <= U'\U000E007A';
+}
+
+bool IsTagLetterOrDigit(char32_t codePoint) {
+    return IsTagLetter(codePoint) || (codePoint >= U'\U000E0030' && codePoint <= U'\U000E0039');
+}
+
+/// The characters of the whole flag that begins at `start`, or 0 when none begins there.
+std::size_t FlagLength(std::u32string_view text, std::size_t start) {
+    if (text[start] != BlackFlag) {
+        return 0;
+    }
+    std::size_t end = start + 1;
+    while (end < text.size() && end - start <= RegionLetters && IsTagLetter(text[end])) {
+        ++end;
+    }
+    const std::size_t regionEnd = start + 1 + RegionLetters;
+    if (end != regionEnd) {
+        return 0;
+    }
+    while (end < text.size() && end - regionEnd < MostSubdivisionCharacters && IsTagLetterOrDigit(text[end])) {
+        ++end;
+    }
+    if (end == regionEnd || end == text.size() || text[end] != CancelTag) {
+        return 0;
+    }
+    return end + 1 - start;
+}
+
+/// Whether the tag at `index` belongs to a whole flag, so that no tag spells what the flag does not show. A flag holds
+/// a few tags, so only as many before this one are looked at, and a long run of them costs no more than its length.
 bool SpellsFlag(std::u32string_view text, std::size_t index) {
-    if (index == 0) {
+    constexpr std::size_t MostTagsBefore = RegionLetters + MostSubdivisionCharacters;
+    std::size_t first = index;
+    while (first > 0 && index - first < MostTagsBefore && IsTag(text[first - 1])) {
+        --first;
+    }
+    if (first == 0) {
         return false;
     }
-    const char32_t before = text[index - 1];
-    if (text[index] == CancelTag) {
-        return IsSpellingTag(before);
-    }
-    return (before == BlackFlag || IsSpellingTag(before)) && index + 1 < text.size() &&
-           (IsSpellingTag(text[index + 1]) || text[index + 1] == CancelTag);
+    const std::size_t flag = first - 1;
+    return FlagLength(text, flag) > index - flag;
 }
 
 /// Whether the character at `index` may stand where it is: nothing that hides or turns text, but the joiners that a
@@ -120,7 +152,7 @@ bool MayStand(std::u32string_view text, std::size_t index) {
     if (Utf::IsVariationSelector(codePoint)) {
         return index > 0 && IsVisible(text[index - 1]);
     }
-    if (IsSpellingTag(codePoint) || codePoint == CancelTag) {
+    if (IsTag(codePoint)) {
         return SpellsFlag(text, index);
     }
     return !IsHiding(codePoint);
