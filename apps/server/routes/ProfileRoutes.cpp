@@ -1,5 +1,6 @@
 // The own profile, other players' profiles, the loadout, and what waits to be collected or read.
 
+#include "engine/text/Culture.h"
 #include "engine/text/Utf.h"
 #include "server/world/Boxes.h"
 #include "server/world/Documents.h"
@@ -25,9 +26,9 @@ constexpr char32_t LineSeparator = U'\u2028';
 constexpr char32_t ParagraphSeparator = U'\u2029';
 /// An empty cell of braille: a symbol, not a space, yet it draws nothing.
 constexpr char32_t BrailleBlank = U'\u2800';
-/// The flag of a region's subdivision is the black flag, the tags that spell the subdivision's code in lower case (two
-/// letters of the region, then one to four letters or digits, as "gbsct"), and the tag that ends them. A tag spells the
-/// ASCII character of its code point less 0xE0000.
+/// The flag of a region's subdivision is the black flag, the tags that spell the subdivision's code in lower case (the
+/// two letters of a region's code, then one to four letters or digits, as "gbsct"), and the tag that ends them. A tag
+/// spells the ASCII character of its code point less 0xE0000.
 constexpr char32_t BlackFlag = U'\U0001F3F4';
 constexpr char32_t FirstTag = U'\U000E0020';
 constexpr char32_t CancelTag = U'\U000E007F';
@@ -102,6 +103,15 @@ bool IsTagLetterOrDigit(char32_t codePoint) {
     return IsTagLetter(codePoint) || (codePoint >= U'\U000E0030' && codePoint <= U'\U000E0039');
 }
 
+/// The code, in upper-case letters, that the tag letters spell.
+std::string RegionOf(std::u32string_view letters) {
+    std::string code;
+    for (const char32_t letter : letters) {
+        code += static_cast<char>(letter - U'\U000E0061' + 'A');
+    }
+    return code;
+}
+
 /// The characters of the whole flag that begins at `start`, or 0 when none begins there.
 std::size_t FlagLength(std::u32string_view text, std::size_t start) {
     if (text[start] != BlackFlag) {
@@ -118,7 +128,8 @@ std::size_t FlagLength(std::u32string_view text, std::size_t start) {
     while (end < text.size() && end - regionEnd < MostSubdivisionCharacters && IsTagLetterOrDigit(text[end])) {
         ++end;
     }
-    if (end == regionEnd || end == text.size() || text[end] != CancelTag) {
+    if (end == regionEnd || end == text.size() || text[end] != CancelTag ||
+        !Culture::IsRegion(RegionOf(text.substr(start + 1, RegionLetters)))) {
         return 0;
     }
     return end + 1 - start;

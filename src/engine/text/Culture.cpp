@@ -8,6 +8,7 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/uregion.h>
 
 namespace Engine {
 namespace {
@@ -163,6 +164,17 @@ void Culture::SetCurrent(const Culture& culture) {
 int Culture::Compare(std::string_view a, std::string_view b) const {
     UErrorCode status = U_ZERO_ERROR;
     return CollatorOf(Name).compareUTF8(a, b, status);
+}
+
+bool Culture::IsRegion(std::string_view code) {
+    if (code.size() != 2 || !std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; })) {
+        return false;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string text(code);
+    const URegion* const region = uregion_getRegionFromCode(text.c_str(), &status);
+    // An old code is known, but as the code that took its place.
+    return U_SUCCESS(status) && uregion_getType(region) == URGN_TERRITORY && text == uregion_getRegionCode(region);
 }
 
 } // namespace Engine

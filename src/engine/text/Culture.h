@@ -47,6 +47,10 @@ public:
 
     /// Orders texts as this culture's dictionary does: negative, zero or positive.
     int Compare(std::string_view a, std::string_view b) const;
+
+    /// Whether the two upper-case letters are the code of a country or territory, as "GB" is; not of a grouping, as
+    /// "EU" is, nor an unknown, reserved or old one, as "ZZ", "AA" and "UK" are.
+    static bool IsRegion(std::string_view code);
 };
 
 } // namespace Engine
