@@ -1,5 +1,6 @@
 #include "tutorial/GameplayHint.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "ui/menus/UIManager.h"
@@ -73,6 +74,10 @@ void GameplayHint::ApplyHidden(bool hidden, bool force) {
     _IsHidden = hidden;
     if (Label) {
         Label->GetSceneObject().SetActive(!hidden);
+    }
+    // The bubble behind the text goes with it, so that a hidden hint leaves no empty panel on the screen.
+    if (const Ref<Graphic> bubble = GetComponent<Graphic>()) {
+        bubble->SetEnabled(!hidden);
     }
 }
 

@@ -38,7 +38,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenUpdated() override;
-    /// Shows the label unless the topmost menu hides gameplay hints.
+    /// Shows the label and the panel's own bubble unless the topmost menu hides gameplay hints.
     void ApplyHidden(bool hidden, bool force);
 
     /// Seconds of display that remain.

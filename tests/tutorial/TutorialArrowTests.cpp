@@ -1,6 +1,7 @@
 #include "tutorial/TutorialArrow.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "support/MenuTest.h"
@@ -129,6 +130,7 @@ protected:
     static GameplayHint& Bubble() { return *GamePlayHintUI::Instance()->Hint; }
     static bool IsOpen() { return Bubble().GetSceneObject().ActiveSelf(); }
     static bool IsLabelShown() { return Bubble().Label->GetSceneObject().ActiveSelf(); }
+    static bool IsBubbleShown() { return Bubble().GetComponent<Graphic>()->Enabled(); }
 };
 
 TEST_F(GameplayHintTest, AHintSitsAtItsCornerAndClosesAfterItsGameTime) {
@@ -166,10 +168,12 @@ TEST_F(GameplayHintTest, AMenuThatHidesHintsHidesTheTextWhileTheTimeRunsOn) {
     HintHidingMenu::Show();
     Settle();
     EXPECT_FALSE(IsLabelShown());
+    EXPECT_FALSE(IsBubbleShown()) << "no empty bubble stays behind";
     EXPECT_TRUE(IsOpen());
     HintHidingMenu::CloseMenu();
     Settle();
     EXPECT_TRUE(IsLabelShown());
+    EXPECT_TRUE(IsBubbleShown());
     StepSeconds(3.5f);
     EXPECT_FALSE(IsOpen());
 }
