@@ -1,4 +1,6 @@
 #include "app/config/GlobalTutorialConfig.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/localization/LocalizeTextAsset.h"
@@ -12,6 +14,7 @@
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/ActionLevelTest.h"
+#include "support/MenuParts.h"
 #include "support/PlayScript.h"
 #include "tutorial/GameplayHint.h"
 #include "tutorial/Tutorial.h"
@@ -23,6 +26,10 @@
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/GamePlayHintUI.h"
 #include "ui/hud/controls/ConsumableButton.h"
+#include "ui/loadout/HeroScreenCompanionsMenu.h"
+#include "ui/loadout/HeroScreenConsumablesMenu.h"
+#include "ui/loadout/HeroScreenMenu.h"
+#include "ui/loadout/HeroScreenWeaponsMenu.h"
 #include "ui/loadout/LoadoutSelectionMainMenu.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +41,36 @@ namespace {
 
 class TutorialFightContentTest : public ActionLevelTest {
 protected:
+    /// Where the images and texts below `root` that the player sees are drawn on the screen.
+    static std::vector<Rect> DrawnParts(const Component& root) {
+        std::vector<Rect> parts;
+        for (const Ref<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0.0f) {
+                continue;
+            }
+            if (const Ref<TextLabel> label = graphic.As<TextLabel>()) {
+                if (!label->Text().empty()) {
+                    parts.push_back(MenuParts::DrawnText(label->GetSceneObject()));
+                }
+            } else if (graphic.Is<Image>()) {
+                parts.push_back(RectUtility::ScreenRect(*graphic->GetComponent<RectTransform>()));
+            }
+        }
+        return parts;
+    }
+
+    /// The last camp fight at the camp level that opens the loadout, with the loadout open over its build phase.
+    void OpenTheLastCampFightsLoadout() {
+        Profile().ClientState.CampLevel = GlobalTutorialConfig::Instance()->HeroSelectionMinCampLevel;
+        OpenCampFight("3", "Tutorial_Camp_3");
+        Tutorial::TrapCount = 1;
+        ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
+        Engine::PlayScript("tap TrapPlacingHUD/Action");
+        ASSERT_TRUE(
+            StepUntil([] { return LoadoutSelectionMainMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+        Step(10);
+    }
+
     static void HurtHeroTo(float shareOfHealth) {
         Hero& hero = *Hero::Player();
         const Ref<DamageConfig> damage = DataAsset::Create<DamageConfig>();
@@ -214,6 +251,52 @@ TEST_F(TutorialFightContentTest, AGrownCampsLastFightStartsFromTheLoadoutWithThe
         EXPECT_FALSE(loadout->ShowingOrShown());
         EXPECT_FALSE(TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn));
         EXPECT_FALSE(pointer->GetSceneObject().ActiveSelf());
+    }
+}
+
+// The build phase's hint on the loadout speaks of the loadout's own buttons. A picker opened from there stands over
+// it and would cover the hint's first line: the whole hint, text and bubble, is gone while any picker shows, and it
+// is back, whole, once the picker has closed.
+TEST_F(TutorialFightContentTest, TheLoadoutsHintLeavesThePickersAloneAndComesBackOverTheLoadout) {
+    OpenTheLastCampFightsLoadout();
+    GameplayHint& hint = *GamePlayHintUI::Instance()->Hint;
+    ASSERT_TRUE(hint.GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(hint.Label->Text(),
+              ContentManager::Load<LocalizeTextAsset>("Assets/GameDesign/Localization/Tutorial/Hint_OpenLoadout.asset")
+                  ->GetSourceString(LanguageCode::EN));
+    const std::size_t wholeHint = DrawnParts(hint).size();
+    ASSERT_EQ(wholeHint, 2u) << "the bubble and its text";
+
+    struct Picker {
+        std::string_view Button;
+        std::string_view Name;
+        std::function<Ref<UIMenuBase>()> Menu;
+    };
+    const Picker pickers[] = {
+        {"Hero", "HeroScreenMenu", [] { return HeroScreenMenu::Instance(); }},
+        {"Weapon", "HeroScreenWeaponsMenu", [] { return HeroScreenWeaponsMenu::Instance(); }},
+        {"Consumable1", "HeroScreenConsumablesMenu", [] { return HeroScreenConsumablesMenu::Instance(); }},
+        {"Companion", "HeroScreenCompanionsMenu", [] { return HeroScreenCompanionsMenu::Instance(); }},
+    };
+    for (const Picker& picker : pickers) {
+        SCOPED_TRACE(picker.Name);
+        Engine::PlayScript(Format("tap LoadoutSelectionMainMenu/Items/{0}", picker.Button));
+        ASSERT_TRUE(StepUntil([&] { return picker.Menu()->Visibility() == EMenuVisibility::Shown; }));
+        Step(10);
+        const std::vector<Rect> covers = DrawnParts(*picker.Menu());
+        ASSERT_FALSE(covers.empty());
+        for (const Rect& part : DrawnParts(hint)) {
+            for (const Rect& cover : covers) {
+                EXPECT_FALSE(part.Overlaps(cover)) << "the hint's " << part.ToString() << " under " << cover.ToString();
+            }
+        }
+        EXPECT_TRUE(hint.GetSceneObject().ActiveSelf()) << "hidden, not closed";
+
+        Engine::PlayScript(Format("tap {0}/Back", picker.Name));
+        ASSERT_TRUE(
+            StepUntil([] { return LoadoutSelectionMainMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+        Step(10);
+        EXPECT_EQ(DrawnParts(hint).size(), wholeHint);
     }
 }
 
