@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
+#include "engine/text/Strings.h"
 #include "engine/text/Utf.h"
+#include "server/SqlText.h"
 #include "server/StateDraft.h"
 
 #include <sqlite3.h>
@@ -278,41 +280,55 @@ void MakeTables(Store::Connection& connection) {
     connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
 }
 
-/// The columns of that table, with their types, constraints and places in the primary key, and the columns of each of
-/// its unique keys, on which its writes rely to find the row that they replace; empty when it is missing.
-std::string ShapeOf(Store::Connection& connection, std::string_view table) {
-    Query columns(connection, "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') "
-                              "FROM (SELECT * FROM pragma_table_info(?) ORDER BY cid)");
-    columns.Bind(table);
-    std::string shape = columns.Step() ? columns.Text(0) : "";
-    std::vector<std::string> keys;
-    Query indexes(connection, "SELECT name, partial FROM pragma_index_list(?) WHERE \"unique\"");
-    indexes.Bind(table);
-    while (indexes.Step()) {
-        Query key(connection,
-                  "SELECT group_concat(name, ' ') FROM (SELECT name FROM pragma_index_info(?) ORDER BY seqno)");
-        key.Bind(indexes.Text(0));
-        keys.push_back((key.Step() ? key.Text(0) : "") + (indexes.Number(1) != 0 ? " of some rows" : ""));
+/// An entry of the schema as SQLite keeps it: a table, an index, a trigger or a view.
+struct SchemaEntry {
+    std::string Type;
+    std::string Name;
+    std::string Table;
+    /// In the form of `SqlText::Comparable`; empty for an index that SQLite makes for a unique key.
+    std::string Sql;
+
+    std::string Described() const {
+        return Type + " " + Name + (Type == "index" || Type == "trigger" ? " on " + Table : "");
     }
-    std::ranges::sort(keys);
-    for (const std::string& columnsOfKey : keys) {
-        shape += "; unique " + columnsOfKey;
+};
+
+/// Every entry of the schema in the order in which it was made, but SQLite's statistics, which change no answer.
+std::vector<SchemaEntry> SchemaOf(Store::Connection& connection) {
+    Query entries(connection, "SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE name NOT GLOB 'sqlite_stat*' "
+                              "ORDER BY rowid");
+    std::vector<SchemaEntry> schema;
+    while (entries.Step()) {
+        schema.push_back({entries.Text(0), entries.Text(1), entries.Text(2), SqlText::Comparable(entries.Text(3))});
     }
-    return shape;
+    return schema;
 }
 
-/// The first table of the open database whose columns differ from those that this server makes; none when all fit.
-std::optional<std::string> FindMisshapenTable(Store::Connection& connection) {
+/// The first table, index, trigger or view of the open database that differs from those that this server makes, one of
+/// those that it lacks, or one that this server does not make; none when all agree. Books of an earlier version are
+/// compared once they are upgraded.
+std::optional<std::string> FindForeignEntry(Store::Connection& connection) {
     Store::Connection made(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     MakeTables(made);
-    std::vector<std::string_view> tables{"documents", "topics", "bookings"};
-    // The books of an earlier version may have no keys yet, or keys of another form, which the upgrade makes anew.
-    if (VersionOf(connection) == SchemaVersion) {
-        tables.emplace_back("lookups");
+    const std::vector<SchemaEntry> expected = SchemaOf(made);
+    const std::vector<SchemaEntry> found = SchemaOf(connection);
+    const auto named = [](const std::vector<SchemaEntry>& schema, const SchemaEntry& entry) {
+        return std::ranges::find_if(schema, [&](const SchemaEntry& other) {
+            return other.Type == entry.Type && Strings::EqualsIgnoreCase(other.Name, entry.Name);
+        });
+    };
+    for (const SchemaEntry& entry : expected) {
+        const auto known = named(found, entry);
+        if (known == found.end()) {
+            return "it lacks the " + entry.Described() + " of this server";
+        }
+        if (!Strings::EqualsIgnoreCase(known->Table, entry.Table) || known->Sql != entry.Sql) {
+            return "its " + known->Described() + " differs from that of this server";
+        }
     }
-    for (const std::string_view table : tables) {
-        if (ShapeOf(connection, table) != ShapeOf(made, table)) {
-            return std::string(table);
+    for (const SchemaEntry& entry : found) {
+        if (named(expected, entry) == expected.end()) {
+            return "its " + entry.Described() + " is none of this server's";
         }
     }
     return std::nullopt;
@@ -329,9 +345,6 @@ std::optional<std::string> FindDamage(Store::Connection& connection) {
                                  "WHERE type = 'table' AND name IN ('documents', 'topics', 'bookings', 'lookups')");
         if (!tables.Step() || tables.Number(0) - tables.Number(1) != 3 || (version >= 2 && tables.Number(1) != 1)) {
             return "its tables are missing";
-        }
-        if (const auto table = FindMisshapenTable(connection)) {
-            return "its table " + *table + " has other columns or unique keys than those of this server";
         }
         if (Query check(connection, "PRAGMA quick_check"); check.Step() && check.Text(0) != "ok") {
             return "the check found: " + check.Text(0);
@@ -402,11 +415,12 @@ void WriteLookups(Store::Connection& connection, std::int64_t document, std::str
     }
 }
 
-/// Gives the books of an earlier version the tables and keys of this one, all at once or not at all.
-void Upgrade(Store::Connection& connection) {
+/// Gives the books of an earlier version the tables and keys of this one, all at once or not at all, and refuses books
+/// whose schema then is not that of this server, which are left as they were. Gives why they are refused.
+std::optional<std::string> Upgrade(Store::Connection& connection) {
     const std::int64_t version = VersionOf(connection);
     if (version == SchemaVersion) {
-        return;
+        return FindForeignEntry(connection);
     }
     connection.Run("BEGIN IMMEDIATE");
     try {
@@ -427,6 +441,10 @@ void Upgrade(Store::Connection& connection) {
             WriteLookups(connection, documents.Number(0), collection, body);
         }
         connection.Run("PRAGMA user_version = " + std::to_string(SchemaVersion));
+        if (auto foreign = FindForeignEntry(connection)) {
+            connection.Run("ROLLBACK");
+            return foreign;
+        }
         connection.Run("COMMIT");
     } catch (...) {
         connection.Run("ROLLBACK");
@@ -434,6 +452,7 @@ void Upgrade(Store::Connection& connection) {
     }
     Log::Info("The server's books in " + connection.Name + " are upgraded from version " + std::to_string(version) +
               " to " + std::to_string(SchemaVersion) + ".");
+    return std::nullopt;
 }
 
 void UseWriteAheadLog(Store::Connection& connection) {
@@ -521,23 +540,40 @@ Store::Store(const std::optional<std::filesystem::path>& file) {
     _Connection = std::make_unique<Connection>(file->string(), openFlags);
     // Until the check has passed, closing must not write the log into a file that may be damaged.
     sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (const auto damage = FindDamage(*_Connection)) {
+    // Closes the books and removes the companions that this start has made, which hold nothing that was committed.
+    const auto close = [&] {
         _Connection.reset();
         for (const auto& path : made) {
             File::Delete(path);
         }
+    };
+    // Closes the books, and gives the error that refuses them.
+    const auto refused = [&](const std::string& damage) {
+        close();
         std::string hint;
         if (const std::string head = File::ReadAll(*file).substr(0, 1); head == "{") {
             hint =
                 " It holds JSON: the server imports a JSON state from NAME.json when it is started with the database "
                 "NAME.db, which it makes.";
         }
-        throw IoError("The server's books in " + file->string() + " cannot be read (" + *damage +
-                      "). The server does not start, and leaves the file as it is." + hint);
+        return IoError("The server's books in " + file->string() + " cannot be read (" + damage +
+                       "). The server does not start, and leaves the file as it is." + hint);
+    };
+    if (const auto damage = FindDamage(*_Connection)) {
+        throw refused(*damage);
+    }
+    UseWriteAheadLog(*_Connection);
+    std::optional<std::string> foreign;
+    try {
+        foreign = Upgrade(*_Connection);
+    } catch (...) {
+        close();
+        throw;
+    }
+    if (foreign) {
+        throw refused(*foreign);
     }
     sqlite3_db_config(_Connection->Database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    UseWriteAheadLog(*_Connection);
-    Upgrade(*_Connection);
 }
 
 Store::Store(std::unique_ptr<Connection> connection) : _Connection(std::move(connection)) {}

@@ -189,6 +189,56 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
          [&] { File::WriteAll(Books(), books); },
          {Books()},
          "documents"},
+        // Tables that act otherwise than this server's, which would refuse its writes, and entries that it does not
+        // make.
+        {"a table of documents with a check",
+         [&] {
+             RunSql(Books(),
+                    "CREATE TABLE copy (seq INTEGER PRIMARY KEY, collection TEXT NOT NULL, id TEXT NOT NULL, "
+                    "body TEXT NOT NULL, UNIQUE (collection, id), CHECK (length(id) < 64)); INSERT INTO "
+                    "copy SELECT * FROM documents; DROP TABLE documents; ALTER TABLE copy RENAME TO documents");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "table documents"},
+        {"a table of documents with a generated column",
+         [&] {
+             RunSql(Books(), "ALTER TABLE documents ADD COLUMN name TEXT GENERATED ALWAYS AS "
+                             "(json(body) ->> '$.name') VIRTUAL");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "table documents"},
+        {"a trigger on the keys",
+         [&] {
+             RunSql(Books(), "CREATE TRIGGER no_keys BEFORE INSERT ON lookups BEGIN SELECT RAISE(ABORT, 'no'); END");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "trigger no_keys on lookups"},
+        {"a view",
+         [&] { RunSql(Books(), "CREATE VIEW players AS SELECT id FROM documents WHERE collection = 'world.players'"); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "view players"},
+        {"an index of its own",
+         [&] { RunSql(Books(), "CREATE UNIQUE INDEX documents_by_body ON documents (body)"); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "index documents_by_body on documents"},
+        {"an index of the server's made another way",
+         [&] { RunSql(Books(), "DROP INDEX bookings_by_age; CREATE INDEX bookings_by_age ON bookings (booked_at)"); },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "index bookings_by_age on bookings"},
+        {"books of the first version with a trigger, which the upgrade leaves as they were",
+         [&] {
+             RunSql(Books(), "DROP TABLE lookups; PRAGMA user_version = 1; CREATE TRIGGER no_renames BEFORE UPDATE "
+                             "ON documents BEGIN SELECT RAISE(ABORT, 'no'); END");
+         },
+         [&] { File::WriteAll(Books(), books); },
+         {Books()},
+         "trigger no_renames on documents"},
         {"a document that holds no JSON",
          [&] {
              RunSql(Books(), "UPDATE documents SET body = '{\"name\":' WHERE id = '" + first["name"].AsString() + "'");
