@@ -4,6 +4,8 @@
 #include "server/world/Isle.h"
 #include "server/world/Wire.h"
 
+#include <bit>
+
 namespace Server {
 namespace {
 
@@ -37,6 +39,8 @@ std::vector<Lookup> LookupsOfIsle(const Isle& isle) {
         Lookup unfinished = Lookups::Unfinished(isle.ConfigId);
         unfinished.Number = std::ssize(isle.Camps);
         keys.push_back(std::move(unfinished));
+        keys.push_back(Lookups::UnfinishedOnDay(isle.ConfigId, isle.Day));
+        keys.push_back(Lookups::UnfinishedAtProgress(isle.ConfigId, isle.Progress));
     }
     return keys;
 }
@@ -98,6 +102,19 @@ Lookup Inviting(const std::string& playerId) {
 
 Lookup Unfinished(const std::string& configId) {
     return {"unfinished", configId};
+}
+
+Lookup UnfinishedOnDay(const std::string& configId, std::int64_t day) {
+    return {"unfinished.day", configId, day};
+}
+
+Lookup UnfinishedAtProgress(const std::string& configId, double progress) {
+    return {"unfinished.progress", configId, InOrder(progress)};
+}
+
+std::int64_t InOrder(double number) {
+    const auto bits = std::bit_cast<std::int64_t>(number);
+    return bits >= 0 ? bits : -(bits & std::numeric_limits<std::int64_t>::max());
 }
 
 Lookup Identity(std::string_view platform, const std::string& id) {

@@ -37,6 +37,14 @@ Lookup ReservedFor(const std::string& playerId);
 Lookup Inviting(const std::string& playerId);
 /// The islands of that design that have not reached their goal, numbered by their camps.
 Lookup Unfinished(const std::string& configId);
+/// The same islands numbered by their day, and those on that day, so that a search can stop at a day.
+Lookup UnfinishedOnDay(const std::string& configId, std::int64_t day);
+/// The same islands numbered in the order of their progress, and those at that progress (see `InOrder`).
+Lookup UnfinishedAtProgress(const std::string& configId, double progress);
+
+/// The whole number that orders among those of other numbers as the number does, for a key whose number is no whole
+/// one: the bits of the double, those of a negative one turned round. Both zeros give 0.
+std::int64_t InOrder(double number);
 
 /// The user who has that identity of that platform, such as "googlePlay".
 Lookup Identity(std::string_view platform, const std::string& id);

@@ -129,7 +129,7 @@ Json& StateDraft::Matching(std::string_view collection, const Lookup& key, std::
 }
 
 MatchingPage StateDraft::MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below,
-                                       std::int64_t after, std::int64_t count) {
+                                       std::int64_t after, std::int64_t count, const std::vector<Lookup>& within) {
     if (_WhollyRead.contains(collection)) {
         MatchingPage page;
         for (const auto& [id, document] : Collection(collection).Members()) {
@@ -138,7 +138,7 @@ MatchingPage StateDraft::MatchingAfter(std::string_view collection, const Lookup
         std::ranges::stable_sort(page.Documents, {}, &StoredDocument::Rank);
         return page;
     }
-    MatchingPage page = _Store.MatchingAfter(collection, key, below, after, count);
+    MatchingPage page = _Store.MatchingAfter(collection, key, below, after, count, within);
     for (StoredDocument& document : page.Documents) {
         if (_Read.contains({std::string(collection), document.Id})) {
             document.Body = Collection(collection).Get(document.Id);

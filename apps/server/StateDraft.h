@@ -37,7 +37,7 @@ public:
     /// keeps none. Of a collection that has been read whole it gives every document at once, as the last page, for
     /// the caller to judge.
     MatchingPage MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t after,
-                               std::int64_t count);
+                               std::int64_t count, const std::vector<Lookup>& within = {});
     /// Where the document stands in the order in which its collection was made; one not yet stored after all others.
     std::int64_t RankOf(std::string_view collection, const std::string& id) const;
 

@@ -8,6 +8,7 @@
 #include "server/SqlText.h"
 #include "server/StateDraft.h"
 
+#include <atomic>
 #include <sqlite3.h>
 
 namespace Server {
@@ -15,7 +16,7 @@ namespace {
 
 /// Raised whenever the tables change shape, or the keys that `LookupsOf` gives; a database of a later version is
 /// refused, one of an earlier version from `OldestVersion` on is upgraded.
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 /// The first version, whose documents have no keys.
 constexpr int OldestVersion = 1;
 /// A writer waits this long for a reader of the same file, such as the sqlite3 shell, before it gives up.
@@ -69,6 +70,8 @@ bool IsNoFile(const std::filesystem::path& path) {
 std::string WhatIsThere(const std::filesystem::path& path) {
     return Directory::Exists(path) ? "a folder" : "no file";
 }
+
+std::atomic<std::int64_t> DocumentsReadSoFar = 0;
 
 /// How an error names a document.
 std::string DocumentName(std::string_view collection, std::string_view id) {
@@ -185,6 +188,11 @@ public:
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(_Statement, column); }
     bool IsNull(int column) const { return sqlite3_column_type(_Statement, column) == SQLITE_NULL; }
+    /// The body of a stored document, counted in `Store::DocumentsRead`.
+    Json DocumentBody(int column, std::string_view collection, std::string_view id) const {
+        ++DocumentsReadSoFar;
+        return Document(column, DocumentName(collection, id));
+    }
     /// The body of a document or a value, which the database keeps as JSON text; `what` names it in the error when it
     /// cannot be read.
     Json Document(int column, const std::string& what) const {
@@ -599,7 +607,7 @@ std::optional<StoredDocument> Store::Find(std::string_view collection, std::stri
     if (!query.Bind(collection).Bind(id).Step()) {
         return std::nullopt;
     }
-    return StoredDocument{std::string(id), query.Document(0, DocumentName(collection, id)), query.Number(1)};
+    return StoredDocument{std::string(id), query.DocumentBody(0, collection, id), query.Number(1)};
 }
 
 std::vector<StoredDocument> Store::All(std::string_view collection) {
@@ -608,7 +616,7 @@ std::vector<StoredDocument> Store::All(std::string_view collection) {
     std::vector<StoredDocument> documents;
     while (query.Step()) {
         std::string id = query.Text(0);
-        Json body = query.Document(1, DocumentName(collection, id));
+        Json body = query.DocumentBody(1, collection, id);
         documents.push_back({std::move(id), std::move(body), query.Number(2)});
     }
     return documents;
@@ -622,7 +630,7 @@ std::vector<StoredDocument> Store::Matching(std::string_view collection, const L
     while (query.Step()) {
         if (documents.empty() || documents.back().Rank != query.Number(2)) {
             std::string id = query.Text(0);
-            Json body = query.Document(1, DocumentName(collection, id));
+            Json body = query.DocumentBody(1, collection, id);
             documents.push_back({std::move(id), std::move(body), query.Number(2)});
         }
     }
@@ -630,13 +638,36 @@ std::vector<StoredDocument> Store::Matching(std::string_view collection, const L
 }
 
 MatchingPage Store::MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below,
-                                  std::int64_t after, std::int64_t count) {
-    // The inner query reads the keys alone, in the order of their documents; only the page's documents are read.
-    Query query(*_Connection,
-                "SELECT l.document, d.id, d.body FROM (SELECT DISTINCT document FROM lookups WHERE kind = ? AND "
-                "value = ? AND number < ? AND document > ? ORDER BY document LIMIT ?) AS l LEFT JOIN documents AS d "
-                "ON d.seq = l.document AND d.collection = ? ORDER BY l.document");
-    query.Bind(key.Kind).Bind(key.Value).Bind(below).Bind(after).Bind(count).Bind(collection);
+                                  std::int64_t after, std::int64_t count, const std::vector<Lookup>& within) {
+    // The inner query reads the keys alone, in the order of their documents, and only the page's documents are read.
+    // The keys of the first range are read up to its bound, and the other ranges are looked up by document.
+    struct Range {
+        const Lookup& Key;
+        std::string_view Comparison;
+        std::int64_t Bound;
+    };
+    std::vector<Range> ranges;
+    for (const Lookup& bound : within) {
+        ranges.push_back({bound, "<=", bound.Number});
+    }
+    ranges.push_back({key, "<", below});
+    std::string keys = "SELECT DISTINCT k0.document FROM lookups AS k0 WHERE k0.kind = ? AND k0.value = ? AND "
+                       "k0.number " +
+                       std::string(ranges[0].Comparison) + " ? AND k0.document > ?";
+    for (std::size_t index = 1; index < ranges.size(); ++index) {
+        const std::string other = "k" + std::to_string(index);
+        keys += " AND EXISTS (SELECT 1 FROM lookups AS " + other + " WHERE " + other + ".document = k0.document AND " +
+                other + ".kind = ? AND " + other + ".value = ? AND " + other + ".number " +
+                std::string(ranges[index].Comparison) + " ?)";
+    }
+    Query query(*_Connection, "SELECT l.document, d.id, d.body FROM (" + keys +
+                                  " ORDER BY k0.document LIMIT ?) AS l LEFT JOIN documents AS d ON d.seq = l.document "
+                                  "AND d.collection = ? ORDER BY l.document");
+    query.Bind(ranges[0].Key.Kind).Bind(ranges[0].Key.Value).Bind(ranges[0].Bound).Bind(after);
+    for (const Range& range : ranges | std::views::drop(1)) {
+        query.Bind(range.Key.Kind).Bind(range.Key.Value).Bind(range.Bound);
+    }
+    query.Bind(count).Bind(collection);
     MatchingPage page{.LastRank = after};
     std::int64_t rows = 0;
     while (query.Step()) {
@@ -646,7 +677,7 @@ MatchingPage Store::MatchingAfter(std::string_view collection, const Lookup& key
             continue;
         }
         std::string id = query.Text(1);
-        Json body = query.Document(2, DocumentName(collection, id));
+        Json body = query.DocumentBody(2, collection, id);
         page.Documents.push_back({std::move(id), std::move(body), page.LastRank});
     }
     page.IsLast = rows < count;
@@ -704,6 +735,10 @@ void Store::PutValue(std::string_view name, const Json& value) {
 
 void Store::RemoveValue(std::string_view name) {
     Query(*_Connection, "DELETE FROM topics WHERE name = ?").Bind(name).Run();
+}
+
+std::int64_t Store::DocumentsRead() {
+    return DocumentsReadSoFar;
 }
 
 std::optional<Reply> Store::Booked(std::string_view accountId, std::string_view request) {

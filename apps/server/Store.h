@@ -61,10 +61,11 @@ public:
     /// Those that have the key with a number below `below`, in the order in which they were made.
     std::vector<StoredDocument> Matching(std::string_view collection, const Lookup& key,
                                          std::int64_t below = std::numeric_limits<std::int64_t>::max());
-    /// The next at most `count` of those, after the document of rank `after`. The keys find them in their order, so
-    /// that a search reads no further than it needs.
+    /// The next at most `count` of those, after the document of rank `after`, that also have each key of `within`
+    /// with a number at most its own. The keys find them in their order, so that a search reads no further than it
+    /// needs; a key of `within` leads, so that the keys beyond its bound are not read either.
     MatchingPage MatchingAfter(std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t after,
-                               std::int64_t count);
+                               std::int64_t count, const std::vector<Lookup>& within = {});
     /// One member of a stored document, which the database picks out of its text; null when there is none.
     Json MemberOf(std::string_view collection, std::string_view id, std::string_view name);
     /// A new document goes after every other of its collection; a changed one keeps its place. Its keys are made anew.
@@ -77,6 +78,10 @@ public:
     std::vector<std::pair<std::string, Json>> Values();
     void PutValue(std::string_view name, const Json& value);
     void RemoveValue(std::string_view name);
+
+    /// How many documents the books of this process have handed out so far, whole, which the members picked out of
+    /// them and the upgrade's reading leave out: what a request reads is the difference across it.
+    static std::int64_t DocumentsRead();
 
     /// The answer booked for that request of that account, if any.
     std::optional<Reply> Booked(std::string_view accountId, std::string_view request);

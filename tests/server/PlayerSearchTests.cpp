@@ -3,6 +3,7 @@
 #include "engine/storage/File.h"
 #include "server/AccountTest.h"
 #include "server/LocalServer.h"
+#include "server/Store.h"
 #include "support/EngineTest.h"
 
 #include <spawn.h>
@@ -449,6 +450,76 @@ TEST_F(PlayerSearchTest, TheMatcherPassesOverNoIslandWhereOnePageOfTheBooksEndsA
         excluded += "," + copyId(number);
     }
     EXPECT_EQ(matched, expected);
+}
+
+TEST_F(PlayerSearchTest, TheMatcherReadsNoIslandBeyondABoundOfTheDesignOnTheDayOrTheProgress) {
+    const std::string faysIsland = IslandOf(Fay);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Fay, EHttpMethod::Post, "/islands/leave");
+    const auto matched = [&] {
+        const std::int64_t before = Store::DocumentsRead();
+        const Json answer = Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId);
+        return std::pair{answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none",
+                         Store::DocumentsRead() - before};
+    };
+    struct Bound {
+        std::string_view Name;
+        /// Sets the bound in the design, or takes it away.
+        std::function<void(Json& design, bool isSet)> Set;
+        std::string Member;
+        /// An island that has come so far is beyond the bound, one at its end within it.
+        Json Beyond;
+        Json AtTheBound;
+    };
+    const std::vector<Bound> bounds{
+        {"the island's own bound on the progress",
+         [&](Json& design, bool isSet) {
+             design["islands"][SmallIslandId].Set("maxIslandProgressForMatchmaking", isSet ? 0.5 : 0);
+         },
+         "progress", Json(0.75), Json(0.5)},
+        {"the global bound on the day, where the island's own is 0",
+         [&](Json& design, bool isSet) { design["metaGame"].Set("maxIslandDayForMatchMaking", isSet ? 2 : 0); },
+         "currentLevel", Json(3), Json(2)},
+    };
+    constexpr int beyondTheBound = 60;
+    for (const Bound& bound : bounds) {
+        SCOPED_TRACE(bound.Name);
+        Game->EditDesign([&](Json& design) { bound.Set(design, true); });
+        const std::string within = "within-" + bound.Member;
+        const auto copyId = [&](int number) { return "beyond-" + bound.Member + "-" + std::to_string(number); };
+        // The islands that have passed the bound are older than the one that has not.
+        Game->EditState([&](Json& state) {
+            Json& islands = state["world"]["islands"];
+            for (auto& [id, island] : islands.Members()) {
+                island.Set(bound.Member, bound.Beyond);
+            }
+            const Json left = islands[faysIsland];
+            for (int number = 1; number <= beyondTheBound; ++number) {
+                islands.Set(copyId(number),
+                            Json(left).Set("islandId", copyId(number)).Set("reservations", Json::Object()));
+            }
+            islands.Set(within, Json(left)
+                                    .Set("islandId", within)
+                                    .Set("reservations", Json::Object())
+                                    .Set(bound.Member, bound.AtTheBound));
+        });
+        const auto [behindThem, read] = matched();
+        EXPECT_EQ(behindThem, within);
+        Ask(Eve, EHttpMethod::Post, "/islands/" + within + "/clearReservation");
+
+        Game->EditState([&](Json& state) {
+            for (int number = 1; number <= beyondTheBound; ++number) {
+                state["world"]["islands"].Set(copyId(number), Json());
+            }
+        });
+        const auto [alone, readAlone] = matched();
+        EXPECT_EQ(alone, within);
+        EXPECT_EQ(read, readAlone) << "the islands beyond the bound are not read";
+
+        Ask(Eve, EHttpMethod::Post, "/islands/" + within + "/clearReservation");
+        Game->EditState([&](Json& state) { state["world"]["islands"].Set(within, Json()); });
+        Game->EditDesign([&](Json& design) { bound.Set(design, false); });
+    }
 }
 
 } // namespace

@@ -87,15 +87,39 @@ Json Reserve(World& world, Isle& isle) {
     return IsleDocument(world, &isle);
 }
 
+constexpr std::string_view MaxProgress = "maxIslandProgressForMatchmaking";
+constexpr std::string_view MaxDay = "maxIslandDayForMatchMaking";
+
+/// The most of that member that an island of that design may have to take newcomers: its own, or else the global one.
+/// None when neither is set.
+std::optional<double> LimitOf(World& world, const std::string& configId, std::string_view name) {
+    const double own = world.Rules.Island(configId).At(name).AsDouble();
+    const double limit = own > 0 ? own : world.Rules.Number(name);
+    return limit > 0 ? std::optional(limit) : std::nullopt;
+}
+
 bool TakesNewcomers(World& world, const Isle& isle) {
     const auto isWithin = [&](std::string_view name, double value) {
-        const double own = world.Rules.Island(isle.ConfigId).At(name).AsDouble();
-        const double limit = own > 0 ? own : world.Rules.Number(name);
-        return limit <= 0 || value <= limit;
+        const std::optional<double> limit = LimitOf(world, isle.ConfigId, name);
+        return !limit || value <= *limit;
     };
     return isle.Id != world.Me().Books.IslandId && isle.ConfigId != world.Rules.TutorialIslandId() &&
-           isle.Progress < 1 && isWithin("maxIslandProgressForMatchmaking", isle.Progress) &&
-           isWithin("maxIslandDayForMatchMaking", isle.Day) && HasRoomFor(world, isle, world.Me());
+           isle.Progress < 1 && isWithin(MaxProgress, isle.Progress) && isWithin(MaxDay, isle.Day) &&
+           HasRoomFor(world, isle, world.Me());
+}
+
+/// The keys that leave out the islands of that design beyond its limits, so that the books do not read them.
+std::vector<Lookup> WithinLimits(World& world, const std::string& configId) {
+    std::vector<Lookup> within;
+    if (const std::optional<double> day = LimitOf(world, configId, MaxDay)) {
+        // An island's day is an int, so that a greater limit leaves out none.
+        constexpr auto lastDay = static_cast<double>(std::numeric_limits<int>::max());
+        within.push_back(Lookups::UnfinishedOnDay(configId, static_cast<std::int64_t>(std::min(*day, lastDay))));
+    }
+    if (const std::optional<double> progress = LimitOf(world, configId, MaxProgress)) {
+        within.push_back(Lookups::UnfinishedAtProgress(configId, *progress));
+    }
+    return within;
 }
 
 /// An empty document says that the client should create an island.
@@ -112,9 +136,10 @@ Reply FindAndReserve(World& world) {
     const Json& designs = world.Rules.At("islands");
     const std::int64_t places = designs.Has(configId) ? std::ssize(LocationsOfType(designs.At(configId), "PlayerCamp"))
                                                       : std::numeric_limits<std::int64_t>::max();
+    const std::vector<Lookup> within = designs.Has(configId) ? WithinLimits(world, configId) : std::vector<Lookup>();
     std::optional<std::string> chosen;
     // Most often the oldest island that the books find takes the caller.
-    world.VisitIslesWith(Lookups::Unfinished(configId), places, 1, [&](const Isle& isle) {
+    world.VisitIslesWith(Lookups::Unfinished(configId), places, within, 1, [&](const Isle& isle) {
         if (isle.ConfigId == configId && !Contains(excluded, isle.Id) && TakesNewcomers(world, isle)) {
             chosen = isle.Id;
         }

@@ -58,7 +58,8 @@ constexpr std::int64_t LongestPage = 512;
 /// read into one for the visit alone.
 template <class Record>
 void VisitMatching(World& world, std::list<Record>& records, const std::set<std::string, std::less<>>& seen,
-                   std::string_view collection, const Lookup& key, std::int64_t below, std::int64_t expected,
+                   std::string_view collection, const Lookup& key, std::int64_t below,
+                   const std::vector<Lookup>& within, std::int64_t expected,
                    const std::function<bool(const Record&)>& visit) {
     StateDraft& draft = world.Asked.Draft;
     SortByCreation(world, records, collection);
@@ -79,7 +80,7 @@ void VisitMatching(World& world, std::list<Record>& records, const std::set<std:
     std::int64_t after = 0;
     for (std::int64_t length = std::clamp<std::int64_t>(expected, 1, LongestPage);;
          length = std::min(length * 2, LongestPage)) {
-        const MatchingPage page = draft.MatchingAfter(collection, key, below, after, length);
+        const MatchingPage page = draft.MatchingAfter(collection, key, below, after, length, within);
         for (const StoredDocument& document : page.Documents) {
             if (!visitRecordsBelow(document.Rank)) {
                 return;
@@ -188,13 +189,13 @@ std::list<Isle>& World::IslesWith(const Lookup& key, std::int64_t below) {
 
 void World::VisitPlayersWith(const Lookup& key, std::int64_t expected,
                              const std::function<bool(const Player&)>& visit) {
-    VisitMatching(*this, Players, _SeenPlayers, PlayerDocuments, key, std::numeric_limits<std::int64_t>::max(),
+    VisitMatching(*this, Players, _SeenPlayers, PlayerDocuments, key, std::numeric_limits<std::int64_t>::max(), {},
                   expected, visit);
 }
 
-void World::VisitIslesWith(const Lookup& key, std::int64_t below, std::int64_t expected,
-                           const std::function<bool(const Isle&)>& visit) {
-    VisitMatching(*this, Isles, _SeenIsles, IsleDocuments, key, below, expected, visit);
+void World::VisitIslesWith(const Lookup& key, std::int64_t below, const std::vector<Lookup>& within,
+                           std::int64_t expected, const std::function<bool(const Isle&)>& visit) {
+    VisitMatching(*this, Isles, _SeenIsles, IsleDocuments, key, below, within, expected, visit);
 }
 
 Player& World::PlayerOf(const std::string& id) {

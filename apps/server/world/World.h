@@ -43,8 +43,9 @@ public:
     /// visit alone, and stays out of it. The caller judges each, since those read before need not have the key.
     /// `visit` adds no player.
     void VisitPlayersWith(const Lookup& key, std::int64_t expected, const std::function<bool(const Player&)>& visit);
-    /// The same for the islands with that key and a number below `below`: `FindIsle` gives the one chosen.
-    void VisitIslesWith(const Lookup& key, std::int64_t below, std::int64_t expected,
+    /// The same for the islands with that key and a number below `below`, and each key of `within` with a number at
+    /// most its own: `FindIsle` gives the one chosen.
+    void VisitIslesWith(const Lookup& key, std::int64_t below, const std::vector<Lookup>& within, std::int64_t expected,
                         const std::function<bool(const Isle&)>& visit);
 
     Player& Me() { return PlayerOf(Asked.AccountId); }
