@@ -82,6 +82,22 @@ std::string RunDes(std::string_view input, const DesCbc::Block& key, const DesCb
     return output;
 }
 
+constexpr std::size_t GcmNonceBytes = 12;
+constexpr std::size_t GcmTagBytes = 16;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+/// Ready to seal or open with that key and nonce.
+CipherContext GcmContext(std::string_view key, std::string_view nonce, bool encrypt) {
+    if (key.size() != Aes256Gcm::KeyBytes) {
+        throw ArgumentError("An AES-256 key has 32 bytes");
+    }
+    CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    Require(context && EVP_CipherInit_ex2(context.get(), EVP_aes_256_gcm(), In(key), In(nonce), encrypt, nullptr),
+            "AES-GCM");
+    return context;
+}
+
 constexpr std::string_view PasswordScheme = "pbkdf2-sha256$";
 constexpr std::size_t SaltBytes = 16;
 constexpr std::size_t PasswordKeyBytes = 32;
@@ -135,14 +151,18 @@ std::string Md5::HexDigest(std::string_view bytes) {
     return Hex::Encode(Digest(bytes));
 }
 
-std::string HmacSha256::HexDigest(std::string_view key, std::string_view message) {
+std::string HmacSha256::Digest(std::string_view key, std::string_view message) {
     std::string mac(static_cast<std::size_t>(EVP_MD_get_size(EVP_sha256())), '\0');
     std::size_t length = 0;
     Require(EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(), In(message), message.size(),
                       Out(mac), mac.size(), &length) != nullptr,
             "HMAC");
     mac.resize(length);
-    return ToHex(mac, LowerDigits);
+    return mac;
+}
+
+std::string HmacSha256::HexDigest(std::string_view key, std::string_view message) {
+    return ToHex(Digest(key, message), LowerDigits);
 }
 
 bool HmacSha256::Verify(std::string_view key, std::string_view message, std::string_view hexDigest) {
@@ -160,6 +180,41 @@ std::string DesCbc::Encrypt(std::string_view plain, const Block& key, const Bloc
 
 std::string DesCbc::Decrypt(std::string_view cipher, const Block& key, const Block& iv) {
     return RunDes(cipher, key, iv, false);
+}
+
+std::string Aes256Gcm::Seal(std::string_view plain, std::string_view key) {
+    const std::string nonce = SecureRandom::Bytes(GcmNonceBytes);
+    const CipherContext context = GcmContext(key, nonce, true);
+    std::string sealed = nonce + std::string(plain.size() + GcmTagBytes, '\0');
+    unsigned char* const cipher = Out(sealed) + nonce.size();
+    int body = 0;
+    int tail = 0;
+    Require(EVP_EncryptUpdate(context.get(), cipher, &body, In(plain), Length(plain)) &&
+                EVP_EncryptFinal_ex(context.get(), cipher + body, &tail) &&
+                EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(GcmTagBytes),
+                                    cipher + body + tail),
+            "AES-GCM");
+    return sealed;
+}
+
+std::optional<std::string> Aes256Gcm::Open(std::string_view sealed, std::string_view key) {
+    if (sealed.size() < GcmNonceBytes + GcmTagBytes) {
+        return std::nullopt;
+    }
+    const CipherContext context = GcmContext(key, sealed.substr(0, GcmNonceBytes), false);
+    const std::string_view cipher = sealed.substr(GcmNonceBytes, sealed.size() - GcmNonceBytes - GcmTagBytes);
+    std::string tag(sealed.substr(sealed.size() - GcmTagBytes));
+    std::string plain(cipher.size(), '\0');
+    int body = 0;
+    int tail = 0;
+    Require(EVP_DecryptUpdate(context.get(), Out(plain), &body, In(cipher), Length(cipher)) &&
+                EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(GcmTagBytes), tag.data()),
+            "AES-GCM");
+    if (EVP_DecryptFinal_ex(context.get(), Out(plain) + body, &tail) != 1) {
+        return std::nullopt;
+    }
+    plain.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
+    return plain;
 }
 
 std::string SecureRandom::Bytes(std::size_t count) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ std::string HexDigest(std::string_view bytes);
 /// Signatures with a shared key: HMAC over SHA-256.
 namespace HmacSha256 {
 
+/// 32 bytes.
+std::string Digest(std::string_view key, std::string_view message);
+
 /// 64 lower-case hexadecimal digits.
 std::string HexDigest(std::string_view key, std::string_view message);
 
@@ -47,6 +51,19 @@ std::string HexDigest(std::string_view key, std::string_view message);
 bool Verify(std::string_view key, std::string_view message, std::string_view hexDigest);
 
 } // namespace HmacSha256
+
+/// Authenticated encryption, for what is kept at rest: AES-256 in GCM mode, with a new random nonce for each text.
+namespace Aes256Gcm {
+
+inline constexpr std::size_t KeyBytes = 32;
+
+/// The nonce, the enciphered text and its tag. A key of another length is an `ArgumentError`.
+std::string Seal(std::string_view plain, std::string_view key);
+
+/// None when the text was sealed with another key, or has been changed since.
+std::optional<std::string> Open(std::string_view sealed, std::string_view key);
+
+} // namespace Aes256Gcm
 
 /// DES in CBC mode with PKCS#7 padding, for the file formats that use it.
 namespace DesCbc {

@@ -40,5 +40,35 @@ TEST(Crypto, PasswordHashesAreSaltedAndVerify) {
     }
 }
 
+TEST(Crypto, HmacAndAesGcmMatchThePublishedVectors) {
+    EXPECT_EQ(HmacSha256::HexDigest("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Hex::Encode(HmacSha256::Digest("Jefe", "what do ya want for nothing?")),
+              "5BDCC146BF60754E6A042426089575C75A003F089D2739839DEC58B964EC3843");
+
+    // A zero key and nonce over 16 zero bytes: the nonce, the enciphered bytes and the tag.
+    const std::string zeroKey(Aes256Gcm::KeyBytes, '\0');
+    const std::string sealed = std::string(12, '\0') + Base64::Decode("zqdAPU1ga24HTsXTuvOdGNDRyKeZmWvwJluYtdSKuRk=");
+    EXPECT_EQ(Aes256Gcm::Open(sealed, zeroKey), std::string(16, '\0'));
+}
+
+TEST(Crypto, AesGcmOpensOnlyWithItsKeyWhatWasNotChanged) {
+    const std::string key = SecureRandom::Bytes(Aes256Gcm::KeyBytes);
+    for (const std::string& plain : {std::string(), std::string("Set-Cookie: SESSION=secret\0and more", 35)}) {
+        const std::string sealed = Aes256Gcm::Seal(plain, key);
+        EXPECT_NE(sealed, Aes256Gcm::Seal(plain, key)) << "a new nonce each time";
+        EXPECT_THAT(sealed, testing::Not(testing::HasSubstr("SESSION")));
+        EXPECT_EQ(Aes256Gcm::Open(sealed, key), plain);
+        EXPECT_EQ(Aes256Gcm::Open(sealed, SecureRandom::Bytes(Aes256Gcm::KeyBytes)), std::nullopt);
+        for (std::size_t index = 0; index < sealed.size(); ++index) {
+            std::string changed = sealed;
+            changed[index] = static_cast<char>(changed[index] ^ 1);
+            EXPECT_EQ(Aes256Gcm::Open(changed, key), std::nullopt) << index;
+        }
+        EXPECT_EQ(Aes256Gcm::Open(sealed.substr(0, sealed.size() - 1), key), std::nullopt);
+    }
+    EXPECT_THROW(Aes256Gcm::Seal("text", "short"), ArgumentError);
+}
+
 } // namespace
 } // namespace Engine
