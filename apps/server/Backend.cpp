@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "engine/archive/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/http/Uri.h"
 #include "engine/storage/File.h"
@@ -46,14 +47,76 @@ std::string SignedInAccount(Call& call) {
     throw Refusal::NotSignedIn();
 }
 
-/// What a repeated request of the same account has in common with its first send; none for one that is safe to run
-/// twice.
-std::optional<std::string> BookingKey(const Call& call) {
-    const auto requestId = call.Received.Headers.First("X-Request-Id");
-    if (!requestId || call.Received.Method == "GET") {
+/// What a booking's key and the key that seals its answer are drawn from; each is used for nothing else.
+constexpr std::string_view BookingKeyPurpose = "the booking of a request";
+constexpr std::string_view SealingKeyPurpose = "the seal of a booked answer";
+
+/// How a request finds its booking, and opens it.
+struct BookingKeys {
+    /// What the booking is kept under: a digest of the "X-Request-Id", which the books never hold.
+    std::string Request;
+    /// Seals and opens the answer. It is drawn from the id, the method, the path, the query and the body, and from the
+    /// cookies of a route that goes by the login's session: all that the route reads beside the account. A request that
+    /// reuses the id for anything else cannot open the answer, and the books alone open none.
+    std::string Answer;
+};
+
+/// None for a request that is safe to run twice.
+std::optional<BookingKeys> BookingKeysOf(const Call& call, const Routes::Route& route) {
+    const Request& request = call.Received;
+    const auto requestId = request.Headers.First("X-Request-Id");
+    if (!requestId || request.Method == "GET") {
         return std::nullopt;
     }
-    return call.Received.Path + ' ' + *requestId;
+    // Each part with its length, and each list with its count, so that no two requests give the same text.
+    std::string read;
+    const auto add = [&read](std::string_view part) {
+        read += std::to_string(part.size()) + ':';
+        read += part;
+    };
+    add(*requestId);
+    add(request.Method);
+    add(request.Path);
+    add(std::to_string(request.Query.size()));
+    for (const auto& [name, value] : request.Query) {
+        add(name);
+        add(value);
+    }
+    add(request.Body);
+    if (route.Access == EAccess::Session) {
+        const std::vector<std::string> cookies = request.Headers.Values("Cookie");
+        add(std::to_string(cookies.size()));
+        std::ranges::for_each(cookies, add);
+    }
+    return BookingKeys{HmacSha256::HexDigest(BookingKeyPurpose, *requestId),
+                       HmacSha256::Digest(SealingKeyPurpose, read)};
+}
+
+SealedAnswer Seal(const Reply& answer, const std::string& key) {
+    Json headers = Json::Array();
+    for (const HttpHeaders::Field& field : answer.Headers) {
+        headers.Add(Json::Array({field.Name, field.Value}));
+    }
+    return {answer.Status, answer.ContentType, Aes256Gcm::Seal(headers.ToString(), key),
+            Aes256Gcm::Seal(answer.Body, key)};
+}
+
+/// None when the answer was booked for another request under the same id.
+std::optional<Reply> Open(const SealedAnswer& booked, const std::string& key) {
+    const auto headers = Aes256Gcm::Open(booked.Headers, key);
+    auto body = Aes256Gcm::Open(booked.Body, key);
+    if (!headers || !body) {
+        return std::nullopt;
+    }
+    Reply answer;
+    answer.Status = booked.Status;
+    answer.ContentType = booked.ContentType;
+    const Json fields = Json::Parse(*headers);
+    for (const Json& field : fields.Items()) {
+        answer.Headers.Add(field.At(0).AsString(), field.At(1).AsString());
+    }
+    answer.Body = std::move(*body);
+    return answer;
 }
 
 /// Opens a transaction for its life, which `Commit` ends; otherwise it is undone.
@@ -110,15 +173,20 @@ Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::s
         call.AccountId = SignedInAccount(call);
     }
 
-    const auto key = BookingKey(call);
-    if (auto booked = key ? _Store.Booked(call.AccountId, *key) : std::nullopt) {
-        return {std::move(*booked), call.AccountId};
+    const auto keys = BookingKeysOf(call, *route);
+    if (const auto booked = keys ? _Store.Booked(call.AccountId, keys->Request) : std::nullopt) {
+        auto answer = Open(*booked, keys->Answer);
+        if (!answer) {
+            throw Refusal::Unprocessable(
+                "The id of this request belongs to another request, which it does not repeat.");
+        }
+        return {std::move(*answer), call.AccountId};
     }
 
     Reply reply = route->Handle(call);
     draft.Save();
-    if (key) {
-        _Store.Book(call.AccountId, *key, reply, now);
+    if (keys) {
+        _Store.Book(call.AccountId, keys->Request, Seal(reply, keys->Answer), now);
     }
     transaction.Commit();
     return {std::move(reply), call.AccountId, std::move(call.Events)};

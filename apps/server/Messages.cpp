@@ -8,6 +8,7 @@ namespace {
 constexpr int StatusFound = 302;
 constexpr int StatusUnauthorized = 401;
 constexpr int StatusNotFound = 404;
+constexpr int StatusUnprocessable = 422;
 
 constexpr int CodeAuthenticationFailed = 1;
 constexpr int CodeNotAuthorized = 2;
@@ -69,6 +70,10 @@ Refusal Refusal::Forbidden(const std::string& message) {
 
 Refusal Refusal::NotFound(const std::string& message) {
     return {StatusNotFound, CodeInvalidRequest, message};
+}
+
+Refusal Refusal::Unprocessable(const std::string& message) {
+    return {StatusUnprocessable, CodeInvalidRequest, message};
 }
 
 Refusal Refusal::TooLarge(const std::string& message) {

@@ -48,6 +48,8 @@ public:
     static Refusal NotSignedIn();
     static Refusal Forbidden(const std::string& message);
     static Refusal NotFound(const std::string& message);
+    /// For a well-formed request that cannot be taken as it stands, such as one that reuses the id of another.
+    static Refusal Unprocessable(const std::string& message);
     /// For a body above the bound of its route, which is refused before it is read.
     static Refusal TooLarge(const std::string& message);
     /// For a request that is refused before it reaches a route, such as one that cannot be parsed.

@@ -52,7 +52,10 @@ struct Call {
     Json Body() const { return Json::Parse(Received.Body); }
 };
 
-ENUM(EAccess, SignedIn, Public);
+/// Who may call a route. A `SignedIn` route is given the account of the caller's bearer token. A `Public` one is given
+/// none, and neither is a `Session` one, which finds its user by the login's session cookie: its booked answer opens
+/// only to a resend with the same cookie.
+ENUM(EAccess, SignedIn, Public, Session);
 
 /// The table from method and path to code. A literal segment wins over a "{name}", and a later route over an earlier
 /// one. A trailing "/" makes no difference.

@@ -1,5 +1,6 @@
 #include "server/Store.h"
 
+#include "engine/archive/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/storage/File.h"
@@ -14,11 +15,13 @@
 namespace Server {
 namespace {
 
-/// Raised whenever the tables change shape, or the keys that `LookupsOf` gives; a database of a later version is
-/// refused, one of an earlier version from `OldestVersion` on is upgraded.
+/// Raised whenever the tables change shape or the form of what they hold, or the keys that `LookupsOf` gives; a
+/// database of a later version is refused, one of an earlier version from `OldestVersion` on is upgraded.
 constexpr int SchemaVersion = 3;
 /// The first version, whose documents have no keys.
 constexpr int OldestVersion = 1;
+/// The first version whose bookings are sealed.
+constexpr int SealedBookingsVersion = 3;
 /// A writer waits this long for a reader of the same file, such as the sqlite3 shell, before it gives up.
 constexpr int BusyTimeoutMilliseconds = 5000;
 
@@ -432,6 +435,13 @@ std::optional<std::string> Upgrade(Store::Connection& connection) {
     }
     connection.Run("BEGIN IMMEDIATE");
     try {
+        if (version < SealedBookingsVersion) {
+            // Their requests' ids and answers, tokens and cookies among them, are in the clear, and they cannot tell
+            // a resend from another request that reuses its id. Their bytes are overwritten, not only let go.
+            connection.Run("PRAGMA secure_delete = ON");
+            connection.Run("DELETE FROM bookings");
+            connection.Run("PRAGMA secure_delete = OFF");
+        }
         connection.Run("DROP TABLE IF EXISTS lookups");
         connection.Run(LookupTables);
         Query documents(connection, "SELECT seq, collection, id, body FROM documents ORDER BY seq");
@@ -741,28 +751,17 @@ std::int64_t Store::DocumentsRead() {
     return DocumentsReadSoFar;
 }
 
-std::optional<Reply> Store::Booked(std::string_view accountId, std::string_view request) {
+std::optional<SealedAnswer> Store::Booked(std::string_view accountId, std::string_view request) {
     Query query(*_Connection,
                 "SELECT status, content_type, headers, body FROM bookings WHERE account = ? AND request = ?");
     if (!query.Bind(accountId).Bind(request).Step()) {
         return std::nullopt;
     }
-    Reply reply;
-    reply.Status = static_cast<int>(query.Number(0));
-    reply.ContentType = query.Text(1);
-    const Json headers = query.Document(2, "the headers of the answer booked for \"" + std::string(request) + "\"");
-    for (const Json& field : headers.Items()) {
-        reply.Headers.Add(field.At(0).AsString(), field.At(1).AsString());
-    }
-    reply.Body = query.Bytes(3);
-    return reply;
+    return SealedAnswer{static_cast<int>(query.Number(0)), query.Text(1), Base64::Decode(query.Text(2)),
+                        query.Bytes(3)};
 }
 
-void Store::Book(std::string_view accountId, std::string_view request, const Reply& answer, DateTime now) {
-    Json headers = Json::Array();
-    for (const HttpHeaders::Field& field : answer.Headers) {
-        headers.Add(Json::Array({field.Name, field.Value}));
-    }
+void Store::Book(std::string_view accountId, std::string_view request, const SealedAnswer& answer, DateTime now) {
     Query(*_Connection, "INSERT OR REPLACE INTO bookings (account, request, booked_at, status, content_type, headers, "
                         "body) VALUES (?, ?, ?, ?, ?, ?, ?)")
         .Bind(accountId)
@@ -770,7 +769,7 @@ void Store::Book(std::string_view accountId, std::string_view request, const Rep
         .Bind(now.Ticks())
         .Bind(std::int64_t{answer.Status})
         .Bind(answer.ContentType)
-        .Bind(headers.ToString())
+        .Bind(Base64::Encode(answer.Headers))
         .BindBytes(answer.Body)
         .Run();
     Query(*_Connection, "DELETE FROM bookings WHERE account = ? AND (booked_at < ? OR seq NOT IN "

@@ -22,6 +22,16 @@ struct MatchingPage {
     bool IsLast = true;
 };
 
+/// A booked answer as the books keep it. A sign-in's answer holds a token and a session's cookie, and a user document a
+/// password, so that its headers and body are sealed (`Aes256Gcm`) with a key that only its request gives again.
+struct SealedAnswer {
+    int Status = 0;
+    std::string ContentType;
+    /// The JSON array of the headers' names and values, sealed.
+    std::string Headers;
+    std::string Body;
+};
+
 /// The server's books in one SQLite database: a row for each document (an account, an island, a savegame...), a row
 /// for each key under which a document is looked up (`LookupsOf`), a row for each other value of the state, and the
 /// answers to the requests that changed something. Every change lies inside `Begin` and `Commit`. One thread at a time.
@@ -83,11 +93,12 @@ public:
     /// them and the upgrade's reading leave out: what a request reads is the difference across it.
     static std::int64_t DocumentsRead();
 
-    /// The answer booked for that request of that account, if any.
-    std::optional<Reply> Booked(std::string_view accountId, std::string_view request);
+    /// The answer booked under that key of a request of that account, if any. The key names the request without
+    /// holding its "X-Request-Id", which is part of the secret that opens the answer.
+    std::optional<SealedAnswer> Booked(std::string_view accountId, std::string_view request);
     /// Also drops those of the account's bookings that are older than `BookingLife`, and the oldest beyond
     /// `MaxBookingsPerAccount`.
-    void Book(std::string_view accountId, std::string_view request, const Reply& answer, DateTime now);
+    void Book(std::string_view accountId, std::string_view request, const SealedAnswer& answer, DateTime now);
 
     /// The open database; only Store.cpp knows it.
     struct Connection;

@@ -71,8 +71,8 @@ protected:
     }
 
     /// Gives the new user's document.
-    Json LogIn() {
-        const auto login = Ask(EHttpMethod::Post, "/auth/anonymous");
+    Json LogIn(const std::string& requestId = "") {
+        const auto login = Ask(EHttpMethod::Post, "/auth/anonymous", "", requestId);
         Token = BearerTokenOf(*login);
         const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
         return Json::Parse(Ask(EHttpMethod::Get, user.AbsolutePath())->Response()->Body);
@@ -84,11 +84,18 @@ protected:
 };
 
 TEST_F(LocalServerTest, KeepsPortAndLoginsAcrossRunsButNoSecretInTheClear) {
-    const Json user = LogIn();
+    // The answers of requests with an id are booked, a sign-in's with its token and cookie, a user document with its
+    // password.
+    const Json user = LogIn("sign-in");
+    const auto connected =
+        Ask(EHttpMethod::Post, "/users/" + user["name"].AsString() + "/connect/googlePlay?token=t&clientId=c", "",
+            "connect");
+    EXPECT_THAT(connected->Response()->Body, testing::HasSubstr(user["password"].AsString()));
     const std::string url = Game->Url();
     for (const auto& [name, bytes] : Files()) {
         EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(user["password"].AsString()))) << name;
         EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(Token.substr(Token.find('.') + 1)))) << name;
+        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr("SESSION="))) << name;
     }
     EXPECT_THROW(LocalServer({.StateFile = Books()}).Start(), IoError);
 
@@ -311,6 +318,28 @@ TEST_F(LocalServerTest, BooksOfTheFirstVersionHaveTheirKeysMadeAnewWhateverTheSh
     RunSql(Books(), "DROP TABLE lookups; CREATE TABLE lookups (kind TEXT, value TEXT); PRAGMA user_version = 1");
     Restart();
     EXPECT_EQ(platformUser(), user);
+}
+
+TEST_F(LocalServerTest, BooksOfTheSecondVersionLoseTheirBookingsWhichHeldAnswersInTheClear) {
+    const std::string accountId = LogIn()["accounts"].At(0)["accountId"].AsString();
+    Game.reset();
+    // Bookings of that version, which kept a request as its path and id, and its answer as it was.
+    constexpr std::string_view clear = "an answer in the clear";
+    RunSql(Books(),
+           "INSERT INTO bookings (account, request, booked_at, status, content_type, headers, body) VALUES ('" +
+               accountId + "', '/pay one', 1, 200, 'application/json', '[]', '\"" + std::string(clear) +
+               "\"'), ('', '/auth/anonymous one', 1, 200, 'application/json', '[]', '\"" + std::string(clear) +
+               "\"'); PRAGMA user_version = 2");
+    Restart();
+    Game->AddRoutes([](Routes& routes) { routes.Post("/pay", [](Call&) -> Reply { return Json("paid"); }); });
+    EXPECT_EQ(Ask(EHttpMethod::Post, "/pay", "", "one")->Response()->Body, R"("paid")");
+    const auto signIn = Ask(EHttpMethod::Post, "/auth/anonymous", "", "one");
+    EXPECT_EQ(signIn->Response()->StatusCode, 200);
+    EXPECT_THAT(signIn->CurrentUri().Fragment(), testing::HasSubstr("access_token=")) << "a new sign-in";
+    Game.reset();
+    for (const auto& [name, bytes] : Files()) {
+        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(clear))) << name;
+    }
 }
 
 TEST_F(LocalServerTest, AJsonStateOfTheWrongShapeIsRefusedNamingTheFileAndTheFaultAndNothingIsWritten) {

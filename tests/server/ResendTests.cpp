@@ -1,6 +1,7 @@
 // A client that has had no answer sends its request again with the same "X-Request-Id". The server books such a
 // request once, whatever happened between the two sends.
 
+#include "engine/http/HttpClient.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
 #include "engine/time/Clock.h"
@@ -134,14 +135,21 @@ protected:
         StartAndLogIn();
     }
 
-    void Give(const std::string& requestId) const {
-        const auto request = MakeShared<HttpRequest>(
-            Uri(Game.Url() + "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1"), EHttpMethod::Post);
+    Shared<HttpRequest> Gift(const std::string& requestId, int amount, std::string body) const {
+        const auto request =
+            MakeShared<HttpRequest>(Uri(Game.Url() + "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId +
+                                        "/" + std::to_string(amount)),
+                                    EHttpMethod::Post);
         request->Headers.Set("Authorization", "Bearer " + Token);
         request->Headers.Set("X-Request-Id", requestId);
-        request->Body = "{}";
+        request->Body = std::move(body);
         request->Send();
-        ASSERT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request;
+    }
+
+    void Give(const std::string& requestId) const {
+        const auto request = Gift(requestId, 1, "{}");
         EXPECT_EQ(request->Response()->StatusCode, 200) << request->Response()->Body;
     }
 
@@ -191,6 +199,136 @@ TEST_F(BookingTest, ABookingAnswersAResendForADayAndGoesWithTheNextBookingAfterT
     Give("later-2");
     Give("early");
     EXPECT_EQ(Gems(), gems + 2) << "a booking over a day old has gone with the next one";
+}
+
+TEST_F(BookingTest, AnIdThatTheAccountReusesForAnotherRequestIsRefusedAndChangesNothing) {
+    Give("gift");
+    const int gems = Gems();
+    for (const auto& [amount, body] : {std::pair{2, "{}"}, {1, R"({"more":true})"}}) {
+        SCOPED_TRACE(body);
+        const auto reused = Gift("gift", amount, body);
+        EXPECT_EQ(reused->Response()->StatusCode, 422) << reused->Response()->Body;
+        EXPECT_EQ(Json::Parse(reused->Response()->Body)["errorCode"], Json(505));
+    }
+    EXPECT_EQ(Gems(), gems);
+    Give("gift");
+    EXPECT_EQ(Gems(), gems) << "the request itself is still booked";
+}
+
+/// The account service's routes need no sign-in, so that their bookings belong to no account: what tells one request
+/// from another under the same "X-Request-Id" is only what each carries, its query, its body and its session's cookie.
+class SignInResendTest : public AccountTest {
+protected:
+    SignInResendTest() {
+        HttpClient::ClearCookies();
+        StartAndLogIn();
+        // The cookie of that sign-in leads to the user's document, with its name and password.
+        const auto signedIn = MakeShared<HttpRequest>(Uri(Game.Url() + "/signedIn"), EHttpMethod::Get);
+        signedIn->Send();
+        EXPECT_TRUE(StepUntil([&] { return !signedIn->IsRunning(); }));
+        const Uri user(Json::Parse(signedIn->Response()->Body)["_links"]["user"]["href"].AsString());
+        User = Ask(EHttpMethod::Get, user.AbsolutePath());
+    }
+
+    /// Sends a POST as the account service's client does: with the cookies that it holds, and no token.
+    Shared<HttpRequest> SendWithId(const std::string& pathAndQuery, const std::string& requestId,
+                                   std::string body = "") const {
+        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + pathAndQuery), EHttpMethod::Post);
+        request->Headers.Set("X-Request-Id", requestId);
+        request->Body = std::move(body);
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request;
+    }
+
+    static void ExpectRefused(const HttpRequest& request) {
+        const auto answer = request.Response();
+        EXPECT_EQ(answer->StatusCode, 422) << answer->Body;
+        const Json error = Json::Parse(answer->Body);
+        EXPECT_EQ(error["status"], Json(422));
+        EXPECT_EQ(error["errorCode"], Json(505));
+        EXPECT_EQ(error["path"], Json(request.CurrentUri().AbsolutePath()));
+        EXPECT_EQ(request.CurrentUri().Fragment(), "") << "no token";
+        EXPECT_FALSE(answer->Headers.First("Set-Cookie")) << "no session";
+    }
+
+    Json User;
+};
+
+TEST_F(SignInResendTest, ASignInResentGetsItsAnswerAndAnyOtherRequestWithItsIdIsRefusedAndChangesNothing) {
+    const std::string password = "/auth?username=" + User["name"].AsString() + "&password=";
+    const std::string login = password + User["password"].AsString();
+    const std::string platform = "/auth/googlePlay?clientId=c&token=";
+    struct Reuse {
+        std::string What;
+        std::string Path;
+        std::string Body{};
+    };
+    struct SignIn {
+        std::string Id;
+        std::string Path;
+        std::vector<Reuse> Reuses;
+    };
+    const std::vector<SignIn> signIns{
+        {"password",
+         login,
+         {{"a wrong password", password + "wrong"},
+          {"no credentials", "/auth"},
+          {"another query", login + "&playerName=x"},
+          {"a body", login, "{}"},
+          {"another sign-in", "/auth/anonymous"}}},
+        {"platform",
+         platform + "the-players",
+         {{"another platform id", platform + "attacker"},
+          {"no parameters", "/auth/googlePlay"},
+          {"another platform", "/auth/gameCenter?playerId=the-players&signature=s"}}},
+    };
+    for (const auto& [id, path, reuses] : signIns) {
+        SCOPED_TRACE(path);
+        const auto first = SendWithId(path, id);
+        ASSERT_EQ(first->Response()->StatusCode, 200) << first->Response()->Body;
+        const Json state = Game.State();
+        for (const auto& [what, reusingPath, body] : reuses) {
+            SCOPED_TRACE(what);
+            ExpectRefused(*SendWithId(reusingPath, id, body));
+        }
+        EXPECT_EQ(Game.State(), state);
+        const auto resent = SendWithId(path, id);
+        EXPECT_EQ(resent->Response()->StatusCode, 200);
+        EXPECT_EQ(resent->CurrentUri(), first->CurrentUri()) << "the same token and account";
+    }
+}
+
+TEST_F(SignInResendTest, AConnectionResentWithoutThePlayersCookieIsRefusedAndGivesNoUserDocument) {
+    const std::string connect = "/users/" + User["name"].AsString() + "/connect/googlePlay?clientId=c&token=linked";
+    const auto first = SendWithId(connect, "connect");
+    ASSERT_EQ(first->Response()->StatusCode, 200) << first->Response()->Body;
+    EXPECT_EQ(SendWithId(connect, "connect")->Response()->Body, first->Response()->Body) << "with the cookie";
+
+    HttpClient::ClearCookies();
+    const Json state = Game.State();
+    const auto resent = SendWithId(connect, "connect");
+    ExpectRefused(*resent);
+    EXPECT_THAT(resent->Response()->Body, testing::Not(testing::HasSubstr(User["password"].AsString())));
+    EXPECT_EQ(Game.State(), state);
+}
+
+TEST_F(SignInResendTest, AnAnonymousSignInResentWithItsIdAloneReachesItsAccount) {
+    const auto first = SendWithId("/auth/anonymous", "anonymous");
+    ASSERT_EQ(first->Response()->StatusCode, 200) << first->Response()->Body;
+    // The answer that the client missed would have given it the session's cookie.
+    HttpClient::ClearCookies();
+    const auto resent = SendWithId("/auth/anonymous", "anonymous");
+    EXPECT_EQ(resent->Response()->StatusCode, 200) << resent->Response()->Body;
+    EXPECT_EQ(resent->CurrentUri(), first->CurrentUri()) << "the same token and account";
+
+    const auto profile = MakeShared<HttpRequest>(Uri(Game.Url() + "/playerProfiles/my"), EHttpMethod::Get);
+    profile->Headers.Set("Authorization", "Bearer " + BearerTokenOf(*resent));
+    profile->Send();
+    ASSERT_TRUE(StepUntil([&] { return !profile->IsRunning(); }));
+    EXPECT_EQ(profile->Response()->StatusCode, 200) << profile->Response()->Body;
+    EXPECT_THAT(resent->CurrentUri().Fragment(),
+                testing::HasSubstr("accountId=" + Json::Parse(profile->Response()->Body)["id"].AsString()));
 }
 
 } // namespace

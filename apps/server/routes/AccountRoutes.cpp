@@ -186,15 +186,15 @@ SERVER_ROUTES(routes) {
     routes.Post("/auth/anonymous", LogInAnonymously, EAccess::Public);
 
     // These go by the login's cookie, not by a token.
-    routes.Post("/oauth/authorize", Authorize, EAccess::Public);
-    routes.Get("/signedIn", SignedInDocument, EAccess::Public);
-    routes.Get("/users/{userId}", UserDocument, EAccess::Public);
+    routes.Post("/oauth/authorize", Authorize, EAccess::Session);
+    routes.Get("/signedIn", SignedInDocument, EAccess::Session);
+    routes.Get("/users/{userId}", UserDocument, EAccess::Session);
 
     for (const Platform& platform : Platforms()) {
         const auto logIn = [&platform](Call& call) { return LogInWithPlatform(call, platform); };
         const auto connect = [&platform](Call& call) { return Connect(call, platform); };
         routes.Post("/auth/" + platform.Name, logIn, EAccess::Public);
-        routes.Post("/users/{userId}/connect/" + platform.Name, connect, EAccess::Public);
+        routes.Post("/users/{userId}/connect/" + platform.Name, connect, EAccess::Session);
     }
 }
 
