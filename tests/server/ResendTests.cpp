@@ -230,11 +230,14 @@ protected:
         User = Ask(EHttpMethod::Get, user.AbsolutePath());
     }
 
-    /// Sends a POST as the account service's client does: with the cookies that it holds, and no token.
+    /// Sends a POST as the account service's client does: with the cookies that it holds, and no token. An empty id
+    /// sends none.
     Shared<HttpRequest> SendWithId(const std::string& pathAndQuery, const std::string& requestId,
                                    std::string body = "") const {
         const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + pathAndQuery), EHttpMethod::Post);
-        request->Headers.Set("X-Request-Id", requestId);
+        if (!requestId.empty()) {
+            request->Headers.Set("X-Request-Id", requestId);
+        }
         request->Body = std::move(body);
         request->Send();
         EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
@@ -299,18 +302,29 @@ TEST_F(SignInResendTest, ASignInResentGetsItsAnswerAndAnyOtherRequestWithItsIdIs
     }
 }
 
-TEST_F(SignInResendTest, AConnectionResentWithoutThePlayersCookieIsRefusedAndGivesNoUserDocument) {
-    const std::string connect = "/users/" + User["name"].AsString() + "/connect/googlePlay?clientId=c&token=linked";
-    const auto first = SendWithId(connect, "connect");
-    ASSERT_EQ(first->Response()->StatusCode, 200) << first->Response()->Body;
-    EXPECT_EQ(SendWithId(connect, "connect")->Response()->Body, first->Response()->Body) << "with the cookie";
+TEST_F(SignInResendTest, ARequestOfTheLoginsSessionResentWithoutItsCookieIsRefusedAndGivesNoUserDocumentOrToken) {
+    const std::string name = User["name"].AsString();
+    for (const std::string& path : {"/users/" + name + "/connect/googlePlay?clientId=c&token=linked",
+                                    std::string("/oauth/authorize?response_type=token&client_id=rm7b-omtrsv")}) {
+        SCOPED_TRACE(path);
+        // A sign-in without an id gives the client the session's cookie again.
+        ASSERT_EQ(SendWithId("/auth?username=" + name + "&password=" + User["password"].AsString(), "")
+                      ->Response()
+                      ->StatusCode,
+                  200);
+        const auto first = SendWithId(path, path);
+        ASSERT_EQ(first->Response()->StatusCode, 200) << first->Response()->Body;
+        const auto again = SendWithId(path, path);
+        EXPECT_EQ(again->Response()->Body, first->Response()->Body) << "with the cookie";
+        EXPECT_EQ(again->CurrentUri(), first->CurrentUri());
 
-    HttpClient::ClearCookies();
-    const Json state = Game.State();
-    const auto resent = SendWithId(connect, "connect");
-    ExpectRefused(*resent);
-    EXPECT_THAT(resent->Response()->Body, testing::Not(testing::HasSubstr(User["password"].AsString())));
-    EXPECT_EQ(Game.State(), state);
+        HttpClient::ClearCookies();
+        const Json state = Game.State();
+        const auto resent = SendWithId(path, path);
+        ExpectRefused(*resent);
+        EXPECT_THAT(resent->Response()->Body, testing::Not(testing::HasSubstr(User["password"].AsString())));
+        EXPECT_EQ(Game.State(), state);
+    }
 }
 
 TEST_F(SignInResendTest, AnAnonymousSignInResentWithItsIdAloneReachesItsAccount) {
