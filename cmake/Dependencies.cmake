@@ -12,5 +12,8 @@ pkg_check_modules(Sound REQUIRED openal)
 # The engine opens the desktop's browser through it, reaching its headers as <SDL2/...>.
 pkg_check_modules(Desktop REQUIRED sdl2)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+# Beast and Asio, header-only; the tests' own HTTP peer speaks TLS through Asio, which needs libssl as well.
+find_package(Boost 1.81 REQUIRED)
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(Books REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET epoxy sdl2 stb)

@@ -11,8 +11,8 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
-using Incoming = const httplib::Request&;
-using Outgoing = httplib::Response&;
+using Incoming = const HttpPeer::Request&;
+using Outgoing = HttpPeer::Response&;
 
 class HttpRequestTest : public EngineTest {
 protected:
@@ -27,8 +27,8 @@ protected:
     }
 
     static void Echo(Incoming incoming, Outgoing outgoing) {
-        outgoing.body = incoming.method + "|" + incoming.get_header_value("Cookie") + "|" +
-                        incoming.get_header_value("Authorization") + "|" + incoming.body;
+        outgoing.Body = incoming.Method + "|" + incoming.Header("Cookie") + "|" + incoming.Header("Authorization") +
+                        "|" + incoming.Body;
     }
 
     HttpPeer Web;
@@ -36,8 +36,8 @@ protected:
 
 TEST_F(HttpRequestTest, FollowsARedirectAndKeepsItsFragmentAndCookie) {
     Web->Post("/login", [](Incoming, Outgoing outgoing) {
-        outgoing.set_header("Set-Cookie", "id=7");
-        outgoing.set_redirect("/home#token=abc");
+        outgoing.SetHeader("Set-Cookie", "id=7");
+        outgoing.Redirect("/home#token=abc");
     });
     Web->Get("/home", Echo);
     Web.Start();
@@ -57,8 +57,8 @@ TEST_F(HttpRequestTest, KeepsTheBodyButNotTheAuthorizationOnTheWayToAnotherOrigi
     HttpPeer other;
     other->Put("/there", Echo);
     other.Start();
-    Web->Put("/here", [&](Incoming, Outgoing outgoing) { outgoing.set_redirect(other.Url("/there"), 307); });
-    Web->Get("/loop", [](Incoming, Outgoing outgoing) { outgoing.set_redirect("/loop"); });
+    Web->Put("/here", [&](Incoming, Outgoing outgoing) { outgoing.Redirect(other.Url("/there"), 307); });
+    Web->Get("/loop", [](Incoming, Outgoing outgoing) { outgoing.Redirect("/loop"); });
     Web.Start();
 
     const auto request = RequestFor(Web.Url("/here"), EHttpMethod::Put);
@@ -73,10 +73,10 @@ TEST_F(HttpRequestTest, TimesOutByTheDrivenClockAndCanBeSentAgain) {
     std::atomic<int> arrivals = 0;
     Web->Get("/slow", [&arrivals, released = release.get_future().share()](Incoming incoming, Outgoing outgoing) {
         if (++arrivals == 1) {
-            HttpClient::StopAwaiting(incoming.remote_port);
+            HttpClient::StopAwaiting(incoming.RemotePort);
             released.wait();
         }
-        outgoing.body = "late";
+        outgoing.Body = "late";
     });
     Web.Start();
     HttpClient::Settings().RequestTimeout = TimeSpan::FromSeconds(5);
@@ -102,7 +102,7 @@ TEST_F(HttpRequestTest, StreamsABodyInFragmentsAndReportsProgress) {
     std::string body(250'000, ' ');
     std::iota(body.begin(), body.end(), 0);
     // The server's thread is stopped after the test's locals are gone, so the handler keeps its own copy.
-    Web->Get("/file", [body](Incoming, Outgoing outgoing) { outgoing.body = body; });
+    Web->Get("/file", [body](Incoming, Outgoing outgoing) { outgoing.Body = body; });
     Web.Start();
 
     std::string received;
@@ -128,16 +128,17 @@ TEST_F(HttpRequestTest, AnAnswerThatGrowsPastTheBodyLimitFailsTheRequest) {
     // Far past the limit, but with an end, so that an unbounded client finishes as well.
     constexpr std::size_t endless = 16 << 20;
     Web->Get("/endless", [](Incoming, Outgoing outgoing) {
-        outgoing.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
-            if (offset >= endless) {
-                sink.done();
-                return true;
+        outgoing.SetChunks("application/json", [](HttpPeer::ChunkWriter& writer) {
+            for (std::size_t offset = 0; offset < endless; offset += piece) {
+                if (!writer.Write(std::string(piece, ' '))) {
+                    return false;
+                }
             }
-            return sink.write(std::string(piece, ' ').data(), piece);
+            return true;
         });
     });
-    Web->Get("/exact", [](Incoming, Outgoing outgoing) { outgoing.body = std::string(limit, 'x'); });
-    Web->Get("/streamed", [](Incoming, Outgoing outgoing) { outgoing.body = std::string(2 * limit, 'x'); });
+    Web->Get("/exact", [](Incoming, Outgoing outgoing) { outgoing.Body = std::string(limit, 'x'); });
+    Web->Get("/streamed", [](Incoming, Outgoing outgoing) { outgoing.Body = std::string(2 * limit, 'x'); });
     Web.Start();
     HttpClient::Settings().MaxBodySize = limit;
 
@@ -154,7 +155,7 @@ TEST_F(HttpRequestTest, AnAnswerThatGrowsPastTheBodyLimitFailsTheRequest) {
 }
 
 TEST_F(HttpRequestTest, TellsSocketFailuresApartAndTakes102AsFinal) {
-    Web->Get("/busy", [](Incoming, Outgoing outgoing) { outgoing.status = 102; });
+    Web->Get("/busy", [](Incoming, Outgoing outgoing) { outgoing.Status = 102; });
     Web.Start();
     EXPECT_EQ(Fetch(RequestFor(Web.Url("/busy")))->Response()->StatusCode, 102);
 
@@ -165,7 +166,7 @@ TEST_F(HttpRequestTest, TellsSocketFailuresApartAndTakes102AsFinal) {
 }
 
 TEST_F(HttpRequestTest, GoesThroughTheProxy) {
-    Web->Get(".*", [](Incoming incoming, Outgoing outgoing) { outgoing.body = incoming.target; });
+    Web->Get(".*", [](Incoming incoming, Outgoing outgoing) { outgoing.Body = incoming.Target; });
     Web.Start();
     HttpClient::Settings().Proxy = Web.Url("");
     EXPECT_EQ(Fetch(RequestFor("http://game.invalid/a"))->Response()->Body, "http://game.invalid/a");
@@ -175,7 +176,7 @@ TEST_F(HttpRequestTest, VerifiesCertificateAndHostNameAndNeverStepsDownToHttp) {
     const ScratchFolder folder;
     HttpPeer secure(SelfSignedServer(folder / "certificate.pem"));
     secure->Get("/", Echo);
-    secure->Get("/down", [&](Incoming, Outgoing outgoing) { outgoing.set_redirect(Web.Url("/")); });
+    secure->Get("/down", [&](Incoming, Outgoing outgoing) { outgoing.Redirect(Web.Url("/")); });
     secure.Start();
     Web->Get("/", Echo);
     Web.Start();
@@ -196,12 +197,12 @@ TEST_F(HttpRequestTest, AnEventStreamDeliversMessagesRetriesOnceWhenItBreaksAndT
     std::atomic<int> arrivals = 0;
     Web->Get("/events", [&](Incoming, Outgoing outgoing) {
         if (++arrivals > 1) {
-            outgoing.status = 500;
+            outgoing.Status = 500;
             return;
         }
-        outgoing.set_chunked_content_provider("text/event-stream", [&](std::size_t, httplib::DataSink& sink) {
-            sink.os << ": comment\r\nevent: Gre" << std::flush
-                    << "eting\r\ndata: a\r\ndata:b\r\n\r\ndata: c\n\ndata: cut";
+        outgoing.SetChunks("text/event-stream", [&](HttpPeer::ChunkWriter& writer) {
+            writer.Write(": comment\r\nevent: Gre");
+            writer.Write("eting\r\ndata: a\r\ndata:b\r\n\r\ndata: c\n\ndata: cut");
             cut.get_future().wait();
             return false;
         });

@@ -206,10 +206,10 @@ TEST_F(AuthenticationTest, AnUnusableAnswerFailsTheAttemptOnceAndKeepsTheStoredL
 TEST_F(AuthenticationTest, RefusesALinkFromHttpsToHttp) {
     const ScratchFolder folder;
     HttpPeer secure(SelfSignedServer(folder / "certificate.pem"));
-    secure->Get("/", [&](const httplib::Request&, httplib::Response& entry) {
+    secure->Get("/", [&](const HttpPeer::Request&, HttpPeer::Response& entry) {
         Json document;
         document["_links"]["anonymousLogin"]["href"] = GameServer.Url() + "/auth/anonymous";
-        entry.set_content(document.ToString(), "application/hal+JSON");
+        entry.SetContent(document.ToString(), "application/hal+JSON");
     });
     secure.Start();
     HttpClient::Settings().CertificateAuthorities = folder / "certificate.pem";
@@ -225,10 +225,9 @@ TEST_F(AuthenticationTest, SendsNeitherLoginNorTokenToAnotherServer) {
     std::mutex mutex;
     std::vector<std::string> foreignRequests;
     HttpPeer foreign;
-    const auto record = [&](const httplib::Request& request, httplib::Response&) {
+    const auto record = [&](const HttpPeer::Request& request, HttpPeer::Response&) {
         const std::scoped_lock lock(mutex);
-        foreignRequests.push_back(request.method + " " + request.target + " " +
-                                  request.get_header_value("Authorization"));
+        foreignRequests.push_back(request.Method + " " + request.Target + " " + request.Header("Authorization"));
     };
     foreign->Get(".*", record);
     foreign->Post(".*", record);

@@ -233,13 +233,13 @@ TEST_F(SessionTest, AStreamThatEndsAtOnceIsAskedForLessAndLessOftenAndAnOversize
     StartSession();
     std::atomic<int> arrivals = 0;
     HttpPeer peer;
-    peer->Get("/events/", [&arrivals](const httplib::Request&, httplib::Response& answer) {
+    peer->Get("/events/", [&arrivals](const HttpPeer::Request&, HttpPeer::Response& answer) {
         std::string body;
         if (++arrivals == 1) {
             body = "data: " + std::string(EventStream::Reader::MaxLineLength, 'x') +
                    "\n\nevent: IslandUpdatedEvent\ndata: {\"islandId\":\"isle\",\"version\":2}\n\n";
         }
-        answer.set_content(body, "text/event-stream");
+        answer.SetContent(body, "text/event-stream");
     });
     peer.Start();
     Signal<ServerIslandUpdateEvent>::Event += {this, [this](const auto& event) { Record(event.IslandId); }};
