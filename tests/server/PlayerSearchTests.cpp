@@ -522,5 +522,29 @@ TEST_F(PlayerSearchTest, TheMatcherReadsNoIslandBeyondABoundOfTheDesignOnTheDayO
     }
 }
 
+TEST_F(PlayerSearchTest, TheMatcherJudgesAnIslandByTheDayThatItHasReachedSinceItWasLastStored) {
+    const std::string faysIsland = IslandOf(Fay);
+    Ask(Eve, EHttpMethod::Post, "/islands/leave");
+    Ask(Fay, EHttpMethod::Post, "/islands/leave");
+    Game->EditDesign([&](Json& design) {
+        design["metaGame"].Set("islandDayInRealtimeHours", 24).Set("maxIslandDayForMatchMaking", 2);
+    });
+    // Every island was stored on its first day, which nobody has looked at since: those made ten days ago are on their
+    // eleventh, beyond the bound, and the one made a day and a half ago is on its second, at the bound.
+    const auto madeHoursAgo = [&](double hours) { return Json(Game->Now().AddHours(-hours).ToString("R")); };
+    Game->EditState([&](Json& state) {
+        Json& islands = state["world"]["islands"];
+        for (auto& [id, island] : islands.Members()) {
+            island.Set("createdAt", madeHoursAgo(240)).Set("currentLevel", 1);
+        }
+        islands.Set("on-its-second-day", Json(islands[faysIsland])
+                                             .Set("islandId", "on-its-second-day")
+                                             .Set("reservations", Json::Object())
+                                             .Set("createdAt", madeHoursAgo(36)));
+    });
+    const Json answer = Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId);
+    EXPECT_EQ(answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none", "on-its-second-day");
+}
+
 } // namespace
 } // namespace Server

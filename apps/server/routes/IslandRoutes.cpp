@@ -1,6 +1,7 @@
 // Finding, joining, reading and leaving islands.
 
 #include "engine/text/Strings.h"
+#include "server/world/Calendar.h"
 #include "server/world/Documents.h"
 #include "server/world/Hordes.h"
 #include "server/world/Inventory.h"
@@ -98,13 +99,14 @@ std::optional<double> LimitOf(World& world, const std::string& configId, std::st
     return limit > 0 ? std::optional(limit) : std::nullopt;
 }
 
+/// An island that nobody has caught up for days is judged by the day it has reached, not the one it was stored with.
 bool TakesNewcomers(World& world, const Isle& isle) {
     const auto isWithin = [&](std::string_view name, double value) {
         const std::optional<double> limit = LimitOf(world, isle.ConfigId, name);
         return !limit || value <= *limit;
     };
     return isle.Id != world.Me().Books.IslandId && isle.ConfigId != world.Rules.TutorialIslandId() &&
-           isle.Progress < 1 && isWithin(MaxProgress, isle.Progress) && isWithin(MaxDay, isle.Day) &&
+           isle.Progress < 1 && isWithin(MaxProgress, isle.Progress) && isWithin(MaxDay, DayOf(world, isle)) &&
            HasRoomFor(world, isle, world.Me());
 }
 
@@ -112,7 +114,9 @@ bool TakesNewcomers(World& world, const Isle& isle) {
 std::vector<Lookup> WithinLimits(World& world, const std::string& configId) {
     std::vector<Lookup> within;
     if (const std::optional<double> day = LimitOf(world, configId, MaxDay)) {
-        // An island's day is an int, so that a greater limit leaves out none.
+        // An island's day is an int, so that a greater limit leaves out none. While the days keep their length, the
+        // day that an island was stored with is not beyond the one it has reached since, so that the key leaves out
+        // none within the limit either.
         constexpr auto lastDay = static_cast<double>(std::numeric_limits<int>::max());
         within.push_back(Lookups::UnfinishedOnDay(configId, static_cast<std::int64_t>(std::min(*day, lastDay))));
     }

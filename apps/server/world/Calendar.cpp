@@ -36,9 +36,7 @@ void CatchUpPlayer(World& world, Player& player) {
 }
 
 void TurnDays(const World& world, Isle& isle) {
-    const double hoursPerDay = world.Hours(world.Rules.Number("islandDayInRealtimeHours")).TotalHours();
-    const double days = hoursPerDay > 0 ? (world.Now - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
-    isle.Day = std::max(1, 1 + isle.Books.SkippedDays + Math::SaturateToInt(days));
+    isle.Day = DayOf(world, isle);
 }
 
 void DropExpired(World& world, Isle& isle) {
@@ -86,6 +84,12 @@ void CatchUpIsle(World& world, Isle& isle) {
 }
 
 } // namespace
+
+int DayOf(const World& world, const Isle& isle) {
+    const double hoursPerDay = world.Hours(world.Rules.Number("islandDayInRealtimeHours")).TotalHours();
+    const double days = hoursPerDay > 0 ? (world.Now - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
+    return std::max(1, 1 + isle.Books.SkippedDays + Math::SaturateToInt(days));
+}
 
 void CatchUp(World& world) {
     CatchUpPlayer(world, world.Me());
