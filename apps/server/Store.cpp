@@ -17,11 +17,11 @@ namespace {
 
 /// Raised whenever the tables change shape or the form of what they hold, or the keys that `LookupsOf` gives; a
 /// database of a later version is refused, one of an earlier version from `OldestVersion` on is upgraded.
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 /// The first version, whose documents have no keys.
 constexpr int OldestVersion = 1;
-/// The first version whose bookings are sealed.
-constexpr int SealedBookingsVersion = 3;
+/// The first version whose bookings are sealed: those of version 3 were kept in the clear like those of version 2.
+constexpr int SealedBookingsVersion = 4;
 /// A writer waits this long for a reader of the same file, such as the sqlite3 shell, before it gives up.
 constexpr int BusyTimeoutMilliseconds = 5000;
 

@@ -320,25 +320,31 @@ TEST_F(LocalServerTest, BooksOfTheFirstVersionHaveTheirKeysMadeAnewWhateverTheSh
     EXPECT_EQ(platformUser(), user);
 }
 
-TEST_F(LocalServerTest, BooksOfTheSecondVersionLoseTheirBookingsWhichHeldAnswersInTheClear) {
+TEST_F(LocalServerTest, BooksOfTheSecondAndThirdVersionsLoseTheirBookingsWhichHeldAnswersInTheClear) {
     const std::string accountId = LogIn()["accounts"].At(0)["accountId"].AsString();
-    Game.reset();
-    // Bookings of that version, which kept a request as its path and id, and its answer as it was.
-    constexpr std::string_view clear = "an answer in the clear";
-    RunSql(Books(),
-           "INSERT INTO bookings (account, request, booked_at, status, content_type, headers, body) VALUES ('" +
-               accountId + "', '/pay one', 1, 200, 'application/json', '[]', '\"" + std::string(clear) +
-               "\"'), ('', '/auth/anonymous one', 1, 200, 'application/json', '[]', '\"" + std::string(clear) +
-               "\"'); PRAGMA user_version = 2");
-    Restart();
-    Game->AddRoutes([](Routes& routes) { routes.Post("/pay", [](Call&) -> Reply { return Json("paid"); }); });
-    EXPECT_EQ(Ask(EHttpMethod::Post, "/pay", "", "one")->Response()->Body, R"("paid")");
-    const auto signIn = Ask(EHttpMethod::Post, "/auth/anonymous", "", "one");
-    EXPECT_EQ(signIn->Response()->StatusCode, 200);
-    EXPECT_THAT(signIn->CurrentUri().Fragment(), testing::HasSubstr("access_token=")) << "a new sign-in";
-    Game.reset();
-    for (const auto& [name, bytes] : Files()) {
-        EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(clear))) << name;
+    // Those versions kept a booking under its path and id, and its answer as it was. These are made just now, so that
+    // no later booking drops them for their age.
+    const std::string now = std::to_string(Game->Now().Ticks());
+    for (const int version : {2, 3}) {
+        SCOPED_TRACE(version);
+        Game.reset();
+        const std::string clear = "an answer in the clear of version " + std::to_string(version);
+        const std::string id = "one-" + std::to_string(version);
+        RunSql(Books(),
+               "INSERT INTO bookings (account, request, booked_at, status, content_type, headers, body) VALUES ('" +
+                   accountId + "', '/pay " + id + "', " + now + ", 200, 'application/json', '[]', '\"" + clear +
+                   "\"'), ('', '/auth/anonymous " + id + "', " + now + ", 200, 'application/json', '[]', '\"" + clear +
+                   "\"'); PRAGMA user_version = " + std::to_string(version));
+        Restart();
+        Game->AddRoutes([](Routes& routes) { routes.Post("/pay", [](Call&) -> Reply { return Json("paid"); }); });
+        EXPECT_EQ(Ask(EHttpMethod::Post, "/pay", "", id)->Response()->Body, R"("paid")");
+        const auto signIn = Ask(EHttpMethod::Post, "/auth/anonymous", "", id);
+        EXPECT_EQ(signIn->Response()->StatusCode, 200);
+        EXPECT_THAT(signIn->CurrentUri().Fragment(), testing::HasSubstr("access_token=")) << "a new sign-in";
+        Game.reset();
+        for (const auto& [name, bytes] : Files()) {
+            EXPECT_THAT(bytes, testing::Not(testing::HasSubstr(clear))) << name;
+        }
     }
 }
 
