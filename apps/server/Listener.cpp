@@ -1,32 +1,84 @@
 #include "server/Listener.h"
 
+#include "engine/http/Uri.h"
 #include "engine/text/Strings.h"
 #include "server/Backend.h"
 
-#include <charconv>
-#include <future>
-#include <httplib.h>
-#include <list>
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/chunk_encode.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <brotli/decode.h>
+#include <deque>
+#include <unordered_map>
+#include <zlib.h>
 
 namespace Server {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
 namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
+/// The threads that read and write every connection.
+constexpr int IoThreads = 2;
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 /// What the bodies being read may hold together: a few of the largest at once.
 constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+/// A body of at most this many bytes is read outside the bound of all bodies, so that the small writes of players
+/// never wait for the room that large bodies hold. The bound of connections bounds what they hold together.
+constexpr std::size_t SmallBodyBytes = 64 << 10;
+/// The request line and every header line together. The read buffer is no larger, so that no line of a body's chunks
+/// or trailer can grow beyond it either.
+constexpr std::size_t MaxHeadBytes = 16 << 10;
+/// The longest request target that is served.
+constexpr std::size_t MaxTargetBytes = 8192;
+/// The pieces in which a body is read.
+constexpr std::size_t BodyPieceBytes = 16 << 10;
+/// What an event stream may have waiting for a client that does not read; beyond it the stream is closed.
+constexpr std::size_t MaxUnsentStreamBytes = 4 << 20;
+/// After its answer, how long what the client still sends is read and dropped, so that closing the connection cuts
+/// off no answer that the client has not read yet; and how much of it.
+constexpr std::chrono::seconds LingerTime{2};
+constexpr std::size_t MaxLingerBytes = 16 << 20;
+/// How long an answer may take to leave, for a client that does not read it.
+constexpr std::chrono::seconds WriteDeadline{30};
+/// Connections beyond the bound that are being refused at once; beyond these, a new one is closed unanswered.
+constexpr std::size_t MaxRefusing = 64;
+/// How long accepting pauses when the process runs out of descriptors or memory.
+constexpr std::chrono::milliseconds AcceptPause{100};
 
-constexpr int StatusContinue = 100;
 constexpr int StatusMethodNotAllowed = 405;
+constexpr int StatusUriTooLong = 414;
 constexpr int StatusUnsupportedMediaType = 415;
+constexpr int StatusHeadTooLarge = 431;
 constexpr int StatusNotImplemented = 501;
 /// The methods that routes are added for; a request of any other is refused before its body is read.
 constexpr std::array ServedMethods{"GET", "PUT", "POST"};
 /// The methods whose bodies are read.
 constexpr std::array BodyMethods{"PUT", "POST"};
 constexpr const char* AllowedMethods = "GET, PUT, POST";
+constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// The bytes that the bodies being read hold together, which stay within a bound.
+bool IsOneOf(std::string_view text, std::span<const char* const> list) {
+    return std::ranges::find(list, text) != list.end();
+}
+
+/// The bytes that the large bodies being read hold together, which stay within a bound.
 class BodyBudget {
 public:
     /// False, taking nothing, when the bound leaves no room for them.
@@ -72,13 +124,15 @@ private:
     std::size_t _Bytes = 0;
 };
 
-/// A body being read, in one block that doubles as it fills, and that its share of the budget pays for.
+/// A body being read, in one block that doubles as it fills, up to the length that its request gives it. Beyond the
+/// size of a small body, its share of the budget pays for the block: a body holds room for what has come of it, never
+/// for what its head announces. The old block that a growing body copies from is not counted: only one body on each
+/// thread that reads connections grows at a time.
 class BodyReader {
 public:
-    explicit BodyReader(BodyBudget& budget) : _Share(budget) {}
-
-    /// Room for a body of `bytes`, before any of it is read; false when the budget has none.
-    bool Expect(std::size_t bytes) { return bytes == 0 || Grow(bytes); }
+    /// `expected` is the length that the request gives the body as it comes, 0 when it gives none.
+    BodyReader(BodyBudget& budget, std::size_t expected)
+        : _Share(budget), _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
 
     /// False when the body would go beyond the bound of one body or of all.
     bool Append(const char* data, std::size_t size) {
@@ -87,7 +141,7 @@ public:
             return false;
         }
         const std::size_t needed = _Body.size() + size;
-        if (needed > _Body.capacity() && !Grow(std::clamp(2 * _Body.capacity(), needed, MaxBodyBytes))) {
+        if (needed > _Body.capacity() && !Grow(std::clamp(2 * _Body.capacity(), needed, std::max(needed, _Ceiling)))) {
             _Refusal = HttpStatus::ServiceUnavailable;
             return false;
         }
@@ -102,56 +156,126 @@ public:
 private:
     /// A new block of exactly `capacity`, which the string's own growth would not keep to.
     bool Grow(std::size_t capacity) {
-        // While both blocks are there.
-        if (!_Share.Hold(HeldBytes() + capacity)) {
+        if (!_Share.Hold(Charged(capacity))) {
             return false;
         }
         std::string grown;
         grown.reserve(capacity);
         grown.append(_Body);
         _Body.swap(grown);
-        grown = {};
-        _Share.Hold(HeldBytes());
         return true;
     }
 
-    /// None while the body is short enough to be kept within the string itself.
-    std::size_t HeldBytes() const { return _Body.capacity() > std::string().capacity() ? _Body.capacity() : 0; }
+    /// What a block of `capacity` costs of the budget: nothing for a small body's.
+    static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
 
     // The share outlives the body, whose memory it pays for.
     BodyShare _Share;
+    std::size_t _Ceiling;
     std::string _Body;
     int _Refusal = 0;
 };
 
-/// Event streams and stalls hold their thread, so a pool of fixed size could run dry.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// Undoes the content coding of a body as it comes.
+class BodyDecoder {
 public:
-    void enqueue(std::function<void()> serve) override {
-        _Running.remove_if(
-            [](const auto& task) { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        _Running.push_back(std::async(std::launch::async, std::move(serve)));
-    }
+    virtual ~BodyDecoder() = default;
 
-    void shutdown() override { _Running.clear(); }
-
-private:
-    std::list<std::future<void>> _Running;
+    /// False when the bytes cannot be decoded, or the reader refuses what they decode to. What comes after the end of
+    /// the coded stream is dropped.
+    virtual bool Decode(const char* data, std::size_t size, BodyReader& reader) = 0;
 };
 
-/// None for a request with a line break in a header.
-std::optional<Request> Convert(const httplib::Request& incoming, std::string body) try {
-    Request request{incoming.method,
-                    incoming.target.substr(0, incoming.target.find('?')),
-                    {incoming.params.begin(), incoming.params.end()},
-                    {},
-                    std::move(body)};
-    for (const auto& [name, value] : incoming.headers) {
-        request.Headers.Add(name, value);
+/// "gzip" and "deflate", the latter as zlib streams.
+class InflatingDecoder final : public BodyDecoder {
+public:
+    InflatingDecoder() { _IsValid = inflateInit2(&_Stream, MAX_WBITS + AutomaticHeader) == Z_OK; }
+    ~InflatingDecoder() override {
+        if (_IsValid) {
+            inflateEnd(&_Stream);
+        }
     }
-    return request;
-} catch (const ArgumentError&) {
-    return std::nullopt;
+    InflatingDecoder(const InflatingDecoder&) = delete;
+    InflatingDecoder& operator=(const InflatingDecoder&) = delete;
+
+    bool Decode(const char* data, std::size_t size, BodyReader& reader) override {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): zlib reads the input without writing it.
+        _Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        _Stream.avail_in = static_cast<uInt>(size);
+        std::array<char, BodyPieceBytes> decoded{};
+        while (_IsValid && _Stream.avail_in > 0 && !_HasEnded) {
+            _Stream.next_out = reinterpret_cast<Bytef*>(decoded.data());
+            _Stream.avail_out = static_cast<uInt>(decoded.size());
+            const int result = inflate(&_Stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END) {
+                return false;
+            }
+            _HasEnded = result == Z_STREAM_END;
+            if (!reader.Append(decoded.data(), decoded.size() - _Stream.avail_out)) {
+                return false;
+            }
+        }
+        return _IsValid;
+    }
+
+private:
+    /// Added to the window's bits, lets zlib tell a gzip stream from a zlib one by its header.
+    static constexpr int AutomaticHeader = 32;
+
+    z_stream _Stream{};
+    bool _IsValid = false;
+    bool _HasEnded = false;
+};
+
+/// "br".
+class BrotliBodyDecoder final : public BodyDecoder {
+public:
+    BrotliBodyDecoder() : _State(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)) {}
+    ~BrotliBodyDecoder() override {
+        if (_State != nullptr) {
+            BrotliDecoderDestroyInstance(_State);
+        }
+    }
+    BrotliBodyDecoder(const BrotliBodyDecoder&) = delete;
+    BrotliBodyDecoder& operator=(const BrotliBodyDecoder&) = delete;
+
+    bool Decode(const char* data, std::size_t size, BodyReader& reader) override {
+        if (_State == nullptr) {
+            return false;
+        }
+        const auto* input = reinterpret_cast<const std::uint8_t*>(data);
+        std::size_t inputLeft = size;
+        std::array<char, BodyPieceBytes> decoded{};
+        while (!_HasEnded && inputLeft > 0) {
+            auto* output = reinterpret_cast<std::uint8_t*>(decoded.data());
+            std::size_t outputLeft = decoded.size();
+            const BrotliDecoderResult result =
+                BrotliDecoderDecompressStream(_State, &inputLeft, &input, &outputLeft, &output, nullptr);
+            if (result == BROTLI_DECODER_RESULT_ERROR) {
+                return false;
+            }
+            _HasEnded = result == BROTLI_DECODER_RESULT_SUCCESS;
+            if (!reader.Append(decoded.data(), decoded.size() - outputLeft)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    BrotliDecoderState* _State;
+    bool _HasEnded = false;
+};
+
+/// The decoder of a "Content-Encoding"; none for a body without one, or of another, which is read as it stands.
+std::unique_ptr<BodyDecoder> DecoderOf(std::string_view encoding) {
+    if (encoding == "gzip" || encoding == "deflate") {
+        return std::make_unique<InflatingDecoder>();
+    }
+    if (encoding.find("br") != std::string_view::npos) {
+        return std::make_unique<BrotliBodyDecoder>();
+    }
+    return nullptr;
 }
 
 /// A refusal with the code of an invalid request, as the client's fault.
@@ -166,58 +290,76 @@ Refusal Busy() {
     return {HttpStatus::ServiceUnavailable, 0, "The server reads as many bodies as it can; send it again later."};
 }
 
-/// The body's length as its request gives it: 0 for a body in chunks, which gives none, and none when it is not a
-/// number.
-std::optional<std::size_t> DeclaredLength(const httplib::Request& incoming) {
-    const std::string encoding = incoming.get_header_value("Transfer-Encoding");
-    const bool isChunked = std::ranges::equal(encoding, std::string_view("chunked"), [](char one, char other) {
-        return std::tolower(static_cast<unsigned char>(one)) == other;
-    });
-    if (!incoming.has_header("Content-Length") || isChunked) {
-        return 0;
-    }
-    const std::string text = incoming.get_header_value("Content-Length");
-    std::size_t length = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (error == std::errc::result_out_of_range) {
-        return std::numeric_limits<std::size_t>::max();
-    }
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(length) : std::nullopt;
+Refusal Crowded() {
+    return {HttpStatus::ServiceUnavailable, 0,
+            "The server has as many connections open as it serves; try again later."};
 }
 
-/// The transfer codings of a request in the order applied, in lower case, those of all its "Transfer-Encoding" lines.
-std::vector<std::string> TransferCodings(const httplib::Request& incoming) {
-    std::vector<std::string> codings;
-    for (std::size_t index = 0; index < incoming.get_header_value_count("Transfer-Encoding"); ++index) {
-        for (const std::string& coding : Strings::Split(incoming.get_header_value("Transfer-Encoding", index), ',')) {
-            if (const std::string name = Strings::Trim(coding.substr(0, coding.find(';'))); !name.empty()) {
-                codings.push_back(Strings::ToLower(name));
+Refusal TooLarge() {
+    return Refusal::TooLarge("The body is larger than the server reads.");
+}
+
+Refusal TargetTooLong() {
+    return Refused(StatusUriTooLong, "The request's target is longer than the server reads.");
+}
+
+Refusal UnclearEnd() {
+    return Refusal::Malformed("The end of the body cannot be told from its transfer codings.");
+}
+
+using Head = http::request<http::buffer_body>;
+
+/// What the framing lines of a head say, read in one walk over its fields.
+struct Framing {
+    /// The transfer codings of all its "Transfer-Encoding" lines in the order applied, in lower case.
+    std::vector<std::string> Codings;
+    bool HasCodings = false;
+    std::optional<std::string> ContentType;
+    std::optional<std::string> ContentEncoding;
+    bool ExpectsContinue = false;
+
+    explicit Framing(const Head& head) {
+        for (const auto& field : head) {
+            switch (field.name()) {
+            case http::field::transfer_encoding:
+                HasCodings = true;
+                for (const std::string& coding : Strings::Split(std::string(field.value()), ',')) {
+                    if (const std::string name = Strings::Trim(coding.substr(0, coding.find(';'))); !name.empty()) {
+                        Codings.push_back(Strings::ToLower(name));
+                    }
+                }
+                break;
+            case http::field::content_type:
+                ContentType = ContentType.value_or(std::string(field.value()));
+                break;
+            case http::field::content_encoding:
+                ContentEncoding = ContentEncoding.value_or(std::string(field.value()));
+                break;
+            case http::field::expect:
+                ExpectsContinue = ExpectsContinue || Strings::ToLower(std::string(field.value())) == "100-continue";
+                break;
+            default:
+                break;
             }
         }
     }
-    return codings;
-}
+};
 
 /// Why a request is refused by its method and framing alone, before any of its body is read.
-std::optional<Refusal> RefusalOfHead(const httplib::Request& incoming) {
-    if (std::ranges::find(ServedMethods, incoming.method) == ServedMethods.end()) {
-        return Refused(StatusMethodNotAllowed, "No route serves the method " + incoming.method + ".");
+std::optional<Refusal> RefusalOfHead(const Head& head, const Framing& framing) {
+    const std::string method(head.method_string());
+    if (!IsOneOf(method, ServedMethods)) {
+        return Refused(StatusMethodNotAllowed, "No route serves the method " + method + ".");
     }
-    // The library reads a body by the first of its lengths: one whose lengths disagree has no end that can be told.
-    for (std::size_t index = 1; index < incoming.get_header_value_count("Content-Length"); ++index) {
-        if (incoming.get_header_value("Content-Length", index) != incoming.get_header_value("Content-Length")) {
-            return Refusal::Malformed("The lengths that the request gives its body disagree.");
-        }
-    }
-    if (!incoming.has_header("Transfer-Encoding")) {
+    if (!framing.HasCodings) {
         return std::nullopt;
     }
     // Only a body whose last coding is chunked, and only once, tells where it ends: anything else would be read until
     // the client leaves, or by a length that its codings make meaningless.
-    const std::vector<std::string> codings = TransferCodings(incoming);
+    const std::vector<std::string>& codings = framing.Codings;
     if (codings.empty() || codings.back() != "chunked" ||
         std::ranges::count(codings, std::string_view("chunked")) > 1) {
-        return Refusal::Malformed("The end of the body cannot be told from its transfer codings.");
+        return UnclearEnd();
     }
     if (codings.size() > 1) {
         return Refused(StatusNotImplemented, "The server decodes no transfer coding but chunked.");
@@ -226,189 +368,745 @@ std::optional<Refusal> RefusalOfHead(const httplib::Request& incoming) {
 }
 
 /// Why a body is refused by its request's head alone, before any of it is read.
-std::optional<Refusal> RefusalOfBodyHead(const httplib::Request& incoming) {
-    if (incoming.is_multipart_form_data()) {
-        // The library reads such a body only for a handler of its parts, which no route is.
+std::optional<Refusal> RefusalOfBodyHead(const http::request_parser<http::buffer_body>& parser,
+                                         const Framing& framing) {
+    if (framing.ContentType && framing.ContentType->starts_with("multipart/form-data")) {
         return Refused(StatusUnsupportedMediaType, "No route takes a body of several parts.");
     }
-    const std::optional<std::size_t> length = DeclaredLength(incoming);
-    if (!length) {
-        return Refusal::Malformed("The length of the body is not a number.");
-    }
-    if (*length > MaxBodyBytes) {
-        return Refusal::TooLarge("The body is larger than the server reads.");
+    if (parser.content_length().value_or(0) > MaxBodyBytes) {
+        return TooLarge();
     }
     return std::nullopt;
 }
 
-/// Every answer goes out whole: the library would cut any of them to the ranges that a request asks for, an error's
-/// JSON body too, which no client could read then. The request is the library's own, which it hands on as const.
-void AnswerWhole(const httplib::Request& incoming) {
-    const_cast<httplib::Request&>(incoming).ranges.clear();
+/// Why a head that the parser gave up on is refused, from what it has read of it. The method comes first, as for a
+/// head that was read whole.
+Refusal RefusalOfUnreadHead(const ErrorCode& error, const Head& head) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+        // The parser gives the target once it has read the request line whole.
+        if (head.target().empty() || head.target().size() > MaxTargetBytes) {
+            return TargetTooLong();
+        }
+        return Refused(StatusHeadTooLarge, "The request's head is larger than the server reads.");
+    }
+    const bool isFraming = error == http::error::multiple_content_length || error == http::error::bad_content_length ||
+                           error == http::error::bad_transfer_encoding;
+    if (!isFraming) {
+        return Refusal::Unread(HttpStatus::BadRequest);
+    }
+    const std::string method(head.method_string());
+    if (!IsOneOf(method, ServedMethods)) {
+        return Refused(StatusMethodNotAllowed, "No route serves the method " + method + ".");
+    }
+    if (error == http::error::multiple_content_length) {
+        return Refusal::Malformed("The lengths that the request gives its body disagree.");
+    }
+    // The parser stops at the line that it cannot take, so the head holds the lines before it: a length beside chunks
+    // is refused as either comes second.
+    const bool hasCodings =
+        std::ranges::any_of(head, [](const auto& field) { return field.name() == http::field::transfer_encoding; });
+    if (hasCodings || error == http::error::bad_transfer_encoding) {
+        return UnclearEnd();
+    }
+    return Refusal::Malformed("The length of the body is not a number.");
 }
 
-void Deliver(Delivery delivery, httplib::Response& outgoing) {
-    Reply& reply = delivery.Answer;
-    outgoing.status = reply.Status;
-    for (const auto& [name, value] : reply.Headers) {
-        outgoing.set_header(name, value);
+/// The request as the routes see it; none for a request with a line break in a header.
+std::optional<Request> Convert(const Head& head, std::string body) try {
+    const std::string_view target = head.target();
+    const std::size_t queryStart = std::min(target.find('?'), target.size());
+    Request request{
+        std::string(head.method_string()), std::string(target.substr(0, queryStart)), {}, {}, std::move(body)};
+    const std::string_view query = target.substr(std::min(queryStart + 1, target.size()));
+    for (const std::string& pair : Strings::Split(std::string(query), '&')) {
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        if (equals > 0) {
+            request.Query.emplace(UnescapeUrl(pair.substr(0, equals)),
+                                  UnescapeUrl(pair.substr(std::min(equals + 1, pair.size()))));
+        }
+    }
+    for (const auto& field : head) {
+        request.Headers.Add(std::string(field.name_string()), std::string(field.value()));
+    }
+    return request;
+} catch (const ArgumentError&) {
+    return std::nullopt;
+}
+
+} // namespace
+
+/// What the listener's threads, connections and responders share. It outlives the listener while a responder holds
+/// it, with its gate closed then.
+class ListenerCore {
+public:
+    ListenerCore(const ListenerOptions& options, Listener::Handler handler, std::function<DateTime()> now)
+        : Options(options), Serve(std::move(handler)), Now(std::move(now)) {}
+
+    /// Runs `work` on the connection's strand, unless the listener or the connection has closed.
+    void Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work);
+
+    /// False once the listener closes.
+    bool Register(const std::shared_ptr<Connection>& connection) {
+        const std::scoped_lock lock(Mutex);
+        if (IsOpen) {
+            Open.emplace(connection.get(), connection);
+        }
+        return IsOpen;
     }
 
-    if (delivery.IsCutShort) {
-        const auto writeHalf = [body = reply.Body](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size() / 2);
-            return false;
-        };
-        outgoing.set_content_provider(reply.Body.size() + 1, reply.ContentType, writeHalf);
-    } else if (delivery.NextChunk) {
-        const auto writeChunk = [next = std::move(delivery.NextChunk)](std::size_t, httplib::DataSink& sink) {
-            const auto chunk = next();
-            if (!chunk) {
-                sink.done();
-                return true;
+    void Unregister(const Connection* connection) {
+        const std::scoped_lock lock(Mutex);
+        Open.erase(connection);
+    }
+
+    const ListenerOptions Options;
+    const Listener::Handler Serve;
+    const std::function<DateTime()> Now;
+    BodyBudget Budget;
+
+    asio::io_context Io{IoThreads};
+    /// Runs the handler, on one thread.
+    asio::io_context Work{1};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> IoGuard{Io.get_executor()};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> WorkGuard{Work.get_executor()};
+    /// On a strand of its own, with its timer.
+    std::optional<tcp::acceptor> Acceptor;
+    std::optional<asio::steady_timer> AcceptTimer;
+
+    std::mutex Mutex;
+    bool IsOpen = true;
+    std::unordered_map<const Connection*, std::weak_ptr<Connection>> Open;
+    /// The connections that are served, and those refused for being beyond the bound.
+    std::atomic<std::size_t> Serving = 0;
+    std::atomic<std::size_t> Refusing = 0;
+};
+
+/// One connection: reads one request within its bounds and deadlines, hands it on, and writes its answer. Everything
+/// runs on its strand.
+class Connection : public std::enable_shared_from_this<Connection> {
+    /// Runs a step of the connection; whatever it throws, std::bad_alloc too, ends this connection only.
+    template <class Step>
+    void Guard(const Step& step) {
+        try {
+            step();
+        } catch (...) {
+            Close();
+        }
+    }
+
+    /// A completion handler on the strand that keeps the connection alive, and does nothing once it has closed.
+    template <class Step>
+    auto Bound(Step step) {
+        return asio::bind_executor(_Socket.get_executor(), [self = shared_from_this(), step = std::move(step)](
+                                                               ErrorCode error, std::size_t bytes) {
+            if (!self->IsClosed()) {
+                self->Guard([&] { step(error, bytes); });
             }
-            return chunk->empty() ? sink.is_writable() : sink.write(chunk->data(), chunk->size());
+        });
+    }
+
+public:
+    Connection(std::shared_ptr<ListenerCore> core, tcp::socket socket, bool isRefused)
+        : _Core(std::move(core)), _Socket(std::move(socket)), _Timer(_Socket.get_executor()), _IsRefused(isRefused) {}
+
+    ~Connection() {
+        --(_IsRefused ? _Core->Refusing : _Core->Serving);
+        _Core->Unregister(this);
+    }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Start() {
+        Guard([this] {
+            ErrorCode ignored;
+            _Socket.set_option(tcp::no_delay(true), ignored);
+            const tcp::endpoint remote = _Socket.remote_endpoint(ignored);
+            _ClientPort = remote.port();
+            if (_IsRefused) {
+                Refuse(Crowded());
+                return;
+            }
+            _Parser.emplace();
+            _Parser->header_limit(MaxHeadBytes);
+            _Parser->body_limit(boost::none);
+            StartDeadline(_Core->Options.HeadDeadline);
+            http::async_read_header(_Socket, _Buffer, *_Parser,
+                                    Bound([this](ErrorCode error, std::size_t) { OnHead(error); }));
+        });
+    }
+
+    /// Ends the connection at once.
+    void Close() {
+        if (_State == EState::Closed) {
+            return;
+        }
+        _State = EState::Closed;
+        _IsOpen = false;
+        ErrorCode ignored;
+        _Timer.cancel();
+        _Socket.close(ignored);
+        _Unsent.clear();
+    }
+
+    void Answer(Delivery delivery) {
+        if (_State != EState::Waiting) {
+            return;
+        }
+        Write(std::move(delivery));
+    }
+
+    void OpenStream(Reply reply) {
+        if (_State != EState::Waiting) {
+            return;
+        }
+        _State = EState::Streaming;
+        _StreamHead.emplace(http::status::ok, HttpVersion);
+        FillHead(*_StreamHead, reply);
+        _StreamHead->chunked(true);
+        _StreamSerializer.emplace(*_StreamHead);
+        _IsSending = true;
+        http::async_write_header(_Socket, *_StreamSerializer, Bound([this](ErrorCode error, std::size_t) {
+                                     _IsSending = false;
+                                     if (error) {
+                                         Close();
+                                         return;
+                                     }
+                                     SendNextChunk();
+                                 }));
+        WatchForLeaving();
+    }
+
+    void Push(std::string chunk) {
+        if (_State != EState::Streaming || _IsEnding || chunk.empty()) {
+            return;
+        }
+        _UnsentBytes += chunk.size();
+        if (_UnsentBytes > MaxUnsentStreamBytes) {
+            Close();
+            return;
+        }
+        _Unsent.push_back(std::move(chunk));
+        SendNextChunk();
+    }
+
+    void EndStream() {
+        if (_State != EState::Streaming) {
+            return;
+        }
+        _IsEnding = true;
+        SendNextChunk();
+    }
+
+    /// Closes a connection whose request nobody will answer.
+    void Abandon() {
+        if (_State == EState::Waiting) {
+            Close();
+        }
+    }
+
+    bool IsClosed() const { return _State == EState::Closed; }
+    /// Whether it has not closed yet, on any thread.
+    bool IsOpen() const { return _IsOpen; }
+    auto Executor() { return _Socket.get_executor(); }
+
+private:
+    enum class EState : std::uint8_t { Head, Body, Waiting, Writing, Streaming, Lingering, Closed };
+
+    static constexpr unsigned HttpVersion = 11;
+
+    void StartDeadline(std::chrono::milliseconds deadline) {
+        _IsLate = false;
+        _Timer.expires_after(deadline);
+        const auto once = [self = shared_from_this(), phase = ++_Phase](ErrorCode error) {
+            if (!error && !self->IsClosed() && phase == self->_Phase) {
+                self->_IsLate = true;
+                ErrorCode ignored;
+                // The read under way ends, and sees that the deadline has passed.
+                self->_Socket.cancel(ignored);
+            }
         };
-        outgoing.set_chunked_content_provider(reply.ContentType, writeChunk);
-    } else if (!reply.ContentType.empty()) {
-        outgoing.set_content(reply.Body, reply.ContentType);
+        _Timer.async_wait(asio::bind_executor(_Socket.get_executor(), once));
+    }
+
+    void OnHead(ErrorCode error) {
+        if (_IsLate || error == http::error::end_of_stream || error == asio::error::eof ||
+            error == http::error::partial_message || error == asio::error::operation_aborted) {
+            // A head that never came whole: there is no one to answer.
+            Close();
+            return;
+        }
+        const Head& head = _Parser->get();
+        if (error) {
+            if (error.category() != http::make_error_code(http::error::bad_method).category()) {
+                // The socket failed.
+                Close();
+                return;
+            }
+            Refuse(RefusalOfUnreadHead(error, head));
+            return;
+        }
+        ++_Phase;
+        _Timer.cancel();
+        if (head.target().size() > MaxTargetBytes) {
+            Refuse(TargetTooLong());
+            return;
+        }
+        const Framing framing(head);
+        if (const std::optional<Refusal> refusal = RefusalOfHead(head, framing)) {
+            Refuse(*refusal);
+            return;
+        }
+        const bool readsBody = IsOneOf(std::string(head.method_string()), BodyMethods) && !_Parser->is_done();
+        if (!readsBody) {
+            // A request without a length or chunks has no body, and one of a method without bodies is served as it
+            // stands.
+            HandOn({});
+            return;
+        }
+        std::optional<Refusal> refusal = RefusalOfBodyHead(*_Parser, framing);
+        const std::size_t declared = _Parser->content_length().value_or(0);
+        if (!refusal && framing.ExpectsContinue && declared > SmallBodyBytes && !_Core->Budget.HasRoom(declared)) {
+            refusal = Busy();
+        }
+        if (refusal) {
+            Refuse(*refusal);
+            return;
+        }
+        _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
+        _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared);
+        _Piece.resize(BodyPieceBytes);
+        _State = EState::Body;
+        StartDeadline(_Core->Options.BodyDeadline);
+        if (!framing.ExpectsContinue) {
+            ReadBody();
+            return;
+        }
+        // A client that waits to be told to send its body has been refused above for whatever its head tells.
+        asio::async_write(_Socket, asio::buffer(ContinueLine), Bound([this](ErrorCode error, std::size_t) {
+                              if (error) {
+                                  Close();
+                                  return;
+                              }
+                              ReadBody();
+                          }));
+    }
+
+    void ReadBody() {
+        auto& body = _Parser->get().body();
+        body.data = _Piece.data();
+        body.size = _Piece.size();
+        http::async_read_some(_Socket, _Buffer, *_Parser,
+                              Bound([this](ErrorCode error, std::size_t) { OnBody(error); }));
+    }
+
+    void OnBody(ErrorCode error) {
+        if (error == http::error::need_buffer) {
+            error = {};
+        }
+        if (_IsLate) {
+            Refuse(Refused(HttpStatus::RequestTimeout, "The body did not come within the time that the server waits."));
+            return;
+        }
+        if (error) {
+            const bool isMalformed = error.category() == http::make_error_code(http::error::bad_chunk).category() &&
+                                     error != http::error::end_of_stream && error != http::error::partial_message;
+            if (isMalformed) {
+                Refuse(Refusal::Unread(HttpStatus::BadRequest));
+            } else {
+                Close();
+            }
+            return;
+        }
+        const std::size_t arrived = _Piece.size() - _Parser->get().body().size;
+        const bool isTaken =
+            _Decoder ? _Decoder->Decode(_Piece.data(), arrived, *_Reader) : _Reader->Append(_Piece.data(), arrived);
+        if (!isTaken) {
+            if (_Reader->Refusal() == HttpStatus::RequestEntityTooLarge) {
+                Refuse(TooLarge());
+            } else if (_Reader->Refusal() == HttpStatus::ServiceUnavailable) {
+                Refuse(Busy());
+            } else {
+                Refuse(Refusal::Malformed("The body cannot be decoded."));
+            }
+            return;
+        }
+        if (!_Parser->is_done()) {
+            ReadBody();
+            return;
+        }
+        ++_Phase;
+        _Timer.cancel();
+        std::string whole = _Reader->Take();
+        _Reader.reset();
+        _Decoder.reset();
+        _Piece = {};
+        HandOn(std::move(whole));
+    }
+
+    /// Gives the request to the handler, on its own thread.
+    void HandOn(std::string body) {
+        std::optional<Request> request = Convert(_Parser->get(), std::move(body));
+        if (!request) {
+            Refuse(Refusal::Unread(HttpStatus::BadRequest));
+            return;
+        }
+        _State = EState::Waiting;
+        auto responder = std::make_shared<Responder>(_Core, shared_from_this(), _ClientPort);
+        asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder]() mutable {
+            Request asked{request.Method, request.Path, {}, {}, {}};
+            try {
+                core->Serve(std::move(request), responder);
+            } catch (const std::exception& exception) {
+                responder->Answer(
+                    {Backend::Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, asked, core->Now())});
+            }
+        });
+    }
+
+    /// Answers with the error body of every other refusal.
+    void Refuse(const Refusal& refusal) {
+        Request request;
+        if (_Parser) {
+            const std::string_view target = _Parser->get().target();
+            request.Method = std::string(_Parser->get().method_string());
+            request.Path = std::string(target.substr(0, std::min(target.find('?'), target.size())));
+        }
+        Delivery delivery{Backend::Refuse(refusal, request, _Core->Now())};
+        if (refusal.Status == StatusMethodNotAllowed) {
+            delivery.Answer.Headers.Add("Allow", AllowedMethods);
+        }
+        Write(std::move(delivery));
+    }
+
+    template <class Message>
+    void FillHead(Message& message, const Reply& reply) const {
+        message.version(HttpVersion);
+        message.result(static_cast<unsigned>(reply.Status));
+        for (const auto& [name, value] : reply.Headers) {
+            message.insert(name, value);
+        }
+        if (!reply.ContentType.empty()) {
+            message.set(http::field::content_type, reply.ContentType);
+        }
+        message.set(http::field::date, _Core->Now().ToString("R"));
+        // One request for each connection: an idle one would only hold up the server's stop.
+        message.keep_alive(false);
+    }
+
+    /// Writes the whole answer, or the half of it that a cut-short delivery asks for, and then closes.
+    void Write(Delivery delivery) {
+        // What was read of a body is of no more use, and leaves the room of the bodies being read to others.
+        _Reader.reset();
+        _Decoder.reset();
+        _Piece = {};
+        StartDeadline(WriteDeadline);
+        _State = EState::Writing;
+        const Reply& reply = delivery.Answer;
+        _Answer.emplace();
+        FillHead(*_Answer, reply);
+        const std::string& body = reply.ContentType.empty() && !delivery.IsCutShort ? std::string() : reply.Body;
+        if (delivery.IsCutShort) {
+            // The length of the whole, of which only half comes.
+            _Answer->content_length(body.size() + 1);
+            _Answer->body() = body.substr(0, body.size() / 2);
+        } else {
+            _Answer->body() = body;
+            _Answer->prepare_payload();
+        }
+        http::async_write(_Socket, *_Answer,
+                          Bound([this, isCutShort = delivery.IsCutShort](ErrorCode error, std::size_t) {
+                              if (error || isCutShort) {
+                                  Close();
+                                  return;
+                              }
+                              Linger();
+                          }));
+    }
+
+    /// Says that nothing more comes, and drops what the client still sends until it closes, so that its answer is not
+    /// cut off by a reset.
+    void Linger() {
+        _State = EState::Lingering;
+        _Answer.reset();
+        ErrorCode ignored;
+        _Socket.shutdown(tcp::socket::shutdown_send, ignored);
+        StartDeadline(LingerTime);
+        DropWhatComes();
+    }
+
+    void DropWhatComes() {
+        _Buffer.clear();
+        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), Bound([this](ErrorCode error, std::size_t bytes) {
+                                    _Lingered += bytes;
+                                    if (error || _IsLate || _Lingered > MaxLingerBytes) {
+                                        Close();
+                                        return;
+                                    }
+                                    DropWhatComes();
+                                }));
+    }
+
+    /// Reads what a client sends beside its event stream only to see when it leaves.
+    void WatchForLeaving() {
+        _Buffer.clear();
+        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), Bound([this](ErrorCode error, std::size_t) {
+                                    if (error) {
+                                        Close();
+                                        return;
+                                    }
+                                    WatchForLeaving();
+                                }));
+    }
+
+    void SendNextChunk() {
+        if (_IsSending || _State != EState::Streaming) {
+            return;
+        }
+        if (_Unsent.empty()) {
+            if (_IsEnding) {
+                _IsSending = true;
+                asio::async_write(_Socket, http::make_chunk_last(), Bound([this](ErrorCode, std::size_t) { Close(); }));
+            }
+            return;
+        }
+        _Sending = std::move(_Unsent.front());
+        _Unsent.pop_front();
+        _UnsentBytes -= _Sending.size();
+        _IsSending = true;
+        asio::async_write(_Socket, http::make_chunk(asio::buffer(_Sending)),
+                          Bound([this](ErrorCode error, std::size_t) {
+                              _IsSending = false;
+                              if (error) {
+                                  Close();
+                                  return;
+                              }
+                              SendNextChunk();
+                          }));
+    }
+
+    std::shared_ptr<ListenerCore> _Core;
+    tcp::socket _Socket;
+    asio::steady_timer _Timer;
+    const bool _IsRefused;
+    EState _State = EState::Head;
+    std::atomic<bool> _IsOpen = true;
+    int _ClientPort = 0;
+    /// Counts the phases of the connection, so that a deadline that has passed in one is not taken for the next's.
+    int _Phase = 0;
+    bool _IsLate = false;
+
+    boost::beast::flat_buffer _Buffer{MaxHeadBytes};
+    std::optional<http::request_parser<http::buffer_body>> _Parser;
+    std::vector<char> _Piece;
+    std::optional<BodyReader> _Reader;
+    std::unique_ptr<BodyDecoder> _Decoder;
+
+    std::optional<http::response<http::string_body>> _Answer;
+    std::size_t _Lingered = 0;
+
+    std::optional<http::response<http::empty_body>> _StreamHead;
+    std::optional<http::response_serializer<http::empty_body>> _StreamSerializer;
+    std::deque<std::string> _Unsent;
+    std::size_t _UnsentBytes = 0;
+    std::string _Sending;
+    bool _IsSending = false;
+    bool _IsEnding = false;
+};
+
+void ListenerCore::Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work) {
+    const std::scoped_lock lock(Mutex);
+    if (!IsOpen || !connection->IsOpen()) {
+        return;
+    }
+    asio::post(connection->Executor(), [connection, work = std::move(work)] { work(*connection); });
+}
+
+Responder::Responder(std::shared_ptr<ListenerCore> core, std::shared_ptr<Connection> connection, int clientPort)
+    : _Core(std::move(core)), _Connection(std::move(connection)), _ClientPort(clientPort) {}
+
+Responder::~Responder() {
+    try {
+        _Core->Post(_Connection, [](Connection& connection) { connection.Abandon(); });
+    } catch (...) {
+        // The connection is closed with the listener in any case.
+    }
+}
+
+bool Responder::IsOpen() const {
+    return _Connection->IsOpen();
+}
+
+void Responder::Answer(Delivery delivery) const {
+    _Core->Post(_Connection, [delivery = std::move(delivery)](Connection& connection) mutable {
+        connection.Answer(std::move(delivery));
+    });
+}
+
+void Responder::OpenStream(Reply head) const {
+    _Core->Post(_Connection,
+                [head = std::move(head)](Connection& connection) mutable { connection.OpenStream(std::move(head)); });
+}
+
+void Responder::Push(std::string chunk) const {
+    _Core->Post(_Connection,
+                [chunk = std::move(chunk)](Connection& connection) mutable { connection.Push(std::move(chunk)); });
+}
+
+void Responder::EndStream() const {
+    _Core->Post(_Connection, [](Connection& connection) { connection.EndStream(); });
+}
+
+namespace {
+
+bool IsLackOfResources(const ErrorCode& error) {
+    return error == asio::error::no_descriptors || error == asio::error::no_memory ||
+           error == asio::error::no_buffer_space || error.value() == ENFILE;
+}
+
+void Accept(const std::shared_ptr<ListenerCore>& core);
+
+/// Accepts again after a pause, for when the process lacks what a connection needs; connections that end give it back.
+void AcceptLater(const std::shared_ptr<ListenerCore>& core) {
+    try {
+        core->AcceptTimer->expires_after(AcceptPause);
+        core->AcceptTimer->async_wait([core](ErrorCode waited) {
+            if (!waited) {
+                Accept(core);
+            }
+        });
+    } catch (...) {
+        // Without memory for the wait, the listener accepts no more; nothing else is left to try.
+    }
+}
+
+/// Serves the new connection, or refuses it when the connections open are at their bound.
+void Welcome(const std::shared_ptr<ListenerCore>& core, tcp::socket socket) {
+    const bool isRefused = core->Serving >= core->Options.MaxConnections;
+    if (isRefused && core->Refusing >= MaxRefusing) {
+        return;
+    }
+    std::atomic<std::size_t>& count = isRefused ? core->Refusing : core->Serving;
+    ++count;
+    std::shared_ptr<Connection> connection;
+    try {
+        connection = std::make_shared<Connection>(core, std::move(socket), isRefused);
+    } catch (...) {
+        --count;
+        throw;
+    }
+    // Counted by the connection from here on.
+    if (core->Register(connection)) {
+        asio::post(connection->Executor(), [connection] { connection->Start(); });
+    }
+}
+
+void Accept(const std::shared_ptr<ListenerCore>& core) {
+    try {
+        core->Acceptor->async_accept(asio::make_strand(core->Io), [core](ErrorCode error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !core->Acceptor->is_open()) {
+                return;
+            }
+            if (IsLackOfResources(error)) {
+                AcceptLater(core);
+                return;
+            }
+            if (!error) {
+                try {
+                    Welcome(core, std::move(socket));
+                } catch (...) {
+                    // The connection is dropped, which is all that a lack of memory leaves to do.
+                }
+            }
+            Accept(core);
+        });
+    } catch (...) {
+        AcceptLater(core);
+    }
+}
+
+/// Runs the context until it has nothing left to do, whatever a handler throws.
+void RunToEnd(asio::io_context& context) {
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (...) {
+            // Every step of a connection catches its own; this keeps the thread in any case.
+        }
     }
 }
 
 } // namespace
 
-Listener::Listener(int port, Handler handler, std::function<DateTime()> now)
-    : _Server(std::make_unique<httplib::Server>()), _Port(port) {
-    const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, std::string body,
-                                                      httplib::Response& outgoing) {
-        if (const auto request = Convert(incoming, std::move(body))) {
-            Deliver(handler(*request, incoming.remote_port), outgoing);
-        } else {
-            outgoing.status = HttpStatus::BadRequest;
-        }
-    };
-    const auto refuse = [now](const httplib::Request& incoming, const Refusal& refusal, httplib::Response& outgoing) {
-        Request request;
-        request.Method = incoming.method;
-        request.Path = incoming.target.substr(0, incoming.target.find('?'));
-        Deliver({Backend::Refuse(refusal, request, now())}, outgoing);
-        if (refusal.Status == StatusMethodNotAllowed) {
-            outgoing.set_header("Allow", AllowedMethods);
-        }
-    };
-    const auto serveAsRead = [serve](const httplib::Request& incoming, httplib::Response& outgoing) {
-        serve(incoming, incoming.body, outgoing);
-    };
-    // The library bounds a body by its length only when the request gives one, and reads it into a string of its own
-    // that grows as it comes, so the body is read here, within the bound of one body and that of all bodies being
-    // read: a body in chunks, or one whose decoding grows it, stops being read at the bound as well.
-    const auto budget = std::make_shared<BodyBudget>();
-    const auto serveWithBody = [serve, refuse, budget](const httplib::Request& incoming, httplib::Response& outgoing,
-                                                       const httplib::ContentReader& read) {
-        if (!incoming.has_header("Content-Length") && !incoming.has_header("Transfer-Encoding")) {
-            // A request without either has no body, and the library would wait for one until the client leaves.
-            serve(incoming, {}, outgoing);
-            return;
-        }
-        if (const std::optional<Refusal> refusal = RefusalOfBodyHead(incoming)) {
-            refuse(incoming, *refusal, outgoing);
-            return;
-        }
-        BodyReader reader(*budget);
-        if (!reader.Expect(DeclaredLength(incoming).value_or(0))) {
-            refuse(incoming, Busy(), outgoing);
-            return;
-        }
-        const bool isWhole = read([&](const char* data, std::size_t size) { return reader.Append(data, size); });
-        if (reader.Refusal() == HttpStatus::RequestEntityTooLarge) {
-            refuse(incoming, Refusal::TooLarge("The body is larger than the server reads."), outgoing);
-        } else if (reader.Refusal() == HttpStatus::ServiceUnavailable) {
-            refuse(incoming, Busy(), outgoing);
-        } else if (!isWhole) {
-            // The library has set the status of what it refused, a body cut short or not decodable among them.
-            outgoing.status = outgoing.status > 0 ? outgoing.status : HttpStatus::BadRequest;
-        } else {
-            serve(incoming, reader.Take(), outgoing);
-        }
-    };
-    const std::string any = R"([\s\S]*)";
-    _Server->Put(any, serveWithBody).Post(any, serveWithBody);
-    // For the requests that the library expects no body of.
-    _Server->Get(any, serveAsRead).Put(any, serveAsRead).Post(any, serveAsRead);
-    // The library reads the body of a request that no handler takes, without any bound, before it answers.
-    _Server->set_pre_routing_handler([refuse](const httplib::Request& incoming, httplib::Response& outgoing) {
-        AnswerWhole(incoming);
-        const std::optional<Refusal> refusal = RefusalOfHead(incoming);
-        if (!refusal) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        refuse(incoming, *refusal, outgoing);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    // A client that waits to be told to send its body is refused before it sends any of it, for whatever can be told
-    // from the head; the answer that the library then writes is the one given here.
-    _Server->set_expect_100_continue_handler(
-        [refuse, budget](const httplib::Request& incoming, httplib::Response& outgoing) {
-            AnswerWhole(incoming);
-            std::optional<Refusal> refusal = RefusalOfHead(incoming);
-            if (!refusal && std::ranges::find(BodyMethods, incoming.method) != BodyMethods.end()) {
-                refusal = RefusalOfBodyHead(incoming);
-                if (!refusal && !budget->HasRoom(DeclaredLength(incoming).value_or(0))) {
-                    refusal = Busy();
-                }
-            }
-            if (!refusal) {
-                return StatusContinue;
-            }
-            refuse(incoming, *refusal, outgoing);
-            // The library gives the length only to the answers of handlers.
-            outgoing.set_header("Content-Length", std::to_string(outgoing.body.size()));
-            return outgoing.status;
-        });
-    // The library answers some requests by itself, such as one that it cannot parse, and so does this file a body that
-    // the library could not read: they get the error body of every other refusal. What a handler delivers always has
-    // its type.
-    const httplib::Server::HandlerWithResponse giveErrorBody = [refuse](const httplib::Request& incoming,
-                                                                        httplib::Response& outgoing) {
-        if (!outgoing.body.empty() || outgoing.has_header("Content-Type")) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        refuse(incoming, Refusal::Unread(outgoing.status), outgoing);
-        return httplib::Server::HandlerResponse::Handled;
-    };
-    _Server->set_error_handler(giveErrorBody);
-    _Server->set_post_routing_handler([now](const httplib::Request&, httplib::Response& outgoing) {
-        outgoing.set_header("Date", now().ToString("R"));
-    });
-
-    _Server->new_task_queue = [] { return new ThreadPerConnection; };
-    _Server->set_payload_max_length(MaxBodyBytes);
-    _Server->set_tcp_nodelay(true);
-    // An idle connection would hold up the server's stop, and a new one costs next to nothing on loopback.
-    _Server->set_keep_alive_max_count(1);
-    // The library's default lets a second server share the port.
-    _Server->set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    });
-
-    if (port == 0) {
-        _Port = _Server->bind_to_any_port(Loopback);
+Listener::Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now)
+    : _Core(std::make_shared<ListenerCore>(options, std::move(handler), std::move(now))) {
+    ListenerCore& core = *_Core;
+    ErrorCode error;
+    core.Acceptor.emplace(asio::make_strand(core.Io));
+    const tcp::endpoint endpoint(asio::ip::make_address(Loopback), static_cast<std::uint16_t>(options.Port));
+    core.Acceptor->open(endpoint.protocol(), error);
+    if (!error) {
+        core.Acceptor->set_option(tcp::acceptor::reuse_address(true), error);
     }
-    if (_Port < 0 || (port != 0 && !_Server->bind_to_port(Loopback, port))) {
-        throw IoError("The local server cannot listen on port " + std::to_string(port) + ".");
+    if (!error) {
+        core.Acceptor->bind(endpoint, error);
     }
+    if (!error) {
+        core.Acceptor->listen(asio::socket_base::max_listen_connections, error);
+    }
+    if (error) {
+        throw IoError("The local server cannot listen on port " + std::to_string(options.Port) + ".");
+    }
+    _Port = core.Acceptor->local_endpoint().port();
+    core.AcceptTimer.emplace(core.Acceptor->get_executor());
+    Accept(_Core);
 
-    _Thread = std::thread([this] { _Server->listen_after_bind(); });
-    // A stop is only heard once the loop runs.
-    while (!_Server->is_running()) {
-        std::this_thread::yield();
+    try {
+        for (int index = 0; index < IoThreads; ++index) {
+            _Threads.emplace_back([core = _Core] { RunToEnd(core->Io); });
+        }
+        _Threads.emplace_back([core = _Core] { RunToEnd(core->Work); });
+    } catch (const std::system_error&) {
+        Close();
+        throw IoError("The local server cannot start the threads that serve its connections.");
     }
 }
 
 Listener::~Listener() {
-    _Server->stop();
-    _Thread.join();
+    Close();
+}
+
+void Listener::Close() {
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        const std::scoped_lock lock(_Core->Mutex);
+        _Core->IsOpen = false;
+        for (const auto& [key, connection] : _Core->Open) {
+            if (auto alive = connection.lock()) {
+                open.push_back(std::move(alive));
+            }
+        }
+    }
+    asio::post(_Core->Acceptor->get_executor(), [core = _Core] {
+        ErrorCode ignored;
+        core->Acceptor->close(ignored);
+        core->AcceptTimer->cancel();
+    });
+    // Behind what the connections were asked to do before, such as ending an event stream.
+    for (const auto& connection : open) {
+        asio::post(connection->Executor(), [connection] { connection->Close(); });
+    }
+    open.clear();
+    // The threads end once nothing is left to do: the requests handed on are served, their answers dropped.
+    _Core->WorkGuard.reset();
+    _Core->IoGuard.reset();
+    for (std::thread& thread : _Threads) {
+        thread.join();
+    }
+    // Already closed, unless no thread came to run the close.
+    ErrorCode ignored;
+    _Core->Acceptor->close(ignored);
 }
 
 } // namespace Server

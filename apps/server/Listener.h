@@ -3,11 +3,8 @@
 #include "engine/time/DateTime.h"
 #include "server/Messages.h"
 
+#include <chrono>
 #include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace Server {
 
@@ -16,26 +13,74 @@ struct Delivery {
     Reply Answer;
     /// Cuts the connection halfway through the body.
     bool IsCutShort = false;
-    /// When set, the body is whatever this gives, call after call, until it gives none or the client leaves.
-    std::function<std::optional<std::string>()> NextChunk{};
 };
 
-/// A loopback socket that serves every connection on a thread of its own. The only code that knows the HTTP library.
+/// The bounds that a listener keeps to, whatever its clients send.
+struct ListenerOptions {
+    /// 0 takes any free port.
+    int Port = 0;
+    /// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
+    std::size_t MaxConnections = 2048;
+    /// From a connection's start to the end of its request's head; a head that has not come by then is dropped.
+    std::chrono::milliseconds HeadDeadline{10'000};
+    /// From the end of the head to the end of the body; a body that has not come by then is refused with 408.
+    std::chrono::milliseconds BodyDeadline{30'000};
+};
+
+class Connection;
+class ListenerCore;
+
+/// Answers one request, now or later, from any thread. Whatever comes after the answer, or after the client has left,
+/// is dropped.
+class Responder {
+public:
+    Responder(std::shared_ptr<ListenerCore> core, std::shared_ptr<Connection> connection, int clientPort);
+    /// A request left unanswered ends its connection.
+    ~Responder();
+    Responder(const Responder&) = delete;
+    Responder& operator=(const Responder&) = delete;
+
+    int ClientPort() const { return _ClientPort; }
+    /// Whether the connection is still open.
+    bool IsOpen() const;
+
+    void Answer(Delivery delivery) const;
+    /// Sends the head of `reply` and keeps the connection open for `Push`, whose texts go out in chunks as they come,
+    /// until `EndStream`.
+    void OpenStream(Reply head) const;
+    void Push(std::string chunk) const;
+    void EndStream() const;
+
+private:
+    std::shared_ptr<ListenerCore> _Core;
+    /// Kept alive here: while a request waits for its answer, no read or write of its connection holds it.
+    std::shared_ptr<Connection> _Connection;
+    int _ClientPort;
+};
+
+/// A loopback socket whose connections a few threads serve, none of its own. Requests go to the handler on one thread
+/// of their own, in the order in which they are read, so that a slow handler holds up no reading. The only code that
+/// knows the HTTP library.
 class Listener {
 public:
-    using Handler = std::function<Delivery(const Request& request, int clientPort)>;
+    /// Called once for each request that is read whole. It need not answer before it returns.
+    using Handler = std::function<void(Request request, std::shared_ptr<Responder> responder)>;
 
-    /// Port 0 takes any free one. `now` gives the "Date" of every answer. Throws `IoError` when the port is taken.
-    Listener(int port, Handler handler, std::function<DateTime()> now);
-    /// Waits for the running handlers.
+    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken.
+    Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now);
+    /// Closes every connection and waits for the threads.
     ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     int Port() const { return _Port; }
 
 private:
-    std::unique_ptr<httplib::Server> _Server;
-    int _Port;
-    std::thread _Thread;
+    void Close();
+
+    std::shared_ptr<ListenerCore> _Core;
+    int _Port = 0;
+    std::vector<std::thread> _Threads;
 };
 
 } // namespace Server

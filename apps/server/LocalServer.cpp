@@ -4,12 +4,6 @@
 #include "server/Listener.h"
 
 namespace Server {
-namespace {
-
-/// How often a silent event stream looks whether its client is still there.
-constexpr std::chrono::milliseconds StreamCheckInterval{500};
-
-} // namespace
 
 LocalServer::LocalServer(ServerOptions options)
     : _Options(std::move(options)), _Backend(_Options.StateFile, _Options.Content) {
@@ -29,20 +23,30 @@ void LocalServer::Start() {
     const std::scoped_lock lock(_Mutex);
     _IsStopping = false;
     const Json lastPort = _Backend.Value("port");
+    const ListenerOptions bounds{.Port = _Options.Port == 0 && lastPort.IsInteger() ? lastPort.AsInt() : _Options.Port,
+                                 .MaxConnections = _Options.MaxConnections,
+                                 .HeadDeadline = _Options.HeadDeadline,
+                                 .BodyDeadline = _Options.BodyDeadline};
     _Listener = std::make_unique<Listener>(
-        _Options.Port == 0 && lastPort.IsInteger() ? lastPort.AsInt() : _Options.Port,
-        [this](const Request& request, int clientPort) { return Serve(request, clientPort); },
+        bounds,
+        [this](Request request, std::shared_ptr<Responder> responder) {
+            Serve(std::move(request), std::move(responder));
+        },
         [this] { return Now(); });
     _Port = _Listener->Port();
     _Backend.SetValue("port", _Listener->Port());
 }
 
 void LocalServer::Stop() {
+    std::vector<Stalled> dropped;
     {
         const std::scoped_lock lock(_Mutex);
         _IsStopping = true;
+        EndEventStreams();
+        dropped = std::exchange(_Stalled, {});
     }
-    _Changed.notify_all();
+    // Their connections close, unanswered.
+    dropped.clear();
     _Listener.reset();
 }
 
@@ -90,12 +94,13 @@ void LocalServer::Push(const PushedEvent& event) {
 
 void LocalServer::CloseEventStreams() {
     const std::scoped_lock lock(_Mutex);
-    for (const auto& weak : std::exchange(_Subscribers, {})) {
-        if (const auto subscriber = weak.lock()) {
-            subscriber->IsClosed = true;
-        }
+    EndEventStreams();
+}
+
+void LocalServer::EndEventStreams() {
+    for (const Subscriber& subscriber : std::exchange(_Subscribers, {})) {
+        subscriber.Stream->EndStream();
     }
-    _Changed.notify_all();
 }
 
 void LocalServer::AddScript(Script script) {
@@ -110,8 +115,12 @@ void LocalServer::ClearScripts() {
 
 void LocalServer::ResumeStalled() {
     const std::scoped_lock lock(_Mutex);
-    ++_ResumeCount;
-    _Changed.notify_all();
+    if (_IsStopping) {
+        return;
+    }
+    for (const Stalled& stalled : std::exchange(_Stalled, {})) {
+        Answer(stalled.Asked, stalled.Taken, stalled.Answerer);
+    }
 }
 
 std::vector<Request> LocalServer::Received(std::string_view path) const {
@@ -122,23 +131,30 @@ std::vector<Request> LocalServer::Received(std::string_view path) const {
     return requests;
 }
 
-Delivery LocalServer::Serve(const Request& request, int clientPort) {
-    std::unique_lock lock(_Mutex);
+void LocalServer::Serve(Request request, std::shared_ptr<Responder> responder) {
+    const std::scoped_lock lock(_Mutex);
+    if (_IsStopping) {
+        return;
+    }
     if (_Options.KeepsJournal) {
         _Journal.push_back(request);
     }
-
-    const Script script = TakeScript(request);
-    if (script.Fault == EFault::Stall) {
-        Stall(lock, clientPort);
+    Script script = TakeScript(request);
+    if (script.Fault != EFault::Stall) {
+        Answer(request, script, responder);
+        return;
     }
-    if (_IsStopping) {
-        return {.Answer = Reply::Bytes({}), .IsCutShort = true};
+    if (_Options.OnStall) {
+        _Options.OnStall(responder->ClientPort());
     }
+    _Stalled.push_back({std::move(request), std::move(script), std::move(responder)});
+}
 
+void LocalServer::Answer(const Request& request, const Script& script, const std::shared_ptr<Responder>& responder) {
     const bool isCutShort = script.Fault == EFault::Drop;
     if (script.Status) {
-        return {ScriptedReply(script, request), isCutShort};
+        responder->Answer({ScriptedReply(script, request), isCutShort});
+        return;
     }
     Backend::Outcome outcome = _Backend.Handle(request, Now(), Url());
     for (const PushedEvent& event : outcome.Events) {
@@ -148,9 +164,10 @@ Delivery LocalServer::Serve(const Request& request, int clientPort) {
         outcome.Answer.Body = *script.Body;
     }
     if (outcome.Answer.IsEventStream && !isCutShort) {
-        return Subscribe(std::move(outcome));
+        Subscribe(std::move(outcome), responder);
+        return;
     }
-    return {std::move(outcome.Answer), isCutShort};
+    responder->Answer({std::move(outcome.Answer), isCutShort});
 }
 
 Script LocalServer::TakeScript(const Request& request) {
@@ -170,38 +187,19 @@ Reply LocalServer::ScriptedReply(const Script& script, const Request& request) c
     return reply;
 }
 
-void LocalServer::Stall(std::unique_lock<std::mutex>& lock, int clientPort) {
-    if (_Options.OnStall) {
-        _Options.OnStall(clientPort);
-    }
-    _Changed.wait(lock, [this, before = _ResumeCount] { return _IsStopping || _ResumeCount != before; });
-}
-
-Delivery LocalServer::Subscribe(Backend::Outcome outcome) {
-    const auto subscriber = std::make_shared<Subscriber>(outcome.AccountId);
-    std::erase_if(_Subscribers, [](const auto& known) { return known.expired(); });
-    _Subscribers.push_back(subscriber);
-    return {.Answer = std::move(outcome.Answer), .NextChunk = [this, subscriber] { return NextChunk(*subscriber); }};
-}
-
-std::optional<std::string> LocalServer::NextChunk(Subscriber& subscriber) {
-    std::unique_lock lock(_Mutex);
-    const auto isOver = [&] { return subscriber.IsClosed || _IsStopping; };
-    _Changed.wait_for(lock, StreamCheckInterval, [&] { return isOver() || !subscriber.Unsent.empty(); });
-    if (isOver() && subscriber.Unsent.empty()) {
-        return std::nullopt;
-    }
-    return std::exchange(subscriber.Unsent, {});
+void LocalServer::Subscribe(Backend::Outcome outcome, const std::shared_ptr<Responder>& responder) {
+    std::erase_if(_Subscribers, [](const Subscriber& known) { return !known.Stream->IsOpen(); });
+    responder->OpenStream(std::move(outcome.Answer));
+    _Subscribers.push_back({std::move(outcome.AccountId), responder});
 }
 
 void LocalServer::Publish(const PushedEvent& event) {
-    for (const auto& weak : _Subscribers) {
-        const auto subscriber = weak.lock();
-        if (subscriber && (!event.AccountId || event.AccountId == subscriber->AccountId)) {
-            subscriber->Unsent += "event: " + event.Name + "\ndata: " + event.Data + "\n\n";
+    std::erase_if(_Subscribers, [](const Subscriber& known) { return !known.Stream->IsOpen(); });
+    for (const Subscriber& subscriber : _Subscribers) {
+        if (!event.AccountId || event.AccountId == subscriber.AccountId) {
+            subscriber.Stream->Push("event: " + event.Name + "\ndata: " + event.Data + "\n\n");
         }
     }
-    _Changed.notify_all();
 }
 
 } // namespace Server

@@ -2,12 +2,12 @@
 
 #include "server/Backend.h"
 
-#include <condition_variable>
+#include <chrono>
 
 namespace Server {
 
 class Listener;
-struct Delivery;
+class Responder;
 
 /// `Stall` holds a request until `ResumeStalled`. `Drop` lets its route run and cuts the answer off halfway.
 ENUM(EFault, None, Stall, Drop);
@@ -40,6 +40,12 @@ struct ServerOptions {
     bool ServesDevelopmentRoutes = false;
     /// Told the client's port, on a server thread, when a request begins to stall.
     std::function<void(int clientPort)> OnStall{};
+    /// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
+    std::size_t MaxConnections = 2048;
+    /// How long a request's head may take to come, from the connection's start; one that takes longer is dropped.
+    std::chrono::milliseconds HeadDeadline{10'000};
+    /// How long a request's body may take to come, from the end of its head; one that takes longer is refused (408).
+    std::chrono::milliseconds BodyDeadline{30'000};
 };
 
 /// The game server, on loopback and in this process. Its time is the engine's `Clock`, so a test that drives the one
@@ -81,29 +87,35 @@ private:
     /// One open event stream.
     struct Subscriber {
         std::string AccountId;
-        std::string Unsent{};
-        bool IsClosed = false;
+        std::shared_ptr<Responder> Stream;
     };
 
-    Delivery Serve(const Request& request, int clientPort);
+    /// A request held until `ResumeStalled`, with the script that it took.
+    struct Stalled {
+        Request Asked;
+        Script Taken;
+        std::shared_ptr<Responder> Answerer;
+    };
+
+    void Serve(Request request, std::shared_ptr<Responder> responder);
+    /// Runs the route of a request, or its script's answer, and answers it.
+    void Answer(const Request& request, const Script& script, const std::shared_ptr<Responder>& responder);
     Script TakeScript(const Request& request);
     Reply ScriptedReply(const Script& script, const Request& request) const;
-    void Stall(std::unique_lock<std::mutex>& lock, int clientPort);
-    Delivery Subscribe(Backend::Outcome outcome);
-    std::optional<std::string> NextChunk(Subscriber& subscriber);
+    void Subscribe(Backend::Outcome outcome, const std::shared_ptr<Responder>& responder);
     void Publish(const PushedEvent& event);
+    void EndEventStreams();
 
     const ServerOptions _Options;
     std::atomic<int> _Port = 0;
     std::atomic<TimeSpan> _ClockOffset;
 
     mutable std::mutex _Mutex;
-    std::condition_variable _Changed;
     Backend _Backend;
-    std::vector<std::weak_ptr<Subscriber>> _Subscribers;
+    std::vector<Subscriber> _Subscribers;
     std::vector<Script> _Scripts;
     std::vector<Request> _Journal;
-    int _ResumeCount = 0;
+    std::vector<Stalled> _Stalled;
     bool _IsStopping = false;
 
     std::unique_ptr<Listener> _Listener;

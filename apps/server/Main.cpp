@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -60,6 +61,16 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// Each connection holds a descriptor, and the usual soft limit of 1,024 would refuse a crowd that the server can
+/// serve.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -70,6 +81,7 @@ int main(int argc, char** argv) try {
     }
     const sigset_t stopSignals = BlockStopSignals();
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    RaiseDescriptorLimit();
     // Beyond a limit on the size of files, a write fails as on a full disk, and the request that made it is refused.
     std::signal(SIGXFSZ, SIG_IGN);
 

@@ -2,15 +2,13 @@
 #include "engine/storage/File.h"
 #include "server/AccountTest.h"
 #include "server/LocalServer.h"
+#include "server/RawConnection.h"
 #include "support/EngineTest.h"
 
-#include <arpa/inet.h>
 #include <charconv>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace Server {
 namespace {
@@ -462,63 +460,6 @@ TEST_F(LocalServerTest, RefusesTelemetryBeyondItsBoundsWholeAndKeepsABoundedNumb
 /// The most that the server reads of a request's body.
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 
-/// A connection of its own to the server on `port`, which sends what it is given and reads what comes back.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        // Far beyond how long the server waits for what a client holds back, so that only a server that never
-        // answers runs into it.
-        const timeval patience{.tv_sec = 60, .tv_usec = 0};
-        setsockopt(_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
-        EXPECT_EQ(connect(_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    }
-    ~RawConnection() { close(_Socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    int Socket() const { return _Socket; }
-
-    /// Writes the bytes for as long as the server reads them.
-    void Send(std::string_view bytes) const {
-        for (std::size_t sent = 0; sent < bytes.size();) {
-            const ssize_t written = send(_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (written <= 0) {
-                return;
-            }
-            sent += static_cast<std::size_t>(written);
-        }
-    }
-
-    /// All that comes until the server closes the connection.
-    std::string Answer() const {
-        std::string answer;
-        std::array<char, 4096> buffer{};
-        for (ssize_t read = 0; (read = recv(_Socket, buffer.data(), buffer.size(), 0)) > 0;) {
-            answer.append(buffer.data(), static_cast<std::size_t>(read));
-        }
-        return answer;
-    }
-
-private:
-    int _Socket;
-};
-
-/// The code of an answer in its bytes, or 0 when there was none.
-int StatusOfAnswer(const std::string& answer) {
-    const std::string_view prefix = "HTTP/1.1 ";
-    return answer.starts_with(prefix) ? std::stoi(answer.substr(prefix.size(), 3)) : 0;
-}
-
-/// The body of an answer in its bytes, read as JSON; null when it is none.
-Json BodyOfAnswer(const std::string& answer) {
-    const std::size_t start = answer.find("\r\n\r\n");
-    return start == std::string::npos ? Json() : Json::TryParse(answer.substr(start + 4)).value_or(Json());
-}
-
 /// The body in chunks of 64 KiB, without the last chunk that ends it.
 std::string Chunked(const std::string& body) {
     std::string chunks;
@@ -529,14 +470,6 @@ std::string Chunked(const std::string& body) {
         chunks += std::string(size.data(), end) + "\r\n" + chunk + "\r\n";
     }
     return chunks;
-}
-
-/// Writes the bytes of a request to the server on `port` for as long as it reads them, and gives the code of its
-/// answer, or 0 when none came.
-int StatusOfRawRequest(int port, const std::string& request) {
-    const RawConnection connection(port);
-    connection.Send(request);
-    return StatusOfAnswer(connection.Answer());
 }
 
 /// The gzip stream of `size` spaces, without its end: one space and then copies of 258 bytes each, in the fixed codes
@@ -712,22 +645,31 @@ TEST_F(LocalServerTest, RefusesABodyOfSeveralPartsAsTheClientsFault) {
     EXPECT_EQ(Game->Memory().Get("clientEvents"), Json());
 }
 
-TEST_F(LocalServerTest, RefusesABodyAtOnceWhileTheBodiesBeingReadHoldAllThatTheyMay) {
+TEST_F(LocalServerTest, RefusesABodyAsItGrowsWhileTheBodiesBeingReadHoldAllThatTheyMay) {
     /// What the bodies being read may hold together.
     constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
-    constexpr std::size_t Stalled = MaxBodiesInFlightBytes / MaxBodyBytes + 1;
+    constexpr std::size_t Fitting = MaxBodiesInFlightBytes / MaxBodyBytes;
     const int port = Uri(Game->Url()).Port();
     const std::string head =
         "PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n";
     std::vector<std::unique_ptr<RawConnection>> connections;
-    std::vector<pollfd> answers;
-    for (std::size_t index = 0; index < Stalled; ++index) {
+    for (std::size_t index = 0; index <= Fitting; ++index) {
         connections.push_back(std::make_unique<RawConnection>(port));
         connections.back()->Send(head);
-        answers.push_back({.fd = connections.back()->Socket(), .events = POLLIN, .revents = 0});
+    }
+    // In turns, so that none waits long for the next piece of its body; the last byte of each is held back.
+    const std::string piece(1 << 20, ' ');
+    for (std::size_t sent = 0; sent < MaxBodyBytes - 1; sent += piece.size()) {
+        for (const auto& connection : connections) {
+            connection->Send(std::string_view(piece).substr(0, MaxBodyBytes - 1 - sent));
+        }
     }
 
-    // Every body is held back: the one that finds no room is answered, while the others wait for theirs.
+    // A body holds room for what has come of it, so that one of them finds none only once they have nearly all come.
+    std::vector<pollfd> answers;
+    for (const auto& connection : connections) {
+        answers.push_back({.fd = connection->Socket(), .events = POLLIN, .revents = 0});
+    }
     constexpr int PatienceMilliseconds = 60'000;
     ASSERT_GT(poll(answers.data(), answers.size(), PatienceMilliseconds), 0);
     const auto first = std::ranges::find_if(answers, [](const pollfd& answer) { return answer.revents != 0; });
@@ -736,20 +678,23 @@ TEST_F(LocalServerTest, RefusesABodyAtOnceWhileTheBodiesBeingReadHoldAllThatThey
     EXPECT_EQ(StatusOfAnswer(answer), 503);
     EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(503));
     connections.erase(refused);
-    const RawConnection waiting(port);
-    waiting.Send("PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 1024\r\n\r\n");
-    EXPECT_EQ(StatusOfAnswer(waiting.Answer()), 503) << "refused before it is told to send its body";
+    const RawConnection small(port);
+    small.Send("PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 1024\r\n\r\n");
+    std::array<char, 4096> buffer{};
+    const ssize_t read = recv(small.Socket(), buffer.data(), buffer.size(), 0);
+    EXPECT_EQ(std::string(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))),
+              "HTTP/1.1 100 Continue\r\n\r\n")
+        << "a small body needs none of that room";
 
-    // In turns, so that none waits long for the next piece of its body.
-    const std::string piece(1 << 20, ' ');
-    for (std::size_t sent = 0; sent < MaxBodyBytes; sent += piece.size()) {
-        for (const auto& connection : connections) {
-            connection->Send(piece);
-        }
-    }
+    // Two bodies that find the room full at the same moment are both refused.
+    std::size_t readWhole = 0;
     for (const auto& connection : connections) {
-        EXPECT_EQ(StatusOfAnswer(connection->Answer()), 404) << "read whole and answered by the routes";
+        connection->Send(" ");
+        const int status = StatusOfAnswer(connection->Answer());
+        EXPECT_THAT(status, testing::AnyOf(404, 503));
+        readWhole += status == 404 ? 1 : 0;
     }
+    EXPECT_GE(readWhole, Fitting - 1) << "read whole and answered by the routes";
     EXPECT_EQ(StatusOfRawRequest(port, head + std::string(MaxBodyBytes, ' ')), 404)
         << "the room of the bodies that were read is free again";
 }

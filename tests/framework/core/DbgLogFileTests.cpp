@@ -24,18 +24,20 @@ protected:
     std::atomic<int> Status = HttpStatus::Ok;
 
 private:
-    Server::Delivery Serve(const Server::Request& request) {
+    void Serve(const Server::Request& request, const Server::Responder& responder) {
         const std::scoped_lock lock(_Mutex);
         _Received.push_back(request);
         Server::Delivery delivery;
         delivery.Answer.Status = Status;
-        return delivery;
+        responder.Answer(delivery);
     }
 
     std::mutex _Mutex;
     std::vector<Server::Request> _Received;
-    Server::Listener _Server{0, [this](const Server::Request& request, int) { return Serve(request); },
-                             [] { return Clock::UtcNow(); }};
+    Server::Listener _Server{
+        {},
+        [this](const Server::Request& request, const auto& responder) { Serve(request, *responder); },
+        [] { return Clock::UtcNow(); }};
 };
 
 TEST_F(LogUpload, PostsALoggedErrorWithItsMessageAndStack) {

@@ -96,9 +96,10 @@ TEST_F(PopupTest, TheCreditsNameEachLibraryThatShipsApartFromTheToolsThatOnlyMak
                                                 "DejaVu",          "ICU:",          "JSON for Modern C++:",
                                                 "curl:",           "OpenSSL:",      "libzip:",
                                                 "XZ Utils:",       "zlib:",         "Brotli:",
-                                                "OpenAL Soft:",    "cpp-httplib:",  "SQLite:",
+                                                "OpenAL Soft:",    "Boost:",        "SQLite:",
                                                 "libstdc++",       "GNU C Library:"};
-    const std::vector<std::string_view> tools{"eSpeak NG:", "GoogleTest:", "Google Benchmark:", "Recast", "Clang"};
+    const std::vector<std::string_view> tools{
+        "eSpeak NG:", "GoogleTest:", "cpp-httplib:", "Google Benchmark:", "Recast", "Clang"};
     enum Under { Nothing, Shipped, Tools };
     std::set<std::string> shippedHeadings;
 
