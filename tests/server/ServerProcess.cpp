@@ -3,6 +3,7 @@
 #include "engine/storage/DataFolders.h"
 
 #include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -53,6 +54,25 @@ ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<s
     }
     ::close(output[0]);
     _Url = line.substr(line.find("http://") == std::string::npos ? line.size() : line.find("http://"));
+}
+
+void ServerProcess::LimitAddressSpace(std::size_t extraBytes) const {
+    std::ifstream status("/proc/" + std::to_string(_Id) + "/status");
+    std::size_t mappedKibibytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) {
+            mappedKibibytes = std::stoull(line.substr(line.find_first_of("0123456789")));
+        }
+    }
+    ASSERT_GT(mappedKibibytes, 0U);
+    const rlim_t bytes = mappedKibibytes * 1024 + extraBytes;
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    EXPECT_EQ(::prlimit(_Id, RLIMIT_AS, &limit, nullptr), 0);
+}
+
+bool ServerProcess::IsRunning() const {
+    int status = 0;
+    return _Id > 0 && ::waitpid(_Id, &status, WNOHANG) == 0;
 }
 
 ServerProcess::~ServerProcess() {

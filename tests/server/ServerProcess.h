@@ -19,6 +19,11 @@ public:
 
     const std::string& Url() const { return _Url; }
 
+    /// Lets the process map no more than `extraBytes` of memory beyond what it has mapped now.
+    void LimitAddressSpace(std::size_t extraBytes) const;
+    /// Whether the process has not ended, by a signal or otherwise.
+    bool IsRunning() const;
+
     void Kill();
 
 private:

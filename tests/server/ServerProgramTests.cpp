@@ -3,6 +3,7 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/File.h"
 #include "server/AccountTest.h"
+#include "server/RawConnection.h"
 #include "server/ServerProcess.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +61,26 @@ TEST_F(ServerProgramTest, AWriteBeyondTheFileSizeLimitIsAnsweredWithAnErrorAndTh
     const auto read = Send(EHttpMethod::Get, path);
     ASSERT_EQ(StatusOf(*read), HttpStatus::Ok) << "the server goes on serving";
     EXPECT_EQ(Json::Parse(read->Response()->Body), kept);
+}
+
+TEST_F(ServerProgramTest, ServesManyConnectionsAtOnceInAnAddressSpaceThatHoldsFewThreads) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "The sanitizers map far more memory as they run than any limit that would hold few threads.";
+#endif
+    ServerProcess server(Folder / "books.db");
+    ASSERT_FALSE(server.Url().empty()) << "the server program did not start";
+    // The stack of one thread takes 8 MiB of it.
+    server.LimitAddressSpace(256 << 20);
+    const int port = Uri(server.Url()).Port();
+    constexpr int Connections = 400;
+
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int index = 0; index < Connections; ++index) {
+        waiting.push_back(std::make_unique<RawConnection>(port));
+        waiting.back()->Send("GET /nothing HTTP/1.1\r\n");
+    }
+    EXPECT_EQ(StatusOfRawRequest(port, "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), 404);
+    EXPECT_TRUE(server.IsRunning());
 }
 
 } // namespace

@@ -1,0 +1,206 @@
+// What the server's listener bounds, whatever a client sends it, over sockets of their own.
+
+#include "engine/http/HttpRequest.h"
+#include "server/AccountTest.h"
+#include "server/LocalServer.h"
+#include "server/RawConnection.h"
+#include "support/EngineTest.h"
+
+#include <sys/socket.h>
+
+namespace Server {
+namespace {
+
+/// The most that a client sends of a line that never ends: far more than the server reads of one, and than the system
+/// buffers between the two.
+constexpr std::size_t EndlessLineBytes = 64 << 20;
+constexpr std::size_t MaxBodyBytes = 8 << 20;
+/// What the bodies being read may hold together.
+constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+constexpr std::string_view Event = R"({"eventName":"Log"})";
+
+class ListenerTest : public EngineTest {
+protected:
+    explicit ListenerTest(ServerOptions options = {}) : Game(std::move(options)) { Game.Start(); }
+
+    int Port() const { return Uri(Game.Url()).Port(); }
+
+    LocalServer Game;
+};
+
+TEST_F(ListenerTest, StopsReadingALineAtItsBoundAndRefusesIt) {
+    const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const struct {
+        std::string Line;
+        std::string Start;
+        int Status;
+    } cases[] = {
+        {"the request line", "GET /", 414},
+        {"a header's value", "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Note: ", 431},
+        {"a chunk's size line with an extension", put + "Transfer-Encoding: chunked\r\n\r\n2;note=", 400},
+        {"a trailer", put + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX-Note: ", 400},
+    };
+    const std::string endless(EndlessLineBytes, 'a');
+    for (const auto& [line, start, status] : cases) {
+        const RawConnection connection(Port());
+        const std::size_t sent = connection.Send(start + endless);
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), status) << line;
+        EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(status)) << line;
+        EXPECT_LT(sent, start.size() + endless.size()) << line << ": the server stopped reading it";
+    }
+    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json());
+}
+
+TEST_F(ListenerTest, RefusesAHeadOfManyLinesBeyondItsBoundAndReadsOneWithinIt) {
+    const std::string head = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const auto repeated = [](const std::string& line, std::size_t times) {
+        std::string lines;
+        lines.reserve(line.size() * times);
+        for (std::size_t index = 0; index < times; ++index) {
+            lines += line;
+        }
+        return lines;
+    };
+    const std::string note = "X-Note: " + std::string(4086, 'n') + "\r\n";
+    const struct {
+        std::string Lines;
+        int Status;
+    } cases[] = {
+        {repeated(note, EndlessLineBytes / note.size()), 431},
+        {repeated("Content-Length: 2\r\n", 40'000), 431},
+        {repeated("Transfer-Encoding: gzip\r\n", 40'000), 431},
+        {repeated("X-Note: " + std::string(90, 'n') + "\r\n", 100) + "Content-Length: " + std::to_string(Event.size()) +
+             "\r\n",
+         200},
+    };
+    for (const auto& [lines, status] : cases) {
+        const RawConnection connection(Port());
+        const std::string request = head + lines + "\r\n" + std::string(Event);
+        const std::size_t sent = connection.Send(request);
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), status) << lines.substr(0, 30);
+        if (status != 200) {
+            EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(status)) << lines.substr(0, 30);
+            EXPECT_LT(sent, EndlessLineBytes) << "the server stopped reading the head";
+        }
+    }
+    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({Json::Parse(Event)})) << "only the head within the bound";
+}
+
+TEST_F(ListenerTest, AnswersWholeWhateverRangesTheRequestAsksFor) {
+    for (const std::string ranges : {"bytes=0-1,5-3", "bytes=0-1", "bytes=5-"}) {
+        const RawConnection connection(Port());
+        connection.Send("GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + ranges + "\r\n\r\n");
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), 404) << ranges;
+        EXPECT_EQ(BodyOfAnswer(answer)["path"], Json("/nothing")) << ranges << ": " << answer;
+    }
+}
+
+/// A server that holds as many connections as a test can count.
+class CrowdedListenerTest : public ListenerTest {
+protected:
+    static constexpr std::size_t MaxConnections = 3;
+
+    // The connections that the test holds open stay within their deadlines for as long as it runs.
+    CrowdedListenerTest()
+        : ListenerTest({.MaxConnections = MaxConnections,
+                        .HeadDeadline = std::chrono::minutes(10),
+                        .BodyDeadline = std::chrono::minutes(10)}) {
+        Game.AddRoutes(
+            [](Routes& routes) { routes.Get("/stream", [](Call&) { return Reply::EventStream(); }, EAccess::Public); });
+    }
+};
+
+TEST_F(CrowdedListenerTest, AnswersTheNewestConnectionBeyondTheBound503AndServesAgainOnceOneCloses) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    held.push_back(std::make_unique<RawConnection>(Port()));
+    held.back()->Send("GET /stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::array<char, 4096> streamHead{};
+    ASSERT_GT(recv(held.back()->Socket(), streamHead.data(), streamHead.size(), 0), 0) << "the event stream is open";
+    while (held.size() < MaxConnections) {
+        held.push_back(std::make_unique<RawConnection>(Port()));
+        held.back()->Send("GET /nothing HTTP/1.1\r\n");
+    }
+
+    const RawConnection beyond(Port());
+    beyond.Send("GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string answer = beyond.Answer();
+    EXPECT_EQ(StatusOfAnswer(answer), 503);
+    EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(503));
+
+    held.pop_back();
+    // The server sees the connection close once it reads from it, after the client has let go.
+    int status = 503;
+    for (int attempt = 0; attempt < 1000 && status == 503; ++attempt) {
+        status = StatusOfRawRequest(Port(), "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    EXPECT_EQ(status, 404) << "served once a connection has closed";
+}
+
+/// A server whose deadlines pass soon after a client holds back what it owes.
+class ImpatientListenerTest : public ListenerTest {
+protected:
+    ImpatientListenerTest()
+        : ListenerTest(
+              {.HeadDeadline = std::chrono::milliseconds(200), .BodyDeadline = std::chrono::milliseconds(200)}) {}
+};
+
+TEST_F(ImpatientListenerTest, RefusesABodyThatDoesNotComeInTimeAndDropsAHeadThatDoesNot) {
+    const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const struct {
+        std::string Sent;
+        int Status;
+    } cases[] = {
+        {put + "Content-Length: 100\r\n\r\n{", 408},
+        {put + "Transfer-Encoding: chunked\r\n\r\n10\r\n{", 408},
+        {put + "Content-Length: 100\r\n", 0},
+        {"", 0},
+    };
+    for (const auto& [sent, status] : cases) {
+        // The connection stays open, so that only a server that keeps to its deadlines answers.
+        const RawConnection connection(Port());
+        connection.Send(sent);
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), status) << sent;
+        if (status != 0) {
+            EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(status)) << sent;
+        }
+    }
+    EXPECT_EQ(StatusOfRawRequest(Port(), put + "Content-Length: " + std::to_string(Event.size()) + "\r\n\r\n" +
+                                             std::string(Event)),
+              200)
+        << "a body sent with its head";
+}
+
+class TrickledBodiesTest : public AccountTest {};
+
+TEST_F(TrickledBodiesTest, APlayersSmallWritesAreServedBesideLargeBodiesThatTrickle) {
+    StartAndLogIn();
+    // As many bodies of the largest length as the room of all bodies holds, each of which is told to come and sends one
+    // byte.
+    const std::string head = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                             "Expect: 100-continue\r\nContent-Length: " +
+                             std::to_string(MaxBodyBytes) + "\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> trickling;
+    for (std::size_t index = 0; index < MaxBodiesInFlightBytes / MaxBodyBytes; ++index) {
+        trickling.push_back(std::make_unique<RawConnection>(Uri(Game.Url()).Port()));
+        trickling.back()->Send(head);
+        std::array<char, 4096> buffer{};
+        const ssize_t read = recv(trickling.back()->Socket(), buffer.data(), buffer.size(), 0);
+        ASSERT_EQ(std::string(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))),
+                  "HTTP/1.1 100 Continue\r\n\r\n");
+        trickling.back()->Send("{");
+    }
+
+    const auto renamed = Send(EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", "Trickle"}}));
+    EXPECT_EQ(renamed->Response()->StatusCode, 200) << renamed->Response()->Body;
+    const auto registered =
+        Send(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration",
+             Json::Object({{"token", std::string(4000, 't')}, {"languageCode", "en-US"}, {"deviceType", 1}}));
+    EXPECT_EQ(registered->Response()->StatusCode, 200) << registered->Response()->Body;
+}
+
+} // namespace
+} // namespace Server
