@@ -203,14 +203,21 @@ public:
         _Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         _Stream.avail_in = static_cast<uInt>(size);
         std::array<char, BodyPieceBytes> decoded{};
-        while (_IsValid && _Stream.avail_in > 0 && !_HasEnded) {
+        // A full piece may leave more of what the input decodes to, even once all of the input has been taken.
+        bool isPieceFull = true;
+        while (_IsValid && !_HasEnded && (_Stream.avail_in > 0 || isPieceFull)) {
             _Stream.next_out = reinterpret_cast<Bytef*>(decoded.data());
             _Stream.avail_out = static_cast<uInt>(decoded.size());
             const int result = inflate(&_Stream, Z_NO_FLUSH);
+            if (result == Z_BUF_ERROR) {
+                // Nothing more to give until more input comes.
+                break;
+            }
             if (result != Z_OK && result != Z_STREAM_END) {
                 return false;
             }
             _HasEnded = result == Z_STREAM_END;
+            isPieceFull = _Stream.avail_out == 0;
             if (!reader.Append(decoded.data(), decoded.size() - _Stream.avail_out)) {
                 return false;
             }
@@ -246,7 +253,8 @@ public:
         const auto* input = reinterpret_cast<const std::uint8_t*>(data);
         std::size_t inputLeft = size;
         std::array<char, BodyPieceBytes> decoded{};
-        while (!_HasEnded && inputLeft > 0) {
+        // Until all of the input is taken and all that it decodes to has been given.
+        while (!_HasEnded) {
             auto* output = reinterpret_cast<std::uint8_t*>(decoded.data());
             std::size_t outputLeft = decoded.size();
             const BrotliDecoderResult result =
@@ -257,6 +265,9 @@ public:
             _HasEnded = result == BROTLI_DECODER_RESULT_SUCCESS;
             if (!reader.Append(decoded.data(), decoded.size() - outputLeft)) {
                 return false;
+            }
+            if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) {
+                break;
             }
         }
         return true;

@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 
 #include <sys/socket.h>
+#include <zlib.h>
 
 namespace Server {
 namespace {
@@ -96,6 +97,52 @@ TEST_F(ListenerTest, AnswersWholeWhateverRangesTheRequestAsksFor) {
         EXPECT_EQ(StatusOfAnswer(answer), 404) << ranges;
         EXPECT_EQ(BodyOfAnswer(answer)["path"], Json("/nothing")) << ranges << ": " << answer;
     }
+}
+
+/// `note` coded by zlib with `windowBits`, which say the wrapping: 15 and more for a zlib stream, 16 more for gzip.
+std::string Deflated(const std::string& note, int windowBits) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string coded(deflateBound(&stream, note.size()), '\0');
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): zlib reads the input without writing it.
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(note.data()));
+    stream.avail_in = static_cast<uInt>(note.size());
+    stream.next_out = reinterpret_cast<Bytef*>(coded.data());
+    stream.avail_out = static_cast<uInt>(coded.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    coded.resize(stream.total_out);
+    deflateEnd(&stream);
+    return coded;
+}
+
+TEST_F(ListenerTest, DecodesABodyInEachCodingThatItTakesWhateverItDecodesTo) {
+    // Many times the pieces in which a body is read, from a few bytes.
+    const std::string note = R"({"eventName":"Log","note":")" + std::string(100'000, 'x') + R"("})";
+    // The note in brotli, as its encoder gives it at quality 11.
+    const std::string brotli("\x5b\xbc\x86\x01\xc4\x91\x60\xc7\x4e\xb8\x71\x0c\xee\x8c\x50\xe9\x2d\x72\xf6\xb6\xb7\x98"
+                             "\xf0\x8a\xa5\x0f\x1c\x72\xc0\xfc\x1d\xac\xc8\x22\x92\xaa\xc1\x49\x07\xa6\xd5\x6b\xbd\xd8"
+                             "\x59\x16\x3e\x78\x96\x5f\x40\x11",
+                             52);
+    const struct {
+        std::string Coding;
+        std::string Body;
+        int Status;
+    } cases[] = {
+        {"gzip", Deflated(note, MAX_WBITS + 16), 200},
+        {"deflate", Deflated(note, MAX_WBITS), 200},
+        {"br", brotli, 200},
+        {"br", brotli.substr(0, 20) + "cut", 400},
+    };
+    for (const auto& [coding, body, status] : cases) {
+        EXPECT_EQ(StatusOfRawRequest(Port(), "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                             "Content-Type: application/json\r\nContent-Encoding: " +
+                                                 coding + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                                 "\r\n\r\n" + body),
+                  status)
+            << coding;
+    }
+    const Json event = Json::Parse(note);
+    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({event, event, event}));
 }
 
 /// A server that holds as many connections as a test can count.
