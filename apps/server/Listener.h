@@ -66,7 +66,7 @@ public:
     /// Called once for each request that is read whole. It need not answer before it returns.
     using Handler = std::function<void(Request request, std::shared_ptr<Responder> responder)>;
 
-    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken.
+    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken or the threads cannot start.
     Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now);
     /// Closes every connection and waits for the threads.
     ~Listener();

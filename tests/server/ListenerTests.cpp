@@ -190,8 +190,7 @@ TEST_F(CrowdedListenerTest, AnswersTheNewestConnectionBeyondTheBound503AndServes
 class ImpatientListenerTest : public ListenerTest {
 protected:
     ImpatientListenerTest()
-        : ListenerTest(
-              {.HeadDeadline = std::chrono::milliseconds(200), .BodyDeadline = std::chrono::milliseconds(200)}) {}
+        : ListenerTest({.HeadDeadline = std::chrono::seconds(1), .BodyDeadline = std::chrono::seconds(1)}) {}
 };
 
 TEST_F(ImpatientListenerTest, RefusesABodyThatDoesNotComeInTimeAndDropsAHeadThatDoesNot) {
