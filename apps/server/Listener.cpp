@@ -641,9 +641,13 @@ private:
     }
 
     void OnHead(ErrorCode error) {
+        if (_IsLate && (_Parser->got_some() || _Buffer.size() > 0)) {
+            Refuse(Refused(HttpStatus::RequestTimeout, "The head did not come within the time that the server waits."));
+            return;
+        }
         if (_IsLate || error == http::error::end_of_stream || error == asio::error::eof ||
             error == http::error::partial_message || error == asio::error::operation_aborted) {
-            // A head that never came whole: there is no one to answer.
+            // A client that sent nothing, or left before its head came whole: there is no one to answer.
             Close();
             return;
         }

@@ -42,7 +42,8 @@ struct ServerOptions {
     std::function<void(int clientPort)> OnStall{};
     /// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
     std::size_t MaxConnections = 2048;
-    /// How long a request's head may take to come, from the connection's start; one that takes longer is dropped.
+    /// How long a request's head may take to come, from the connection's start; one that takes longer is refused (408),
+    /// and a connection that has sent nothing by then is closed.
     std::chrono::milliseconds HeadDeadline{10'000};
     /// How long a request's body may take to come, from the end of its head; one that takes longer is refused (408).
     std::chrono::milliseconds BodyDeadline{30'000};

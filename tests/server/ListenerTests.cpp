@@ -193,7 +193,7 @@ protected:
         : ListenerTest({.HeadDeadline = std::chrono::seconds(1), .BodyDeadline = std::chrono::seconds(1)}) {}
 };
 
-TEST_F(ImpatientListenerTest, RefusesABodyThatDoesNotComeInTimeAndDropsAHeadThatDoesNot) {
+TEST_F(ImpatientListenerTest, RefusesAHeadOrBodyThatDoesNotComeInTimeAndDropsAConnectionThatSendsNothing) {
     const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     const struct {
         std::string Sent;
@@ -201,7 +201,7 @@ TEST_F(ImpatientListenerTest, RefusesABodyThatDoesNotComeInTimeAndDropsAHeadThat
     } cases[] = {
         {put + "Content-Length: 100\r\n\r\n{", 408},
         {put + "Transfer-Encoding: chunked\r\n\r\n10\r\n{", 408},
-        {put + "Content-Length: 100\r\n", 0},
+        {put + "Content-Length: 100\r\n", 408},
         {"", 0},
     };
     for (const auto& [sent, status] : cases) {
