@@ -13,8 +13,6 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET bullet freetype2 icu-
 pkg_check_modules(Sound REQUIRED openal)
 # The engine opens the desktop's browser through it, reaching its headers as <SDL2/...>.
 pkg_check_modules(Desktop REQUIRED sdl2)
-# The tests' own HTTP peers.
-pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 # The tests' own HTTP peer speaks TLS through Asio, which needs libssl as well.
 pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl)
 # The local server decodes bodies in gzip, deflate and brotli.

@@ -99,7 +99,7 @@ TEST_F(PopupTest, TheCreditsNameEachLibraryThatShipsApartFromTheToolsThatOnlyMak
                                                 "OpenAL Soft:",    "Boost:",        "SQLite:",
                                                 "libstdc++",       "GNU C Library:"};
     const std::vector<std::string_view> tools{
-        "eSpeak NG:", "GoogleTest:", "cpp-httplib:", "Google Benchmark:", "Recast", "Clang"};
+        "eSpeak NG:", "GoogleTest:", "Google Benchmark:", "Recast", "Clang"};
     enum Under { Nothing, Shipped, Tools };
     std::set<std::string> shippedHeadings;
 
