@@ -39,7 +39,11 @@ std::vector<Lookup> LookupsOfIsle(const Isle& isle) {
         Lookup unfinished = Lookups::Unfinished(isle.ConfigId);
         unfinished.Number = std::ssize(isle.Camps);
         keys.push_back(std::move(unfinished));
-        keys.push_back(Lookups::UnfinishedOnDay(isle.ConfigId, isle.Day));
+        // Days skipped forward only make the island older than its making says; one whose days were set back is on an
+        // earlier day than its age gives, by days of a length that the key does not know, and so comes first.
+        const bool isBehindItsAge = isle.Books.SkippedDays < 0;
+        keys.push_back(
+            Lookups::UnfinishedSince(isle.ConfigId, isBehindItsAge ? std::nullopt : std::optional(isle.CreatedAt)));
         keys.push_back(Lookups::UnfinishedAtProgress(isle.ConfigId, isle.Progress));
     }
     return keys;
@@ -104,8 +108,8 @@ Lookup Unfinished(const std::string& configId) {
     return {"unfinished", configId};
 }
 
-Lookup UnfinishedOnDay(const std::string& configId, std::int64_t day) {
-    return {"unfinished.day", configId, day};
+Lookup UnfinishedSince(const std::string& configId, std::optional<DateTime> madeAt) {
+    return {"unfinished.since", configId, madeAt ? -madeAt->Ticks() : std::numeric_limits<std::int64_t>::min()};
 }
 
 Lookup UnfinishedAtProgress(const std::string& configId, double progress) {

@@ -37,8 +37,12 @@ Lookup ReservedFor(const std::string& playerId);
 Lookup Inviting(const std::string& playerId);
 /// The islands of that design that have not reached their goal, numbered by their camps.
 Lookup Unfinished(const std::string& configId);
-/// The same islands numbered by their day, and those on that day, so that a search can stop at a day.
-Lookup UnfinishedOnDay(const std::string& configId, std::int64_t day);
+/// The same islands numbered by the moment of their making, the latest first, and those made at that moment or later,
+/// so that a search can stop at the oldest that it takes. A key of no moment comes before every other.
+///
+/// Unlike an island's day, which grows with time while the island lies idle, the key holds as long as the island: the
+/// day follows from it and the length of a day, which the design and the game speed set.
+Lookup UnfinishedSince(const std::string& configId, std::optional<DateTime> madeAt);
 /// The same islands numbered in the order of their progress, and those at that progress (see `InOrder`).
 Lookup UnfinishedAtProgress(const std::string& configId, double progress);
 

@@ -17,7 +17,7 @@ namespace {
 
 /// Raised whenever the tables change shape or the form of what they hold, or the keys that `LookupsOf` gives; a
 /// database of a later version is refused, one of an earlier version from `OldestVersion` on is upgraded.
-constexpr int SchemaVersion = 4;
+constexpr int SchemaVersion = 5;
 /// The first version, whose documents have no keys.
 constexpr int OldestVersion = 1;
 /// The first version whose bookings are sealed: those of version 3 were kept in the clear like those of version 2.

@@ -462,6 +462,7 @@ TEST_F(PlayerSearchTest, TheMatcherReadsNoIslandBeyondABoundOfTheDesignOnTheDayO
         return std::pair{answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none",
                          Store::DocumentsRead() - before};
     };
+    const auto madeHoursAgo = [&](double hours) { return Json(Game->Now().AddHours(-hours).ToString("R")); };
     struct Bound {
         std::string_view Name;
         /// Sets the bound in the design, or takes it away.
@@ -477,9 +478,13 @@ TEST_F(PlayerSearchTest, TheMatcherReadsNoIslandBeyondABoundOfTheDesignOnTheDayO
              design["islands"][SmallIslandId].Set("maxIslandProgressForMatchmaking", isSet ? 0.5 : 0);
          },
          "progress", Json(0.75), Json(0.5)},
+        // The islands were stored on their first day, and nobody has looked at them since: those made ten days ago
+        // are on their eleventh by now, and one made a day and a half ago on its second.
         {"the global bound on the day, where the island's own is 0",
-         [&](Json& design, bool isSet) { design["metaGame"].Set("maxIslandDayForMatchMaking", isSet ? 2 : 0); },
-         "currentLevel", Json(3), Json(2)},
+         [&](Json& design, bool isSet) {
+             design["metaGame"].Set("islandDayInRealtimeHours", 24).Set("maxIslandDayForMatchMaking", isSet ? 2 : 0);
+         },
+         "createdAt", madeHoursAgo(240), madeHoursAgo(36)},
     };
     constexpr int beyondTheBound = 60;
     for (const Bound& bound : bounds) {

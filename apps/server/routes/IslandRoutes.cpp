@@ -114,11 +114,13 @@ bool TakesNewcomers(World& world, const Isle& isle) {
 std::vector<Lookup> WithinLimits(World& world, const std::string& configId) {
     std::vector<Lookup> within;
     if (const std::optional<double> day = LimitOf(world, configId, MaxDay)) {
-        // An island's day is an int, so that a greater limit leaves out none. While the days keep their length, the
-        // day that an island was stored with is not beyond the one it has reached since, so that the key leaves out
-        // none within the limit either.
+        // An island's day is an int, so that a greater limit leaves out none. The islands made before the earliest
+        // moment are beyond the limit by now, whenever they were last stored; `TakesNewcomers` judges the others.
         constexpr auto lastDay = static_cast<double>(std::numeric_limits<int>::max());
-        within.push_back(Lookups::UnfinishedOnDay(configId, static_cast<std::int64_t>(std::min(*day, lastDay))));
+        if (const std::optional<DateTime> earliest =
+                EarliestMadeWithin(world, static_cast<int>(std::min(*day, lastDay)))) {
+            within.push_back(Lookups::UnfinishedSince(configId, *earliest));
+        }
     }
     if (const std::optional<double> progress = LimitOf(world, configId, MaxProgress)) {
         within.push_back(Lookups::UnfinishedAtProgress(configId, *progress));

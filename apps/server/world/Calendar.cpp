@@ -13,6 +13,13 @@ namespace {
 constexpr double TimeOutGrace = 2;
 /// The time allowed for a fight that sends no sign of life.
 constexpr TimeSpan LongestSilentFight = TimeSpan::FromTicks(TimeSpan::TicksPerHour);
+/// `DayOf` divides hours as doubles, whose rounding can count an island a few ticks of age either side of the exact
+/// bound of a day: this much more age takes in any island that it counts as within it, at any age the dates allow.
+constexpr std::int64_t DayRoundingTicks = TimeSpan::TicksPerMillisecond;
+
+TimeSpan DayLength(const World& world) {
+    return world.Hours(world.Rules.Number("islandDayInRealtimeHours"));
+}
 
 void ResetDailyCounts(const World& world, Player& player) {
     const DateTime rewardDay = world.Now.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
@@ -86,9 +93,26 @@ void CatchUpIsle(World& world, Isle& isle) {
 } // namespace
 
 int DayOf(const World& world, const Isle& isle) {
-    const double hoursPerDay = world.Hours(world.Rules.Number("islandDayInRealtimeHours")).TotalHours();
+    const double hoursPerDay = DayLength(world).TotalHours();
     const double days = hoursPerDay > 0 ? (world.Now - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
     return std::max(1, 1 + isle.Books.SkippedDays + Math::SaturateToInt(days));
+}
+
+std::optional<DateTime> EarliestMadeWithin(const World& world, int day) {
+    // With no days skipped, an island is on `day` or before it while fewer than `day` whole days have passed since it
+    // was made, and on its first day before it was made: it is within while its age is below `day` days.
+    const std::int64_t dayTicks = DayLength(world).Ticks();
+    if (dayTicks <= 0) {
+        return std::nullopt;
+    }
+    if (day < 1) {
+        return DateTime::MaxValue();
+    }
+    const std::int64_t now = world.Now.Ticks();
+    if (day > (now - DayRoundingTicks) / dayTicks) {
+        return DateTime::MinValue();
+    }
+    return DateTime::FromTicks(now - day * dayTicks + 1 - DayRoundingTicks);
 }
 
 void CatchUp(World& world) {

@@ -11,4 +11,9 @@ void CatchUp(World& world);
 /// the one that its next catch-up gives it, whatever it was given when it was last stored.
 int DayOf(const World& world, const Isle& isle);
 
+/// The earliest moment at which an island can have been made and be on that day or an earlier one by now: one made
+/// earlier is beyond it unless its days were set back. None when the days do not pass, which leaves every island on
+/// the day that it skipped to.
+std::optional<DateTime> EarliestMadeWithin(const World& world, int day);
+
 } // namespace Server
