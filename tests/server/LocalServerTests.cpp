@@ -146,16 +146,17 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
         /// Also in the refusal.
         std::string_view Cause{};
     };
+    const auto putBack = [&] { File::WriteAll(Books(), books); };
     const std::vector<Damage> damages{
         {"a database whose head is overwritten",
          [&] { File::WriteAll(Books(), "not a database..." + books.substr(17)); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()}},
         {"a database cut short",
          [&] { File::WriteAll(Books(), books.substr(0, books.size() / 2)); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()}},
-        {"an empty database", [&] { File::WriteAll(Books(), ""); }, [&] { File::WriteAll(Books(), books); }, {Books()}},
+        {"an empty database", [&] { File::WriteAll(Books(), ""); }, putBack, {Books()}},
         {"a deleted database whose log and index are left",
          [&] {
              std::filesystem::remove(Books());
@@ -182,7 +183,7 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
          "folder"},
         {"a keys table of another shape",
          [&] { RunSql(Books(), "DROP TABLE lookups; CREATE TABLE lookups (kind TEXT, value TEXT)"); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "lookups"},
         {"a table of documents without its unique key",
@@ -191,7 +192,7 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
                              "body TEXT NOT NULL); INSERT INTO copy SELECT * FROM documents; DROP TABLE documents; "
                              "ALTER TABLE copy RENAME TO documents");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "documents"},
         // Tables that act otherwise than this server's, which would refuse its writes, and entries that it does not
@@ -203,7 +204,7 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
                     "body TEXT NOT NULL, UNIQUE (collection, id), CHECK (length(id) < 64)); INSERT INTO "
                     "copy SELECT * FROM documents; DROP TABLE documents; ALTER TABLE copy RENAME TO documents");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "table documents"},
         {"a table of documents with a generated column",
@@ -211,29 +212,29 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
              RunSql(Books(), "ALTER TABLE documents ADD COLUMN name TEXT GENERATED ALWAYS AS "
                              "(json(body) ->> '$.name') VIRTUAL");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "table documents"},
         {"a trigger on the keys",
          [&] {
              RunSql(Books(), "CREATE TRIGGER no_keys BEFORE INSERT ON lookups BEGIN SELECT RAISE(ABORT, 'no'); END");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "trigger no_keys on lookups"},
         {"a view",
          [&] { RunSql(Books(), "CREATE VIEW players AS SELECT id FROM documents WHERE collection = 'world.players'"); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "view players"},
         {"an index of its own",
          [&] { RunSql(Books(), "CREATE UNIQUE INDEX documents_by_body ON documents (body)"); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "index documents_by_body on documents"},
         {"an index of the server's made another way",
          [&] { RunSql(Books(), "DROP INDEX bookings_by_age; CREATE INDEX bookings_by_age ON bookings (booked_at)"); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "index bookings_by_age on bookings"},
         {"books of the first version with a trigger, which the upgrade leaves as they were",
@@ -241,19 +242,19 @@ TEST_F(LocalServerTest, AStateThatCannotBeReadRefusesEveryStartAndLeavesItsFiles
              RunSql(Books(), "DROP TABLE lookups; PRAGMA user_version = 1; CREATE TRIGGER no_renames BEFORE UPDATE "
                              "ON documents BEGIN SELECT RAISE(ABORT, 'no'); END");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "trigger no_renames on documents"},
         {"a document that holds no JSON",
          [&] {
              RunSql(Books(), "UPDATE documents SET body = '{\"name\":' WHERE id = '" + first["name"].AsString() + "'");
          },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          unreadableUser},
         {"a value that holds no JSON",
          [&] { RunSql(Books(), "UPDATE topics SET value = '[' WHERE name = 'port'"); },
-         [&] { File::WriteAll(Books(), books); },
+         putBack,
          {Books()},
          "the value \"port\""},
         {"a folder in the place of the log",
