@@ -141,9 +141,16 @@ public:
             return false;
         }
         const std::size_t needed = _Body.size() + size;
-        if (needed > _Body.capacity() && !Grow(std::clamp(2 * _Body.capacity(), needed, std::max(needed, _Ceiling)))) {
-            _Refusal = HttpStatus::ServiceUnavailable;
-            return false;
+        if (needed > _Body.capacity()) {
+            std::size_t capacity = std::clamp(2 * _Body.capacity(), needed, std::max(needed, _Ceiling));
+            if (needed <= SmallBodyBytes) {
+                // A small body that doubles from an odd size stays small, outside the budget.
+                capacity = std::min(capacity, SmallBodyBytes);
+            }
+            if (!Grow(capacity)) {
+                _Refusal = HttpStatus::ServiceUnavailable;
+                return false;
+            }
         }
         _Body.append(data, size);
         return true;

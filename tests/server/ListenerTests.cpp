@@ -6,6 +6,7 @@
 #include "server/RawConnection.h"
 #include "support/EngineTest.h"
 
+#include <charconv>
 #include <sys/socket.h>
 #include <zlib.h>
 
@@ -218,6 +219,44 @@ TEST_F(ImpatientListenerTest, RefusesAHeadOrBodyThatDoesNotComeInTimeAndDropsACo
                                              std::string(Event)),
               200)
         << "a body sent with its head";
+}
+
+TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoom) {
+    const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    // Each large body has come but for its last byte, and holds a block of the largest length.
+    const std::string large =
+        put + "Content-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n" + std::string(MaxBodyBytes - 1, ' ');
+    std::vector<std::unique_ptr<RawConnection>> largeBodies;
+    for (std::size_t index = 0; index < MaxBodiesInFlightBytes / MaxBodyBytes; ++index) {
+        largeBodies.push_back(std::make_unique<RawConnection>(Port()));
+        ASSERT_EQ(largeBodies.back()->Send(large), large.size());
+    }
+    // A body just beyond the small ones that asks to be told to come is refused once the large ones hold all the room.
+    const std::string asksRoom = put + "Expect: 100-continue\r\nContent-Length: " + std::to_string((64 << 10) + 1) +
+                                 "\r\n\r\n";
+    int status = 100;
+    for (int attempt = 0; attempt < 1000 && status == 100; ++attempt) {
+        const RawConnection probe(Port());
+        probe.Send(asksRoom);
+        std::array<char, 4096> buffer{};
+        const ssize_t read = recv(probe.Socket(), buffer.data(), buffer.size(), 0);
+        status = StatusOfAnswer(std::string(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))));
+    }
+    ASSERT_EQ(status, 503) << "the large bodies hold all the room";
+
+    // Within the length of a small body, in chunks far smaller than the pieces in which it is read.
+    const std::string note = R"({"eventName":"Log","note":")" + std::string(65'000, 'x') + R"("})";
+    constexpr std::size_t ChunkBytes = 650;
+    std::string chunked = put + "Transfer-Encoding: chunked\r\n\r\n";
+    for (std::size_t start = 0; start < note.size(); start += ChunkBytes) {
+        const std::string chunk = note.substr(start, ChunkBytes);
+        std::array<char, 16> size{};
+        const auto end = std::to_chars(size.data(), size.data() + size.size(), chunk.size(), 16).ptr;
+        chunked += std::string(size.data(), end) + "\r\n" + chunk + "\r\n";
+    }
+    chunked += "0\r\n\r\n";
+    EXPECT_EQ(StatusOfRawRequest(Port(), chunked), 200);
+    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({Json::Parse(note)}));
 }
 
 class TrickledBodiesTest : public AccountTest {};
