@@ -528,7 +528,7 @@ public:
         : _Core(std::move(core)), _Socket(std::move(socket)), _Timer(_Socket.get_executor()), _IsRefused(isRefused) {}
 
     ~Connection() {
-        --(_IsRefused ? _Core->Refusing : _Core->Serving);
+        GiveBackSlot();
         _Core->Unregister(this);
     }
 
@@ -565,6 +565,8 @@ public:
         _Timer.cancel();
         _Socket.close(ignored);
         _Unsent.clear();
+        // A responder may hold the closed connection for long, as that of an event stream does until the next push.
+        GiveBackSlot();
     }
 
     void Answer(Delivery delivery) {
@@ -632,6 +634,13 @@ private:
     enum class EState : std::uint8_t { Head, Body, Waiting, Writing, Streaming, Lingering, Closed };
 
     static constexpr unsigned HttpVersion = 11;
+
+    /// Once, at the close or when it goes, whichever comes first.
+    void GiveBackSlot() {
+        if (std::exchange(_HoldsSlot, false)) {
+            --(_IsRefused ? _Core->Refusing : _Core->Serving);
+        }
+    }
 
     void StartDeadline(std::chrono::milliseconds deadline) {
         _IsLate = false;
@@ -911,6 +920,8 @@ private:
     tcp::socket _Socket;
     asio::steady_timer _Timer;
     const bool _IsRefused;
+    /// Whether it still counts among the connections served, or refused.
+    bool _HoldsSlot = true;
     EState _State = EState::Head;
     std::atomic<bool> _IsOpen = true;
     int _ClientPort = 0;

@@ -187,6 +187,25 @@ TEST_F(CrowdedListenerTest, AnswersTheNewestConnectionBeyondTheBound503AndServes
     EXPECT_EQ(status, 404) << "served once a connection has closed";
 }
 
+TEST_F(CrowdedListenerTest, GivesBackTheSlotOfEveryEventStreamWhoseClientHasLeft) {
+    {
+        std::vector<std::unique_ptr<RawConnection>> streams;
+        while (streams.size() < MaxConnections) {
+            streams.push_back(std::make_unique<RawConnection>(Port()));
+            streams.back()->Send("GET /stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            std::array<char, 4096> streamHead{};
+            ASSERT_GT(recv(streams.back()->Socket(), streamHead.data(), streamHead.size(), 0), 0) << "the stream is open";
+        }
+    }
+    // Nothing is pushed and no stream opens meanwhile, which would otherwise be the only times that the server looks
+    // at its closed streams.
+    int status = 503;
+    for (int attempt = 0; attempt < 1000 && status == 503; ++attempt) {
+        status = StatusOfRawRequest(Port(), "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    EXPECT_EQ(status, 404) << "served once the streams have closed";
+}
+
 /// A server whose deadlines pass soon after a client holds back what it owes.
 class ImpatientListenerTest : public ListenerTest {
 protected:
