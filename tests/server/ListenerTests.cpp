@@ -194,7 +194,8 @@ TEST_F(CrowdedListenerTest, GivesBackTheSlotOfEveryEventStreamWhoseClientHasLeft
             streams.push_back(std::make_unique<RawConnection>(Port()));
             streams.back()->Send("GET /stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
             std::array<char, 4096> streamHead{};
-            ASSERT_GT(recv(streams.back()->Socket(), streamHead.data(), streamHead.size(), 0), 0) << "the stream is open";
+            ASSERT_GT(recv(streams.back()->Socket(), streamHead.data(), streamHead.size(), 0), 0)
+                << "the stream is open";
         }
     }
     // Nothing is pushed and no stream opens meanwhile, which would otherwise be the only times that the server looks
@@ -250,11 +251,12 @@ TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoo
         largeBodies.push_back(std::make_unique<RawConnection>(Port()));
         ASSERT_EQ(largeBodies.back()->Send(large), large.size());
     }
-    // A body just beyond the small ones that asks to be told to come is refused once the large ones hold all the room.
+    // Asked until the server has read the large bodies: a body just beyond the small ones that asks to be told to come
+    // is refused once they hold all the room.
     const std::string asksRoom = put + "Expect: 100-continue\r\nContent-Length: " + std::to_string((64 << 10) + 1) +
                                  "\r\n\r\n";
     int status = 100;
-    for (int attempt = 0; attempt < 1000 && status == 100; ++attempt) {
+    for (int attempt = 0; attempt < 10000 && status == 100; ++attempt) {
         const RawConnection probe(Port());
         probe.Send(asksRoom);
         std::array<char, 4096> buffer{};
