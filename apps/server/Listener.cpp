@@ -536,6 +536,10 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void Start() {
+        if (IsClosed()) {
+            // The listener closed it first.
+            return;
+        }
         Guard([this] {
             ErrorCode ignored;
             _Socket.set_option(tcp::no_delay(true), ignored);
@@ -784,6 +788,12 @@ private:
         }
         _State = EState::Waiting;
         auto responder = std::make_shared<Responder>(_Core, shared_from_this(), _ClientPort);
+        // Once the listener closes, the thread of the handler may have ended, and would never run what comes.
+        const std::scoped_lock lock(_Core->Mutex);
+        if (!_Core->IsOpen) {
+            Close();
+            return;
+        }
         asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder]() mutable {
             Request asked{request.Method, request.Path, {}, {}, {}};
             try {
