@@ -253,8 +253,8 @@ TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoo
     }
     // Asked until the server has read the large bodies: a body just beyond the small ones that asks to be told to come
     // is refused once they hold all the room.
-    const std::string asksRoom = put + "Expect: 100-continue\r\nContent-Length: " + std::to_string((64 << 10) + 1) +
-                                 "\r\n\r\n";
+    const std::string asksRoom =
+        put + "Expect: 100-continue\r\nContent-Length: " + std::to_string((64 << 10) + 1) + "\r\n\r\n";
     int status = 100;
     for (int attempt = 0; attempt < 10000 && status == 100; ++attempt) {
         const RawConnection probe(Port());

@@ -98,8 +98,7 @@ TEST_F(PopupTest, TheCreditsNameEachLibraryThatShipsApartFromTheToolsThatOnlyMak
                                                 "XZ Utils:",       "zlib:",         "Brotli:",
                                                 "OpenAL Soft:",    "Boost:",        "SQLite:",
                                                 "libstdc++",       "GNU C Library:"};
-    const std::vector<std::string_view> tools{
-        "eSpeak NG:", "GoogleTest:", "Google Benchmark:", "Recast", "Clang"};
+    const std::vector<std::string_view> tools{"eSpeak NG:", "GoogleTest:", "Google Benchmark:", "Recast", "Clang"};
     enum Under { Nothing, Shipped, Tools };
     std::set<std::string> shippedHeadings;
 
