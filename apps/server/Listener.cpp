@@ -1110,7 +1110,9 @@ Listener::Listener(const ListenerOptions& options, Handler handler, std::functio
             _Threads.emplace_back([core = _Core] { RunToEnd(core->Io); });
         }
         _Threads.emplace_back([core = _Core] { RunToEnd(core->Work); });
-    } catch (const std::system_error&) {
+    } catch (...) {
+        // A thread that the system does not give, or the memory for one: those started end before the listener is
+        // given up, as a thread left running would end the process.
         Close();
         throw IoError("The local server cannot start the threads that serve its connections.");
     }
