@@ -535,20 +535,27 @@ TEST_F(PlayerSearchTest, TheMatcherJudgesAnIslandByTheDayThatItHasReachedSinceIt
         design["metaGame"].Set("islandDayInRealtimeHours", 24).Set("maxIslandDayForMatchMaking", 2);
     });
     // Every island was stored on its first day, which nobody has looked at since: those made ten days ago are on their
-    // eleventh, beyond the bound, and the one made a day and a half ago is on its second, at the bound.
+    // eleventh, beyond the bound, and the one made a day and a half ago is on its second, at the bound; so is one made
+    // ten days ago whose days were set back by nine, however old it is.
     const auto madeHoursAgo = [&](double hours) { return Json(Game->Now().AddHours(-hours).ToString("R")); };
-    Game->EditState([&](Json& state) {
-        Json& islands = state["world"]["islands"];
-        for (auto& [id, island] : islands.Members()) {
-            island.Set("createdAt", madeHoursAgo(240)).Set("currentLevel", 1);
-        }
-        islands.Set("on-its-second-day", Json(islands[faysIsland])
-                                             .Set("islandId", "on-its-second-day")
-                                             .Set("reservations", Json::Object())
-                                             .Set("createdAt", madeHoursAgo(36)));
-    });
-    const Json answer = Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId);
-    EXPECT_EQ(answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none", "on-its-second-day");
+    const Json firstIsland = Game->State()["world"]["islands"][faysIsland];
+    for (const auto& [made, skipped] : {std::pair{36.0, 0}, std::pair{240.0, -9}}) {
+        SCOPED_TRACE(made);
+        Game->EditState([&](Json& state) {
+            Json& islands = state["world"]["islands"];
+            for (auto& [id, island] : islands.Members()) {
+                island.Set("createdAt", madeHoursAgo(240)).Set("currentLevel", 1);
+            }
+            Json within = Json(firstIsland)
+                              .Set("islandId", "on-its-second-day")
+                              .Set("reservations", Json::Object())
+                              .Set("createdAt", madeHoursAgo(made));
+            within["books"].Set("skippedDays", skipped);
+            islands.Set("on-its-second-day", within);
+        });
+        const Json answer = Ask(Eve, EHttpMethod::Post, "/islands/findAndReserve/" + SmallIslandId);
+        EXPECT_EQ(answer.Get("islandId").IsString() ? answer.At("islandId").AsString() : "none", "on-its-second-day");
+    }
 }
 
 } // namespace
