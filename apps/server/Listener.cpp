@@ -3,6 +3,7 @@
 #include "engine/http/Uri.h"
 #include "engine/text/Strings.h"
 #include "server/Backend.h"
+#include "server/Bodies.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
@@ -19,10 +20,8 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-#include <brotli/decode.h>
 #include <deque>
 #include <unordered_map>
-#include <zlib.h>
 
 namespace Server {
 
@@ -36,19 +35,11 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 /// The threads that read and write every connection.
 constexpr int IoThreads = 2;
-constexpr std::size_t MaxBodyBytes = 8 << 20;
-/// What the bodies being read may hold together: a few of the largest at once.
-constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
-/// A body of at most this many bytes is read outside the bound of all bodies, so that the small writes of players
-/// never wait for the room that large bodies hold. The bound of connections bounds what they hold together.
-constexpr std::size_t SmallBodyBytes = 64 << 10;
 /// The request line and every header line together. The read buffer is no larger, so that no line of a body's chunks
 /// or trailer can grow beyond it either.
 constexpr std::size_t MaxHeadBytes = 16 << 10;
 /// The longest request target that is served.
 constexpr std::size_t MaxTargetBytes = 8192;
-/// The pieces in which a body is read.
-constexpr std::size_t BodyPieceBytes = 16 << 10;
 /// What an event stream may have waiting for a client that does not read; beyond it the stream is closed.
 constexpr std::size_t MaxUnsentStreamBytes = 4 << 20;
 /// After its answer, how long what the client still sends is read and dropped, so that closing the connection cuts
@@ -76,224 +67,6 @@ constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
 bool IsOneOf(std::string_view text, std::span<const char* const> list) {
     return std::ranges::find(list, text) != list.end();
-}
-
-/// The bytes that the large bodies being read hold together, which stay within a bound.
-class BodyBudget {
-public:
-    /// False, taking nothing, when the bound leaves no room for them.
-    bool Take(std::size_t bytes) {
-        std::size_t held = _Held.load();
-        do {
-            if (bytes > MaxBodiesInFlightBytes - held) {
-                return false;
-            }
-        } while (!_Held.compare_exchange_weak(held, held + bytes));
-        return true;
-    }
-
-    void Give(std::size_t bytes) { _Held -= bytes; }
-
-    /// Whether `bytes` would find room now, taking nothing.
-    bool HasRoom(std::size_t bytes) const { return bytes <= MaxBodiesInFlightBytes - _Held.load(); }
-
-private:
-    std::atomic<std::size_t> _Held = 0;
-};
-
-/// What one body holds of the budget, given back when it ends.
-class BodyShare {
-public:
-    explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
-    ~BodyShare() { _Budget.Give(_Bytes); }
-    BodyShare(const BodyShare&) = delete;
-    BodyShare& operator=(const BodyShare&) = delete;
-
-    /// Makes the share `bytes`; false, keeping it as it was, when the budget has no room for more.
-    bool Hold(std::size_t bytes) {
-        if (bytes > _Bytes && !_Budget.Take(bytes - _Bytes)) {
-            return false;
-        }
-        _Budget.Give(_Bytes - std::min(_Bytes, bytes));
-        _Bytes = bytes;
-        return true;
-    }
-
-private:
-    BodyBudget& _Budget;
-    std::size_t _Bytes = 0;
-};
-
-/// A body being read, in one block that doubles as it fills, up to the length that its request gives it. Beyond the
-/// size of a small body, its share of the budget pays for the block: a body holds room for what has come of it, never
-/// for what its head announces. The old block that a growing body copies from is not counted: only one body on each
-/// thread that reads connections grows at a time.
-class BodyReader {
-public:
-    /// `expected` is the length that the request gives the body as it comes, 0 when it gives none.
-    BodyReader(BodyBudget& budget, std::size_t expected)
-        : _Share(budget), _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
-
-    /// False when the body would go beyond the bound of one body or of all.
-    bool Append(const char* data, std::size_t size) {
-        if (size > MaxBodyBytes - _Body.size()) {
-            _Refusal = HttpStatus::RequestEntityTooLarge;
-            return false;
-        }
-        const std::size_t needed = _Body.size() + size;
-        if (needed > _Body.capacity()) {
-            std::size_t capacity = std::clamp(2 * _Body.capacity(), needed, std::max(needed, _Ceiling));
-            if (needed <= SmallBodyBytes) {
-                // A small body that doubles from an odd size stays small, outside the budget.
-                capacity = std::min(capacity, SmallBodyBytes);
-            }
-            if (!Grow(capacity)) {
-                _Refusal = HttpStatus::ServiceUnavailable;
-                return false;
-            }
-        }
-        _Body.append(data, size);
-        return true;
-    }
-
-    /// The status of why the body stopped being read; 0 while it is within its bounds.
-    int Refusal() const { return _Refusal; }
-    std::string Take() { return std::move(_Body); }
-
-private:
-    /// A new block of exactly `capacity`, which the string's own growth would not keep to.
-    bool Grow(std::size_t capacity) {
-        if (!_Share.Hold(Charged(capacity))) {
-            return false;
-        }
-        std::string grown;
-        grown.reserve(capacity);
-        grown.append(_Body);
-        _Body.swap(grown);
-        return true;
-    }
-
-    /// What a block of `capacity` costs of the budget: nothing for a small body's.
-    static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
-
-    // The share outlives the body, whose memory it pays for.
-    BodyShare _Share;
-    std::size_t _Ceiling;
-    std::string _Body;
-    int _Refusal = 0;
-};
-
-/// Undoes the content coding of a body as it comes.
-class BodyDecoder {
-public:
-    virtual ~BodyDecoder() = default;
-
-    /// False when the bytes cannot be decoded, or the reader refuses what they decode to. What comes after the end of
-    /// the coded stream is dropped.
-    virtual bool Decode(const char* data, std::size_t size, BodyReader& reader) = 0;
-};
-
-/// "gzip" and "deflate", the latter as zlib streams.
-class InflatingDecoder final : public BodyDecoder {
-public:
-    InflatingDecoder() { _IsValid = inflateInit2(&_Stream, MAX_WBITS + AutomaticHeader) == Z_OK; }
-    ~InflatingDecoder() override {
-        if (_IsValid) {
-            inflateEnd(&_Stream);
-        }
-    }
-    InflatingDecoder(const InflatingDecoder&) = delete;
-    InflatingDecoder& operator=(const InflatingDecoder&) = delete;
-
-    bool Decode(const char* data, std::size_t size, BodyReader& reader) override {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): zlib reads the input without writing it.
-        _Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        _Stream.avail_in = static_cast<uInt>(size);
-        std::array<char, BodyPieceBytes> decoded{};
-        // A full piece may leave more of what the input decodes to, even once all of the input has been taken.
-        bool isPieceFull = true;
-        while (_IsValid && !_HasEnded && (_Stream.avail_in > 0 || isPieceFull)) {
-            _Stream.next_out = reinterpret_cast<Bytef*>(decoded.data());
-            _Stream.avail_out = static_cast<uInt>(decoded.size());
-            const int result = inflate(&_Stream, Z_NO_FLUSH);
-            if (result == Z_BUF_ERROR) {
-                // Nothing more to give until more input comes.
-                break;
-            }
-            if (result != Z_OK && result != Z_STREAM_END) {
-                return false;
-            }
-            _HasEnded = result == Z_STREAM_END;
-            isPieceFull = _Stream.avail_out == 0;
-            if (!reader.Append(decoded.data(), decoded.size() - _Stream.avail_out)) {
-                return false;
-            }
-        }
-        return _IsValid;
-    }
-
-private:
-    /// Added to the window's bits, lets zlib tell a gzip stream from a zlib one by its header.
-    static constexpr int AutomaticHeader = 32;
-
-    z_stream _Stream{};
-    bool _IsValid = false;
-    bool _HasEnded = false;
-};
-
-/// "br".
-class BrotliBodyDecoder final : public BodyDecoder {
-public:
-    BrotliBodyDecoder() : _State(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)) {}
-    ~BrotliBodyDecoder() override {
-        if (_State != nullptr) {
-            BrotliDecoderDestroyInstance(_State);
-        }
-    }
-    BrotliBodyDecoder(const BrotliBodyDecoder&) = delete;
-    BrotliBodyDecoder& operator=(const BrotliBodyDecoder&) = delete;
-
-    bool Decode(const char* data, std::size_t size, BodyReader& reader) override {
-        if (_State == nullptr) {
-            return false;
-        }
-        const auto* input = reinterpret_cast<const std::uint8_t*>(data);
-        std::size_t inputLeft = size;
-        std::array<char, BodyPieceBytes> decoded{};
-        // Until all of the input is taken and all that it decodes to has been given.
-        while (!_HasEnded) {
-            auto* output = reinterpret_cast<std::uint8_t*>(decoded.data());
-            std::size_t outputLeft = decoded.size();
-            const BrotliDecoderResult result =
-                BrotliDecoderDecompressStream(_State, &inputLeft, &input, &outputLeft, &output, nullptr);
-            if (result == BROTLI_DECODER_RESULT_ERROR) {
-                return false;
-            }
-            _HasEnded = result == BROTLI_DECODER_RESULT_SUCCESS;
-            if (!reader.Append(decoded.data(), decoded.size() - outputLeft)) {
-                return false;
-            }
-            if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT) {
-                break;
-            }
-        }
-        return true;
-    }
-
-private:
-    BrotliDecoderState* _State;
-    bool _HasEnded = false;
-};
-
-/// The decoder of a "Content-Encoding"; none for a body without one, or of another, which is read as it stands.
-std::unique_ptr<BodyDecoder> DecoderOf(std::string_view encoding) {
-    if (encoding == "gzip" || encoding == "deflate") {
-        return std::make_unique<InflatingDecoder>();
-    }
-    if (encoding.find("br") != std::string_view::npos) {
-        return std::make_unique<BrotliBodyDecoder>();
-    }
-    return nullptr;
 }
 
 /// A refusal with the code of an invalid request, as the client's fault.

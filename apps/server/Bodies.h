@@ -1,0 +1,112 @@
+#pragma once
+
+#include "server/Messages.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Server {
+
+constexpr std::size_t MaxBodyBytes = 8 << 20;
+/// What the bodies being read may hold together: a few of the largest at once.
+constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+/// A body of at most this many bytes is read outside the bound of all bodies, so that the small writes of players
+/// never wait for the room that large bodies hold. The bound of connections bounds what they hold together.
+constexpr std::size_t SmallBodyBytes = 64 << 10;
+/// The pieces in which a body is read.
+constexpr std::size_t BodyPieceBytes = 16 << 10;
+
+/// The bytes that the large bodies being read hold together, which stay within a bound.
+class BodyBudget {
+public:
+    /// False, taking nothing, when the bound leaves no room for them.
+    bool Take(std::size_t bytes) {
+        std::size_t held = _Held.load();
+        do {
+            if (bytes > MaxBodiesInFlightBytes - held) {
+                return false;
+            }
+        } while (!_Held.compare_exchange_weak(held, held + bytes));
+        return true;
+    }
+
+    void Give(std::size_t bytes) { _Held -= bytes; }
+
+    /// Whether `bytes` would find room now, taking nothing.
+    bool HasRoom(std::size_t bytes) const { return bytes <= MaxBodiesInFlightBytes - _Held.load(); }
+
+private:
+    std::atomic<std::size_t> _Held = 0;
+};
+
+/// What one body holds of the budget, given back when it ends.
+class BodyShare {
+public:
+    explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
+    ~BodyShare() { _Budget.Give(_Bytes); }
+    BodyShare(const BodyShare&) = delete;
+    BodyShare& operator=(const BodyShare&) = delete;
+
+    /// Makes the share `bytes`; false, keeping it as it was, when the budget has no room for more.
+    bool Hold(std::size_t bytes) {
+        if (bytes > _Bytes && !_Budget.Take(bytes - _Bytes)) {
+            return false;
+        }
+        _Budget.Give(_Bytes - std::min(_Bytes, bytes));
+        _Bytes = bytes;
+        return true;
+    }
+
+private:
+    BodyBudget& _Budget;
+    std::size_t _Bytes = 0;
+};
+
+/// A body being read, in one block that doubles as it fills, up to the length that its request gives it. Beyond the
+/// size of a small body, its share of the budget pays for the block: a body holds room for what has come of it, never
+/// for what its head announces. The old block that a growing body copies from is not counted: only one body on each
+/// thread that reads connections grows at a time.
+class BodyReader {
+public:
+    /// `expected` is the length that the request gives the body as it comes, 0 when it gives none.
+    BodyReader(BodyBudget& budget, std::size_t expected)
+        : _Share(budget), _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
+
+    /// False when the body would go beyond the bound of one body or of all.
+    bool Append(const char* data, std::size_t size);
+
+    /// The status of why the body stopped being read; 0 while it is within its bounds.
+    int Refusal() const { return _Refusal; }
+    std::string Take() { return std::move(_Body); }
+
+private:
+    /// A new block of exactly `capacity`, which the string's own growth would not keep to.
+    bool Grow(std::size_t capacity);
+
+    /// What a block of `capacity` costs of the budget: nothing for a small body's.
+    static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
+
+    // The share outlives the body, whose memory it pays for.
+    BodyShare _Share;
+    std::size_t _Ceiling;
+    std::string _Body;
+    int _Refusal = 0;
+};
+
+/// Undoes the content coding of a body as it comes.
+class BodyDecoder {
+public:
+    virtual ~BodyDecoder() = default;
+
+    /// False when the bytes cannot be decoded, or the reader refuses what they decode to. What comes after the end of
+    /// the coded stream is dropped.
+    virtual bool Decode(const char* data, std::size_t size, BodyReader& reader) = 0;
+};
+
+/// The decoder of a "Content-Encoding"; none for a body without one, or of another, which is read as it stands.
+std::unique_ptr<BodyDecoder> DecoderOf(std::string_view encoding);
+
+} // namespace Server
