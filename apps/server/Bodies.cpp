@@ -138,7 +138,7 @@ std::unique_ptr<BodyDecoder> DecoderOf(std::string_view encoding) {
     if (encoding == "gzip" || encoding == "deflate") {
         return std::make_unique<InflatingDecoder>();
     }
-    if (encoding.find("br") != std::string_view::npos) {
+    if (encoding == "br") {
         return std::make_unique<BrotliBodyDecoder>();
     }
     return nullptr;

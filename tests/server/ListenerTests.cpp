@@ -133,6 +133,8 @@ TEST_F(ListenerTest, DecodesABodyInEachCodingThatItTakesWhateverItDecodesTo) {
         {"deflate", Deflated(note, MAX_WBITS), 200},
         {"br", brotli, 200},
         {"br", brotli.substr(0, 20) + "cut", 400},
+        // Taken by its exact name only: a coding of another name is read as it stands.
+        {"x-brand", note, 200},
     };
     for (const auto& [coding, body, status] : cases) {
         EXPECT_EQ(StatusOfRawRequest(Port(), "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -143,7 +145,7 @@ TEST_F(ListenerTest, DecodesABodyInEachCodingThatItTakesWhateverItDecodesTo) {
             << coding;
     }
     const Json event = Json::Parse(note);
-    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({event, event, event}));
+    EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({event, event, event, event}));
 }
 
 /// A server that holds as many connections as a test can count.
