@@ -4,6 +4,7 @@
 #include "engine/text/Strings.h"
 #include "server/Backend.h"
 #include "server/Bodies.h"
+#include "server/EventStream.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
@@ -20,7 +21,6 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-#include <deque>
 #include <unordered_map>
 
 namespace Server {
@@ -40,8 +40,6 @@ constexpr int IoThreads = 2;
 constexpr std::size_t MaxHeadBytes = 16 << 10;
 /// The longest request target that is served.
 constexpr std::size_t MaxTargetBytes = 8192;
-/// What an event stream may have waiting for a client that does not read; beyond it the stream is closed.
-constexpr std::size_t MaxUnsentStreamBytes = 4 << 20;
 /// After its answer, how long what the client still sends is read and dropped, so that closing the connection cuts
 /// off no answer that the client has not read yet; and how much of it.
 constexpr std::chrono::seconds LingerTime{2};
@@ -274,7 +272,7 @@ public:
 
 /// One connection: reads one request within its bounds and deadlines, hands it on, and writes its answer. Everything
 /// runs on its strand.
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection final : public std::enable_shared_from_this<Connection>, private StreamLine {
     /// Runs a step of the connection; whatever it throws, std::bad_alloc too, ends this connection only.
     template <class Step>
     void Guard(const Step& step) {
@@ -332,7 +330,7 @@ public:
     }
 
     /// Ends the connection at once.
-    void Close() {
+    void Close() override {
         if (_State == EState::Closed) {
             return;
         }
@@ -341,7 +339,9 @@ public:
         ErrorCode ignored;
         _Timer.cancel();
         _Socket.close(ignored);
-        _Unsent.clear();
+        if (_Stream) {
+            _Stream->Drop();
+        }
         // A responder may hold the closed connection for long, as that of an event stream does until the next push.
         GiveBackSlot();
     }
@@ -358,41 +358,21 @@ public:
             return;
         }
         _State = EState::Streaming;
-        _StreamHead.emplace(http::status::ok, HttpVersion);
-        FillHead(*_StreamHead, reply);
-        _StreamHead->chunked(true);
-        _StreamSerializer.emplace(*_StreamHead);
-        _IsSending = true;
-        http::async_write_header(_Socket, *_StreamSerializer, Bound([this](ErrorCode error, std::size_t) {
-                                     _IsSending = false;
-                                     if (error) {
-                                         Close();
-                                         return;
-                                     }
-                                     SendNextChunk();
-                                 }));
+        _Stream.emplace(static_cast<StreamLine&>(*this));
+        _Stream->Open(reply);
         WatchForLeaving();
     }
 
     void Push(std::string chunk) {
-        if (_State != EState::Streaming || _IsEnding || chunk.empty()) {
-            return;
+        if (_State == EState::Streaming) {
+            _Stream->Push(std::move(chunk));
         }
-        _UnsentBytes += chunk.size();
-        if (_UnsentBytes > MaxUnsentStreamBytes) {
-            Close();
-            return;
-        }
-        _Unsent.push_back(std::move(chunk));
-        SendNextChunk();
     }
 
     void EndStream() {
-        if (_State != EState::Streaming) {
-            return;
+        if (_State == EState::Streaming) {
+            _Stream->End();
         }
-        _IsEnding = true;
-        SendNextChunk();
     }
 
     /// Closes a connection whose request nobody will answer.
@@ -673,30 +653,23 @@ private:
                                 }));
     }
 
-    void SendNextChunk() {
-        if (_IsSending || _State != EState::Streaming) {
-            return;
-        }
-        if (_Unsent.empty()) {
-            if (_IsEnding) {
-                _IsSending = true;
-                asio::async_write(_Socket, http::make_chunk_last(), Bound([this](ErrorCode, std::size_t) { Close(); }));
-            }
-            return;
-        }
-        _Sending = std::move(_Unsent.front());
-        _Unsent.pop_front();
-        _UnsentBytes -= _Sending.size();
-        _IsSending = true;
-        asio::async_write(_Socket, http::make_chunk(asio::buffer(_Sending)),
-                          Bound([this](ErrorCode error, std::size_t) {
-                              _IsSending = false;
-                              if (error) {
-                                  Close();
-                                  return;
-                              }
-                              SendNextChunk();
-                          }));
+    void WriteHead(const Reply& reply, Done done) override {
+        _StreamHead.emplace(http::status::ok, HttpVersion);
+        FillHead(*_StreamHead, reply);
+        _StreamHead->chunked(true);
+        _StreamSerializer.emplace(*_StreamHead);
+        http::async_write_header(_Socket, *_StreamSerializer,
+                                 Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
+    }
+
+    void WriteChunk(std::string_view text, Done done) override {
+        asio::async_write(_Socket, http::make_chunk(asio::buffer(text)),
+                          Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
+    }
+
+    void WriteLastChunk(Done done) override {
+        asio::async_write(_Socket, http::make_chunk_last(),
+                          Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
     }
 
     std::shared_ptr<ListenerCore> _Core;
@@ -723,11 +696,7 @@ private:
 
     std::optional<http::response<http::empty_body>> _StreamHead;
     std::optional<http::response_serializer<http::empty_body>> _StreamSerializer;
-    std::deque<std::string> _Unsent;
-    std::size_t _UnsentBytes = 0;
-    std::string _Sending;
-    bool _IsSending = false;
-    bool _IsEnding = false;
+    std::optional<EventStream> _Stream;
 };
 
 void ListenerCore::Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work) {
