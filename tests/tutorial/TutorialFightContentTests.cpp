@@ -5,12 +5,17 @@
 #include "framework/content/ContentManager.h"
 #include "framework/localization/LocalizeTextAsset.h"
 #include "game/actors/hero/Hero.h"
+#include "game/building/Blocker.h"
+#include "game/building/BuildableManager.h"
+#include "game/building/BuildableObject.h"
 #include "game/building/GS_TrapPlacing.h"
 #include "game/building/ship/ShipItem.h"
 #include "game/level/LevelInstance.h"
 #include "game/operations/DamageConfig.h"
 #include "game/session/GS_Action.h"
 #include "game/session/GS_Result.h"
+#include "metagame/api/Responses.h"
+#include "metagame/island/Island.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandMissionConfig.h"
 #include "support/ActionLevelTest.h"
@@ -23,6 +28,7 @@
 #include "tutorial/conditions/TutorialBuildRunners.h"
 #include "tutorial/conditions/TutorialFightConditions.h"
 #include "tutorial/level/TutorialLevelSteps.h"
+#include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/hud/ActionHud.h"
 #include "ui/hud/GamePlayHintUI.h"
 #include "ui/hud/controls/ConsumableButton.h"
@@ -41,6 +47,9 @@ namespace {
 
 class TutorialFightContentTest : public ActionLevelTest {
 protected:
+    /// The grinder and the turret of the earlier camp fights, and the one that the last asks for.
+    static constexpr int TrapsOfTheLastCampFight = 3;
+
     /// Where the images and texts below `root` that the player sees are drawn on the screen.
     static std::vector<Rect> DrawnParts(const Component& root) {
         std::vector<Rect> parts;
@@ -63,7 +72,7 @@ protected:
     void OpenTheLastCampFightsLoadout() {
         Profile().ClientState.CampLevel = GlobalTutorialConfig::Instance()->HeroSelectionMinCampLevel;
         OpenCampFight("3", "Tutorial_Camp_3");
-        Tutorial::TrapCount = 1;
+        Tutorial::TrapCount = TrapsOfTheLastCampFight;
         ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
         Engine::PlayScript("tap TrapPlacingHUD/Action");
         ASSERT_TRUE(
@@ -85,6 +94,62 @@ protected:
         Level.VariationId = std::move(variation);
         OpenLevel();
         Step(10);
+    }
+
+    /// A player on the tutorial island, whose camp the server keeps for its camp fights.
+    static void JoinTheTutorialIsland() {
+        Await(Island::Client().CreateAndJoinIsland(GlobalTutorialConfig::Instance()->TutorialIslandConfigId()));
+        ASSERT_TRUE(GlobalTutorialConfig::Instance()->IsPlayerOnTutorialIsland());
+    }
+
+    /// A piece of the camp by its name and cell, such as "Grinder at 25,16".
+    using Piece = std::string;
+
+    static Piece PieceOf(const CampItem& item, CellPos cell) {
+        return Format("{0} at {1},{2}", item.Name(), cell.X, cell.Z);
+    }
+
+    static BuildableManager& Builder() { return *GS_TrapPlacing::Instance()->BuildingManager(); }
+
+    /// Builds the player's piece of that name on the cell and has the server take it, as a confirmed purchase does.
+    static void Buy(std::string_view name, CellPos cell) {
+        ASSERT_TRUE(Builder().Build(IdOf(name), {.Position = LevelInstance::Instance()->GetCellWorldPos(cell)},
+                                    /*campItemLevel=*/0));
+        Settle();
+    }
+
+    /// What the server holds of the camp, as the client's profile has it from the answers.
+    static std::vector<Piece> Held() {
+        std::vector<Piece> pieces;
+        for (const Shared<CampItem>& item : Profile().GetCampItems(LevelInstance::GetCurrentLevelGUID())) {
+            pieces.push_back(PieceOf(*item, CellPos(item->Placement.PosX, item->Placement.PosZ)));
+        }
+        return pieces;
+    }
+
+    /// What stands in the build phase, each piece on the cell where it stands.
+    static std::vector<Piece> Standing() {
+        std::vector<Piece> pieces;
+        for (const Ref<BuildableObject> buildable : FindObjectsOfType<BuildableObject>()) {
+            if (const Shared<CampItem> item = buildable->GameItem()) {
+                pieces.push_back(
+                    PieceOf(*item, LevelInstance::Instance()->GetCell(buildable->GetTransform().Position())));
+            }
+        }
+        return pieces;
+    }
+
+    /// How a piece of that name dragged out of the build menu onto the cell is received there: "None" where it may
+    /// stand.
+    static std::string DropOnto(std::string_view name, CellPos cell) {
+        const Shared<InventoryItem> owned = Owned(name);
+        const Ref<SceneObject> prefab = ContentManager::Load<SceneObject>(
+            BaseGameItem::GetPrefab(*GameItemsLibrary::Instance().GetItem(owned->ConfigId), owned->Level));
+        const Ref<SceneObject> dropped = Builder().DraggedFromMenu(prefab, CampItem::Create(owned),
+                                                                   LevelInstance::Instance()->GetCellWorldPos(cell));
+        const EPlacementFailReason reason = dropped->GetComponent<Blocker>()->LastPlacementFailReason();
+        Builder().DeleteSelectedTrap();
+        return std::string(EnumName(reason));
     }
 };
 
@@ -225,7 +290,7 @@ TEST_F(TutorialFightContentTest, AGrownCampsLastFightStartsFromTheLoadoutWithThe
         SCOPED_TRACE(campLevel);
         Profile().ClientState.CampLevel = campLevel;
         OpenCampFight("3", "Tutorial_Camp_3");
-        Tutorial::TrapCount = 1;
+        Tutorial::TrapCount = TrapsOfTheLastCampFight;
         ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
         const Ref<LoadoutSelectionMainMenu> loadout = LoadoutSelectionMainMenu::Instance();
         ASSERT_TRUE(loadout);
@@ -342,6 +407,95 @@ TEST_F(TutorialFightContentTest, ARoadJoinsEachHordeSpawnOfTheTutorialIslandToTh
         })) << spawn;
     }
     EXPECT_GT(spawns, 0);
+}
+
+// The tutorial's camp fights are fought in the player's own camp. What was paid for in the first stands when its build
+// phase is entered again, and counts for the step, which is then met: the player goes on to the fight.
+TEST_F(TutorialFightContentTest, ThePiecesPaidForInTheFirstCampFightStandWhenItsBuildPhaseIsEnteredAgain) {
+    JoinTheTutorialIsland();
+    OpenCampFight("1", "Tutorial_Camp_1");
+    Buy("Barricade", {28, 16});
+    Buy("Grinder", {25, 16});
+    const std::vector<Piece> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+
+    OpenCampFight("1", "Tutorial_Camp_1");
+    EXPECT_THAT(Standing(), testing::UnorderedElementsAreArray(held));
+    EXPECT_EQ(Tutorial::BarricadeCount, 1);
+    EXPECT_EQ(Tutorial::TrapCount, 1);
+    ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
+    EXPECT_FALSE(Tutorial::UIHideActionButton);
+}
+
+// The later camp fights count the pieces that the earlier ones left standing and still ask for their own: the second
+// for a turret beside the first one's barricade and grinder, or in its other variation for a trap of the player's
+// choice, and the last for one more trap beside those and the turret.
+TEST_F(TutorialFightContentTest, EachLaterCampFightAsksForItsOwnPieceBesideThoseOfTheEarlierOnes) {
+    JoinTheTutorialIsland();
+    OpenCampFight("1", "Tutorial_Camp_1");
+    Buy("Barricade", {28, 16});
+    Buy("Grinder", {25, 16});
+    struct Case {
+        std::string_view Mission;
+        std::string Variation;
+        std::string_view Buys;
+        int Traps;
+        std::string_view Hint;
+    };
+    const Case cases[] = {
+        {"2", "Tutorial_Camp_TutorialBuildPart03", "", 1, "Hint_BuildAnyTrap"},
+        {"2", "Tutorial_Camp_TutorialBuildPart02", "Turret", 1, "Hint_PlaceTurret"},
+        {"3", "Tutorial_Camp_3", "", 2, "Hint_BuildAnyTrap"},
+    };
+    for (const Case& fight : cases) {
+        SCOPED_TRACE(fight.Variation);
+        TutorialArrow::HideAll(TutorialArrowId::Arrow_Invalid);
+        OpenCampFight(fight.Mission, fight.Variation);
+        EXPECT_EQ(Tutorial::BarricadeCount, 1);
+        EXPECT_EQ(Tutorial::TrapCount, fight.Traps);
+        EXPECT_TRUE(Tutorial::UIHideActionButton) << "until the fight's own piece is built";
+        ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_TrapMenuBtn); }));
+
+        TrapPlacingHUD::Instance()->ShowTrapMenu();
+        const std::string asked = ContentManager::Load<LocalizeTextAsset>(
+                                      Format("Assets/GameDesign/Localization/Tutorial/{0}.asset", fight.Hint))
+                                      ->GetSourceString(LanguageCode::EN);
+        EXPECT_TRUE(StepUntil([&] { return GamePlayHintUI::Instance()->Hint->Label->Text() == asked; }));
+        if (!fight.Buys.empty()) {
+            Buy(fight.Buys, {31, 16});
+        }
+    }
+}
+
+// The last camp fight stands up every piece that the camp holds, whichever fight built it: no cell of theirs is offered
+// again, while open ground beside them is. A trap bought there before a restart stands after it and counts for the
+// step.
+TEST_F(TutorialFightContentTest, TheLastCampFightOffersNoCellOfTheCampsPiecesAndKeepsItsTrapThroughARestart) {
+    JoinTheTutorialIsland();
+    OpenCampFight("3", "Tutorial_Camp_3");
+    Buy("Barricade", {28, 16});
+    Buy("Grinder", {25, 16});
+    Buy("Barricade", {28, 19});
+    Buy("Turret", {31, 16});
+    ASSERT_EQ(Held().size(), 4u);
+
+    OpenCampFight("3", "Tutorial_Camp_3");
+    EXPECT_THAT(Standing(), testing::UnorderedElementsAreArray(Held()));
+    for (const Shared<CampItem>& item : Profile().GetCampItems(LevelInstance::GetCurrentLevelGUID())) {
+        const CellPos cell(item->Placement.PosX, item->Placement.PosZ);
+        EXPECT_EQ(DropOnto("Grinder", cell), "PositionBlocked") << PieceOf(*item, cell);
+    }
+    EXPECT_EQ(DropOnto("Grinder", {22, 22}), "None") << "open ground beside them";
+    Buy("Grinder", {22, 22});
+    const std::vector<Piece> held = Held();
+    ASSERT_EQ(held.size(), 5u);
+
+    RestartApplication();
+    StartSession();
+    OpenCampFight("3", "Tutorial_Camp_3");
+    EXPECT_THAT(Standing(), testing::UnorderedElementsAreArray(held));
+    EXPECT_EQ(Tutorial::TrapCount, TrapsOfTheLastCampFight);
+    ASSERT_TRUE(StepUntil([] { return TutorialArrow::IsVisible(TutorialArrowId::Arrow_B01_ActionBtn); }));
 }
 
 } // namespace

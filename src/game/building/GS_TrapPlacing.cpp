@@ -405,7 +405,8 @@ void GS_TrapPlacing::PlacePlayerSavedBuildable() {
         return;
     }
     const std::string levelName = SceneUtils::loadedLevelName();
-    if (!_WarnOnce || Strings::EqualsIgnoreCase(levelName, "Tutorial")) {
+    // The tutorial's first fight has no camp, and its first camp fight begins with an empty one.
+    if (!_WarnOnce || Strings::EqualsIgnoreCase(levelName, "Tutorial") || Tutorial::IsTutorialActive()) {
         return;
     }
     Dbg::ReleaseWarning("PlacePlayerSavedBuildable: no traps placed. Level {0} PlayerProfile.Camp set {1}. Levels "

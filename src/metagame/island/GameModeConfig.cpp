@@ -56,7 +56,10 @@ int GameModeConfig::MaxRescueLootCount() const {
 }
 
 bool GameModeConfig::PlacePlayerTraps() const {
-    return !IsFakeNPCCamp && (GameMode == MissionGameMode::Camp || GameMode == MissionGameMode::EndFight);
+    // The tutorial's camp fights are fought in the player's own camp, whose pieces the server holds: they stand up as
+    // in any camp fight, or their cells would be offered again to a player who left the build phase and came back.
+    return !IsFakeNPCCamp && (GameMode == MissionGameMode::Camp || GameMode == MissionGameMode::EndFight ||
+                              GameMode == MissionGameMode::Tutorial);
 }
 
 void GameModeConfig::Verify() const {
