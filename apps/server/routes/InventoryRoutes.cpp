@@ -32,8 +32,7 @@ Reply Purchase(World& world) {
     Inventory inventory(world);
     const int level = inventory.Level(configId);
     Require(level > 0, ECode::ItemLocked);
-    const std::optional<int> maximum = inventory.MaxAmount(configId);
-    Require(!maximum || inventory.Amount(configId) + count <= *maximum, ECode::IllegalAmount);
+    inventory.CheckRoomFor({{.ConfigId = configId, .Amount = count}});
 
     // "instantFinish" says that gems are the currency.
     Price price = inventory.PriceUnder(world.Rules.BuyTerms(configId), level, 0, body.At("instantFinish").AsBool());

@@ -178,6 +178,7 @@ Reply Purchase(World& world) {
     inventory.CheckAmounts(body.At("currentRequirementAmounts"));
 
     const Rewards rewards = FromWire<Rewards>(offer.Terms.At("items"));
+    inventory.CheckRoomFor(rewards);
     inventory.Pay(PriceOfOffer(world, offer.Terms, rewards), world.GemBudget());
     const Rewards granted = inventory.Grant(rewards);
     CountPurchase(world.Me(), offer.Guid);

@@ -52,8 +52,13 @@ bool NeedsSlot(const Design& rules, const std::string& configId) {
 }
 
 bool HasFreeBoxSlot(const Design& rules, const Player& player) {
-    return std::ranges::count_if(player.Boxes, [&](const Box& box) { return NeedsSlot(rules, box.ConfigId); }) <
-           rules.At("gacha").At("maxSlots").AsInt();
+    return FreeBoxSlots(rules, player) > 0;
+}
+
+int FreeBoxSlots(const Design& rules, const Player& player) {
+    const auto used =
+        std::ranges::count_if(player.Boxes, [&](const Box& box) { return NeedsSlot(rules, box.ConfigId); });
+    return rules.At("gacha").At("maxSlots").AsInt() - static_cast<int>(used);
 }
 
 int BoxLevelOf(World& world, const Player& player) {

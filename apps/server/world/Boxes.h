@@ -7,6 +7,7 @@ namespace Server {
 /// Whether boxes of that kind wait in a slot and take time. The others are opened as soon as the client asks.
 bool NeedsSlot(const Design& rules, const std::string& configId);
 bool HasFreeBoxSlot(const Design& rules, const Player& player);
+int FreeBoxSlots(const Design& rules, const Player& player);
 
 /// The position of the player's island in the archipelago or, between islands, that of the last one finished.
 int BoxLevelOf(World& world, const Player& player);

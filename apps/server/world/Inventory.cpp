@@ -149,11 +149,31 @@ void Inventory::PayCards(const std::string& configId, int cards, ECode whenShort
     stock.Cards -= cards;
 }
 
+void Inventory::CheckRoomFor(const Rewards& rewards) const {
+    std::map<std::string, std::int64_t> amounts;
+    int boxesInSlots = 0;
+    for (const Reward& reward : rewards) {
+        if (_World.Rules.IsOfType(reward.ConfigId, "Gacha")) {
+            boxesInSlots += NeedsSlot(_World.Rules, reward.ConfigId) ? std::max(1, reward.Amount) : 0;
+        } else if (reward.RefillFactor <= 0 && reward.Amount > 0) {
+            amounts[reward.ConfigId] += reward.Amount;
+        }
+    }
+    Require(boxesInSlots == 0 || boxesInSlots <= FreeBoxSlots(_World.Rules, _Owner), ECode::IllegalAmount);
+    for (const auto& [configId, amount] : amounts) {
+        const std::optional<int> maximum = MaxAmount(configId);
+        Require(!maximum || Amount(configId) + amount <= *maximum, ECode::IllegalAmount);
+    }
+}
+
 Rewards Inventory::Grant(const Rewards& rewards) {
     Rewards granted;
     for (const Reward& reward : rewards) {
         if (!_World.Rules.IsOfType(reward.ConfigId, "Gacha")) {
-            granted.push_back(GrantItem(reward));
+            const Reward given = GrantItem(reward);
+            if (given.Amount != 0 || given.Cards != 0 || given.Level > 0) {
+                granted.push_back(given);
+            }
             continue;
         }
         for (int count = 0; count < std::max(1, reward.Amount); ++count) {
@@ -182,7 +202,9 @@ Reward Inventory::GrantItem(Reward reward) {
         const float target = std::exchange(reward.RefillFactor, 0) * static_cast<float>(*maximum);
         reward.Amount = std::max(0, Math::SaturateToInt(target) - Amount(configId));
     }
+    const int before = Amount(configId);
     Add(configId, reward.Amount);
+    reward.Amount = Amount(configId) - before;
     Of(configId).Cards += reward.Cards;
 
     // The first cards of an item unlock it, and the unlocking uses them up.
