@@ -1,11 +1,14 @@
 #include "engine/ui/TextLabel.h"
 #include "metagame/items/GameItemsLibrary.h"
+#include "metagame/map/MetaGameMainView.h"
+#include "network/session/Session.h"
 #include "support/LoadoutTest.h"
 #include "ui/loadout/HeroScreenConsumablesMenu.h"
 #include "ui/loadout/HeroScreenMenu.h"
 #include "ui/loadout/HeroScreenWeaponsMenu.h"
 #include "ui/loadout/LoadoutPickers.h"
 #include "ui/menus/UIButton.h"
+#include "ui/system/NetworkErrorPopup.h"
 
 namespace Vantreel {
 namespace {
@@ -82,6 +85,45 @@ TEST_F(ItemPicker, TheWeaponPickerShowsTheHerosWeaponsAndSelectSavesThem) {
     Settle();
     EXPECT_EQ(SelectHeroRequests(), 1u);
     EXPECT_FALSE(Weapons()->ShowingOrShown());
+}
+
+// The server refuses a pack beyond the amount configuration's maximum, and the game shows that error's own texts.
+TEST_F(ItemPicker, AHealthPackBoughtBeyondItsMaximumIsRefusedWithThePopupOfThatError) {
+    const std::string healthPack = IdOf("Healthpack").Id();
+    OpenFromLoadout([&] {
+        GameServer.EditState([&](Json& state) {
+            for (auto& [account, player] : state["world"]["players"].Members()) {
+                for (Json& stock : player["inventoryItems"].Items()) {
+                    if (stock.Get("configId").AsString() == healthPack) {
+                        stock.Set("amount", 10).Set("level", 1);
+                    }
+                }
+            }
+        });
+        Profile().RequestCurrentProfile();
+        Settle();
+        if (HeroSetup().GetConsumableConfigId(0) == IdOf("Healthpack")) {
+            Loadout()->OnChangeConsumable1ButtonPressed();
+        } else {
+            Loadout()->OnChangeConsumable2ButtonPressed();
+        }
+    });
+    ASSERT_TRUE(MenuParts::IsShown<HeroScreenConsumablesMenu>());
+    ASSERT_EQ(Consumables()->CurrSelectedConsumConfId(), IdOf("Healthpack"));
+    ASSERT_EQ(Owned("Healthpack")->Amount(), 10);
+    ASSERT_EQ(Owned("Healthpack")->MaxAmount(), 10);
+    ASSERT_TRUE(Consumables()->BuyConsumableButton->Interactable());
+    const int coins = Owned("Coins")->Amount();
+
+    // As the game does once its session has started.
+    Session::Instance().ConnectionErrorHandler = &MetaGameMainView::ShowError;
+    Consumables()->EXTERN_OnTryBuyConsumable();
+    Settle();
+    ASSERT_TRUE(StepUntil([] { return NetworkErrorPopup::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_EQ(ModelOf(*NetworkErrorPopup::Instance()).Title, "Full up");
+    EXPECT_EQ(NetworkErrorPopup::Instance()->MsgBodyTxt->Text(), "You cannot hold any more of that. Nothing was paid.");
+    EXPECT_EQ(Owned("Healthpack")->Amount(), 10);
+    EXPECT_EQ(Owned("Coins")->Amount(), coins);
 }
 
 } // namespace
