@@ -149,6 +149,15 @@ TEST_F(ItemCapTest, APurchaseWhoseItemsWouldPassTheirMaximumIsRefusedBeforeAnyth
         EXPECT_EQ(after.Get("purchasedItems").ToString(), before.Get("purchasedItems").ToString());
     }
 
+    // A level that the item has already is nothing to sell either.
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1000");
+    ASSERT_EQ(BuyOffer("builder_third")->Response()->StatusCode, 200);
+    const int gems = AmountsNow()[GemsId];
+    const Shared<HttpRequest> secondBuilder = BuyOffer("builder_second");
+    EXPECT_EQ(secondBuilder->Response()->StatusCode, 400);
+    EXPECT_EQ(Json::Parse(secondBuilder->Response()->Body).Get("errorCode").ToString(), "2003");
+    EXPECT_EQ(AmountsNow()[GemsId], gems);
+
     // With room for all of it, the bag is sold, and its answer lists what it gave.
     SetAmount(HealthPackId, 7);
     SetAmount(MetalId, maxMetal - 300);
@@ -170,10 +179,10 @@ TEST_F(ItemCapTest, TheRewardsOfABoxAndOfAFightListWhatTheInventoryGainedUpToThe
     ASSERT_GT(boxes.Size(), 0u);
     SetAmount(MetalId, maxMetal - 10);
     Amounts before = AmountsNow();
-    const Json opened = Ask(EHttpMethod::Post,
-                            "/playerProfiles/instantlyFinishOpenGachaBox/" +
-                                boxes.At(boxes.Size() - 1).At("itemId").AsString(),
-                            Json::Object({{"maxPremiumCurrencyToSpend", 1000}}));
+    const Json opened =
+        Ask(EHttpMethod::Post,
+            "/playerProfiles/instantlyFinishOpenGachaBox/" + boxes.At(boxes.Size() - 1).At("itemId").AsString(),
+            Json::Object({{"maxPremiumCurrencyToSpend", 1000}}));
     Amounts listed = Listed(opened);
     EXPECT_EQ(listed[MetalId], 10) << "the box holds at least 30 metal";
     std::vector<std::string> named;
@@ -188,8 +197,8 @@ TEST_F(ItemCapTest, TheRewardsOfABoxAndOfAFightListWhatTheInventoryGainedUpToThe
     const Json island = Island();
     const Json& horde = island.At("hordes").At(0);
     ASSERT_TRUE(FindWith(horde.At("rewards"), "itemConfigId", MetalId)) << horde.ToString();
-    const std::string fight = "/islands/" + island.At("islandId").AsString() + "/attackHorde/" +
-                              horde.At("objectId").AsString() + "/";
+    const std::string fight =
+        "/islands/" + island.At("islandId").AsString() + "/attackHorde/" + horde.At("objectId").AsString() + "/";
     Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 1000}}));
     Ask(EHttpMethod::Post, fight + "start");
     SetAmount(MetalId, maxMetal);

@@ -157,6 +157,10 @@ void Inventory::CheckRoomFor(const Rewards& rewards) const {
             boxesInSlots += NeedsSlot(_World.Rules, reward.ConfigId) ? std::max(1, reward.Amount) : 0;
         } else if (reward.RefillFactor <= 0 && reward.Amount > 0) {
             amounts[reward.ConfigId] += reward.Amount;
+        } else if (reward.RefillFactor <= 0 && reward.Amount == 0 && reward.Cards == 0 && reward.Level > 0) {
+            // A reward of nothing but a level gives nothing to an item that has it already.
+            const int level = std::min(reward.Level, _World.Rules.MaxLevel(reward.ConfigId));
+            Require(Level(reward.ConfigId) < level, ECode::IllegalAmount);
         }
     }
     Require(boxesInSlots == 0 || boxesInSlots <= FreeBoxSlots(_World.Rules, _Owner), ECode::IllegalAmount);
@@ -170,8 +174,9 @@ Rewards Inventory::Grant(const Rewards& rewards) {
     Rewards granted;
     for (const Reward& reward : rewards) {
         if (!_World.Rules.IsOfType(reward.ConfigId, "Gacha")) {
+            const int levelBefore = Level(reward.ConfigId);
             const Reward given = GrantItem(reward);
-            if (given.Amount != 0 || given.Cards != 0 || given.Level > 0) {
+            if (given.Amount != 0 || given.Cards != 0 || Level(reward.ConfigId) > levelBefore) {
                 granted.push_back(given);
             }
             continue;

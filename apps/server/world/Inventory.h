@@ -44,8 +44,9 @@ public:
     /// Takes cards of an item; refuses a negative number of them too.
     void PayCards(const std::string& configId, int cards, ECode whenShort = ECode::NotEnoughCards);
 
-    /// Refuses rewards that could not be granted whole: an amount that would pass its item's maximum, or a box that
-    /// needs a slot when none is left for it. A reward that fills up to a share of the maximum always fits.
+    /// Refuses rewards that could not be granted whole: an amount that would pass its item's maximum, a box that needs
+    /// a slot when none is left for it, or a level that the item has already. A reward that fills up to a share of the
+    /// maximum always fits.
     void CheckRoomFor(const Rewards& rewards) const;
     /// Gives what was really granted: each amount as far as its item's maximum took it, and nothing of a reward that
     /// added nothing. A box stays closed, and is lost if it needs a slot and none is free. A negative level of a box
