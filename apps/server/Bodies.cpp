@@ -28,7 +28,7 @@ bool BodyReader::Append(const char* data, std::size_t size) {
 }
 
 bool BodyReader::Grow(std::size_t capacity) {
-    if (!_Share.Hold(Charged(capacity))) {
+    if (!_Share->Hold(Charged(capacity))) {
         return false;
     }
     std::string grown;

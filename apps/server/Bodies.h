@@ -18,8 +18,13 @@ constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
 constexpr std::size_t SmallBodyBytes = 64 << 10;
 /// The pieces in which a body is read.
 constexpr std::size_t BodyPieceBytes = 16 << 10;
+/// The requests handed to the routes' thread that it has not finished with, the one that it runs included; the newest
+/// beyond it is refused. The large bodies among them stay in the room of all bodies until their routes have run, and
+/// the bound leaves the rest, each of a small body and a head, holding less than that room.
+constexpr std::size_t MaxWaitingRequests = 256;
 
-/// The bytes that the large bodies being read hold together, which stay within a bound.
+/// The bytes that the large bodies hold together, from their first byte until their routes have run, which stay
+/// within a bound.
 class BodyBudget {
 public:
     /// False, taking nothing, when the bound leaves no room for them.
@@ -38,11 +43,14 @@ public:
     /// Whether `bytes` would find room now, taking nothing.
     bool HasRoom(std::size_t bytes) const { return bytes <= MaxBodiesInFlightBytes - _Held.load(); }
 
+    std::size_t Held() const { return _Held.load(); }
+
 private:
     std::atomic<std::size_t> _Held = 0;
 };
 
-/// What one body holds of the budget, given back when it ends.
+/// What one body holds of the budget, given back when it ends: once the body is whole, when the last of the reader,
+/// the connection that waits for its answer and the routes' thread that runs its route lets go of it.
 class BodyShare {
 public:
     explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
@@ -73,7 +81,8 @@ class BodyReader {
 public:
     /// `expected` is the length that the request gives the body as it comes, 0 when it gives none.
     BodyReader(BodyBudget& budget, std::size_t expected)
-        : _Share(budget), _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
+        : _Share(std::make_shared<BodyShare>(budget)),
+          _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
 
     /// False when the body would go beyond the bound of one body or of all.
     bool Append(const char* data, std::size_t size);
@@ -81,6 +90,8 @@ public:
     /// The status of why the body stopped being read; 0 while it is within its bounds.
     int Refusal() const { return _Refusal; }
     std::string Take() { return std::move(_Body); }
+    /// What the body holds of the budget, to be kept for as long as the body that is taken.
+    std::shared_ptr<BodyShare> Share() const { return _Share; }
 
 private:
     /// A new block of exactly `capacity`, which the string's own growth would not keep to.
@@ -90,7 +101,7 @@ private:
     static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
 
     // The share outlives the body, whose memory it pays for.
-    BodyShare _Share;
+    std::shared_ptr<BodyShare> _Share;
     std::size_t _Ceiling;
     std::string _Body;
     int _Refusal = 0;

@@ -38,6 +38,8 @@ constexpr int IoThreads = 2;
 /// The request line and every header line together. The read buffer is no larger, so that no line of a body's chunks
 /// or trailer can grow beyond it either.
 constexpr std::size_t MaxHeadBytes = 16 << 10;
+static_assert(MaxWaitingRequests * (SmallBodyBytes + MaxHeadBytes) <= MaxBodiesInFlightBytes,
+              "the small requests that wait for the routes' thread hold less than the room of the large bodies");
 /// The longest request target that is served.
 constexpr std::size_t MaxTargetBytes = 8192;
 /// After its answer, how long what the client still sends is read and dropped, so that closing the connection cuts
@@ -77,6 +79,12 @@ Refusal Refused(int status, const std::string& message) {
 /// When the bodies being read hold all that they may, which is no fault of the client.
 Refusal Busy() {
     return {HttpStatus::ServiceUnavailable, 0, "The server reads as many bodies as it can; send it again later."};
+}
+
+/// When the routes' thread has as many requests waiting as it may, which is no fault of the client either.
+Refusal Backlogged() {
+    return {HttpStatus::ServiceUnavailable, 0,
+            "The server has as many requests waiting as it holds; send it again later."};
 }
 
 Refusal Crowded() {
@@ -252,6 +260,8 @@ public:
     const Listener::Handler Serve;
     const std::function<DateTime()> Now;
     BodyBudget Budget;
+    /// The requests handed to the routes' thread that it has not finished with.
+    std::atomic<std::size_t> Waiting = 0;
 
     asio::io_context Io{IoThreads};
     /// Runs the handler, on one thread.
@@ -268,6 +278,42 @@ public:
     /// The connections that are served, and those refused for being beyond the bound.
     std::atomic<std::size_t> Serving = 0;
     std::atomic<std::size_t> Refusing = 0;
+};
+
+/// A request's place among those that the routes' thread has to run, with the room that its body holds; both are kept
+/// until its route has run.
+class RouteTurn {
+public:
+    /// None when the routes' thread has as many requests waiting as it may.
+    static std::optional<RouteTurn> Take(const std::shared_ptr<ListenerCore>& core, std::shared_ptr<BodyShare> body) {
+        if (core->Waiting.fetch_add(1) >= MaxWaitingRequests) {
+            --core->Waiting;
+            return std::nullopt;
+        }
+        return RouteTurn(core, std::move(body));
+    }
+
+    ~RouteTurn() { Finish(); }
+    RouteTurn(RouteTurn&&) noexcept = default;
+    RouteTurn& operator=(RouteTurn&&) = delete;
+    RouteTurn(const RouteTurn&) = delete;
+    RouteTurn& operator=(const RouteTurn&) = delete;
+
+    /// Gives the place and the room back, once.
+    void Finish() {
+        // Before the core that holds the budget.
+        _Body.reset();
+        if (const std::shared_ptr<ListenerCore> core = std::exchange(_Core, nullptr)) {
+            --core->Waiting;
+        }
+    }
+
+private:
+    RouteTurn(std::shared_ptr<ListenerCore> core, std::shared_ptr<BodyShare> body)
+        : _Core(std::move(core)), _Body(std::move(body)) {}
+
+    std::shared_ptr<ListenerCore> _Core;
+    std::shared_ptr<BodyShare> _Body;
 };
 
 /// One connection: reads one request within its bounds and deadlines, hands it on, and writes its answer. Everything
@@ -342,6 +388,7 @@ public:
         if (_Stream) {
             _Stream->Drop();
         }
+        _WaitingBody.reset();
         // A responder may hold the closed connection for long, as that of an event stream does until the next push.
         GiveBackSlot();
     }
@@ -358,6 +405,7 @@ public:
             return;
         }
         _State = EState::Streaming;
+        _WaitingBody.reset();
         _Stream.emplace(static_cast<StreamLine&>(*this));
         _Stream->Open(reply);
         WatchForLeaving();
@@ -526,19 +574,27 @@ private:
         ++_Phase;
         _Timer.cancel();
         std::string whole = _Reader->Take();
+        std::shared_ptr<BodyShare> share = _Reader->Share();
         _Reader.reset();
         _Decoder.reset();
         _Piece = {};
-        HandOn(std::move(whole));
+        HandOn(std::move(whole), std::move(share));
     }
 
-    /// Gives the request to the handler, on its own thread.
-    void HandOn(std::string body) {
+    /// Gives the request to the handler, on its own thread. The room that its body holds is kept until its route has
+    /// run and its answer is on its way.
+    void HandOn(std::string body, std::shared_ptr<BodyShare> share = nullptr) {
         std::optional<Request> request = Convert(_Parser->get(), std::move(body));
         if (!request) {
             Refuse(Refusal::Unread(HttpStatus::BadRequest));
             return;
         }
+        std::optional<RouteTurn> turn = RouteTurn::Take(_Core, share);
+        if (!turn) {
+            Refuse(Backlogged());
+            return;
+        }
+        _WaitingBody = std::move(share);
         _State = EState::Waiting;
         auto responder = std::make_shared<Responder>(_Core, shared_from_this(), _ClientPort);
         // Once the listener closes, the thread of the handler may have ended, and would never run what comes.
@@ -547,7 +603,8 @@ private:
             Close();
             return;
         }
-        asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder]() mutable {
+        asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder,
+                                 turn = std::move(*turn)]() mutable {
             Request asked{request.Method, request.Path, {}, {}, {}};
             try {
                 core->Serve(std::move(request), responder);
@@ -555,6 +612,8 @@ private:
                 responder->Answer(
                     {Backend::Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, asked, core->Now())});
             }
+            // The body is gone with the request, unless the route keeps it for its answer.
+            turn.Finish();
         });
     }
 
@@ -590,8 +649,9 @@ private:
 
     /// Writes the whole answer, or the half of it that a cut-short delivery asks for, and then closes.
     void Write(Delivery delivery) {
-        // What was read of a body is of no more use, and leaves the room of the bodies being read to others.
+        // What was read of a body is of no more use, and leaves the room of the bodies to others.
         _Reader.reset();
+        _WaitingBody.reset();
         _Decoder.reset();
         _Piece = {};
         StartDeadline(WriteDeadline);
@@ -690,6 +750,8 @@ private:
     std::vector<char> _Piece;
     std::optional<BodyReader> _Reader;
     std::unique_ptr<BodyDecoder> _Decoder;
+    /// The room that the body handed on holds, until its answer is on its way.
+    std::shared_ptr<BodyShare> _WaitingBody;
 
     std::optional<http::response<http::string_body>> _Answer;
     std::size_t _Lingered = 0;
@@ -858,6 +920,10 @@ Listener::Listener(const ListenerOptions& options, Handler handler, std::functio
         Close();
         throw IoError("The local server cannot start the threads that serve its connections.");
     }
+}
+
+std::size_t Listener::BodyBytesHeld() const {
+    return _Core->Budget.Held();
 }
 
 Listener::~Listener() {

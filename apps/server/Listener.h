@@ -75,6 +75,8 @@ public:
     Listener& operator=(const Listener&) = delete;
 
     int Port() const { return _Port; }
+    /// What the large bodies hold now of the room of all bodies, from their first byte until their routes have run.
+    std::size_t BodyBytesHeld() const;
 
 private:
     void Close();

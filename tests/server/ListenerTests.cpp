@@ -2,11 +2,15 @@
 
 #include "engine/http/HttpRequest.h"
 #include "server/AccountTest.h"
+#include "server/Bodies.h"
+#include "server/Listener.h"
 #include "server/LocalServer.h"
 #include "server/RawConnection.h"
 #include "support/EngineTest.h"
 
 #include <charconv>
+#include <future>
+#include <poll.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
@@ -16,9 +20,6 @@ namespace {
 /// The most that a client sends of a line that never ends: far more than the server reads of one, and than the system
 /// buffers between the two.
 constexpr std::size_t EndlessLineBytes = 64 << 20;
-constexpr std::size_t MaxBodyBytes = 8 << 20;
-/// What the bodies being read may hold together.
-constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
 constexpr std::string_view Event = R"({"eventName":"Log"})";
 
 class ListenerTest : public EngineTest {
@@ -256,7 +257,7 @@ TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoo
     // Asked until the server has read the large bodies: a body just beyond the small ones that asks to be told to come
     // is refused once they hold all the room.
     const std::string asksRoom =
-        put + "Expect: 100-continue\r\nContent-Length: " + std::to_string((64 << 10) + 1) + "\r\n\r\n";
+        put + "Expect: 100-continue\r\nContent-Length: " + std::to_string(SmallBodyBytes + 1) + "\r\n\r\n";
     int status = 100;
     for (int attempt = 0; attempt < 10000 && status == 100; ++attempt) {
         const RawConnection probe(Port());
@@ -280,6 +281,134 @@ TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoo
     chunked += "0\r\n\r\n";
     EXPECT_EQ(StatusOfRawRequest(Port(), chunked), 200);
     EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({Json::Parse(note)}));
+}
+
+/// How long a client waits for any of its connections to be answered: far beyond the deadlines that the server keeps
+/// in these tests, so that only a server that does not answer runs into it.
+constexpr int PatienceMilliseconds = 60'000;
+
+/// The first of `connections` that the server answers or closes; none when it does neither within the patience.
+std::optional<std::size_t> FirstAnswered(const std::vector<std::unique_ptr<RawConnection>>& connections) {
+    std::vector<pollfd> polled;
+    for (const auto& connection : connections) {
+        polled.push_back({.fd = connection->Socket(), .events = POLLIN, .revents = 0});
+    }
+    if (poll(polled.data(), polled.size(), PatienceMilliseconds) <= 0) {
+        return std::nullopt;
+    }
+    return std::ranges::find_if(polled, [](const pollfd& one) { return one.revents != 0; }) - polled.begin();
+}
+
+/// A listener whose deadlines no test runs into, with one route that keeps the routes' thread busy until the test lets
+/// it go; every other request is answered 200 once its route runs.
+class BusyRoutesTest : public EngineTest {
+protected:
+    BusyRoutesTest()
+        : Door(
+              {.HeadDeadline = std::chrono::minutes(10), .BodyDeadline = std::chrono::minutes(10)},
+              [this](const Request& request, const std::shared_ptr<Responder>& responder) {
+                  if (request.Path == "/hold") {
+                      _Holding.set_value();
+                      _Released.wait();
+                  }
+                  responder->Answer({Reply()});
+              },
+              [] { return DateTime::UnixEpoch(); }) {}
+
+    ~BusyRoutesTest() override { LetGo(); }
+    BusyRoutesTest(const BusyRoutesTest&) = delete;
+    BusyRoutesTest& operator=(const BusyRoutesTest&) = delete;
+
+    /// Returns once the routes' thread runs the route that holds it.
+    void Hold() {
+        _Holding = {};
+        _Release = {};
+        _Released = _Release.get_future().share();
+        _IsHeld = true;
+        _Held = std::make_unique<RawConnection>(Door.Port());
+        _Held->Send("GET /hold HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        _Holding.get_future().wait();
+    }
+
+    void LetGo() {
+        if (std::exchange(_IsHeld, false)) {
+            _Release.set_value();
+            EXPECT_EQ(StatusOfAnswer(_Held->Answer()), 200);
+        }
+    }
+
+    /// Whether the room that the bodies hold grows to `bytes`, as it should soon.
+    bool ComesToHold(std::size_t bytes) const {
+        for (int look = 0; look < 100'000 && Door.BodyBytesHeld() < bytes; ++look) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return Door.BodyBytesHeld() >= bytes;
+    }
+
+private:
+    std::promise<void> _Holding;
+    std::promise<void> _Release;
+    std::shared_future<void> _Released;
+    bool _IsHeld = false;
+    std::unique_ptr<RawConnection> _Held;
+
+protected:
+    // Last, so that its threads end before what its route waits for goes.
+    Listener Door;
+};
+
+TEST_F(BusyRoutesTest, RefusesTheNewestRequestBeyondTheRoomOrTheBoundOfThoseWaitingAndGivesTheRoomBackOnceServed) {
+    const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const std::string start = R"({"eventName":"Log","note":")";
+    const std::string note = start + std::string(MaxBodyBytes - start.size() - 2, 'x') + R"("})";
+    const std::string coded = Deflated(note, MAX_WBITS + 16);
+    const std::size_t roomBodies = MaxBodiesInFlightBytes / MaxBodyBytes;
+    const struct {
+        std::string Name;
+        std::string Request;
+        /// Beside the request that holds the routes' thread.
+        std::size_t Count;
+        /// What the room holds while they wait.
+        std::size_t HeldBytes;
+    } cases[] = {
+        {"whole bodies of the largest length",
+         put + "Content-Length: " + std::to_string(note.size()) + "\r\n\r\n" + note, roomBodies + 1,
+         MaxBodiesInFlightBytes},
+        {"bodies of a few KiB in gzip, each of which decodes to the largest length",
+         put + "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(coded.size()) + "\r\n\r\n" + coded,
+         roomBodies + 1, MaxBodiesInFlightBytes},
+        {"requests without a body", "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", MaxWaitingRequests, 0},
+    };
+    ASSERT_LT(coded.size(), 16U << 10);
+    for (const auto& [name, request, count, heldBytes] : cases) {
+        Hold();
+        std::vector<std::unique_ptr<RawConnection>> waiting;
+        while (waiting.size() < count) {
+            waiting.push_back(std::make_unique<RawConnection>(Door.Port()));
+            ASSERT_EQ(waiting.back()->Send(request), request.size()) << name;
+            // Each large body holds its room before the next comes, so that only the newest finds none.
+            ASSERT_TRUE(ComesToHold(std::min(heldBytes, waiting.size() * MaxBodyBytes))) << name;
+        }
+        const std::optional<std::size_t> first = FirstAnswered(waiting);
+        ASSERT_TRUE(first) << name << ": one is answered while the routes' thread is busy";
+        const std::string refused = waiting[*first]->Answer();
+        EXPECT_EQ(StatusOfAnswer(refused), 503) << name;
+        EXPECT_EQ(BodyOfAnswer(refused)["status"], Json(503)) << name;
+        if (heldBytes > 0) {
+            EXPECT_EQ(*first, count - 1) << name << ": the newest";
+        }
+        EXPECT_EQ(Door.BodyBytesHeld(), heldBytes) << name;
+
+        LetGo();
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            if (index != *first) {
+                EXPECT_EQ(StatusOfAnswer(waiting[index]->Answer()), 200) << name << ": served once the thread is free";
+            }
+        }
+        // Its route runs after all of theirs.
+        EXPECT_EQ(StatusOfRawRequest(Door.Port(), "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), 200);
+        EXPECT_EQ(Door.BodyBytesHeld(), 0) << name << ": the room is given back";
+    }
 }
 
 class TrickledBodiesTest : public AccountTest {};
