@@ -509,6 +509,9 @@ private:
             Refuse(*refusal);
             return;
         }
+        // The chunks count against the bound of a body as their size lines come, so that one that names more than
+        // the bound is refused at once, as a length beyond it is.
+        _Parser->body_limit(MaxBodyBytes);
         _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
         _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared);
         _Piece.resize(BodyPieceBytes);
@@ -542,6 +545,10 @@ private:
         }
         if (_IsLate) {
             Refuse(Refused(HttpStatus::RequestTimeout, "The body did not come within the time that the server waits."));
+            return;
+        }
+        if (error == http::error::body_limit) {
+            Refuse(TooLarge());
             return;
         }
         if (error) {

@@ -411,6 +411,31 @@ TEST_F(BusyRoutesTest, RefusesTheNewestRequestBeyondTheRoomOrTheBoundOfThoseWait
     }
 }
 
+TEST_F(BusyRoutesTest, RefusesChunksBeyondTheBoundOfABodyAsSoonAsTheSizeLineComes) {
+    const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                            "Transfer-Encoding: chunked\r\n\r\n";
+    std::array<char, 16> size{};
+    const std::string largest(size.data(), std::to_chars(size.data(), size.data() + size.size(), MaxBodyBytes, 16).ptr);
+    const std::string beyond(size.data(),
+                             std::to_chars(size.data(), size.data() + size.size(), MaxBodyBytes + 1, 16).ptr);
+    const struct {
+        std::string Name;
+        std::string Sent;
+    } cases[] = {
+        {"one chunk", put + beyond + "\r\n"},
+        {"a chunk after one of the largest length",
+         put + largest + "\r\n" + std::string(MaxBodyBytes, ' ') + "\r\n1\r\n"},
+    };
+    for (const auto& [name, sent] : cases) {
+        // Nothing of the chunk comes, and the connection stays open far within the deadline of its body.
+        const RawConnection connection(Door.Port());
+        ASSERT_EQ(connection.Send(sent), sent.size()) << name;
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), 413) << name;
+        EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(413)) << name;
+    }
+}
+
 class TrickledBodiesTest : public AccountTest {};
 
 TEST_F(TrickledBodiesTest, APlayersSmallWritesAreServedBesideLargeBodiesThatTrickle) {
