@@ -126,6 +126,7 @@ A PLACE is an object's name (Menu/Play), touched once it holds still, or X,Y in 
   measure STRETCH SECONDS (in a window, plays SECONDS of frames as for a person, each drawn, in real time and at the
                            frame rate in force, and times them under STRETCH; headless runs wait)
   hide NAME    show NAME (switch off the renderers of every NAME shown and of all below; switch those on again)
+  resize WIDTHxHEIGHT (the screen, and the window, in pixels; the window's first size is 1280x800)
 
 A headless, scripted or random run ends with a line of JSON: its "frames", the "scene" and the "menus" shown at its end,
 the "errors" it logged, and the "fights" it played, each with its "level", "result" (Won, Lost or Unfinished) and the

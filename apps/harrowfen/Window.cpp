@@ -205,6 +205,15 @@ void Window::ApplySettings() {
     } else {
         SDL_EnableScreenSaver();
     }
+    // A person's window tells the screen its size; a script's has the size that the script gives the screen.
+    if (_Player == EPlayer::Script) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_Window.get(), &width, &height);
+        if (width != Screen::Width() || height != Screen::Height()) {
+            SDL_SetWindowSize(_Window.get(), Screen::Width(), Screen::Height());
+        }
+    }
 }
 
 } // namespace Host

@@ -66,6 +66,23 @@ public:
         return word;
     }
 
+    /// Whole pixels, "1024x768", at least one each way.
+    Script::Resize TakeSize() {
+        const std::string word = TakeWord("a size in pixels");
+        const std::size_t times = word.find('x');
+        int width = 0;
+        int height = 0;
+        const auto whole = [](std::string_view text, int& number) {
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            return error == std::errc() && end == text.data() + text.size() && number > 0;
+        };
+        if (times == std::string::npos || !whole(std::string_view(word).substr(0, times), width) ||
+            !whole(std::string_view(word).substr(times + 1), height)) {
+            throw FormatError("'" + word + "' is not a size in pixels, like 1024x768");
+        }
+        return {width, height};
+    }
+
     EKey TakeKey() {
         const std::string word = TakeWord("a key");
         const std::optional<EKey> key = ParseEnum<EKey>(word, true);
@@ -124,6 +141,9 @@ Script::Action ParseAction(Words& words) {
     }
     if (verb == "hide" || verb == "show") {
         return Script::Hide{words.TakeWord("an object's name"), verb == "hide"};
+    }
+    if (verb == "resize") {
+        return words.TakeSize();
     }
     throw FormatError("there is no action '" + verb + "'");
 }

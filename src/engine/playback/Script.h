@@ -28,6 +28,7 @@ namespace Engine {
 ///     measure loadout 10         # 10 s of frames played and timed as a person's window plays them
 ///     hide Preview/Heroes        # switches off the renderers of the shown objects of that name and of those below
 ///     show Preview/Heroes        # switches those renderers on again
+///     resize 1024x768            # the screen, and the window where there is one, takes that size in pixels
 ///
 /// A tap or a drag first waits for the objects it names to show and hold still, and a tap for a switched-off button
 /// to take taps again. The lines can also be the strings of a JSON array.
@@ -85,8 +86,13 @@ struct Script {
         std::string Name;
         bool IsHidden;
     };
+    struct Resize {
+        int Width;
+        int Height;
+    };
 
-    using Action = std::variant<Wait, Await, AwaitSight, Tap, Drag, Press, Type, Scroll, Screenshot, Measure, Hide>;
+    using Action =
+        std::variant<Wait, Await, AwaitSight, Tap, Drag, Press, Type, Scroll, Screenshot, Measure, Hide, Resize>;
 
     struct Line {
         int Number;

@@ -4,6 +4,7 @@
 #include "engine/playback/ObjectLocator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/events/PointerEvents.h"
@@ -274,6 +275,11 @@ bool ScriptPlayer::Perform(const Script::Type& type) {
         _Progress.IsFed = true;
     }
     return _Progress.Frames > 0;
+}
+
+bool ScriptPlayer::Perform(const Script::Resize& resize) {
+    Screen::SetResolution(resize.Width, resize.Height);
+    return true;
 }
 
 } // namespace Engine

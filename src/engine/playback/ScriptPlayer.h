@@ -57,6 +57,7 @@ private:
     bool Perform(const Script::Screenshot& screenshot);
     bool Perform(const Script::Measure& measure);
     bool Perform(const Script::Hide& hide);
+    bool Perform(const Script::Resize& resize);
 
     void PutFingerDown(const Script::Drag& drag);
     bool HasLasted(float seconds) const;

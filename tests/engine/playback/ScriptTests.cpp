@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Screen.h"
 #include "engine/scene/SceneBehaviour.h"
 #include "engine/text/Format.h"
 #include "engine/ui/TextLabel.h"
@@ -94,6 +95,15 @@ TEST_F(ScriptTest, ActionsReachTheInputOneAfterTheOther) {
     EXPECT_THAT(diary->Entries, ElementsAre("Began 10 20", "Ended 10 20", "Began 0 0", "Moved 30 10", "Moved 60 20",
                                             "Ended 90 30", "Escape", "a # b"));
     EXPECT_EQ(frames, 2 + 30 + 4 + 2 + 1);
+}
+
+TEST_F(ScriptTest, AResizeGivesTheScreenItsSizeInWholePixels) {
+    for (const char* line : {"resize", "resize 0x768", "resize 1024x", "resize 1024x76.8", "resize 1024 768"}) {
+        EXPECT_THROW(Script::Parse(line), FormatError) << line;
+    }
+    PlayScript("resize 1024x768");
+    EXPECT_EQ(Screen::Size(), Vector2(1024, 768));
+    Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
 TEST_F(ScriptTest, AScrollPinchesAroundItsPlaceAndEndsWhenTheFingersHaveGone) {
