@@ -1,8 +1,13 @@
 #include "tutorial/GameplayHint.h"
 
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
+#include "tutorial/TutorialArrow.h"
+#include "ui/hud/TapInfoView.h"
+#include "ui/hud/WorldWidget.h"
 #include "ui/menus/UIManager.h"
 
 namespace Vantreel {
@@ -21,6 +26,62 @@ namespace {
 bool TopmostMenuHidesHints() {
     const Ref<UIMenuBase> menu = UIManager::TopmostMenu();
     return menu && menu->HideGameHints;
+}
+
+/// Screen pixels between the hint and what it leaves free, and the screen's edge.
+constexpr float ClearPixels = 8.0f;
+
+/// Where the buttons over the world stand on the screen, and the pointers at them: the pop-up over a tapped or
+/// selected object, and every shown arrow on a world widget. They move with what they stand over, so that no place
+/// of a hint on the screen is clear of them for good.
+struct WorldControls {
+    std::array<Rect, 1 + ToInt(TutorialArrowId::Count)> Rects;
+    std::size_t Count = 0;
+
+    WorldControls() {
+        if (const Ref<TapInfoView> view = TapInfoView::Shown()) {
+            Rects[Count++] = RectUtility::ScreenRect(*view->GetComponent<RectTransform>());
+        }
+        for (int id = 0; id < ToInt(TutorialArrowId::Count); ++id) {
+            const Ref<TutorialArrow> arrow = TutorialArrow::Registered(static_cast<TutorialArrowId>(id));
+            if (!arrow || !arrow->GetSceneObject().ActiveInHierarchy() || !arrow->GetComponentInParent<WorldWidget>()) {
+                continue;
+            }
+            if (const std::optional<Rect> rect = arrow->ScreenRectOverItsMovement()) {
+                Rects[Count++] = *rect;
+            }
+        }
+    }
+
+    std::span<const Rect> All() const { return {Rects.data(), Count}; }
+
+    /// Whether a hint there leaves them free and stands on the screen.
+    bool LeaveFree(Rect hint) const {
+        const Rect grown(hint.x - ClearPixels, hint.y - ClearPixels, hint.width + 2 * ClearPixels,
+                         hint.height + 2 * ClearPixels);
+        return std::ranges::none_of(All(), [&](const Rect& control) { return grown.Overlaps(control); });
+    }
+};
+
+/// How far to the side, in screen pixels, a hint at `hint` must move to leave the world's buttons free: none when it
+/// does there, else the shortest move that does and keeps it on the screen, or none when there is no such move.
+float ShiftClearOf(const WorldControls& controls, Rect hint) {
+    if (controls.LeaveFree(hint)) {
+        return 0.0f;
+    }
+    std::optional<float> best;
+    const auto consider = [&](float shift) {
+        const Rect moved(hint.x + shift, hint.y, hint.width, hint.height);
+        const bool onScreen = moved.XMin() >= ClearPixels && moved.XMax() <= Screen::Size().x - ClearPixels;
+        if (onScreen && controls.LeaveFree(moved) && (!best || std::abs(shift) < std::abs(*best))) {
+            best = shift;
+        }
+    };
+    for (const Rect& control : controls.All()) {
+        consider(control.XMin() - 2 * ClearPixels - hint.XMax());
+        consider(control.XMax() + 2 * ClearPixels - hint.XMin());
+    }
+    return best.value_or(0.0f);
 }
 
 } // namespace
@@ -46,7 +107,8 @@ void GameplayHint::Show(const Setup& setup) {
         _Rect->SetAnchorMin(anchor);
         _Rect->SetAnchorMax(anchor);
         _Rect->SetPivot(anchor);
-        _Rect->SetAnchoredPosition({setup.Offset.x, setup.Offset.y});
+        _Offset = {setup.Offset.x, setup.Offset.y};
+        Place();
     }
     ApplyHidden(_IsHidden, true);
 }
@@ -58,12 +120,28 @@ void GameplayHint::Close() {
 
 void GameplayHint::WhenUpdated() {
     ApplyHidden(TopmostMenuHidesHints(), false);
+    if (_Rect) {
+        Place();
+    }
     if (_UnlimitedTime) {
         return;
     }
     _Time -= Time::DeltaTime();
     if (_Time <= 0.0f) {
         Close();
+    }
+}
+
+void GameplayHint::Place() {
+    _Rect->SetAnchoredPosition(_Offset);
+    const WorldControls controls;
+    if (controls.Count == 0) {
+        return;
+    }
+    const Rect hint = RectUtility::ScreenRect(*_Rect);
+    const float shift = ShiftClearOf(controls, hint);
+    if (shift != 0.0f && hint.width > 0.0f) {
+        _Rect->SetAnchoredPosition(_Offset + Vector2(shift * _Rect->GetRect().width / hint.width, 0.0f));
     }
 }
 

@@ -40,11 +40,16 @@ private:
     void WhenUpdated() override;
     /// Shows the label and the panel's own bubble unless the topmost menu hides gameplay hints.
     void ApplyHidden(bool hidden, bool force);
+    /// Puts the panel at its offset, or as little to the side of it as leaves free the buttons that stand over the
+    /// world and the pointers at them.
+    void Place();
 
     /// Seconds of display that remain.
     float _Time = 0.0f;
     bool _UnlimitedTime = false;
     Ref<RectTransform> _Rect;
+    /// Where the setup puts the panel.
+    Vector2 _Offset;
     bool _IsHidden = false;
 };
 

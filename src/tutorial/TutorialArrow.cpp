@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
 #include "framework/core/ResetStatics.h"
 #include "ui/menus/LocalizeTextAssigner.h"
 
@@ -115,6 +116,19 @@ void TutorialArrow::Register(TutorialArrowId id) {
     } else {
         HideArrow(id);
     }
+}
+
+std::optional<Rect> TutorialArrow::ScreenRectOverItsMovement() const {
+    const Ref<RectTransform> rect = MovingObject().GetComponent<RectTransform>();
+    if (!rect || rect->GetRect().width <= 0) {
+        return std::nullopt;
+    }
+    const Rect now = RectUtility::ScreenRect(*rect);
+    const float pixelsPerUnit = now.width / rect->GetRect().width;
+    const Vector2 rest =
+        now.Min() + (originalPos.value_or(rect->AnchoredPosition()) - rect->AnchoredPosition()) * pixelsPerUnit;
+    const Vector2 away = rest + BounceDistance * pixelsPerUnit;
+    return Rect::FromMinMax(Vector2::Min(rest, away), Vector2::Max(rest, away) + now.Size());
 }
 
 SceneObject& TutorialArrow::MovingObject() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/tween/Tween.h"
 #include "framework/Vantreel.h"
 #include "tutorial/TutorialArrowId.h"
@@ -48,6 +49,9 @@ public:
     void SetBounceDir(Vector2 distance);
     /// Takes effect the next time the arrow starts moving.
     void SetLoopType(ELoopType loopType) { _LoopType = loopType; }
+    /// UI arrows only: the upright screen rectangle that the arrow covers at every point of its movement, so that
+    /// what keeps clear of it need not move as it bounces. None for a world arrow.
+    std::optional<Rect> ScreenRectOverItsMovement() const;
 
 private:
     void WhenCreated() override;

@@ -127,6 +127,10 @@ Ref<Object> TapInfoView::Userdata() {
     return view ? view->_Userdata : nullptr;
 }
 
+Ref<TapInfoView> TapInfoView::Shown() {
+    return _Instance && _Instance->GetSceneObject().ActiveSelf() ? _Instance : nullptr;
+}
+
 bool TapInfoView::IsShowing() {
     const Ref<TapInfoView> view = Instance();
     return view && view->GetSceneObject().ActiveSelf();

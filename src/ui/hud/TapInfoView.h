@@ -47,6 +47,8 @@ public:
 
     /// Made hidden on first use, on the world-widget canvas; empty when it cannot be made.
     static Ref<TapInfoView> Instance();
+    /// The pop-up while it shows; never makes one.
+    static Ref<TapInfoView> Shown();
     static void DestroyInstance();
 
     /// Three slots of the default style, not busy and interactable.
