@@ -5,11 +5,15 @@
 #include "engine/ui/RectUtility.h"
 #include "support/LoadoutTest.h"
 #include "support/MenuParts.h"
+#include "support/PlayScript.h"
 #include "support/TestScreen.h"
 #include "ui/campbuilding/TrapPlacingHUD.h"
 #include "ui/currency/ResourceBar.h"
 #include "ui/loadout/CarouselItemLoaderR2T.h"
 #include "ui/loadout/GameItems3DCarouselView.h"
+#include "ui/loadout/HeroScreenConsumablesMenu.h"
+#include "ui/loadout/HeroScreenMenu.h"
+#include "ui/loadout/HeroScreenWeaponsMenu.h"
 
 namespace Vantreel {
 namespace {
@@ -92,6 +96,70 @@ TEST_F(LoadoutLayout, TheHerosNameAndLevelStandClearOverTheHeroOnEveryScreen) {
             EXPECT_GT(title.YMin(), hero.YMax()) << width << "x" << height << " " << line << " " << title.ToString()
                                                  << " over the hero " << hero.ToString();
         }
+    }
+}
+
+// The pickers' buttons stand at the bottom of the screen, and the panel beside the carousel between them and the
+// resource bar at the top: on a screen of 16:9 or wider the canvas is only 1080 high, and the panel must still end
+// above the buttons and begin below the bar.
+TEST_F(LoadoutLayout, ThePickersButtonsStandClearOfTheirPanelOnEveryScreen) {
+    OpenOverTheBuildPhase();
+    struct Picker {
+        std::string_view Button;
+        std::string_view Name;
+        std::function<Ref<UIMenuBase>()> Menu;
+        std::vector<std::string_view> Buttons;
+        /// The panel's lowest list, above its Power.
+        std::string_view Lowest;
+    };
+    const Picker pickers[] = {
+        {"Hero", "HeroScreenMenu", [] { return HeroScreenMenu::Instance(); }, {"Select"}, "Info/SpecialStats"},
+        {"Weapon",
+         "HeroScreenWeaponsMenu",
+         [] { return HeroScreenWeaponsMenu::Instance(); },
+         {"Select"},
+         "Info/ProsCons"},
+        {"Consumable1",
+         "HeroScreenConsumablesMenu",
+         [] { return HeroScreenConsumablesMenu::Instance(); },
+         {"Select", "Buy"},
+         "Info/ProsCons"},
+    };
+    for (const Picker& picker : pickers) {
+        SCOPED_TRACE(picker.Name);
+        Engine::PlayScript(Format("tap LoadoutSelectionMainMenu/Items/{0}", picker.Button));
+        ASSERT_TRUE(StepUntil([&] { return picker.Menu()->Visibility() == EMenuVisibility::Shown; }));
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{
+                 {1024, 768}, {1280, 800}, {1440, 900}, {1600, 900}, {1920, 1080}, {2400, 1080}}) {
+            Screen::SetResolution(width, height);
+            StepSeconds(0.5f);
+            const Rect panel =
+                RectUtility::ScreenRect(*MenuParts::Find(*picker.Menu(), "Info").GetComponent<RectTransform>());
+            const Rect power =
+                RectUtility::ScreenRect(*MenuParts::Find(*picker.Menu(), "Info/Power").GetComponent<RectTransform>());
+            const Rect lowest =
+                RectUtility::ScreenRect(*MenuParts::Find(*picker.Menu(), picker.Lowest).GetComponent<RectTransform>());
+            EXPECT_GE(lowest.YMin(), power.YMax()) << width << "x" << height << " " << picker.Lowest << " "
+                                                   << lowest.ToString() << " over the Power " << power.ToString();
+            for (const Ref<ResourceBarCurrencyElement>& row :
+                 ResourceBar::Instance()->GetComponentsInChildren<ResourceBarCurrencyElement>()) {
+                const Rect bar = RectUtility::ScreenRect(row->GetRectTransform());
+                EXPECT_FALSE(row->GetSceneObject().ActiveInHierarchy() && panel.Overlaps(bar))
+                    << width << "x" << height << " the panel " << panel.ToString() << " under " << bar.ToString();
+            }
+            for (const std::string_view name : picker.Buttons) {
+                const SceneObject& button = MenuParts::Find(*picker.Menu(), name);
+                ASSERT_TRUE(button.ActiveInHierarchy()) << name;
+                const Rect shown = RectUtility::ScreenRect(*button.GetComponent<RectTransform>());
+                EXPECT_FALSE(shown.Overlaps(power)) << width << "x" << height << " " << name << " " << shown.ToString()
+                                                    << " over the Power " << power.ToString();
+                EXPECT_FALSE(shown.Overlaps(panel)) << width << "x" << height << " " << name << " " << shown.ToString()
+                                                    << " over the panel " << panel.ToString();
+            }
+        }
+        Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
+        Engine::PlayScript(Format("tap {0}/Back", picker.Name));
+        ASSERT_TRUE(StepUntil([] { return Loadout()->Visibility() == EMenuVisibility::Shown; }));
     }
 }
 
