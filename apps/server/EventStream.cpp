@@ -1,6 +1,15 @@
 #include "server/EventStream.h"
 
+#include <algorithm>
+
 namespace Server {
+namespace {
+
+/// A block that has been written is kept for the next events up to this size, and given back beyond it, so that a
+/// client that has caught up leaves its stream small.
+constexpr std::size_t KeptBlockBytes = 4 << 10;
+
+} // namespace
 
 void EventStream::Open(const Reply& head) {
     _IsSending = true;
@@ -14,16 +23,24 @@ void EventStream::Open(const Reply& head) {
     });
 }
 
-void EventStream::Push(std::string text) {
+void EventStream::Push(const std::string& text) {
     if (_IsEnding || text.empty()) {
         return;
     }
-    _UnsentBytes += text.size();
-    if (_UnsentBytes > MaxUnsentStreamBytes) {
-        _Line.Close();
-        return;
+    const std::size_t needed = _Waiting.size() + text.size();
+    if (needed > _Waiting.capacity()) {
+        const std::size_t room = MaxStreamHeldBytes - std::min(MaxStreamHeldBytes, Held() - _Waiting.capacity());
+        if (needed > room) {
+            _Line.Close();
+            return;
+        }
+        // A block of exactly this capacity, which the string's own growth would not keep to.
+        std::string grown;
+        grown.reserve(std::clamp(2 * _Waiting.capacity(), needed, room));
+        grown.append(_Waiting);
+        _Waiting.swap(grown);
     }
-    _Unsent.push_back(std::move(text));
+    _Waiting.append(text);
     SendNext();
 }
 
@@ -33,23 +50,30 @@ void EventStream::End() {
 }
 
 void EventStream::Drop() {
-    _Unsent.clear();
+    _Waiting = {};
+    _Sending.reset();
+}
+
+std::size_t EventStream::Held() const {
+    return _Waiting.capacity() + (_Sending ? _Sending->capacity() : 0);
 }
 
 void EventStream::SendNext() {
     if (_IsSending) {
         return;
     }
-    if (_Unsent.empty()) {
+    if (_Waiting.empty()) {
         if (_IsEnding) {
             _IsSending = true;
             _Line.WriteLastChunk([this](bool) { _Line.Close(); });
         }
         return;
     }
-    _Sending = std::move(_Unsent.front());
-    _Unsent.pop_front();
-    _UnsentBytes -= _Sending.size();
+    if (!_Sending) {
+        _Sending = std::make_shared<std::string>();
+    }
+    // The block that waited goes out whole, and the one written last takes what comes next.
+    _Sending->swap(_Waiting);
     _IsSending = true;
     _Line.WriteChunk(_Sending, [this](bool isWritten) {
         _IsSending = false;
@@ -57,8 +81,16 @@ void EventStream::SendNext() {
             _Line.Close();
             return;
         }
+        Reuse();
         SendNext();
     });
+}
+
+void EventStream::Reuse() {
+    _Sending->clear();
+    if (_Sending->capacity() > KeptBlockBytes) {
+        _Sending.reset();
+    }
 }
 
 } // namespace Server

@@ -2,15 +2,18 @@
 
 #include "server/Messages.h"
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
 
 namespace Server {
 
-/// What an event stream may have waiting for a client that does not read; beyond it the stream is closed.
-constexpr std::size_t MaxUnsentStreamBytes = 4 << 20;
+/// What an event stream may hold for a client that does not read it: the block of its events that waits and the one
+/// being written, counted by the memory that they take. Its events are short notices, a few for each change that
+/// another player makes, so a client that reads falls far less behind; beyond it the stream is closed.
+constexpr std::size_t MaxStreamHeldBytes = 64 << 10;
+/// What the system may buffer of a stream's writes beside it, asked for as the socket's send buffer.
+constexpr int StreamSendBufferBytes = 16 << 10;
 
 /// The connection that an event stream writes through. It calls back on its own thread, one write at a time, and not at
 /// all once it has closed.
@@ -21,8 +24,8 @@ public:
 
     /// The head of `reply`, whose body then comes in chunks.
     virtual void WriteHead(const Reply& reply, Done done) = 0;
-    /// One chunk of `text`, which stays as it is until `done`.
-    virtual void WriteChunk(std::string_view text, Done done) = 0;
+    /// One chunk of `text`, which the write keeps until it has ended, also when the connection closes first.
+    virtual void WriteChunk(std::shared_ptr<const std::string> text, Done done) = 0;
     /// The chunk that ends the body.
     virtual void WriteLastChunk(Done done) = 0;
     virtual void Close() = 0;
@@ -34,28 +37,32 @@ protected:
     StreamLine& operator=(const StreamLine&) = default;
 };
 
-/// The events of one open stream, written to its connection in the order in which they come, one write at a time,
-/// within a bound of what waits for a client that does not read. Its owner's thread runs everything.
+/// The events of one open stream, written to its connection in the order in which they come. Those that come while a
+/// write is under way wait in one block, which the next write takes whole, so that an event costs its text and no more;
+/// what the two blocks hold stays within a bound. Its owner's thread runs everything.
 class EventStream {
 public:
     explicit EventStream(StreamLine& line) : _Line(line) {}
 
     /// Writes the head, and then whatever has come meanwhile.
     void Open(const Reply& head);
-    /// Queues `text` behind what waits; beyond the bound, closes the connection.
-    void Push(std::string text);
+    /// Adds `text` to what waits; beyond the bound, closes the connection.
+    void Push(const std::string& text);
     /// Ends the stream once what waits has gone, and then closes the connection.
     void End();
-    /// Lets go of what waits, once the connection has closed.
+    /// Gives back what waits, once the connection has closed; the block being written goes with its write.
     void Drop();
 
 private:
+    /// What the two blocks take.
+    std::size_t Held() const;
     void SendNext();
+    /// Once a write has ended, keeps its block for the next unless it has grown large.
+    void Reuse();
 
     StreamLine& _Line;
-    std::deque<std::string> _Unsent;
-    std::size_t _UnsentBytes = 0;
-    std::string _Sending;
+    std::string _Waiting;
+    std::shared_ptr<std::string> _Sending;
     bool _IsSending = false;
     bool _IsEnding = false;
 };

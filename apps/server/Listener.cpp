@@ -406,14 +406,17 @@ public:
         }
         _State = EState::Streaming;
         _WaitingBody.reset();
+        // What the system holds of a stream for a client that does not read stays small, beside what the stream holds.
+        ErrorCode ignored;
+        _Socket.set_option(asio::socket_base::send_buffer_size(StreamSendBufferBytes), ignored);
         _Stream.emplace(static_cast<StreamLine&>(*this));
         _Stream->Open(reply);
         WatchForLeaving();
     }
 
-    void Push(std::string chunk) {
+    void Push(const std::string& chunk) {
         if (_State == EState::Streaming) {
-            _Stream->Push(std::move(chunk));
+            _Stream->Push(chunk);
         }
     }
 
@@ -461,6 +464,12 @@ private:
         _Timer.async_wait(asio::bind_executor(_Socket.get_executor(), once));
     }
 
+    /// The deadline under way passes no more.
+    void StopDeadline() {
+        ++_Phase;
+        _Timer.cancel();
+    }
+
     void OnHead(ErrorCode error) {
         if (_IsLate && (_Parser->got_some() || _Buffer.size() > 0)) {
             Refuse(Refused(HttpStatus::RequestTimeout, "The head did not come within the time that the server waits."));
@@ -482,8 +491,7 @@ private:
             Refuse(RefusalOfUnreadHead(error, head));
             return;
         }
-        ++_Phase;
-        _Timer.cancel();
+        StopDeadline();
         if (head.target().size() > MaxTargetBytes) {
             Refuse(TargetTooLong());
             return;
@@ -578,8 +586,7 @@ private:
             ReadBody();
             return;
         }
-        ++_Phase;
-        _Timer.cancel();
+        StopDeadline();
         std::string whole = _Reader->Take();
         std::shared_ptr<BodyShare> share = _Reader->Share();
         _Reader.reset();
@@ -720,23 +727,36 @@ private:
                                 }));
     }
 
+    /// Each write of a stream has the deadline of an answer's, so that a client that stops reading it lets go of its
+    /// connection; none runs while the stream waits for events.
+    auto StreamWritten(Done done) {
+        return [this, done = std::move(done)](ErrorCode error, std::size_t) {
+            StopDeadline();
+            done(!error && !_IsLate);
+        };
+    }
+
     void WriteHead(const Reply& reply, Done done) override {
         _StreamHead.emplace(http::status::ok, HttpVersion);
         FillHead(*_StreamHead, reply);
         _StreamHead->chunked(true);
         _StreamSerializer.emplace(*_StreamHead);
-        http::async_write_header(_Socket, *_StreamSerializer,
-                                 Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
+        StartDeadline(WriteDeadline);
+        http::async_write_header(_Socket, *_StreamSerializer, Bound(StreamWritten(std::move(done))));
     }
 
-    void WriteChunk(std::string_view text, Done done) override {
-        asio::async_write(_Socket, http::make_chunk(asio::buffer(text)),
-                          Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
+    void WriteChunk(std::shared_ptr<const std::string> text, Done done) override {
+        StartDeadline(WriteDeadline);
+        const auto buffer = asio::buffer(*text);
+        // The handler keeps the text for as long as the write may read it.
+        asio::async_write(_Socket, http::make_chunk(buffer),
+                          Bound([text = std::move(text), written = StreamWritten(std::move(done))](
+                                    ErrorCode error, std::size_t bytes) { written(error, bytes); }));
     }
 
     void WriteLastChunk(Done done) override {
-        asio::async_write(_Socket, http::make_chunk_last(),
-                          Bound([done = std::move(done)](ErrorCode error, std::size_t) { done(!error); }));
+        StartDeadline(WriteDeadline);
+        asio::async_write(_Socket, http::make_chunk_last(), Bound(StreamWritten(std::move(done))));
     }
 
     std::shared_ptr<ListenerCore> _Core;

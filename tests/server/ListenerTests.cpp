@@ -3,6 +3,7 @@
 #include "engine/http/HttpRequest.h"
 #include "server/AccountTest.h"
 #include "server/Bodies.h"
+#include "server/EventStream.h"
 #include "server/Listener.h"
 #include "server/LocalServer.h"
 #include "server/RawConnection.h"
@@ -462,6 +463,72 @@ TEST_F(TrickledBodiesTest, APlayersSmallWritesAreServedBesideLargeBodiesThatTric
         Send(EHttpMethod::Put, "/playerProfiles/pnTokenRegistration",
              Json::Object({{"token", std::string(4000, 't')}, {"languageCode", "en-US"}, {"deviceType", 1}}));
     EXPECT_EQ(registered->Response()->StatusCode, 200) << registered->Response()->Body;
+}
+
+/// The head of an answer, read alone, as the body of a stream that has just opened has not come yet.
+std::string HeadOf(const RawConnection& connection) {
+    std::string head;
+    std::array<char, 1> byte{};
+    while (!head.ends_with("\r\n\r\n") && recv(connection.Socket(), byte.data(), byte.size(), 0) == 1) {
+        head += byte[0];
+    }
+    return head;
+}
+
+/// Whether the server has closed the connection, once all that it sent has been read.
+bool IsClosedByServer(const RawConnection& connection) {
+    std::array<char, 1> byte{};
+    return recv(connection.Socket(), byte.data(), byte.size(), MSG_DONTWAIT) == 0;
+}
+
+constexpr std::string_view LastChunk = "0\r\n\r\n";
+
+/// A server with a public event stream, on which every pushed event goes.
+class StreamListenerTest : public ListenerTest {
+protected:
+    StreamListenerTest() {
+        Game.AddRoutes(
+            [](Routes& routes) { routes.Get("/stream", [](Call&) { return Reply::EventStream(); }, EAccess::Public); });
+    }
+};
+
+TEST_F(StreamListenerTest, AStreamThatItsClientDoesNotReadIsClosedOnceWhatItHoldsPassesItsBound) {
+    // Notices far shorter than what a string of their own would take beside them.
+    const PushedEvent note{"Note", "1"};
+    const std::string text = "event: Note\ndata: 1\n\n";
+    // Little of what the client does not read waits in its side of the connection.
+    constexpr int ReceiveBufferBytes = 4096;
+    const struct {
+        std::size_t PushedBytes;
+        bool IsKept;
+    } cases[] = {
+        {MaxStreamHeldBytes / 2, true},
+        // Beyond what the stream and the system may hold together, and far within what its text alone would be let to.
+        {4 * MaxStreamHeldBytes, false},
+    };
+    for (const auto& [pushedBytes, isKept] : cases) {
+        const RawConnection stream(Port(), ReceiveBufferBytes);
+        stream.Send("GET /stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_EQ(StatusOfAnswer(HeadOf(stream)), 200);
+        const std::size_t pushed = pushedBytes / text.size();
+        for (std::size_t index = 0; index < pushed; ++index) {
+            Game.Push(note);
+        }
+        // Ends a stream that is still open once all that it holds has gone.
+        Game.CloseEventStreams();
+        const std::string body = stream.Answer();
+        std::size_t arrived = 0;
+        for (std::size_t at = body.find(text); at != std::string::npos; at = body.find(text, at + text.size())) {
+            ++arrived;
+        }
+        EXPECT_TRUE(IsClosedByServer(stream)) << pushedBytes;
+        EXPECT_EQ(body.ends_with(LastChunk), isKept) << pushedBytes << ": the stream ended as it was asked to";
+        if (isKept) {
+            EXPECT_EQ(arrived, pushed);
+        } else {
+            EXPECT_LT(arrived, pushed);
+        }
+    }
 }
 
 } // namespace

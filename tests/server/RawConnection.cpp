@@ -9,7 +9,7 @@
 
 namespace Server {
 
-RawConnection::RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, int receiveBufferBytes) : _Socket(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -19,6 +19,10 @@ RawConnection::RawConnection(int port) : _Socket(socket(AF_INET, SOCK_STREAM, 0)
     const timeval patience{.tv_sec = 60, .tv_usec = 0};
     setsockopt(_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     setsockopt(_Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    if (receiveBufferBytes > 0) {
+        // Before connecting, as the window that the connection offers follows from it.
+        setsockopt(_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof(receiveBufferBytes));
+    }
     EXPECT_EQ(connect(_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
 }
 

@@ -10,7 +10,8 @@ namespace Server {
 /// A connection of its own to the server on `port`, which sends what it is given and reads what comes back.
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    /// `receiveBufferBytes`, when set, is what the system may hold of what comes before the test reads it.
+    explicit RawConnection(int port, int receiveBufferBytes = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
