@@ -831,6 +831,10 @@ void Responder::EndStream() const {
     _Core->Post(_Connection, [](Connection& connection) { connection.EndStream(); });
 }
 
+void Responder::Close() const {
+    _Core->Post(_Connection, [](Connection& connection) { connection.Close(); });
+}
+
 namespace {
 
 bool IsLackOfResources(const ErrorCode& error) {

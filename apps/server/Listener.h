@@ -51,6 +51,8 @@ public:
     void OpenStream(Reply head) const;
     void Push(std::string chunk) const;
     void EndStream() const;
+    /// Ends the connection at once, whatever it still has to send.
+    void Close() const;
 
 private:
     std::shared_ptr<ListenerCore> _Core;

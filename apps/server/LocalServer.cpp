@@ -189,6 +189,17 @@ Reply LocalServer::ScriptedReply(const Script& script, const Request& request) c
 
 void LocalServer::Subscribe(Backend::Outcome outcome, const std::shared_ptr<Responder>& responder) {
     std::erase_if(_Subscribers, [](const Subscriber& known) { return !known.Stream->IsOpen(); });
+    auto held = static_cast<std::size_t>(std::ranges::count(_Subscribers, outcome.AccountId, &Subscriber::AccountId));
+    // The oldest come first.
+    for (auto known = _Subscribers.begin(); held >= MaxStreamsPerAccount;) {
+        if (known->AccountId != outcome.AccountId) {
+            ++known;
+            continue;
+        }
+        known->Stream->Close();
+        known = _Subscribers.erase(known);
+        --held;
+    }
     responder->OpenStream(std::move(outcome.Answer));
     _Subscribers.push_back({std::move(outcome.AccountId), responder});
 }

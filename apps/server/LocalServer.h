@@ -9,6 +9,11 @@ namespace Server {
 class Listener;
 class Responder;
 
+/// The event streams that one account holds open at once. The game keeps one open and opens the next once it has given
+/// up the last, which the server may not have seen close yet. Beyond it the account's oldest closes, as the newest is
+/// the one that its client reads; so no one account holds more of the connections that all players share.
+constexpr std::size_t MaxStreamsPerAccount = 4;
+
 /// `Stall` holds a request until `ResumeStalled`. `Drop` lets its route run and cuts the answer off halfway.
 ENUM(EFault, None, Stall, Drop);
 

@@ -11,8 +11,13 @@ std::string BearerTokenOf(const HttpRequest& login) {
 }
 
 AccountTest::AccountTest(bool servesDevelopmentRoutes)
-    : Game(ServerOptions{.Content = DataFolders::StreamingAssets(),
-                         .ServesDevelopmentRoutes = servesDevelopmentRoutes}) {}
+    : AccountTest(ServerOptions{.ServesDevelopmentRoutes = servesDevelopmentRoutes}) {}
+
+AccountTest::AccountTest(ServerOptions options)
+    : Game([&] {
+          options.Content = DataFolders::StreamingAssets();
+          return std::move(options);
+      }()) {}
 
 void AccountTest::StartAndLogIn() {
     Game.Start();

@@ -17,6 +17,8 @@ class AccountTest : public EngineTest {
 protected:
     /// As the server that the game starts for its own player, or else as a shared one.
     explicit AccountTest(bool servesDevelopmentRoutes = true);
+    /// On a server of these options, and of the sample design.
+    explicit AccountTest(ServerOptions options);
 
     void StartAndLogIn();
 

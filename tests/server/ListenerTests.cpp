@@ -531,5 +531,68 @@ TEST_F(StreamListenerTest, AStreamThatItsClientDoesNotReadIsClosedOnceWhatItHold
     }
 }
 
+/// A server with room for the streams of one account and one more connection.
+class StreamsOfOneAccountTest : public AccountTest {
+protected:
+    StreamsOfOneAccountTest()
+        : AccountTest(ServerOptions{.ServesDevelopmentRoutes = true, .MaxConnections = MaxStreamsPerAccount + 1}) {}
+
+    /// The token of another new account.
+    std::string SignInAnother() const {
+        const auto login = MakeShared<HttpRequest>(Uri(Game.Url() + "/auth/anonymous"), EHttpMethod::Post);
+        login->Body = "";
+        login->Send();
+        EXPECT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
+        return BearerTokenOf(*login);
+    }
+
+    /// The coin bag bought with the gems that it costs, for the account of the test.
+    Shared<HttpRequest> BuyTheCoinBag() {
+        std::string gemsId;
+        Game.EditDesign([&](Json& design) {
+            for (auto& [guid, offer] : design["shopItems"].Members()) {
+                if (offer.At("productId") == Json("coins_bag")) {
+                    gemsId = offer.At("purchaseRequirements").At(0).At("itemConfigId").AsString();
+                }
+            }
+        });
+        int gems = 0;
+        const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+        for (const Json& item : profile.At("inventoryItems").Items()) {
+            if (item.At("configId") == Json(gemsId)) {
+                gems = item.At("amount").AsInt();
+            }
+        }
+        return Send(EHttpMethod::Post, "/playerProfiles/startBundlePurchase",
+                    Json::Object({{"productId", "coins_bag"},
+                                  {"currentRequirementAmounts", Json::Object({{gemsId, gems}})},
+                                  {"maxPremiumCurrencyForMissingResources", 0}}));
+    }
+};
+
+TEST_F(StreamsOfOneAccountTest, AnAccountsNewestStreamBeyondItsBoundClosesItsOldestAndLeavesOtherPlayersServed) {
+    StartAndLogIn();
+    const std::string token = SignInAnother();
+    std::vector<std::unique_ptr<RawConnection>> streams;
+    while (streams.size() <= MaxStreamsPerAccount) {
+        streams.push_back(std::make_unique<RawConnection>(Uri(Game.Url()).Port()));
+        streams.back()->Send("GET /playerProfiles/registerForServerSentEvents HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Authorization: Bearer " +
+                             token + "\r\n\r\n");
+        ASSERT_EQ(StatusOfAnswer(HeadOf(*streams.back())), 200) << streams.size();
+    }
+    const std::string oldest = streams.front()->Answer();
+    EXPECT_TRUE(IsClosedByServer(*streams.front())) << "the oldest stream is closed";
+    EXPECT_FALSE(oldest.ends_with(LastChunk));
+
+    const Shared<HttpRequest> bought = BuyTheCoinBag();
+    EXPECT_EQ(bought->Response()->StatusCode, 200) << bought->Response()->Body;
+
+    Game.CloseEventStreams();
+    for (std::size_t index = 1; index < streams.size(); ++index) {
+        EXPECT_TRUE(streams[index]->Answer().ends_with(LastChunk)) << index << ": open until the server ended it";
+    }
+}
+
 } // namespace
 } // namespace Server
