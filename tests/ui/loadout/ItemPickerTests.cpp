@@ -120,8 +120,8 @@ TEST_F(ItemPicker, AHealthPackBoughtBeyondItsMaximumIsRefusedWithThePopupOfThatE
     Consumables()->EXTERN_OnTryBuyConsumable();
     Settle();
     ASSERT_TRUE(StepUntil([] { return NetworkErrorPopup::Instance()->Visibility() == EMenuVisibility::Shown; }));
-    EXPECT_EQ(ModelOf(*NetworkErrorPopup::Instance()).Title, "Full up");
-    EXPECT_EQ(NetworkErrorPopup::Instance()->MsgBodyTxt->Text(), "You cannot hold any more of that. Nothing was paid.");
+    EXPECT_EQ(ModelOf(*NetworkErrorPopup::Instance()).Title, "No room");
+    EXPECT_EQ(NetworkErrorPopup::Instance()->MsgBodyTxt->Text(), "You have no room for all of that. Nothing was paid.");
     EXPECT_EQ(Owned("Healthpack")->Amount(), 10);
     EXPECT_EQ(Owned("Coins")->Amount(), coins);
 }
