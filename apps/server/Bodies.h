@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Limits.h"
 #include "server/Messages.h"
 
 #include <algorithm>
@@ -10,18 +11,8 @@
 
 namespace Server {
 
-constexpr std::size_t MaxBodyBytes = 8 << 20;
-/// What the bodies being read may hold together: a few of the largest at once.
-constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
-/// A body of at most this many bytes is read outside the bound of all bodies, so that the small writes of players
-/// never wait for the room that large bodies hold. The bound of connections bounds what they hold together.
-constexpr std::size_t SmallBodyBytes = 64 << 10;
 /// The pieces in which a body is read.
 constexpr std::size_t BodyPieceBytes = 16 << 10;
-/// The requests handed to the routes' thread that it has not finished with, the one that it runs included; the newest
-/// beyond it is refused. The large bodies among them stay in the room of all bodies until their routes have run, and
-/// the bound leaves the rest, each of a small body and a head, holding less than that room.
-constexpr std::size_t MaxWaitingRequests = 256;
 
 /// The bytes that the large bodies hold together, from their first byte until their routes have run, which stay
 /// within a bound.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Limits.h"
 #include "server/Messages.h"
 
 #include <functional>
@@ -7,13 +8,6 @@
 #include <string>
 
 namespace Server {
-
-/// What an event stream may hold for a client that does not read it: the block of its events that waits and the one
-/// being written, counted by the memory that they take. Its events are short notices, a few for each change that
-/// another player makes, so a client that reads falls far less behind; beyond it the stream is closed.
-constexpr std::size_t MaxStreamHeldBytes = 64 << 10;
-/// What the system may buffer of a stream's writes beside it, asked for as the socket's send buffer.
-constexpr int StreamSendBufferBytes = 16 << 10;
 
 /// The connection that an event stream writes through. It calls back on its own thread, one write at a time, and not at
 /// all once it has closed.

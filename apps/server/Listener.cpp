@@ -5,6 +5,7 @@
 #include "server/Backend.h"
 #include "server/Bodies.h"
 #include "server/EventStream.h"
+#include "server/Limits.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
@@ -35,21 +36,6 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 /// The threads that read and write every connection.
 constexpr int IoThreads = 2;
-/// The request line and every header line together. The read buffer is no larger, so that no line of a body's chunks
-/// or trailer can grow beyond it either.
-constexpr std::size_t MaxHeadBytes = 16 << 10;
-static_assert(MaxWaitingRequests * (SmallBodyBytes + MaxHeadBytes) <= MaxBodiesInFlightBytes,
-              "the small requests that wait for the routes' thread hold less than the room of the large bodies");
-/// The longest request target that is served.
-constexpr std::size_t MaxTargetBytes = 8192;
-/// After its answer, how long what the client still sends is read and dropped, so that closing the connection cuts
-/// off no answer that the client has not read yet; and how much of it.
-constexpr std::chrono::seconds LingerTime{2};
-constexpr std::size_t MaxLingerBytes = 16 << 20;
-/// How long an answer may take to leave, for a client that does not read it.
-constexpr std::chrono::seconds WriteDeadline{30};
-/// Connections beyond the bound that are being refused at once; beyond these, a new one is closed unanswered.
-constexpr std::size_t MaxRefusing = 64;
 /// How long accepting pauses when the process runs out of descriptors or memory.
 constexpr std::chrono::milliseconds AcceptPause{100};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
+#include "server/Limits.h"
 #include "server/Messages.h"
 
 #include <chrono>
@@ -19,13 +20,10 @@ struct Delivery {
 struct ListenerOptions {
     /// 0 takes any free port.
     int Port = 0;
-    /// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
-    std::size_t MaxConnections = 2048;
-    /// From a connection's start to the end of its request's head; a head that has not come by then is refused with
-    /// 408, and a connection that has sent nothing is closed.
-    std::chrono::milliseconds HeadDeadline{10'000};
-    /// From the end of the head to the end of the body; a body that has not come by then is refused with 408.
-    std::chrono::milliseconds BodyDeadline{30'000};
+    /// See the limits of the same names.
+    std::size_t MaxConnections = Server::MaxConnections;
+    std::chrono::milliseconds HeadDeadline = Server::HeadDeadline;
+    std::chrono::milliseconds BodyDeadline = Server::BodyDeadline;
 };
 
 class Connection;

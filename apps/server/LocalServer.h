@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Backend.h"
+#include "server/Limits.h"
 
 #include <chrono>
 
@@ -8,11 +9,6 @@ namespace Server {
 
 class Listener;
 class Responder;
-
-/// The event streams that one account holds open at once. The game keeps one open and opens the next once it has given
-/// up the last, which the server may not have seen close yet. Beyond it the account's oldest closes, as the newest is
-/// the one that its client reads; so no one account holds more of the connections that all players share.
-constexpr std::size_t MaxStreamsPerAccount = 4;
 
 /// `Stall` holds a request until `ResumeStalled`. `Drop` lets its route run and cuts the answer off halfway.
 ENUM(EFault, None, Stall, Drop);
@@ -45,13 +41,10 @@ struct ServerOptions {
     bool ServesDevelopmentRoutes = false;
     /// Told the client's port, on a server thread, when a request begins to stall.
     std::function<void(int clientPort)> OnStall{};
-    /// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
-    std::size_t MaxConnections = 2048;
-    /// How long a request's head may take to come, from the connection's start; one that takes longer is refused (408),
-    /// and a connection that has sent nothing by then is closed.
-    std::chrono::milliseconds HeadDeadline{10'000};
-    /// How long a request's body may take to come, from the end of its head; one that takes longer is refused (408).
-    std::chrono::milliseconds BodyDeadline{30'000};
+    /// The bounds of the listener, by default those of the same names in "server/Limits.h".
+    std::size_t MaxConnections = Server::MaxConnections;
+    std::chrono::milliseconds HeadDeadline = Server::HeadDeadline;
+    std::chrono::milliseconds BodyDeadline = Server::BodyDeadline;
 };
 
 /// The game server, on loopback and in this process. Its time is the engine's `Clock`, so a test that drives the one

@@ -458,9 +458,6 @@ TEST_F(LocalServerTest, RefusesTelemetryBeyondItsBoundsWholeAndKeepsABoundedNumb
     EXPECT_EQ(kept.Items().back(), large(Sent - 1)) << "the newest stays";
 }
 
-/// The most that the server reads of a request's body.
-constexpr std::size_t MaxBodyBytes = 8 << 20;
-
 /// The body in chunks of 64 KiB, without the last chunk that ends it.
 std::string Chunked(const std::string& body) {
     std::string chunks;
@@ -647,8 +644,6 @@ TEST_F(LocalServerTest, RefusesABodyOfSeveralPartsAsTheClientsFault) {
 }
 
 TEST_F(LocalServerTest, RefusesABodyAsItGrowsWhileTheBodiesBeingReadHoldAllThatTheyMay) {
-    /// What the bodies being read may hold together.
-    constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
     constexpr std::size_t Fitting = MaxBodiesInFlightBytes / MaxBodyBytes;
     const int port = Uri(Game->Url()).Port();
     const std::string head =
