@@ -80,13 +80,14 @@ TEST_F(ListenerTest, RefusesAHeadOfManyLinesBeyondItsBoundAndReadsOneWithinIt) {
     };
     for (const auto& [lines, status] : cases) {
         const RawConnection connection(Port());
-        const std::string request = head + lines + "\r\n" + std::string(Event);
-        const std::size_t sent = connection.Send(request);
+        // A head beyond the bound never ends, so that only a server that refuses it before reading it whole answers
+        // 431: one that waits for its end answers 408 at the deadline, or never.
+        const std::string request = head + lines + (status == 200 ? "\r\n" + std::string(Event) : "");
+        connection.Send(request);
         const std::string answer = connection.Answer();
         EXPECT_EQ(StatusOfAnswer(answer), status) << lines.substr(0, 30);
         if (status != 200) {
             EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(status)) << lines.substr(0, 30);
-            EXPECT_LT(sent, EndlessLineBytes) << "the server stopped reading the head";
         }
     }
     EXPECT_EQ(Game.Memory().Get("clientEvents"), Json::Array({Json::Parse(Event)})) << "only the head within the bound";
@@ -230,10 +231,12 @@ TEST_F(ImpatientListenerTest, RefusesAHeadOrBodyThatDoesNotComeInTimeAndDropsACo
         {"", 0},
     };
     for (const auto& [sent, status] : cases) {
-        // The connection stays open, so that only a server that keeps to its deadlines answers.
+        // The connection stays open, so that only a server that keeps to its deadlines answers, or closes it long
+        // before the client gives up waiting.
         const RawConnection connection(Port());
         connection.Send(sent);
         const std::string answer = connection.Answer();
+        EXPECT_TRUE(connection.WasClosed()) << sent;
         EXPECT_EQ(StatusOfAnswer(answer), status) << sent;
         if (status != 0) {
             EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(status)) << sent;

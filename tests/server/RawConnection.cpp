@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,9 +46,12 @@ std::size_t RawConnection::Send(std::string_view bytes) const {
 std::string RawConnection::Answer() const {
     std::string answer;
     std::array<char, 4096> buffer{};
-    for (ssize_t read = 0; (read = recv(_Socket, buffer.data(), buffer.size(), 0)) > 0;) {
+    ssize_t read = 0;
+    while ((read = recv(_Socket, buffer.data(), buffer.size(), 0)) > 0) {
         answer.append(buffer.data(), static_cast<std::size_t>(read));
     }
+    // A reset closes it too; the client's patience ends in neither.
+    _WasClosed = read == 0 || errno == ECONNRESET;
     return answer;
 }
 

@@ -22,9 +22,12 @@ public:
     std::size_t Send(std::string_view bytes) const;
     /// All that comes until the server closes the connection.
     std::string Answer() const;
+    /// Whether the last `Answer` ended as the server closed the connection, rather than as the client gave up waiting.
+    bool WasClosed() const { return _WasClosed; }
 
 private:
     int _Socket;
+    mutable bool _WasClosed = false;
 };
 
 /// The code of an answer in its bytes, or 0 when there was none.
