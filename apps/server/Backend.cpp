@@ -139,10 +139,42 @@ private:
     Store& _Store;
 };
 
+/// The folder as it was given, and as the absolute and the canonical paths that a message may quote instead; only the
+/// forms that hold a separator, so that a folder given by a bare name leaves the same word elsewhere in a message.
+std::vector<std::string> FormsOf(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::vector<std::string> forms;
+    for (const std::filesystem::path& form :
+         {folder, std::filesystem::absolute(folder, ignored), std::filesystem::weakly_canonical(folder, ignored)}) {
+        std::string text = form.lexically_normal().string();
+        while (text.size() > 1 && text.ends_with('/')) {
+            text.pop_back();
+        }
+        if (text.find('/') != std::string::npos && text != "/" && std::ranges::find(forms, text) == forms.end()) {
+            forms.push_back(std::move(text));
+        }
+    }
+    return forms;
+}
+
 } // namespace
 
 Backend::Backend(std::optional<std::filesystem::path> stateFile, std::filesystem::path content)
     : _Content(std::move(content)), _Store(stateFile) {
+    const auto addPlace = [this](const std::filesystem::path& folder, const std::string& name) {
+        if (!folder.empty()) {
+            for (std::string& form : FormsOf(folder)) {
+                _Places.push_back({std::move(form), name});
+            }
+        }
+    };
+    addPlace(_Content, "<content>");
+    if (stateFile) {
+        std::error_code ignored;
+        addPlace(std::filesystem::absolute(*stateFile, ignored).parent_path(), "<books>");
+        addPlace(stateFile->parent_path(), "<books>");
+    }
+    std::ranges::stable_sort(_Places, std::greater(), [](const Place& place) { return place.Path.size(); });
     if (const auto designFile = _Content / Design::FileName; File::Exists(designFile)) {
         _Design = Json::Parse(File::ReadAll(designFile));
     }
@@ -154,10 +186,26 @@ Backend::Outcome Backend::Handle(const Request& request, DateTime now, const std
     } catch (const Refusal& refusal) {
         return {Refuse(refusal, request, now)};
     } catch (const FormatError& error) {
-        return {Refuse(Refusal::Malformed(error.what()), request, now)};
+        return {Refuse(Refusal::Malformed(Unplaced(error.what())), request, now)};
+    } catch (const ResourceShortageError&) {
+        // Other requests hold what it needs, such as the descriptors of their connections, and give it back as they
+        // end.
+        const Refusal unavailable(HttpStatus::ServiceUnavailable, 0,
+                                  "The server cannot open what the request needs for now; send it again later.");
+        return {Refuse(unavailable, request, now)};
     } catch (const std::exception& exception) {
-        return {Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, request, now)};
+        return {Refuse({HttpStatus::InternalServerError, 0, Unplaced(Describe(exception))}, request, now)};
     }
+}
+
+std::string Backend::Unplaced(std::string text) const {
+    for (const auto& [path, name] : _Places) {
+        for (std::size_t found = 0; (found = text.find(path, found)) != std::string::npos;) {
+            text.replace(found, path.size(), name);
+            found += name.size();
+        }
+    }
+    return text;
 }
 
 Backend::Outcome Backend::Run(const Request& request, DateTime now, const std::string& baseUrl) {

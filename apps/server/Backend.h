@@ -37,9 +37,20 @@ public:
     void SetValue(std::string_view name, const Json& value);
 
 private:
+    /// A folder of the server's machine that an error may quote, and what an answer says in its place.
+    struct Place {
+        std::string Path;
+        std::string Name;
+    };
+
     Outcome Run(const Request& request, DateTime now, const std::string& baseUrl);
+    /// The text with the folders of the content and of the books put as what they are, so that no answer tells a client
+    /// where the server keeps its files.
+    std::string Unplaced(std::string text) const;
 
     std::filesystem::path _Content;
+    /// Longest first, so that a folder within another is put as itself.
+    std::vector<Place> _Places;
     Json _Design;
     Routes _Routes = Routes::Registered();
     /// Mutable, since even reading it takes a transaction.

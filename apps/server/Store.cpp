@@ -108,8 +108,8 @@ struct Store::Connection {
     Connection& operator=(const Connection&) = delete;
 
     [[noreturn]] void Fail(std::string_view doing) const {
-        throw IoError("The server's books in " + Name + " failed to " + std::string(doing) + " (" +
-                      sqlite3_errmsg(Database) + ").");
+        Throw("The server's books in " + Name + " failed to " + std::string(doing) + " (" + sqlite3_errmsg(Database) +
+              ").");
     }
 
     void Run(std::string_view sql) {
@@ -117,9 +117,21 @@ struct Store::Connection {
         if (sqlite3_exec(Database, std::string(sql).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
             const std::string reason = message ? message : sqlite3_errmsg(Database);
             sqlite3_free(message);
-            throw IoError("The server's books in " + Name + " failed to run " + std::string(sql.substr(0, 40)) + " (" +
-                          reason + ").");
+            Throw("The server's books in " + Name + " failed to run " + std::string(sql.substr(0, 40)) + " (" + reason +
+                  ").");
         }
+    }
+
+    /// A `ResourceShortageError` when the last call could not open or write a file for want of descriptors or memory,
+    /// which may pass.
+    [[noreturn]] void Throw(const std::string& message) const {
+        const int primary = sqlite3_extended_errcode(Database) & 0xff;
+        const int cause = sqlite3_system_errno(Database);
+        if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) &&
+            (cause == EMFILE || cause == ENFILE || cause == ENOMEM)) {
+            throw ResourceShortageError(message);
+        }
+        throw IoError(message);
     }
 
     /// Kept prepared for the life of the connection.

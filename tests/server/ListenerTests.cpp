@@ -1,6 +1,8 @@
 // What the server's listener bounds, whatever a client sends it, over sockets of their own.
 
 #include "engine/http/HttpRequest.h"
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
 #include "server/AccountTest.h"
 #include "server/Bodies.h"
 #include "server/EventStream.h"
@@ -10,9 +12,13 @@
 #include "support/EngineTest.h"
 
 #include <charconv>
+#include <fcntl.h>
 #include <future>
+#include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace Server {
@@ -437,6 +443,93 @@ TEST_F(BusyRoutesTest, RefusesChunksBeyondTheBoundOfABodyAsSoonAsTheSizeLineCome
         const std::string answer = connection.Answer();
         EXPECT_EQ(StatusOfAnswer(answer), 413) << name;
         EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(413)) << name;
+    }
+}
+
+/// Every descriptor that the process may still open, taken under a limit lowered to a few hundred, as a crowd of other
+/// connections would take them; given back with the limit as it goes.
+class TakenDescriptors {
+public:
+    TakenDescriptors() {
+        EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &_Limit), 0);
+        rlimit lowered = _Limit;
+        lowered.rlim_cur = std::min<rlim_t>(_Limit.rlim_cur, 512);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        for (int taken = 0; (taken = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            _Taken.push_back(taken);
+        }
+        EXPECT_EQ(errno, EMFILE);
+    }
+    ~TakenDescriptors() {
+        GiveBack(_Taken.size());
+        setrlimit(RLIMIT_NOFILE, &_Limit);
+    }
+    TakenDescriptors(const TakenDescriptors&) = delete;
+    TakenDescriptors& operator=(const TakenDescriptors&) = delete;
+
+    void GiveBack(std::size_t count) {
+        for (; count > 0 && !_Taken.empty(); --count) {
+            close(_Taken.back());
+            _Taken.pop_back();
+        }
+    }
+
+private:
+    rlimit _Limit{};
+    std::vector<int> _Taken;
+};
+
+class ListenerDescriptorsTest : public EngineTest {
+protected:
+    /// The request for the revision of the design package, from a new account of the server at `url`.
+    std::string RevisionRequest(const std::string& url) {
+        const auto login = MakeShared<HttpRequest>(Uri(url + "/auth/anonymous"), EHttpMethod::Post);
+        login->Body = "";
+        login->Send();
+        EXPECT_TRUE(StepUntil([&] { return !login->IsRunning(); }));
+        return "GET /gamedata/version/v2 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
+               BearerTokenOf(*login) + "\r\n\r\n";
+    }
+};
+
+TEST_F(ListenerDescriptorsTest, AnswersARouteThatCannotOpenItsFile503AndNoErrorNamesTheServersFolders) {
+    const ScratchFolder books;
+    const std::filesystem::path content = DataFolders::StreamingAssets();
+    LocalServer game({.StateFile = books / "books.db", .Content = content});
+    game.Start();
+    const int port = Uri(game.Url()).Port();
+    const std::string revision = RevisionRequest(game.Url());
+    ASSERT_EQ(StatusOfRawRequest(port, revision), 200);
+
+    std::string lacking;
+    {
+        TakenDescriptors taken;
+        // One for the client's end of its connection and one for the server's: none for the route's file.
+        taken.GiveBack(2);
+        const RawConnection connection(port);
+        connection.Send(revision);
+        lacking = connection.Answer();
+    }
+    EXPECT_EQ(StatusOfAnswer(lacking), 503) << lacking;
+    EXPECT_EQ(BodyOfAnswer(lacking)["status"], Json(503)) << lacking;
+    EXPECT_EQ(StatusOfRawRequest(port, revision), 200) << "served once the descriptors are free";
+
+    // A folder of content without the package.
+    const ScratchFolder empty;
+    LocalServer bare({.StateFile = empty / "books.db", .Content = empty.Path()});
+    bare.Start();
+    const RawConnection connection(Uri(bare.Url()).Port());
+    connection.Send(RevisionRequest(bare.Url()));
+    const std::string missing = connection.Answer();
+    EXPECT_EQ(StatusOfAnswer(missing), 500) << missing;
+    EXPECT_THAT(BodyOfAnswer(missing)["message"].AsString(), testing::HasSubstr("gamedesign.zip"))
+        << "names what is missing";
+
+    for (const std::string& answer : {lacking, missing}) {
+        for (const std::filesystem::path& folder : {content, books.Path(), empty.Path()}) {
+            EXPECT_THAT(answer, testing::Not(testing::HasSubstr(folder.string()))) << "names no folder of the server's";
+            EXPECT_THAT(answer, testing::Not(testing::HasSubstr(std::filesystem::weakly_canonical(folder).string())));
+        }
     }
 }
 

@@ -243,6 +243,7 @@ TEST_F(StoredTextTest, ADocumentThatCannotBeReadIsNamedByItsCollectionAndIdAtEve
     EXPECT_EQ(refused.StatusCode, HttpStatus::InternalServerError) << "the books are at fault";
     ASSERT_TRUE(Utf::IsValid(refused.Body)) << refused.Body;
     EXPECT_THAT(Json::Parse(refused.Body).At("message").AsString(), HasSubstr("\"" + user + "\" of \"users\""));
+    EXPECT_THAT(refused.Body, testing::Not(HasSubstr(Folder.Path().string()))) << "names no folder of the server's";
     Game.reset();
 
     // The script that prints the books shows the others and names the one.

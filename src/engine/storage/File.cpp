@@ -29,10 +29,20 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+bool IsShortage(const std::error_code& error) {
+    return error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system ||
+           error == std::errc::not_enough_memory || error == std::errc::no_buffer_space;
+}
+
 void Check(const std::error_code& error, std::string_view action, const fs::path& path) {
-    if (error) {
-        throw IoError("Could not " + std::string(action) + " '" + path.string() + "': " + error.message());
+    if (!error) {
+        return;
     }
+    std::string message = "Could not " + std::string(action) + " '" + path.string() + "': " + error.message();
+    if (IsShortage(error)) {
+        throw ResourceShortageError(message);
+    }
+    throw IoError(message);
 }
 
 /// An open file descriptor.

@@ -7,13 +7,22 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Errors.h"
 
 namespace Engine {
+
+/// The system lacked for now what a file needs, such as a free descriptor or kernel memory: the same call may succeed
+/// once other files have closed.
+class ResourceShortageError : public IoError {
+public:
+    using IoError::IoError;
+};
 
 ENUM(EFileAccess, Default, OwnerOnly);
 ENUM(ESearchOption, TopDirectoryOnly, AllDirectories);
 
-/// Whole-file operations, usable from any thread. Contents are bytes in a string; every failure is an `IoError`.
+/// Whole-file operations, usable from any thread. Contents are bytes in a string; every failure is an `IoError`, a
+/// `ResourceShortageError` when it may pass.
 namespace File {
 
 bool Exists(const std::filesystem::path& path);
