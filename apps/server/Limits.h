@@ -8,10 +8,16 @@
 
 namespace Server {
 
-/// The connections open at once, event streams included; the newest beyond it is answered 503 and closed.
+/// The connections open at once, event streams included, unless the process's limit of descriptors leaves fewer; the
+/// newest beyond it is answered 503 and closed.
 constexpr std::size_t MaxConnections = 2048;
-/// Connections beyond the bound that are being refused at once; beyond these, a new one is closed unanswered.
+/// Connections beyond the bound that are being refused at once, unless the descriptors leave fewer. The oldest whose
+/// answer has gone makes room for a new one; while none has, a new one is closed unanswered.
 constexpr std::size_t MaxRefusing = 64;
+/// What the process may still open beside its connections and what it holds as the listener starts: the file of the
+/// content that a route reads, the temporary files of the books, the log, and the connection that is accepted only to
+/// be closed unanswered.
+constexpr std::size_t SpareDescriptors = 16;
 
 /// From a connection's start to the end of its request's head; a head that has not come by then is refused with 408,
 /// and a connection that has sent nothing is closed.

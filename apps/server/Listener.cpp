@@ -22,6 +22,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <deque>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unordered_map>
 
 namespace Server {
@@ -242,6 +245,27 @@ public:
         Open.erase(connection);
     }
 
+    /// Whether the listener has not begun to close, on any thread.
+    bool IsStillOpen() {
+        const std::scoped_lock lock(Mutex);
+        return IsOpen;
+    }
+
+    /// Keeps a refused connection whose answer has gone, which may close to make room for another refusal.
+    void KeepRefused(const std::shared_ptr<Connection>& connection) {
+        const std::scoped_lock lock(Mutex);
+        if (Answered.size() >= 2 * RefusingBound) {
+            // Those that have closed of themselves, so that the list stays within twice the refusals open.
+            std::erase_if(Answered, [](const std::weak_ptr<Connection>& known) { return known.expired(); });
+        }
+        Answered.push_back(connection);
+    }
+
+    /// Makes room for one more refusal at the bound by closing the oldest refused connection whose answer has gone;
+    /// false when none has, or when one is closing already, so that the refusals open exceed their bound by one at
+    /// most.
+    bool CloseOldestRefused();
+
     const ListenerOptions Options;
     const Listener::Handler Serve;
     const std::function<DateTime()> Now;
@@ -261,9 +285,14 @@ public:
     std::mutex Mutex;
     bool IsOpen = true;
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> Open;
+    /// The refused connections whose answer has gone, oldest first.
+    std::deque<std::weak_ptr<Connection>> Answered;
     /// The connections that are served, and those refused for being beyond the bound.
     std::atomic<std::size_t> Serving = 0;
     std::atomic<std::size_t> Refusing = 0;
+    /// The bounds of both, set as the listener starts, before any connection comes.
+    std::size_t ServingBound = 0;
+    std::size_t RefusingBound = 0;
 };
 
 /// A request's place among those that the routes' thread has to run, with the room that its body holds; both are kept
@@ -687,6 +716,9 @@ private:
         _Socket.shutdown(tcp::socket::shutdown_send, ignored);
         StartDeadline(LingerTime);
         DropWhatComes();
+        if (_IsRefused) {
+            _Core->KeepRefused(shared_from_this());
+        }
     }
 
     void DropWhatComes() {
@@ -774,6 +806,25 @@ private:
     std::optional<EventStream> _Stream;
 };
 
+bool ListenerCore::CloseOldestRefused() {
+    if (Refusing > RefusingBound) {
+        return false;
+    }
+    std::shared_ptr<Connection> oldest;
+    {
+        const std::scoped_lock lock(Mutex);
+        while (!oldest && !Answered.empty()) {
+            oldest = Answered.front().lock();
+            Answered.pop_front();
+        }
+    }
+    if (!oldest) {
+        return false;
+    }
+    asio::post(oldest->Executor(), [oldest] { oldest->Close(); });
+    return true;
+}
+
 void ListenerCore::Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work) {
     const std::scoped_lock lock(Mutex);
     if (!IsOpen || !connection->IsOpen()) {
@@ -832,22 +883,34 @@ void Accept(const std::shared_ptr<ListenerCore>& core);
 
 /// Accepts again after a pause, for when the process lacks what a connection needs; connections that end give it back.
 void AcceptLater(const std::shared_ptr<ListenerCore>& core) {
-    try {
-        core->AcceptTimer->expires_after(AcceptPause);
-        core->AcceptTimer->async_wait([core](ErrorCode waited) {
-            if (!waited) {
-                Accept(core);
+    for (;;) {
+        try {
+            if (core->Options.WhenAcceptPauses) {
+                core->Options.WhenAcceptPauses();
             }
-        });
-    } catch (...) {
-        // Without memory for the wait, the listener accepts no more; nothing else is left to try.
+            core->AcceptTimer->expires_after(AcceptPause);
+            core->AcceptTimer->async_wait([core](ErrorCode waited) {
+                if (!waited) {
+                    Accept(core);
+                }
+            });
+            return;
+        } catch (...) {
+            // Without the memory for the wait, this thread pauses in its place and tries again, so that accepting
+            // never stops while the listener is open.
+            if (!core->IsStillOpen()) {
+                return;
+            }
+            std::this_thread::sleep_for(AcceptPause);
+        }
     }
 }
 
 /// Serves the new connection, or refuses it when the connections open are at their bound.
 void Welcome(const std::shared_ptr<ListenerCore>& core, tcp::socket socket) {
-    const bool isRefused = core->Serving >= core->Options.MaxConnections;
-    if (isRefused && core->Refusing >= MaxRefusing) {
+    const bool isRefused = core->Serving >= core->ServingBound;
+    if (isRefused && core->Refusing >= core->RefusingBound && !core->CloseOldestRefused()) {
+        // Closed unanswered as it goes.
         return;
     }
     std::atomic<std::size_t>& count = isRefused ? core->Refusing : core->Serving;
@@ -889,6 +952,46 @@ void Accept(const std::shared_ptr<ListenerCore>& core) {
     }
 }
 
+/// The descriptors that the process holds.
+std::size_t OpenDescriptors(rlim_t limit) {
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error)) {
+        ++count;
+    }
+    if (!error && count > 0) {
+        // Less the listing's own.
+        return count - 1;
+    }
+    // Without the listing, such as when no descriptor is left for it, each is asked for.
+    count = 0;
+    for (rlim_t descriptor = 0; descriptor < std::min<rlim_t>(limit, 1 << 16); ++descriptor) {
+        count += ::fcntl(static_cast<int>(descriptor), F_GETFD) != -1 ? 1 : 0;
+    }
+    return count;
+}
+
+/// The bounds of the connections served and of those refused, within what the process's descriptors leave beside
+/// those that it holds now and a spare few: a connection holds one. Throws `IoError` when they leave too few.
+std::pair<std::size_t, std::size_t> ConnectionBounds(std::size_t maxConnections) {
+    std::size_t room = std::numeric_limits<std::size_t>::max();
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const std::size_t held = OpenDescriptors(limit.rlim_cur) + SpareDescriptors;
+        room = limit.rlim_cur > held ? limit.rlim_cur - held : 0;
+    }
+    // A refusal beyond the bound may wait for one that closes to make room for it.
+    constexpr std::size_t ClosingRefusals = 1;
+    // Refusals take up to a quarter of the room, so that most of it serves.
+    const std::size_t refusing = std::min(MaxRefusing, room / 4);
+    if (refusing == 0 || room - refusing - ClosingRefusals == 0) {
+        throw IoError("The limit of " + std::to_string(limit.rlim_cur) +
+                      " open files leaves the local server no room for connections.");
+    }
+    return {std::min(maxConnections, room - refusing - ClosingRefusals), refusing};
+}
+
 /// Runs the context until it has nothing left to do, whatever a handler throws.
 void RunToEnd(asio::io_context& context) {
     for (;;) {
@@ -923,14 +1026,16 @@ Listener::Listener(const ListenerOptions& options, Handler handler, std::functio
         throw IoError("The local server cannot listen on port " + std::to_string(options.Port) + ".");
     }
     _Port = core.Acceptor->local_endpoint().port();
+    std::tie(core.ServingBound, core.RefusingBound) = ConnectionBounds(options.MaxConnections);
     core.AcceptTimer.emplace(core.Acceptor->get_executor());
     Accept(_Core);
 
     try {
+        // The handler's first, so that no request is handed on to a thread that does not start.
+        _Threads.emplace_back([core = _Core] { RunToEnd(core->Work); });
         for (int index = 0; index < IoThreads; ++index) {
             _Threads.emplace_back([core = _Core] { RunToEnd(core->Io); });
         }
-        _Threads.emplace_back([core = _Core] { RunToEnd(core->Work); });
     } catch (...) {
         // A thread that the system does not give, or the memory for one: those started end before the listener is
         // given up, as a thread left running would end the process.
@@ -977,6 +1082,10 @@ void Listener::Close() {
     // Already closed, unless no thread came to run the close.
     ErrorCode ignored;
     _Core->Acceptor->close(ignored);
+    // When no thread started to read connections, what it would have run is run here, which hands no request on: the
+    // close, and the accept under way, whose handler holds the core that holds it.
+    _Core->Io.restart();
+    RunToEnd(_Core->Io);
 }
 
 } // namespace Server

@@ -20,10 +20,14 @@ struct Delivery {
 struct ListenerOptions {
     /// 0 takes any free port.
     int Port = 0;
-    /// See the limits of the same names.
+    /// See the limits of the same names. The descriptors that the process may still open when the listener starts can
+    /// leave fewer connections than this.
     std::size_t MaxConnections = Server::MaxConnections;
     std::chrono::milliseconds HeadDeadline = Server::HeadDeadline;
     std::chrono::milliseconds BodyDeadline = Server::BodyDeadline;
+    /// Runs each time accepting pauses for want of descriptors or memory, as the timer of the pause is armed; for
+    /// tests, which throw from it as arming the timer may when memory runs out.
+    std::function<void()> WhenAcceptPauses{};
 };
 
 class Connection;
@@ -67,7 +71,8 @@ public:
     /// Called once for each request that is read whole. It need not answer before it returns.
     using Handler = std::function<void(Request request, std::shared_ptr<Responder> responder)>;
 
-    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken or the threads cannot start.
+    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken, the threads cannot start or the
+    /// limit of the process's descriptors leaves no room for connections.
     Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now);
     /// Closes every connection and waits for the threads.
     ~Listener();

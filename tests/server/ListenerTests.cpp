@@ -3,6 +3,7 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
+#include "engine/time/Clock.h"
 #include "server/AccountTest.h"
 #include "server/Bodies.h"
 #include "server/EventStream.h"
@@ -18,6 +19,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -531,6 +533,32 @@ TEST_F(ListenerDescriptorsTest, AnswersARouteThatCannotOpenItsFile503AndNoErrorN
             EXPECT_THAT(answer, testing::Not(testing::HasSubstr(std::filesystem::weakly_canonical(folder).string())));
         }
     }
+}
+
+TEST_F(ListenerDescriptorsTest, AcceptsAgainWhenThePauseForWantOfDescriptorsCannotBeArmed) {
+    std::atomic<int> pauses = 0;
+    const ListenerOptions options{.WhenAcceptPauses = [&pauses] {
+        if (pauses++ == 0) {
+            throw std::bad_alloc();
+        }
+    }};
+    const Listener listener(
+        options, [](Request, const std::shared_ptr<Responder>& responder) { responder->Answer({Json::Object()}); },
+        [] { return Clock::UtcNow(); });
+
+    std::unique_ptr<RawConnection> connection;
+    {
+        TakenDescriptors taken;
+        // One for the client's end of its connection, and none for the server's.
+        taken.GiveBack(1);
+        connection = std::make_unique<RawConnection>(listener.Port());
+        for (int wait = 0; wait < 3000 && pauses == 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_GT(pauses, 0) << "the server found no descriptor for the connection";
+    }
+    connection->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(StatusOfAnswer(connection->Answer()), 200) << "accepted once the descriptors are free";
 }
 
 class TrickledBodiesTest : public AccountTest {};

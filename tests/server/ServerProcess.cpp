@@ -14,7 +14,8 @@ extern char** environ;
 
 namespace Server {
 
-ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit) {
+ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit,
+                             std::optional<std::size_t> descriptorLimit) {
     int output[2];
     EXPECT_EQ(::pipe(output), 0);
     posix_spawn_file_actions_t actions;
@@ -24,6 +25,13 @@ ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<s
     const std::string content = Engine::DataFolders::StreamingAssets().string();
     const std::string state = books.string();
     std::vector<std::string> arguments{SERVER_PROGRAM, "--state", state, "--content", content};
+    std::string program = SERVER_PROGRAM;
+    if (descriptorLimit) {
+        // The limit binds from the start, as one that its shell sets, and the program cannot raise it again.
+        const std::string shell = "ulimit -n " + std::to_string(*descriptorLimit) + " && exec \"$0\" \"$@\"";
+        arguments.insert(arguments.begin(), {"/bin/sh", "-c", shell});
+        program = "/bin/sh";
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -38,7 +46,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& books, std::optional<s
     sigaddset(&byDefault, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &byDefault);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    EXPECT_EQ(posix_spawn(&_Id, SERVER_PROGRAM, &actions, &attributes, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&_Id, program.c_str(), &actions, &attributes, argv.data(), environ), 0);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);

@@ -11,8 +11,9 @@ namespace Server {
 class ServerProcess {
 public:
     /// Waits until it serves; `Url` is empty when it did not start. With `fileSizeLimit`, the process may write no file
-    /// beyond that many bytes.
-    explicit ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit = std::nullopt);
+    /// beyond that many bytes; with `descriptorLimit`, it may open no more files and sockets than that from its start.
+    explicit ServerProcess(const std::filesystem::path& books, std::optional<std::size_t> fileSizeLimit = std::nullopt,
+                           std::optional<std::size_t> descriptorLimit = std::nullopt);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -7,6 +7,8 @@
 #include "server/ServerProcess.h"
 #include "support/EngineTest.h"
 
+#include <sys/socket.h>
+
 namespace Server {
 namespace {
 
@@ -80,6 +82,33 @@ TEST_F(ServerProgramTest, ServesManyConnectionsAtOnceInAnAddressSpaceThatHoldsFe
         waiting.back()->Send("GET /nothing HTTP/1.1\r\n");
     }
     EXPECT_EQ(StatusOfRawRequest(port, "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), 404);
+    EXPECT_TRUE(server.IsRunning());
+}
+
+TEST_F(ServerProgramTest, AnswersAtOnceBehindIdleConnectionsFourTimesItsLimitOfDescriptors) {
+    constexpr std::size_t DescriptorLimit = 64;
+    const ServerProcess server(Folder / "books.db", std::nullopt, DescriptorLimit);
+    ASSERT_FALSE(server.Url().empty()) << "the server program did not start";
+    const int port = Uri(server.Url()).Port();
+    // Each sends the start of a head, which the server waits for until the head's deadline.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (std::size_t index = 0; index < 4 * DescriptorLimit; ++index) {
+        idle.push_back(std::make_unique<RawConnection>(port));
+        idle.back()->Send("GET /nothing HTTP/1.1\r\n");
+    }
+
+    // A connection beyond every bound is closed unanswered until a refused one that has had its answer makes room.
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status == 0; ++attempt) {
+        status = StatusOfRawRequest(port, "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    EXPECT_EQ(status, HttpStatus::ServiceUnavailable) << "refused, as the served connections are at their bound";
+    // A server that ran out of descriptors would have left the request waiting until the deadlines of the first
+    // connections had passed, and then answered them 408.
+    std::array<char, 64> unread{};
+    EXPECT_EQ(recv(idle.front()->Socket(), unread.data(), unread.size(), MSG_DONTWAIT | MSG_PEEK), -1)
+        << "the first connection still waits for its head";
+    EXPECT_EQ(errno, EAGAIN);
     EXPECT_TRUE(server.IsRunning());
 }
 
