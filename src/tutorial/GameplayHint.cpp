@@ -31,9 +31,9 @@ bool TopmostMenuHidesHints() {
 /// Screen pixels between the hint and what it leaves free, and the screen's edge.
 constexpr float ClearPixels = 8.0f;
 
-/// Where the buttons over the world stand on the screen, and the pointers at them: the pop-up over a tapped or
-/// selected object, and every shown arrow on a world widget. They move with what they stand over, so that no place
-/// of a hint on the screen is clear of them for good.
+/// Where the buttons over the world stand on the screen, and the pointers at them and into the world: the pop-up
+/// over a tapped or selected object, every shown arrow on a world widget and every shown arrow in the world. They move
+/// with what they stand over, or the camera, so that no place of a hint on the screen is clear of them for good.
 struct WorldControls {
     std::array<Rect, 1 + ToInt(TutorialArrowId::Count)> Rects;
     std::size_t Count = 0;
@@ -44,7 +44,9 @@ struct WorldControls {
         }
         for (int id = 0; id < ToInt(TutorialArrowId::Count); ++id) {
             const Ref<TutorialArrow> arrow = TutorialArrow::Registered(static_cast<TutorialArrowId>(id));
-            if (!arrow || !arrow->GetSceneObject().ActiveInHierarchy() || !arrow->GetComponentInParent<WorldWidget>()) {
+            const bool standsOverTheWorld =
+                arrow && (!arrow->GetComponent<RectTransform>() || arrow->GetComponentInParent<WorldWidget>());
+            if (!standsOverTheWorld || !arrow->GetSceneObject().ActiveInHierarchy()) {
                 continue;
             }
             if (const std::optional<Rect> rect = arrow->ScreenRectOverItsMovement()) {

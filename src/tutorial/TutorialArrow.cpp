@@ -1,5 +1,7 @@
 #include "tutorial/TutorialArrow.h"
 
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
@@ -119,16 +121,44 @@ void TutorialArrow::Register(TutorialArrowId id) {
 }
 
 std::optional<Rect> TutorialArrow::ScreenRectOverItsMovement() const {
-    const Ref<RectTransform> rect = MovingObject().GetComponent<RectTransform>();
-    if (!rect || rect->GetRect().width <= 0) {
+    if (const Ref<RectTransform> rect = MovingObject().GetComponent<RectTransform>()) {
+        if (rect->GetRect().width <= 0) {
+            return std::nullopt;
+        }
+        const Rect now = RectUtility::ScreenRect(*rect);
+        const float pixelsPerUnit = now.width / rect->GetRect().width;
+        const Vector2 rest =
+            now.Min() + (originalPos.value_or(rect->AnchoredPosition()) - rect->AnchoredPosition()) * pixelsPerUnit;
+        const Vector2 away = rest + BounceDistance * pixelsPerUnit;
+        return Rect::FromMinMax(Vector2::Min(rest, away), Vector2::Max(rest, away) + now.Size());
+    }
+    // A world arrow is seen through the main camera, from where it rests to where it bounces.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
         return std::nullopt;
     }
-    const Rect now = RectUtility::ScreenRect(*rect);
-    const float pixelsPerUnit = now.width / rect->GetRect().width;
-    const Vector2 rest =
-        now.Min() + (originalPos.value_or(rect->AnchoredPosition()) - rect->AnchoredPosition()) * pixelsPerUnit;
-    const Vector2 away = rest + BounceDistance * pixelsPerUnit;
-    return Rect::FromMinMax(Vector2::Min(rest, away), Vector2::Max(rest, away) + now.Size());
+    const Vector3 now = MovingObject().GetTransform().Position();
+    const Vector3 rest = originalPos3d.value_or(now);
+    const std::array offsets{rest - now, rest + Vector3(BounceDistance.x, BounceDistance.y, 0) - now};
+    std::optional<Rect> seen;
+    for (const Ref<Renderer>& part : MovingObject().GetTransform().GetComponentsInChildren<Renderer>()) {
+        const Bounds box = part->GetBounds();
+        for (const Vector3& offset : offsets) {
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                    corner & 4 ? box.Max().z : box.Min().z};
+                const Vector3 onScreen = camera->WorldToScreenPoint(point + offset);
+                if (onScreen.z <= 0) {
+                    continue;
+                }
+                const Rect dot(onScreen.x, onScreen.y, 0, 0);
+                seen =
+                    seen ? Rect::FromMinMax(Vector2::Min(seen->Min(), dot.Min()), Vector2::Max(seen->Max(), dot.Max()))
+                         : dot;
+            }
+        }
+    }
+    return seen;
 }
 
 SceneObject& TutorialArrow::MovingObject() const {

@@ -49,8 +49,8 @@ public:
     void SetBounceDir(Vector2 distance);
     /// Takes effect the next time the arrow starts moving.
     void SetLoopType(ELoopType loopType) { _LoopType = loopType; }
-    /// UI arrows only: the upright screen rectangle that the arrow covers at every point of its movement, so that
-    /// what keeps clear of it need not move as it bounces. None for a world arrow.
+    /// The upright screen rectangle that the arrow covers at every point of its movement, so that what keeps clear of
+    /// it need not move as it bounces; a world arrow as the main camera shows it. None when nothing shows it.
     std::optional<Rect> ScreenRectOverItsMovement() const;
 
 private:

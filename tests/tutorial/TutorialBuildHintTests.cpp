@@ -1,4 +1,5 @@
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/rendering/Screen.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
@@ -60,6 +61,31 @@ protected:
             counters.push_back(OnScreen(MenuParts::Find(*TrapPlacingHUD::Instance(), name).GetTransform()));
         }
         return counters;
+    }
+
+    /// Where the pointers at spots in the world that show are drawn now.
+    static std::vector<Rect> WorldPointers() {
+        std::vector<Rect> pointers;
+        for (int id = 0; id < ToInt(TutorialArrowId::Count); ++id) {
+            const Ref<TutorialArrow> arrow = TutorialArrow::Registered(static_cast<TutorialArrowId>(id));
+            if (!arrow || arrow->GetComponent<RectTransform>() || !arrow->GetSceneObject().ActiveInHierarchy()) {
+                continue;
+            }
+            Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vector2 high = -low;
+            for (const Ref<Renderer>& part : arrow->GetTransform().GetComponentsInChildren<Renderer>()) {
+                const Bounds box = part->GetBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vector3 point{corner & 1 ? box.Max().x : box.Min().x, corner & 2 ? box.Max().y : box.Min().y,
+                                        corner & 4 ? box.Max().z : box.Min().z};
+                    const Vector2 seen = Camera::Main()->WorldToScreenPoint(point).XY();
+                    low = Vector2::Min(low, seen);
+                    high = Vector2::Max(high, seen);
+                }
+            }
+            pointers.emplace_back(low, high - low);
+        }
+        return pointers;
     }
 
     /// The cells on and beside the lanes, one a placement cell along their paths, that are seen between the counters
@@ -124,7 +150,7 @@ protected:
 // A piece dragged out of the list waits with a tick to buy it and a cross to drop it over it, and the tutorial's
 // pointer at the tick. Dropped at the highest and at the lowest cell on or beside a lane where it may stand, between
 // the counters and the list, the hint that asks for the tick leaves all of them free, and every hint of the build phase
-// stands under the counters, at each of these window sizes; once the piece is gone the hint is back at its place.
+// stands under the counters and beside the pointers at spots in the world, at each of these window sizes.
 TEST_F(TutorialBuildHintTest, TheHintsLeaveThePiecesButtonsAndTheCountersFreeWhereverThePieceIsDropped) {
     struct Fight {
         std::string_view Mission;
@@ -152,10 +178,22 @@ TEST_F(TutorialBuildHintTest, TheHintsLeaveThePiecesButtonsAndTheCountersFreeWhe
                     Format("Assets/GameDesign/Localization/Tutorial/{0}.asset", fight.StepHint))
                     ->EN;
             ASSERT_EQ(Hint().Label->Text(), stepHint);
-            for (const Rect& counter : Counters()) {
-                EXPECT_FALSE(HintOnScreen().Overlaps(counter))
-                    << "the step's hint " << HintOnScreen().ToString() << " over a counter " << counter.ToString();
-            }
+            const auto expectTheStepsHintClear = [] {
+                for (const Rect& counter : Counters()) {
+                    EXPECT_FALSE(HintOnScreen().Overlaps(counter))
+                        << "the step's hint " << HintOnScreen().ToString() << " over a counter " << counter.ToString();
+                }
+                // Over a whole bounce of the pointers.
+                for (int frame = 0; frame < 15; ++frame) {
+                    for (const Rect& pointer : WorldPointers()) {
+                        EXPECT_FALSE(HintOnScreen().Overlaps(pointer))
+                            << "the step's hint " << HintOnScreen().ToString() << " over the pointer at a spot "
+                            << pointer.ToString();
+                    }
+                    Step();
+                }
+            };
+            expectTheStepsHintClear();
 
             const std::vector<Vector3> downwards = SeenCellsAlongTheLanes();
             const std::vector<Vector3> upwards(downwards.rbegin(), downwards.rend());
@@ -187,8 +225,8 @@ TEST_F(TutorialBuildHintTest, TheHintsLeaveThePiecesButtonsAndTheCountersFreeWhe
                 GS_TrapPlacing::Instance()->BuildingManager()->TrapOverheadUI->DeclineButtonPressed();
                 ASSERT_TRUE(StepUntil([&] { return Hint().Label->Text() == stepHint; }));
                 Step(2);
-                EXPECT_EQ(Hint().GetComponent<RectTransform>()->AnchoredPosition(), Vector2(0, -200))
-                    << "back at its place once the piece is gone";
+                EXPECT_EQ(Hint().GetComponent<RectTransform>()->AnchoredPosition().y, -200.0f);
+                expectTheStepsHintClear();
             }
         }
     }
