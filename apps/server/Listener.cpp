@@ -197,12 +197,41 @@ Refusal RefusalOfUnreadHead(const ErrorCode& error, const Head& head) {
     return Refusal::Malformed("The length of the body is not a number.");
 }
 
-/// The request as the routes see it; none for a request with a line break in a header.
-std::optional<Request> Convert(const Head& head, std::string body) try {
-    const std::string_view target = head.target();
+/// A request as it waits for the routes' thread, its head in one block no larger than what came of it. Parsed, a head
+/// of many short fields or query pairs holds many times the bytes that came, and those that wait may each hold no more
+/// than the bound of those waiting leaves them; the routes' thread unpacks each in turn.
+struct PackedRequest {
+    std::string Method;
+    std::string Target;
+    /// Each field as its name, a colon, its value and a line break.
+    std::string Fields;
+    std::string Body;
+};
+
+/// None for a request with a line break in a header.
+std::optional<PackedRequest> Pack(const Head& head, std::string body) {
+    std::size_t size = 0;
+    for (const auto& field : head) {
+        if (field.name_string().find_first_of("\r\n") != std::string_view::npos ||
+            field.value().find_first_of("\r\n") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        size += field.name_string().size() + field.value().size() + 2;
+    }
+    PackedRequest packed{std::string(head.method_string()), std::string(head.target()), {}, std::move(body)};
+    packed.Fields.reserve(size);
+    for (const auto& field : head) {
+        packed.Fields.append(field.name_string()).append(1, ':').append(field.value()).append(1, '\n');
+    }
+    return packed;
+}
+
+/// The request as the routes see it.
+Request Unpack(PackedRequest packed) {
+    const std::string_view target = packed.Target;
     const std::size_t queryStart = std::min(target.find('?'), target.size());
     Request request{
-        std::string(head.method_string()), std::string(target.substr(0, queryStart)), {}, {}, std::move(body)};
+        std::move(packed.Method), std::string(target.substr(0, queryStart)), {}, {}, std::move(packed.Body)};
     const std::string_view query = target.substr(std::min(queryStart + 1, target.size()));
     for (const std::string& pair : Strings::Split(std::string(query), '&')) {
         const std::size_t equals = std::min(pair.find('='), pair.size());
@@ -211,12 +240,14 @@ std::optional<Request> Convert(const Head& head, std::string body) try {
                                   UnescapeUrl(pair.substr(std::min(equals + 1, pair.size()))));
         }
     }
-    for (const auto& field : head) {
-        request.Headers.Add(std::string(field.name_string()), std::string(field.value()));
+    // A field's name holds no colon.
+    for (std::string_view fields = packed.Fields; !fields.empty();) {
+        const std::string_view line = fields.substr(0, fields.find('\n'));
+        const std::size_t colon = line.find(':');
+        request.Headers.Add(std::string(line.substr(0, colon)), std::string(line.substr(colon + 1)));
+        fields.remove_prefix(line.size() + 1);
     }
     return request;
-} catch (const ArgumentError&) {
-    return std::nullopt;
 }
 
 } // namespace
@@ -613,7 +644,7 @@ private:
     /// Gives the request to the handler, on its own thread. The room that its body holds is kept until its route has
     /// run and its answer is on its way.
     void HandOn(std::string body, std::shared_ptr<BodyShare> share = nullptr) {
-        std::optional<Request> request = Convert(_Parser->get(), std::move(body));
+        std::optional<PackedRequest> request = Pack(_Parser->get(), std::move(body));
         if (!request) {
             Refuse(Refusal::Unread(HttpStatus::BadRequest));
             return;
@@ -623,6 +654,11 @@ private:
             Refuse(Backlogged());
             return;
         }
+        // While it waits, the request holds its packed head and no parsed one, nor what came after it, which is
+        // dropped with whatever the client sends after its request.
+        _Parser.reset();
+        _Buffer.clear();
+        _Buffer.shrink_to_fit();
         _WaitingBody = std::move(share);
         _State = EState::Waiting;
         auto responder = std::make_shared<Responder>(_Core, shared_from_this(), _ClientPort);
@@ -634,9 +670,12 @@ private:
         }
         asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder,
                                  turn = std::move(*turn)]() mutable {
-            Request asked{request.Method, request.Path, {}, {}, {}};
+            Request asked;
             try {
-                core->Serve(std::move(request), responder);
+                Request unpacked = Unpack(std::move(request));
+                asked.Method = unpacked.Method;
+                asked.Path = unpacked.Path;
+                core->Serve(std::move(unpacked), responder);
             } catch (const std::exception& exception) {
                 responder->Answer(
                     {Backend::Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, asked, core->Now())});

@@ -16,12 +16,17 @@
 #include <fcntl.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <zlib.h>
+
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace Server {
 namespace {
@@ -559,6 +564,65 @@ TEST_F(ListenerDescriptorsTest, AcceptsAgainWhenThePauseForWantOfDescriptorsCann
     }
     connection->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(StatusOfAnswer(connection->Answer()), 200) << "accepted once the descriptors are free";
+}
+
+/// The bytes that the process's allocator has handed out and not had back.
+std::size_t AllocatedBytes() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST_F(BusyRoutesTest, KeepsWhatWaitsForTheRoutesThreadWithinTheRoomHoweverManyShortFieldsItsHeadsHold) {
+    const auto filled = [](std::string head, const std::string& line, std::size_t bytes) {
+        while (head.size() + line.size() <= bytes) {
+            head += line;
+        }
+        return head;
+    };
+    // Each within the bound of a head, and of a small body.
+    const std::string body(SmallBodyBytes, ' ');
+    std::string target = "/version?";
+    for (int pair = 0; target.size() < 8000; ++pair) {
+        target += std::to_string(pair) + "=&";
+    }
+    const struct {
+        std::string Name;
+        std::string Request;
+    } cases[] = {
+        {"fields of a few bytes and a small body",
+         filled("PUT /sendClientEvent HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n", "a:b\r\n",
+                (16 << 10) - 2) +
+             "\r\n" + body},
+        {"a target of many query pairs", filled("GET " + target + " HTTP/1.1\r\n", "a:b\r\n", (16 << 10) - 2) + "\r\n"},
+    };
+    for (const auto& [name, request] : cases) {
+        Hold();
+        const std::size_t before = AllocatedBytes();
+        // One more than the bound leaves room for beside the one that holds the routes' thread: once one is refused,
+        // all the others wait.
+        std::vector<std::unique_ptr<RawConnection>> waiting;
+        while (waiting.size() < MaxWaitingRequests) {
+            waiting.push_back(std::make_unique<RawConnection>(Door.Port()));
+            ASSERT_EQ(waiting.back()->Send(request), request.size()) << name;
+        }
+        const std::optional<std::size_t> first = FirstAnswered(waiting);
+        ASSERT_TRUE(first) << name;
+        const std::string refused = waiting[*first]->Answer();
+        EXPECT_EQ(StatusOfAnswer(refused), 503) << name;
+        const std::size_t held = AllocatedBytes() - std::min(before, AllocatedBytes());
+        EXPECT_LT(held, MaxBodiesInFlightBytes) << name << ": what waits holds " << (held >> 20) << " MiB";
+
+        LetGo();
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            if (index != *first) {
+                EXPECT_EQ(StatusOfAnswer(waiting[index]->Answer()), 200) << name;
+            }
+        }
+    }
 }
 
 class TrickledBodiesTest : public AccountTest {};
