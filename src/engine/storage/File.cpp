@@ -30,8 +30,9 @@ std::error_code LastError() {
 }
 
 bool IsShortage(const std::error_code& error) {
-    return error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system ||
-           error == std::errc::not_enough_memory || error == std::errc::no_buffer_space;
+    // Every error here holds an errno, in the generic category or, from the file system library, the system's.
+    const int code = error.value();
+    return code == EMFILE || code == ENFILE || code == ENOMEM || code == ENOBUFS;
 }
 
 void Check(const std::error_code& error, std::string_view action, const fs::path& path) {
