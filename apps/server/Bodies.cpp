@@ -2,6 +2,8 @@
 
 #include <array>
 #include <brotli/decode.h>
+#include <cstring>
+#include <new>
 #include <zlib.h>
 
 namespace Server {
@@ -24,6 +26,14 @@ bool BodyReader::Append(const char* data, std::size_t size) {
         }
     }
     _Body.append(data, size);
+    return true;
+}
+
+bool BodyReader::HoldBeside(std::size_t bytes) {
+    if (!_Share->TakeBeside(bytes)) {
+        _Refusal = HttpStatus::ServiceUnavailable;
+        return false;
+    }
     return true;
 }
 
@@ -88,10 +98,11 @@ private:
     bool _HasEnded = false;
 };
 
-/// "br".
+/// "br". Its window, which a stream may make as large as 16 MiB, holds what has been decoded and not yet given, so
+/// that its blocks count against the budget beside the body's own, by the same rule.
 class BrotliBodyDecoder final : public BodyDecoder {
 public:
-    BrotliBodyDecoder() : _State(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)) {}
+    BrotliBodyDecoder() : _State(BrotliDecoderCreateInstance(&Allocate, &Free, this)) {}
     ~BrotliBodyDecoder() override {
         if (_State != nullptr) {
             BrotliDecoderDestroyInstance(_State);
@@ -104,6 +115,18 @@ public:
         if (_State == nullptr) {
             return false;
         }
+        _Share = reader.Share();
+        _Reader = &reader;
+        const bool isDecoded = DecodeInto(data, size, reader);
+        _Reader = nullptr;
+        return isDecoded;
+    }
+
+private:
+    /// Before each block, its size, in a space that keeps the block aligned.
+    static constexpr std::size_t SizeSpace = alignof(std::max_align_t);
+
+    bool DecodeInto(const char* data, std::size_t size, BodyReader& reader) {
         const auto* input = reinterpret_cast<const std::uint8_t*>(data);
         std::size_t inputLeft = size;
         std::array<char, BodyPieceBytes> decoded{};
@@ -127,7 +150,47 @@ public:
         return true;
     }
 
-private:
+    /// The decoder's blocks are made only as it decodes, but for its first, which is small.
+    static void* Allocate(void* opaque, std::size_t size) {
+        auto& decoder = *static_cast<BrotliBodyDecoder*>(opaque);
+        const std::size_t held = decoder._Held + size;
+        const std::size_t more = BodyReader::Charged(held) - BodyReader::Charged(decoder._Held);
+        if (more > 0 && (decoder._Reader == nullptr || !decoder._Reader->HoldBeside(more))) {
+            return nullptr;
+        }
+        auto* block = static_cast<std::byte*>(::operator new(SizeSpace + size, std::nothrow));
+        if (block == nullptr) {
+            if (more > 0) {
+                decoder._Share->GiveBeside(more);
+            }
+            return nullptr;
+        }
+        std::memcpy(block, &size, sizeof(size));
+        decoder._Held = held;
+        return block + SizeSpace;
+    }
+
+    static void Free(void* opaque, void* address) {
+        if (address == nullptr) {
+            return;
+        }
+        auto& decoder = *static_cast<BrotliBodyDecoder*>(opaque);
+        std::byte* block = static_cast<std::byte*>(address) - SizeSpace;
+        std::size_t size = 0;
+        std::memcpy(&size, block, sizeof(size));
+        const std::size_t held = decoder._Held - size;
+        if (const std::size_t less = BodyReader::Charged(decoder._Held) - BodyReader::Charged(held); less > 0) {
+            decoder._Share->GiveBeside(less);
+        }
+        decoder._Held = held;
+        ::operator delete(block);
+    }
+
+    /// What the decoder's blocks hold together, and the share that pays for them beyond a small body's size.
+    std::size_t _Held = 0;
+    std::shared_ptr<BodyShare> _Share;
+    /// The reader of the body being decoded, only while it is.
+    BodyReader* _Reader = nullptr;
     BrotliDecoderState* _State;
     bool _HasEnded = false;
 };

@@ -45,7 +45,7 @@ private:
 class BodyShare {
 public:
     explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
-    ~BodyShare() { _Budget.Give(_Bytes); }
+    ~BodyShare() { _Budget.Give(_Bytes + _Beside); }
     BodyShare(const BodyShare&) = delete;
     BodyShare& operator=(const BodyShare&) = delete;
 
@@ -59,9 +59,25 @@ public:
         return true;
     }
 
+    /// Takes `bytes` more, for what the body's decoder holds beside it; false, taking nothing, when the budget has no
+    /// room for them.
+    bool TakeBeside(std::size_t bytes) {
+        if (!_Budget.Take(bytes)) {
+            return false;
+        }
+        _Beside += bytes;
+        return true;
+    }
+
+    void GiveBeside(std::size_t bytes) {
+        _Budget.Give(bytes);
+        _Beside -= bytes;
+    }
+
 private:
     BodyBudget& _Budget;
     std::size_t _Bytes = 0;
+    std::size_t _Beside = 0;
 };
 
 /// A body being read, in one block that doubles as it fills, up to the length that its request gives it. Beyond the
@@ -77,6 +93,9 @@ public:
 
     /// False when the body would go beyond the bound of one body or of all.
     bool Append(const char* data, std::size_t size);
+    /// Takes `bytes` more of the budget for what the body's decoder holds beside it, which the decoder gives back
+    /// through `Share`; false, with the refusal of a full room, when the budget has no room for them.
+    bool HoldBeside(std::size_t bytes);
 
     /// The status of why the body stopped being read; 0 while it is within its bounds.
     int Refusal() const { return _Refusal; }
@@ -84,12 +103,12 @@ public:
     /// What the body holds of the budget, to be kept for as long as the body that is taken.
     std::shared_ptr<BodyShare> Share() const { return _Share; }
 
+    /// What a block of `capacity` costs of the budget: nothing for a small body's.
+    static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
+
 private:
     /// A new block of exactly `capacity`, which the string's own growth would not keep to.
     bool Grow(std::size_t capacity);
-
-    /// What a block of `capacity` costs of the budget: nothing for a small body's.
-    static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
 
     // The share outlives the body, whose memory it pays for.
     std::shared_ptr<BodyShare> _Share;
@@ -103,8 +122,8 @@ class BodyDecoder {
 public:
     virtual ~BodyDecoder() = default;
 
-    /// False when the bytes cannot be decoded, or the reader refuses what they decode to. What comes after the end of
-    /// the coded stream is dropped.
+    /// False when the bytes cannot be decoded, or the reader refuses what they decode to or what the decoder would
+    /// hold to decode them. What comes after the end of the coded stream is dropped.
     virtual bool Decode(const char* data, std::size_t size, BodyReader& reader) = 0;
 };
 

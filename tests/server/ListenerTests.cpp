@@ -573,6 +573,32 @@ TEST_F(ListenerDescriptorsTest, AcceptsAgainWhenThePauseForWantOfDescriptorsCann
     EXPECT_EQ(StatusOfAnswer(connection->Answer()), 200) << "accepted once the descriptors are free";
 }
 
+TEST_F(BusyRoutesTest, CountsTheWindowOfABodyInBrotliAgainstTheRoomAndGivesItBackOnceItsClientLeaves) {
+    // The start of a stream in brotli with the largest window and a first part, not its last, of 16 MiB as they stand,
+    // of which one byte comes: its decoder makes its whole window as the part begins, and fills it as the part comes.
+    constexpr std::size_t Window = 16 << 20;
+    const std::string sent =
+        "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: br\r\nContent-Length: " +
+        std::to_string(MaxBodyBytes) + "\r\n\r\n" + std::string("\xcf\xff\xff\xff[", 5);
+    std::vector<std::unique_ptr<RawConnection>> bodies;
+    while (Door.BodyBytesHeld() + Window <= MaxBodiesInFlightBytes) {
+        bodies.push_back(std::make_unique<RawConnection>(Door.Port()));
+        ASSERT_EQ(bodies.back()->Send(sent), sent.size());
+        ASSERT_TRUE(ComesToHold(bodies.size() * Window)) << "the window of body " << bodies.size() << " is counted";
+    }
+    const RawConnection newest(Door.Port());
+    ASSERT_EQ(newest.Send(sent), sent.size());
+    const std::string refused = newest.Answer();
+    EXPECT_EQ(StatusOfAnswer(refused), 503);
+    EXPECT_EQ(BodyOfAnswer(refused)["status"], Json(503));
+
+    bodies.clear();
+    for (int look = 0; look < 100'000 && Door.BodyBytesHeld() > 0; ++look) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(Door.BodyBytesHeld(), 0);
+}
+
 /// The bytes that the process's allocator has handed out and not had back.
 std::size_t AllocatedBytes() {
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
