@@ -9,7 +9,7 @@
 namespace Server {
 
 bool BodyReader::Append(const char* data, std::size_t size) {
-    if (size > MaxBodyBytes - _Body.size()) {
+    if (size > _Limit - _Body.size()) {
         _Refusal = HttpStatus::RequestEntityTooLarge;
         return false;
     }

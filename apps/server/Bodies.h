@@ -86,16 +86,19 @@ private:
 /// thread that reads connections grows at a time.
 class BodyReader {
 public:
-    /// `expected` is the length that the request gives the body as it comes, 0 when it gives none.
-    BodyReader(BodyBudget& budget, std::size_t expected)
+    /// `expected` is the length that the request gives the body as it comes, 0 when it gives none; `limit` is the most
+    /// that this body may hold, within the bound of every body.
+    BodyReader(BodyBudget& budget, std::size_t expected, std::size_t limit = MaxBodyBytes)
         : _Share(std::make_shared<BodyShare>(budget)),
-          _Ceiling(expected > 0 ? std::min(expected, MaxBodyBytes) : MaxBodyBytes) {}
+          _Limit(std::min(limit, MaxBodyBytes)),
+          _Ceiling(expected > 0 ? std::min(expected, _Limit) : _Limit) {}
 
-    /// False when the body would go beyond the bound of one body or of all.
+    /// False when the body would go beyond its limit or the bound of all bodies.
     bool Append(const char* data, std::size_t size);
     /// Takes `bytes` more of the budget for what the body's decoder holds beside it, which the decoder gives back
     /// through `Share`; false, with the refusal of a full room, when the budget has no room for them.
     bool HoldBeside(std::size_t bytes);
+    std::size_t Limit() const { return _Limit; }
 
     /// The status of why the body stopped being read; 0 while it is within its bounds.
     int Refusal() const { return _Refusal; }
@@ -112,6 +115,7 @@ private:
 
     // The share outlives the body, whose memory it pays for.
     std::shared_ptr<BodyShare> _Share;
+    std::size_t _Limit;
     std::size_t _Ceiling;
     std::string _Body;
     int _Refusal = 0;

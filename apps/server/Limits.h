@@ -39,6 +39,12 @@ constexpr std::size_t MaxTargetBytes = 8192;
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 /// What the bodies being read may hold together: a few of the largest at once.
 constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
+/// The most that a route's body may hold, decoded, unless the route gives a bound of its own: many times what the game
+/// sends to any route but telemetry, whose largest bodies are the savegame's flags and counters, at a few KiB, and a
+/// camp's layout, of a hundred bytes for each of the at most few dozen pieces that a camp holds. A body beyond its
+/// route's bound is refused with 413 as it comes, before the route runs, so that no one request holds the routes'
+/// thread for long: what a body's JSON builds grows with its bytes.
+constexpr std::size_t DefaultBodyBytes = 64 << 10;
 /// A body of at most this many bytes is read outside the bound of all bodies, so that the small writes of players
 /// never wait for the room that large bodies hold. The bound of connections bounds what they hold together.
 constexpr std::size_t SmallBodyBytes = 64 << 10;

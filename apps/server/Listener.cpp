@@ -81,8 +81,9 @@ Refusal Crowded() {
             "The server has as many connections open as it serves; try again later."};
 }
 
-Refusal TooLarge() {
-    return Refusal::TooLarge("The body is larger than the server reads.");
+Refusal TooLarge(std::size_t bound) {
+    return Refusal::TooLarge("The body is larger than the " + std::to_string(bound) +
+                             " bytes that the server reads of this request's.");
 }
 
 Refusal TargetTooLong() {
@@ -94,6 +95,11 @@ Refusal UnclearEnd() {
 }
 
 using Head = http::request<http::buffer_body>;
+
+/// The path of a request's target, still escaped, without the query.
+std::string_view PathOf(std::string_view target) {
+    return target.substr(0, std::min(target.find('?'), target.size()));
+}
 
 /// What the framing lines of a head say, read in one walk over its fields.
 struct Framing {
@@ -153,14 +159,14 @@ std::optional<Refusal> RefusalOfHead(const Head& head, const Framing& framing) {
     return std::nullopt;
 }
 
-/// Why a body is refused by its request's head alone, before any of it is read.
-std::optional<Refusal> RefusalOfBodyHead(const http::request_parser<http::buffer_body>& parser,
-                                         const Framing& framing) {
+/// Why a body is refused by its request's head alone, before any of it is read; `bound` is the most that it may hold.
+std::optional<Refusal> RefusalOfBodyHead(const http::request_parser<http::buffer_body>& parser, const Framing& framing,
+                                         std::size_t bound) {
     if (framing.ContentType && framing.ContentType->starts_with("multipart/form-data")) {
         return Refused(StatusUnsupportedMediaType, "No route takes a body of several parts.");
     }
-    if (parser.content_length().value_or(0) > MaxBodyBytes) {
-        return TooLarge();
+    if (parser.content_length().value_or(0) > bound) {
+        return TooLarge(bound);
     }
     return std::nullopt;
 }
@@ -229,10 +235,9 @@ std::optional<PackedRequest> Pack(const Head& head, std::string body) {
 /// The request as the routes see it.
 Request Unpack(PackedRequest packed) {
     const std::string_view target = packed.Target;
-    const std::size_t queryStart = std::min(target.find('?'), target.size());
-    Request request{
-        std::move(packed.Method), std::string(target.substr(0, queryStart)), {}, {}, std::move(packed.Body)};
-    const std::string_view query = target.substr(std::min(queryStart + 1, target.size()));
+    const std::string_view path = PathOf(target);
+    Request request{std::move(packed.Method), std::string(path), {}, {}, std::move(packed.Body)};
+    const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
     for (const std::string& pair : Strings::Split(std::string(query), '&')) {
         const std::size_t equals = std::min(pair.find('='), pair.size());
         if (equals > 0) {
@@ -256,8 +261,15 @@ Request Unpack(PackedRequest packed) {
 /// it, with its gate closed then.
 class ListenerCore {
 public:
-    ListenerCore(const ListenerOptions& options, Listener::Handler handler, std::function<DateTime()> now)
-        : Options(options), Serve(std::move(handler)), Now(std::move(now)) {}
+    ListenerCore(const ListenerOptions& options, Listener::Handler handler, std::function<DateTime()> now,
+                 Listener::BodyBound bodyBound)
+        : Options(options), Serve(std::move(handler)), Now(std::move(now)), BodyBoundOf(std::move(bodyBound)) {}
+
+    /// The most that the body of the request of `head` may hold.
+    std::size_t BodyBytesFor(const Head& head) const {
+        return BodyBoundOf ? std::min(BodyBoundOf(head.method_string(), PathOf(head.target())), MaxBodyBytes)
+                           : MaxBodyBytes;
+    }
 
     /// Runs `work` on the connection's strand, unless the listener or the connection has closed.
     void Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work);
@@ -300,6 +312,7 @@ public:
     const ListenerOptions Options;
     const Listener::Handler Serve;
     const std::function<DateTime()> Now;
+    const Listener::BodyBound BodyBoundOf;
     BodyBudget Budget;
     /// The requests handed to the routes' thread that it has not finished with.
     std::atomic<std::size_t> Waiting = 0;
@@ -554,7 +567,8 @@ private:
             HandOn({});
             return;
         }
-        std::optional<Refusal> refusal = RefusalOfBodyHead(*_Parser, framing);
+        const std::size_t bound = _Core->BodyBytesFor(head);
+        std::optional<Refusal> refusal = RefusalOfBodyHead(*_Parser, framing, bound);
         const std::size_t declared = _Parser->content_length().value_or(0);
         if (!refusal && framing.ExpectsContinue && declared > SmallBodyBytes && !_Core->Budget.HasRoom(declared)) {
             refusal = Busy();
@@ -564,10 +578,11 @@ private:
             return;
         }
         // The chunks count against the bound of a body as their size lines come, so that one that names more than
-        // the bound is refused at once, as a length beyond it is.
-        _Parser->body_limit(MaxBodyBytes);
+        // the bound is refused at once, as a length beyond it is. A coded body is bounded so both as it comes and as
+        // it is decoded.
+        _Parser->body_limit(bound);
         _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
-        _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared);
+        _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared, bound);
         _Piece.resize(BodyPieceBytes);
         _State = EState::Body;
         StartDeadline(_Core->Options.BodyDeadline);
@@ -602,7 +617,7 @@ private:
             return;
         }
         if (error == http::error::body_limit) {
-            Refuse(TooLarge());
+            Refuse(TooLarge(_Reader->Limit()));
             return;
         }
         if (error) {
@@ -620,7 +635,7 @@ private:
             _Decoder ? _Decoder->Decode(_Piece.data(), arrived, *_Reader) : _Reader->Append(_Piece.data(), arrived);
         if (!isTaken) {
             if (_Reader->Refusal() == HttpStatus::RequestEntityTooLarge) {
-                Refuse(TooLarge());
+                Refuse(TooLarge(_Reader->Limit()));
             } else if (_Reader->Refusal() == HttpStatus::ServiceUnavailable) {
                 Refuse(Busy());
             } else {
@@ -689,9 +704,8 @@ private:
     void Refuse(const Refusal& refusal) {
         Request request;
         if (_Parser) {
-            const std::string_view target = _Parser->get().target();
             request.Method = std::string(_Parser->get().method_string());
-            request.Path = std::string(target.substr(0, std::min(target.find('?'), target.size())));
+            request.Path = std::string(PathOf(_Parser->get().target()));
         }
         Delivery delivery{Backend::Refuse(refusal, request, _Core->Now())};
         if (refusal.Status == StatusMethodNotAllowed) {
@@ -1045,8 +1059,8 @@ void RunToEnd(asio::io_context& context) {
 
 } // namespace
 
-Listener::Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now)
-    : _Core(std::make_shared<ListenerCore>(options, std::move(handler), std::move(now))) {
+Listener::Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now, BodyBound bodyBound)
+    : _Core(std::make_shared<ListenerCore>(options, std::move(handler), std::move(now), std::move(bodyBound))) {
     ListenerCore& core = *_Core;
     ErrorCode error;
     core.Acceptor.emplace(asio::make_strand(core.Io));

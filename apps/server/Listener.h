@@ -70,10 +70,15 @@ class Listener {
 public:
     /// Called once for each request that is read whole. It need not answer before it returns.
     using Handler = std::function<void(Request request, std::shared_ptr<Responder> responder)>;
+    /// The most that the body of a request of `method` to `path` (still escaped, without the query) may hold, decoded,
+    /// within the bound of every body. Asked on the threads that read connections as soon as a head is read, so that a
+    /// body beyond it is refused with 413 before it is read, or as soon as it grows beyond it.
+    using BodyBound = std::function<std::size_t(std::string_view method, std::string_view path)>;
 
-    /// `now` gives the "Date" of every answer. Throws `IoError` when the port is taken, the threads cannot start or the
-    /// limit of the process's descriptors leaves no room for connections.
-    Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now);
+    /// `now` gives the "Date" of every answer. Without `bodyBound`, every body has the bound of all. Throws `IoError`
+    /// when the port is taken, the threads cannot start or the limit of the process's descriptors leaves no room for
+    /// connections.
+    Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now, BodyBound bodyBound = {});
     /// Closes every connection and waits for the threads.
     ~Listener();
     Listener(const Listener&) = delete;

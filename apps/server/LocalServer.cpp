@@ -32,7 +32,11 @@ void LocalServer::Start() {
         [this](Request request, std::shared_ptr<Responder> responder) {
             Serve(std::move(request), std::move(responder));
         },
-        [this] { return Now(); });
+        [this] { return Now(); },
+        [this](std::string_view method, std::string_view path) {
+            const std::shared_lock lock(_RoutesMutex);
+            return _Backend.RouteTable().BodyBound(method, path);
+        });
     _Port = _Listener->Port();
     _Backend.SetValue("port", _Listener->Port());
 }
@@ -83,7 +87,7 @@ void LocalServer::EditDesign(const std::function<void(Json&)>& edit) {
 }
 
 void LocalServer::AddRoutes(const std::function<void(Routes&)>& add) {
-    const std::scoped_lock lock(_Mutex);
+    const std::scoped_lock lock(_Mutex, _RoutesMutex);
     add(_Backend.RouteTable());
 }
 

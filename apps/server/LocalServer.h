@@ -4,6 +4,7 @@
 #include "server/Limits.h"
 
 #include <chrono>
+#include <shared_mutex>
 
 namespace Server {
 
@@ -111,6 +112,9 @@ private:
 
     mutable std::mutex _Mutex;
     Backend _Backend;
+    /// Held besides `_Mutex` to change the routes, so that the listener's threads can read their bounds without
+    /// waiting for a route that runs.
+    mutable std::shared_mutex _RoutesMutex;
     std::vector<Subscriber> _Subscribers;
     std::vector<Script> _Scripts;
     std::vector<Request> _Journal;

@@ -69,12 +69,12 @@ void Routes::Get(std::string_view pattern, Handler handler, EAccess access) {
     _Routes.push_back({"GET", SplitPath(pattern), std::move(handler), access});
 }
 
-void Routes::Put(std::string_view pattern, Handler handler, EAccess access) {
-    _Routes.push_back({"PUT", SplitPath(pattern), std::move(handler), access});
+void Routes::Put(std::string_view pattern, Handler handler, EAccess access, std::size_t maxBodyBytes) {
+    _Routes.push_back({"PUT", SplitPath(pattern), std::move(handler), access, maxBodyBytes});
 }
 
-void Routes::Post(std::string_view pattern, Handler handler, EAccess access) {
-    _Routes.push_back({"POST", SplitPath(pattern), std::move(handler), access});
+void Routes::Post(std::string_view pattern, Handler handler, EAccess access, std::size_t maxBodyBytes) {
+    _Routes.push_back({"POST", SplitPath(pattern), std::move(handler), access, maxBodyBytes});
 }
 
 void Routes::AddForDevelopment(const std::function<void(Routes&)>& add) {
@@ -89,15 +89,25 @@ void Routes::DropDevelopmentRoutes() {
     std::erase_if(_Routes, [](const Route& route) { return route.IsForDevelopment; });
 }
 
-const Routes::Route* Routes::Resolve(Call& call) const {
-    const std::vector<std::string> path = SplitPath(call.Received.Path);
+const Routes::Route* Routes::Find(std::string_view method, const std::vector<std::string>& path) const {
     const Route* best = nullptr;
     for (const Route& route : _Routes) {
-        if (route.Method == call.Received.Method && Matches(route, path) &&
+        if (route.Method == method && Matches(route, path) &&
             (!best || PlaceholderCount(route) <= PlaceholderCount(*best))) {
             best = &route;
         }
     }
+    return best;
+}
+
+std::size_t Routes::BodyBound(std::string_view method, std::string_view path) const {
+    const Route* route = Find(method, SplitPath(path));
+    return route ? route->MaxBodyBytes : DefaultBodyBytes;
+}
+
+const Routes::Route* Routes::Resolve(Call& call) const {
+    const std::vector<std::string> path = SplitPath(call.Received.Path);
+    const Route* best = Find(call.Received.Method, path);
     for (std::size_t index = 0; best && index < path.size(); ++index) {
         if (const std::string& segment = best->Pattern[index]; IsPlaceholder(segment)) {
             call.Segments[segment.substr(1, segment.size() - 2)] = path[index];

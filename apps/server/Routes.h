@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
+#include "server/Limits.h"
 #include "server/Messages.h"
 #include "server/StateDraft.h"
 
@@ -68,6 +69,8 @@ public:
         std::vector<std::string> Pattern;
         Handler Handle;
         EAccess Access;
+        /// The most that its body may hold, decoded.
+        std::size_t MaxBodyBytes = DefaultBodyBytes;
         /// Gives things away or acts on other players, for those who develop and test the game.
         bool IsForDevelopment = false;
     };
@@ -77,8 +80,10 @@ public:
     static bool Register(void (*addRoutes)(Routes&));
 
     void Get(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
-    void Put(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
-    void Post(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn);
+    void Put(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn,
+             std::size_t maxBodyBytes = DefaultBodyBytes);
+    void Post(std::string_view pattern, Handler handler, EAccess access = EAccess::SignedIn,
+              std::size_t maxBodyBytes = DefaultBodyBytes);
     /// Adds the routes of `add` as development routes.
     void AddForDevelopment(const std::function<void(Routes&)>& add);
     /// A server whose world is not one player's own serves no development routes.
@@ -86,8 +91,13 @@ public:
 
     /// Finds the route of the call's request and fills in the call's segments.
     const Route* Resolve(Call& call) const;
+    /// The most that the body of a request to `path` (still escaped, without the query) may hold: its route's bound,
+    /// or the default for a path that no route serves, which is refused before its body is read.
+    std::size_t BodyBound(std::string_view method, std::string_view path) const;
 
 private:
+    const Route* Find(std::string_view method, const std::vector<std::string>& path) const;
+
     std::vector<Route> _Routes;
 };
 

@@ -313,17 +313,22 @@ TEST_F(ClientInputTest, AsManyFlagsAsABodyHoldsAreAnsweredAsTooLongAndAsManyTags
         EXPECT_EQ(answer->Response()->StatusCode, 400);
         return Json::Parse(answer->Response()->Body).Get("errorCode").ToString();
     };
-    constexpr int Flags = 100'000;
+    // As many as fit in the bound of the route's body, as a body beyond it is refused before the route runs.
+    const auto fitting = [](const std::string& unit, const std::string& rest) {
+        const std::size_t fixed = Json::Object({{"name", rest}}).ToString().size();
+        return (DefaultBodyBytes - fixed) / (Json::Object({{"name", rest + unit}}).ToString().size() - fixed);
+    };
+    const std::string flag = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
     std::string flags;
-    for (int flag = 0; flag < Flags; ++flag) {
-        flags += "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    for (std::size_t count = fitting(flag, ""); count > 0; --count) {
+        flags += flag;
     }
     EXPECT_EQ(answerTo(flags), "2600");
 
-    constexpr int Tags = 500'000;
+    const std::string tag = "\U000E0067";
     std::string tags = "\U0001F3F4";
-    for (int tag = 0; tag < Tags; ++tag) {
-        Utf::Append(tags, U'\U000E0067');
+    for (std::size_t count = fitting(tag, "\U0001F3F4\U000E007F"); count > 0; --count) {
+        tags += tag;
     }
     Utf::Append(tags, U'\U000E007F');
     EXPECT_EQ(answerTo(tags), "505");

@@ -35,6 +35,14 @@ namespace {
 /// buffers between the two.
 constexpr std::size_t EndlessLineBytes = 64 << 20;
 constexpr std::string_view Event = R"({"eventName":"Log"})";
+/// The head of a request to the route that `AddLargeRoute` adds, without its length.
+constexpr std::string_view LargeHead = "PUT /large HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+/// Adds a route that takes bodies of the largest length that the server reads, as no route of the game does.
+void AddLargeRoute(LocalServer& game) {
+    game.AddRoutes(
+        [](Routes& routes) { routes.Put("/large", [](Call&) { return Reply(); }, EAccess::Public, MaxBodyBytes); });
+}
 
 class ListenerTest : public EngineTest {
 protected:
@@ -262,10 +270,11 @@ TEST_F(ImpatientListenerTest, RefusesAHeadOrBodyThatDoesNotComeInTimeAndDropsACo
 }
 
 TEST_F(ListenerTest, ReadsASmallBodyInSmallChunksWhileLargeBodiesHoldAllTheirRoom) {
+    AddLargeRoute(Game);
     const std::string put = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     // Each large body has come but for its last byte, and holds a block of the largest length.
-    const std::string large =
-        put + "Content-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n" + std::string(MaxBodyBytes - 1, ' ');
+    const std::string large = std::string(LargeHead) + "Content-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n" +
+                              std::string(MaxBodyBytes - 1, ' ');
     std::vector<std::unique_ptr<RawConnection>> largeBodies;
     for (std::size_t index = 0; index < MaxBodiesInFlightBytes / MaxBodyBytes; ++index) {
         largeBodies.push_back(std::make_unique<RawConnection>(Port()));
@@ -662,11 +671,11 @@ class TrickledBodiesTest : public AccountTest {};
 
 TEST_F(TrickledBodiesTest, APlayersSmallWritesAreServedBesideLargeBodiesThatTrickle) {
     StartAndLogIn();
+    AddLargeRoute(Game);
     // As many bodies of the largest length as the room of all bodies holds, each of which is told to come and sends one
     // byte.
-    const std::string head = "PUT /sendClientEvent HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                             "Expect: 100-continue\r\nContent-Length: " +
-                             std::to_string(MaxBodyBytes) + "\r\n\r\n";
+    const std::string head =
+        std::string(LargeHead) + "Expect: 100-continue\r\nContent-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n";
     std::vector<std::unique_ptr<RawConnection>> trickling;
     for (std::size_t index = 0; index < MaxBodiesInFlightBytes / MaxBodyBytes; ++index) {
         trickling.push_back(std::make_unique<RawConnection>(Uri(Game.Url()).Port()));

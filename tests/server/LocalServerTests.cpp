@@ -645,9 +645,12 @@ TEST_F(LocalServerTest, RefusesABodyOfSeveralPartsAsTheClientsFault) {
 
 TEST_F(LocalServerTest, RefusesABodyAsItGrowsWhileTheBodiesBeingReadHoldAllThatTheyMay) {
     constexpr std::size_t Fitting = MaxBodiesInFlightBytes / MaxBodyBytes;
+    // No route of the game takes a body of the largest length.
+    Game->AddRoutes(
+        [](Routes& routes) { routes.Put("/large", [](Call&) { return Reply(); }, EAccess::Public, MaxBodyBytes); });
     const int port = Uri(Game->Url()).Port();
     const std::string head =
-        "PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n";
+        "PUT /large HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(MaxBodyBytes) + "\r\n\r\n";
     std::vector<std::unique_ptr<RawConnection>> connections;
     for (std::size_t index = 0; index <= Fitting; ++index) {
         connections.push_back(std::make_unique<RawConnection>(port));
@@ -675,7 +678,7 @@ TEST_F(LocalServerTest, RefusesABodyAsItGrowsWhileTheBodiesBeingReadHoldAllThatT
     EXPECT_EQ(BodyOfAnswer(answer)["status"], Json(503));
     connections.erase(refused);
     const RawConnection small(port);
-    small.Send("PUT /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 1024\r\n\r\n");
+    small.Send("PUT /large HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 1024\r\n\r\n");
     std::array<char, 4096> buffer{};
     const ssize_t read = recv(small.Socket(), buffer.data(), buffer.size(), 0);
     EXPECT_EQ(std::string(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(read, 0))),
@@ -687,11 +690,11 @@ TEST_F(LocalServerTest, RefusesABodyAsItGrowsWhileTheBodiesBeingReadHoldAllThatT
     for (const auto& connection : connections) {
         connection->Send(" ");
         const int status = StatusOfAnswer(connection->Answer());
-        EXPECT_THAT(status, testing::AnyOf(404, 503));
-        readWhole += status == 404 ? 1 : 0;
+        EXPECT_THAT(status, testing::AnyOf(200, 503));
+        readWhole += status == 200 ? 1 : 0;
     }
     EXPECT_GE(readWhole, Fitting - 1) << "read whole and answered by the routes";
-    EXPECT_EQ(StatusOfRawRequest(port, head + std::string(MaxBodyBytes, ' ')), 404)
+    EXPECT_EQ(StatusOfRawRequest(port, head + std::string(MaxBodyBytes, ' ')), 200)
         << "the room of the bodies that were read is free again";
 }
 

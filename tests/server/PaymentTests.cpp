@@ -1,6 +1,9 @@
 #include "server/AccountTest.h"
+#include "server/RawConnection.h"
 
+#include <charconv>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace Server {
 namespace {
@@ -131,6 +134,68 @@ TEST_F(PaymentTest, ANegativeRequirementOfAFightIsRefusedAtTheLureAndChangesNoth
     }
     EXPECT_EQ(Ask(EHttpMethod::Get, "/playerProfiles/my").ToString(), profile.ToString());
     EXPECT_EQ(Island().ToString(), island.ToString());
+}
+
+TEST_F(PaymentTest, APurchaseWhoseBodyIsBeyondItsRoutesBoundIsRefused413BeforeTheRouteRuns) {
+    const std::string gemsId = PriceTheBag(20);
+    StartAndLogIn();
+    const std::map<std::string, int> before = Amounts();
+    Json purchase = Json::Object({{"productId", ProductId},
+                                  {"currentRequirementAmounts", Json::Object({{gemsId, before.at(gemsId)}})},
+                                  {"maxPremiumCurrencyForMissingResources", 0}});
+    // The game's purchase with a member that the route never reads: an array of zeros, twice the bound.
+    Json zeros = Json::Array();
+    for (std::size_t index = 0; index < DefaultBodyBytes; ++index) {
+        zeros.Add(0);
+    }
+    const std::string beyond = Json(purchase).Set("unread", zeros).ToString();
+    std::string deflated(compressBound(beyond.size()), '\0');
+    uLongf deflatedSize = deflated.size();
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize,
+                        reinterpret_cast<const Bytef*>(beyond.data()), beyond.size(), Z_BEST_COMPRESSION),
+              Z_OK);
+    deflated.resize(deflatedSize);
+    ASSERT_LT(deflated.size(), DefaultBodyBytes / 16);
+    std::array<char, 16> chunkSize{};
+    const auto chunkSizeEnd =
+        std::to_chars(chunkSize.data(), chunkSize.data() + chunkSize.size(), beyond.size(), 16).ptr;
+
+    // Each under the same id, which a purchase of the usual body then takes as its own: none of them was booked.
+    const std::string head =
+        "POST /playerProfiles/startBundlePurchase HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + Token +
+        "\r\nContent-Type: application/json\r\nX-Request-Id: once\r\n";
+    const std::string length = "Content-Length: " + std::to_string(beyond.size()) + "\r\n";
+    const struct {
+        std::string Name;
+        std::string Request;
+    } cases[] = {
+        {"sent whole with its length", head + length + "\r\n" + beyond},
+        {"whose length is told before it is sent", head + "Expect: 100-continue\r\n" + length + "\r\n"},
+        {"in a chunk", head + "Transfer-Encoding: chunked\r\n\r\n" + std::string(chunkSize.data(), chunkSizeEnd) +
+                           "\r\n" + beyond + "\r\n0\r\n\r\n"},
+        {"of a few KiB that decodes beyond it", head + "Content-Encoding: deflate\r\nContent-Length: " +
+                                                    std::to_string(deflated.size()) + "\r\n\r\n" + deflated},
+    };
+    for (const auto& [name, request] : cases) {
+        const RawConnection connection(Uri(Game.Url()).Port());
+        connection.Send(request);
+        const std::string answer = connection.Answer();
+        EXPECT_EQ(StatusOfAnswer(answer), 413) << name << ": " << answer.substr(0, 200);
+        const Json error = BodyOfAnswer(answer);
+        EXPECT_EQ(error["status"], Json(413)) << name;
+        EXPECT_EQ(error["path"], Json("/playerProfiles/startBundlePurchase")) << name;
+    }
+    EXPECT_EQ(Amounts(), before) << "nothing was bought";
+
+    // A body of exactly the bound is served.
+    purchase.Set("unread", "");
+    purchase.Set("unread", std::string(DefaultBodyBytes - purchase.ToString().size(), 'x'));
+    const std::string atBound = purchase.ToString();
+    ASSERT_EQ(atBound.size(), DefaultBodyBytes);
+    EXPECT_EQ(StatusOfRawRequest(Uri(Game.Url()).Port(),
+                                 head + "Content-Length: " + std::to_string(atBound.size()) + "\r\n\r\n" + atBound),
+              200);
+    EXPECT_EQ(Amounts().at(gemsId), before.at(gemsId) - 20);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 namespace Server {
 namespace {
 
-/// Far above what the client writes, which is flags and counters.
+/// Far above what the client writes, which is flags and counters: a few KiB.
 constexpr std::size_t MaxSavegameBytes = 64 << 10;
 
 const std::string& OwnId(const Call& call) {
@@ -20,9 +20,6 @@ Reply ReadSavegame(Call& call) {
 }
 
 Reply WriteSavegame(Call& call) {
-    if (call.Received.Body.size() > MaxSavegameBytes) {
-        throw Refusal::TooLarge("A savegame holds at most " + std::to_string(MaxSavegameBytes) + " bytes");
-    }
     const Json body = call.Body();
     Json data = Json::Object();
     for (const auto& [key, value] : body.At("data").Members()) {
@@ -36,7 +33,7 @@ Reply WriteSavegame(Call& call) {
 
 SERVER_ROUTES(routes) {
     routes.Get("/clientSavegame/{profileId}", ReadSavegame);
-    routes.Put("/clientSavegame/{profileId}", WriteSavegame);
+    routes.Put("/clientSavegame/{profileId}", WriteSavegame, EAccess::SignedIn, MaxSavegameBytes);
 }
 
 } // namespace Server

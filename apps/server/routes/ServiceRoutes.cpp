@@ -6,7 +6,7 @@ namespace Server {
 namespace {
 
 /// The client sends its queue of at most 32 events in one request, a fight's samples among them as one batch; its
-/// events are a few hundred bytes each, a log event's text a few thousand.
+/// events are a few hundred bytes each, a log event's text a few thousand, and its largest requests some 15 KiB.
 constexpr std::size_t MaxClientEventBytes = 256 << 10;
 /// What the server keeps of the latest events: no request brings more.
 constexpr std::size_t MaxKeptEvents = 1000;
@@ -46,9 +46,6 @@ void Unpack(const Json& event, Json::ItemList& events, std::size_t& count) {
 
 /// Keeps the latest events, in memory only, as many as their bounds allow.
 Reply ReceiveClientEvent(Call& call) {
-    if (call.Received.Body.size() > MaxClientEventBytes) {
-        throw Refusal::TooLarge("A request of events holds at most " + std::to_string(MaxClientEventBytes) + " bytes.");
-    }
     Json::ItemList events;
     std::size_t count = 0;
     Unpack(call.Body(), events, count);
@@ -74,10 +71,6 @@ Reply ReceiveClientEvent(Call& call) {
 }
 
 Reply RegisterPushToken(Call& call) {
-    if (call.Received.Body.size() > MaxPushTokenBytes) {
-        throw Refusal::TooLarge("A push token's registration holds at most " + std::to_string(MaxPushTokenBytes) +
-                                " bytes.");
-    }
     const Json body = call.Body();
     call.State["pushTokens"][call.AccountId] = Json::Object({{"token", body.At("token").AsString()},
                                                              {"languageCode", body.At("languageCode").AsString()},
@@ -91,10 +84,10 @@ SERVER_ROUTES(routes) {
     routes.Get("/version", Version, EAccess::Public);
     routes.Get("/gamedata/params", GameParameters);
     routes.Get("/playerProfiles/registerForServerSentEvents", [](Call&) { return Reply::EventStream(); });
-    routes.Put("/playerProfiles/pnTokenRegistration", RegisterPushToken);
+    routes.Put("/playerProfiles/pnTokenRegistration", RegisterPushToken, EAccess::SignedIn, MaxPushTokenBytes);
 
     // The start funnel reports before the sign-in has ended.
-    routes.Put("/sendClientEvent", ReceiveClientEvent, EAccess::Public);
+    routes.Put("/sendClientEvent", ReceiveClientEvent, EAccess::Public, MaxClientEventBytes);
 }
 
 } // namespace Server
