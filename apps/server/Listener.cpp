@@ -388,9 +388,10 @@ class Connection final : public std::enable_shared_from_this<Connection>, privat
         }
     }
 
-    /// A completion handler on the strand that keeps the connection alive, and does nothing once it has closed.
+    /// `step` as a completion handler that runs on the connection's strand, keeps the connection alive, and does
+    /// nothing once it has closed.
     template <class Step>
-    auto Bound(Step step) {
+    auto OnStrand(Step step) {
         return asio::bind_executor(_Socket.get_executor(), [self = shared_from_this(), step = std::move(step)](
                                                                ErrorCode error, std::size_t bytes) {
             if (!self->IsClosed()) {
@@ -430,7 +431,7 @@ public:
             _Parser->body_limit(boost::none);
             StartDeadline(_Core->Options.HeadDeadline);
             http::async_read_header(_Socket, _Buffer, *_Parser,
-                                    Bound([this](ErrorCode error, std::size_t) { OnHead(error); }));
+                                    OnStrand([this](ErrorCode error, std::size_t) { OnHead(error); }));
         });
     }
 
@@ -442,7 +443,7 @@ public:
         _State = EState::Closed;
         _IsOpen = false;
         ErrorCode ignored;
-        _Timer.cancel();
+        StopDeadline();
         _Socket.close(ignored);
         if (_Stream) {
             _Stream->Drop();
@@ -509,6 +510,9 @@ private:
         }
     }
 
+    /// Arms the deadline of the phase that begins, in place of the last one's. The deadlines are a timer of their own
+    /// rather than the expiry of the library's own stream, which closes the socket as it passes: a head or body that
+    /// comes too late must still be answered 408 through it, so this one only ends the read under way.
     void StartDeadline(std::chrono::milliseconds deadline) {
         _IsLate = false;
         _Timer.expires_after(deadline);
@@ -591,7 +595,7 @@ private:
             return;
         }
         // A client that waits to be told to send its body has been refused above for whatever its head tells.
-        asio::async_write(_Socket, asio::buffer(ContinueLine), Bound([this](ErrorCode error, std::size_t) {
+        asio::async_write(_Socket, asio::buffer(ContinueLine), OnStrand([this](ErrorCode error, std::size_t) {
                               if (error) {
                                   Close();
                                   return;
@@ -605,7 +609,7 @@ private:
         body.data = _Piece.data();
         body.size = _Piece.size();
         http::async_read_some(_Socket, _Buffer, *_Parser,
-                              Bound([this](ErrorCode error, std::size_t) { OnBody(error); }));
+                              OnStrand([this](ErrorCode error, std::size_t) { OnBody(error); }));
     }
 
     void OnBody(ErrorCode error) {
@@ -751,7 +755,7 @@ private:
             _Answer->prepare_payload();
         }
         http::async_write(_Socket, *_Answer,
-                          Bound([this, isCutShort = delivery.IsCutShort](ErrorCode error, std::size_t) {
+                          OnStrand([this, isCutShort = delivery.IsCutShort](ErrorCode error, std::size_t) {
                               if (error || isCutShort) {
                                   Close();
                                   return;
@@ -776,7 +780,7 @@ private:
 
     void DropWhatComes() {
         _Buffer.clear();
-        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), Bound([this](ErrorCode error, std::size_t bytes) {
+        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), OnStrand([this](ErrorCode error, std::size_t bytes) {
                                     _Lingered += bytes;
                                     if (error || _IsLate || _Lingered > MaxLingerBytes) {
                                         Close();
@@ -789,7 +793,7 @@ private:
     /// Reads what a client sends beside its event stream only to see when it leaves.
     void WatchForLeaving() {
         _Buffer.clear();
-        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), Bound([this](ErrorCode error, std::size_t) {
+        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), OnStrand([this](ErrorCode error, std::size_t) {
                                     if (error) {
                                         Close();
                                         return;
@@ -813,7 +817,7 @@ private:
         _StreamHead->chunked(true);
         _StreamSerializer.emplace(*_StreamHead);
         StartDeadline(WriteDeadline);
-        http::async_write_header(_Socket, *_StreamSerializer, Bound(StreamWritten(std::move(done))));
+        http::async_write_header(_Socket, *_StreamSerializer, OnStrand(StreamWritten(std::move(done))));
     }
 
     void WriteChunk(std::shared_ptr<const std::string> text, Done done) override {
@@ -821,13 +825,13 @@ private:
         const auto buffer = asio::buffer(*text);
         // The handler keeps the text for as long as the write may read it.
         asio::async_write(_Socket, http::make_chunk(buffer),
-                          Bound([text = std::move(text), written = StreamWritten(std::move(done))](
-                                    ErrorCode error, std::size_t bytes) { written(error, bytes); }));
+                          OnStrand([text = std::move(text), written = StreamWritten(std::move(done))](
+                                       ErrorCode error, std::size_t bytes) { written(error, bytes); }));
     }
 
     void WriteLastChunk(Done done) override {
         StartDeadline(WriteDeadline);
-        asio::async_write(_Socket, http::make_chunk_last(), Bound(StreamWritten(std::move(done))));
+        asio::async_write(_Socket, http::make_chunk_last(), OnStrand(StreamWritten(std::move(done))));
     }
 
     std::shared_ptr<ListenerCore> _Core;
