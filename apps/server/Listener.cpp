@@ -331,12 +331,34 @@ public:
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> Open;
     /// The refused connections whose answer has gone, oldest first.
     std::deque<std::weak_ptr<Connection>> Answered;
-    /// The connections that are served, and those refused for being beyond the bound.
+    /// The connections that are served, and those refused for being beyond the bound, counted by their slots.
     std::atomic<std::size_t> Serving = 0;
     std::atomic<std::size_t> Refusing = 0;
     /// The bounds of both, set as the listener starts, before any connection comes.
     std::size_t ServingBound = 0;
     std::size_t RefusingBound = 0;
+};
+
+/// A connection's place among those served, or among those refused for being beyond the bound: taken as it is
+/// accepted, and given back once, as it closes or goes, whichever comes first. The one owner of both counts.
+class ConnectionSlot {
+public:
+    explicit ConnectionSlot(std::atomic<std::size_t>& count) : _Count(&count) { ++count; }
+    ~ConnectionSlot() { GiveBack(); }
+    ConnectionSlot(ConnectionSlot&& other) noexcept : _Count(std::exchange(other._Count, nullptr)) {}
+    ConnectionSlot& operator=(ConnectionSlot&&) = delete;
+    ConnectionSlot(const ConnectionSlot&) = delete;
+    ConnectionSlot& operator=(const ConnectionSlot&) = delete;
+
+    void GiveBack() {
+        if (std::atomic<std::size_t>* count = std::exchange(_Count, nullptr)) {
+            --*count;
+        }
+    }
+
+private:
+    /// Of the listener's core, which the connection holding the slot keeps alive.
+    std::atomic<std::size_t>* _Count;
 };
 
 /// A request's place among those that the routes' thread has to run, with the room that its body holds; both are kept
@@ -401,13 +423,14 @@ class Connection final : public std::enable_shared_from_this<Connection>, privat
     }
 
 public:
-    Connection(std::shared_ptr<ListenerCore> core, tcp::socket socket, bool isRefused)
-        : _Core(std::move(core)), _Socket(std::move(socket)), _Timer(_Socket.get_executor()), _IsRefused(isRefused) {}
+    Connection(std::shared_ptr<ListenerCore> core, tcp::socket socket, bool isRefused, ConnectionSlot slot)
+        : _Core(std::move(core)),
+          _Slot(std::move(slot)),
+          _Socket(std::move(socket)),
+          _Timer(_Socket.get_executor()),
+          _IsRefused(isRefused) {}
 
-    ~Connection() {
-        GiveBackSlot();
-        _Core->Unregister(this);
-    }
+    ~Connection() { _Core->Unregister(this); }
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -450,7 +473,7 @@ public:
         }
         _WaitingBody.reset();
         // A responder may hold the closed connection for long, as that of an event stream does until the next push.
-        GiveBackSlot();
+        _Slot.GiveBack();
     }
 
     void Answer(Delivery delivery) {
@@ -502,13 +525,6 @@ private:
     enum class EState : std::uint8_t { Head, Body, Waiting, Writing, Streaming, Lingering, Closed };
 
     static constexpr unsigned HttpVersion = 11;
-
-    /// Once, at the close or when it goes, whichever comes first.
-    void GiveBackSlot() {
-        if (std::exchange(_HoldsSlot, false)) {
-            --(_IsRefused ? _Core->Refusing : _Core->Serving);
-        }
-    }
 
     /// Arms the deadline of the phase that begins, in place of the last one's. The deadlines are a timer of their own
     /// rather than the expiry of the library's own stream, which closes the socket as it passes: a head or body that
@@ -835,11 +851,11 @@ private:
     }
 
     std::shared_ptr<ListenerCore> _Core;
+    /// After the core, whose count it holds a place of.
+    ConnectionSlot _Slot;
     tcp::socket _Socket;
     asio::steady_timer _Timer;
     const bool _IsRefused;
-    /// Whether it still counts among the connections served, or refused.
-    bool _HoldsSlot = true;
     EState _State = EState::Head;
     std::atomic<bool> _IsOpen = true;
     int _ClientPort = 0;
@@ -970,16 +986,8 @@ void Welcome(const std::shared_ptr<ListenerCore>& core, tcp::socket socket) {
         // Closed unanswered as it goes.
         return;
     }
-    std::atomic<std::size_t>& count = isRefused ? core->Refusing : core->Serving;
-    ++count;
-    std::shared_ptr<Connection> connection;
-    try {
-        connection = std::make_shared<Connection>(core, std::move(socket), isRefused);
-    } catch (...) {
-        --count;
-        throw;
-    }
-    // Counted by the connection from here on.
+    ConnectionSlot slot(isRefused ? core->Refusing : core->Serving);
+    const auto connection = std::make_shared<Connection>(core, std::move(socket), isRefused, std::move(slot));
     if (core->Register(connection)) {
         asio::post(connection->Executor(), [connection] { connection->Start(); });
     }
