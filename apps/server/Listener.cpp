@@ -101,6 +101,15 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, std::min(target.find('?'), target.size()));
 }
 
+/// Why a request is refused by its method alone, which no route serves.
+std::optional<Refusal> RefusalOfMethod(const Head& head) {
+    const std::string method(head.method_string());
+    if (IsOneOf(method, ServedMethods)) {
+        return std::nullopt;
+    }
+    return Refused(StatusMethodNotAllowed, "No route serves the method " + method + ".");
+}
+
 /// What the framing lines of a head say, read in one walk over its fields.
 struct Framing {
     /// The transfer codings of all its "Transfer-Encoding" lines in the order applied, in lower case.
@@ -139,9 +148,8 @@ struct Framing {
 
 /// Why a request is refused by its method and framing alone, before any of its body is read.
 std::optional<Refusal> RefusalOfHead(const Head& head, const Framing& framing) {
-    const std::string method(head.method_string());
-    if (!IsOneOf(method, ServedMethods)) {
-        return Refused(StatusMethodNotAllowed, "No route serves the method " + method + ".");
+    if (std::optional<Refusal> refusal = RefusalOfMethod(head)) {
+        return refusal;
     }
     if (!framing.HasCodings) {
         return std::nullopt;
@@ -186,9 +194,8 @@ Refusal RefusalOfUnreadHead(const ErrorCode& error, const Head& head) {
     if (!isFraming) {
         return Refusal::Unread(HttpStatus::BadRequest);
     }
-    const std::string method(head.method_string());
-    if (!IsOneOf(method, ServedMethods)) {
-        return Refused(StatusMethodNotAllowed, "No route serves the method " + method + ".");
+    if (std::optional<Refusal> refusal = RefusalOfMethod(head)) {
+        return *refusal;
     }
     if (error == http::error::multiple_content_length) {
         return Refusal::Malformed("The lengths that the request gives its body disagree.");
