@@ -404,6 +404,46 @@ private:
     std::shared_ptr<BodyShare> _Body;
 };
 
+/// The deadline of a connection's phase, which ends the read under way once it passes. Everything runs on the strand of
+/// the connection's socket. A timer of its own rather than the expiry of the library's own stream, which closes the
+/// socket as it passes: a head or body that comes too late must still be answered 408 through it.
+class Deadline {
+public:
+    explicit Deadline(tcp::socket& socket) : _Socket(socket), _Timer(socket.get_executor()) {}
+
+    /// Arms the deadline of the phase that begins, in place of the last one's. The wait keeps `owner`, which holds
+    /// this, alive.
+    void Start(std::chrono::milliseconds after, std::shared_ptr<const void> owner) {
+        _HasPassed = false;
+        _Timer.expires_after(after);
+        const auto once = [this, owner = std::move(owner), phase = ++_Phase](ErrorCode error) {
+            if (!error && phase == _Phase) {
+                _HasPassed = true;
+                ErrorCode ignored;
+                // The read under way ends, and sees that the deadline has passed.
+                _Socket.cancel(ignored);
+            }
+        };
+        _Timer.async_wait(asio::bind_executor(_Socket.get_executor(), once));
+    }
+
+    /// The deadline under way passes no more: the one function that stops it.
+    void Stop() {
+        ++_Phase;
+        _Timer.cancel();
+    }
+
+    /// Whether the deadline of the phase under way has passed.
+    bool HasPassed() const { return _HasPassed; }
+
+private:
+    tcp::socket& _Socket;
+    asio::steady_timer _Timer;
+    /// Counts the phases, so that a deadline that has passed in one is not taken for the next's.
+    int _Phase = 0;
+    bool _HasPassed = false;
+};
+
 /// One connection: reads one request within its bounds and deadlines, hands it on, and writes its answer. Everything
 /// runs on its strand.
 class Connection final : public std::enable_shared_from_this<Connection>, private StreamLine {
@@ -434,7 +474,7 @@ public:
         : _Core(std::move(core)),
           _Slot(std::move(slot)),
           _Socket(std::move(socket)),
-          _Timer(_Socket.get_executor()),
+          _Deadline(_Socket),
           _IsRefused(isRefused) {}
 
     ~Connection() { _Core->Unregister(this); }
@@ -459,7 +499,7 @@ public:
             _Parser.emplace();
             _Parser->header_limit(MaxHeadBytes);
             _Parser->body_limit(boost::none);
-            StartDeadline(_Core->Options.HeadDeadline);
+            _Deadline.Start(_Core->Options.HeadDeadline, shared_from_this());
             http::async_read_header(_Socket, _Buffer, *_Parser,
                                     OnStrand([this](ErrorCode error, std::size_t) { OnHead(error); }));
         });
@@ -473,7 +513,7 @@ public:
         _State = EState::Closed;
         _IsOpen = false;
         ErrorCode ignored;
-        StopDeadline();
+        _Deadline.Stop();
         _Socket.close(ignored);
         if (_Stream) {
             _Stream->Drop();
@@ -533,35 +573,12 @@ private:
 
     static constexpr unsigned HttpVersion = 11;
 
-    /// Arms the deadline of the phase that begins, in place of the last one's. The deadlines are a timer of their own
-    /// rather than the expiry of the library's own stream, which closes the socket as it passes: a head or body that
-    /// comes too late must still be answered 408 through it, so this one only ends the read under way.
-    void StartDeadline(std::chrono::milliseconds deadline) {
-        _IsLate = false;
-        _Timer.expires_after(deadline);
-        const auto once = [self = shared_from_this(), phase = ++_Phase](ErrorCode error) {
-            if (!error && !self->IsClosed() && phase == self->_Phase) {
-                self->_IsLate = true;
-                ErrorCode ignored;
-                // The read under way ends, and sees that the deadline has passed.
-                self->_Socket.cancel(ignored);
-            }
-        };
-        _Timer.async_wait(asio::bind_executor(_Socket.get_executor(), once));
-    }
-
-    /// The deadline under way passes no more.
-    void StopDeadline() {
-        ++_Phase;
-        _Timer.cancel();
-    }
-
     void OnHead(ErrorCode error) {
-        if (_IsLate && (_Parser->got_some() || _Buffer.size() > 0)) {
+        if (_Deadline.HasPassed() && (_Parser->got_some() || _Buffer.size() > 0)) {
             Refuse(Refused(HttpStatus::RequestTimeout, "The head did not come within the time that the server waits."));
             return;
         }
-        if (_IsLate || error == http::error::end_of_stream || error == asio::error::eof ||
+        if (_Deadline.HasPassed() || error == http::error::end_of_stream || error == asio::error::eof ||
             error == http::error::partial_message || error == asio::error::operation_aborted) {
             // A client that sent nothing, or left before its head came whole: there is no one to answer.
             Close();
@@ -577,7 +594,7 @@ private:
             Refuse(RefusalOfUnreadHead(error, head));
             return;
         }
-        StopDeadline();
+        _Deadline.Stop();
         if (head.target().size() > MaxTargetBytes) {
             Refuse(TargetTooLong());
             return;
@@ -612,7 +629,7 @@ private:
         _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared, bound);
         _Piece.resize(BodyPieceBytes);
         _State = EState::Body;
-        StartDeadline(_Core->Options.BodyDeadline);
+        _Deadline.Start(_Core->Options.BodyDeadline, shared_from_this());
         if (!framing.ExpectsContinue) {
             ReadBody();
             return;
@@ -639,7 +656,7 @@ private:
         if (error == http::error::need_buffer) {
             error = {};
         }
-        if (_IsLate) {
+        if (_Deadline.HasPassed()) {
             Refuse(Refused(HttpStatus::RequestTimeout, "The body did not come within the time that the server waits."));
             return;
         }
@@ -674,7 +691,7 @@ private:
             ReadBody();
             return;
         }
-        StopDeadline();
+        _Deadline.Stop();
         std::string whole = _Reader->Take();
         std::shared_ptr<BodyShare> share = _Reader->Share();
         _Reader.reset();
@@ -763,7 +780,7 @@ private:
         _WaitingBody.reset();
         _Decoder.reset();
         _Piece = {};
-        StartDeadline(WriteDeadline);
+        _Deadline.Start(WriteDeadline, shared_from_this());
         _State = EState::Writing;
         const Reply& reply = delivery.Answer;
         _Answer.emplace();
@@ -794,7 +811,7 @@ private:
         _Answer.reset();
         ErrorCode ignored;
         _Socket.shutdown(tcp::socket::shutdown_send, ignored);
-        StartDeadline(LingerTime);
+        _Deadline.Start(LingerTime, shared_from_this());
         DropWhatComes();
         if (_IsRefused) {
             _Core->KeepRefused(shared_from_this());
@@ -805,7 +822,7 @@ private:
         _Buffer.clear();
         _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), OnStrand([this](ErrorCode error, std::size_t bytes) {
                                     _Lingered += bytes;
-                                    if (error || _IsLate || _Lingered > MaxLingerBytes) {
+                                    if (error || _Deadline.HasPassed() || _Lingered > MaxLingerBytes) {
                                         Close();
                                         return;
                                     }
@@ -829,8 +846,8 @@ private:
     /// connection; none runs while the stream waits for events.
     auto StreamWritten(Done done) {
         return [this, done = std::move(done)](ErrorCode error, std::size_t) {
-            StopDeadline();
-            done(!error && !_IsLate);
+            _Deadline.Stop();
+            done(!error && !_Deadline.HasPassed());
         };
     }
 
@@ -839,12 +856,12 @@ private:
         FillHead(*_StreamHead, reply);
         _StreamHead->chunked(true);
         _StreamSerializer.emplace(*_StreamHead);
-        StartDeadline(WriteDeadline);
+        _Deadline.Start(WriteDeadline, shared_from_this());
         http::async_write_header(_Socket, *_StreamSerializer, OnStrand(StreamWritten(std::move(done))));
     }
 
     void WriteChunk(std::shared_ptr<const std::string> text, Done done) override {
-        StartDeadline(WriteDeadline);
+        _Deadline.Start(WriteDeadline, shared_from_this());
         const auto buffer = asio::buffer(*text);
         // The handler keeps the text for as long as the write may read it.
         asio::async_write(_Socket, http::make_chunk(buffer),
@@ -853,7 +870,7 @@ private:
     }
 
     void WriteLastChunk(Done done) override {
-        StartDeadline(WriteDeadline);
+        _Deadline.Start(WriteDeadline, shared_from_this());
         asio::async_write(_Socket, http::make_chunk_last(), OnStrand(StreamWritten(std::move(done))));
     }
 
@@ -861,14 +878,11 @@ private:
     /// After the core, whose count it holds a place of.
     ConnectionSlot _Slot;
     tcp::socket _Socket;
-    asio::steady_timer _Timer;
+    Deadline _Deadline;
     const bool _IsRefused;
     EState _State = EState::Head;
     std::atomic<bool> _IsOpen = true;
     int _ClientPort = 0;
-    /// Counts the phases of the connection, so that a deadline that has passed in one is not taken for the next's.
-    int _Phase = 0;
-    bool _IsLate = false;
 
     boost::beast::flat_buffer _Buffer{MaxHeadBytes};
     std::optional<http::request_parser<http::buffer_body>> _Parser;
