@@ -569,7 +569,9 @@ public:
     auto Executor() { return _Socket.get_executor(); }
 
 private:
-    enum class EState : std::uint8_t { Head, Body, Waiting, Writing, Streaming, Lingering, Closed };
+    /// Reading its request's head and body; waiting for the answer; writing the answer and lingering after it; writing
+    /// an event stream.
+    enum class EState : std::uint8_t { Reading, Waiting, Answering, Streaming, Closed };
 
     static constexpr unsigned HttpVersion = 11;
 
@@ -628,7 +630,6 @@ private:
         _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
         _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared, bound);
         _Piece.resize(BodyPieceBytes);
-        _State = EState::Body;
         _Deadline.Start(_Core->Options.BodyDeadline, shared_from_this());
         if (!framing.ExpectsContinue) {
             ReadBody();
@@ -781,7 +782,7 @@ private:
         _Decoder.reset();
         _Piece = {};
         _Deadline.Start(WriteDeadline, shared_from_this());
-        _State = EState::Writing;
+        _State = EState::Answering;
         const Reply& reply = delivery.Answer;
         _Answer.emplace();
         FillHead(*_Answer, reply);
@@ -807,7 +808,6 @@ private:
     /// Says that nothing more comes, and drops what the client still sends until it closes, so that its answer is not
     /// cut off by a reset.
     void Linger() {
-        _State = EState::Lingering;
         _Answer.reset();
         ErrorCode ignored;
         _Socket.shutdown(tcp::socket::shutdown_send, ignored);
@@ -880,7 +880,7 @@ private:
     tcp::socket _Socket;
     Deadline _Deadline;
     const bool _IsRefused;
-    EState _State = EState::Head;
+    EState _State = EState::Reading;
     std::atomic<bool> _IsOpen = true;
     int _ClientPort = 0;
 
