@@ -1134,6 +1134,10 @@ std::size_t Listener::BodyBytesHeld() const {
     return _Core->Budget.Held();
 }
 
+std::size_t Listener::ConnectionsServed() const {
+    return _Core->Serving;
+}
+
 Listener::~Listener() {
     Close();
 }

@@ -776,8 +776,8 @@ protected:
         return BearerTokenOf(*login);
     }
 
-    /// The coin bag bought with the gems that it costs, for the account of the test.
-    Shared<HttpRequest> BuyTheCoinBag() {
+    /// What buys the coin bag with the gems that it costs, for the account of the test.
+    Json CoinBagPurchase() {
         std::string gemsId;
         Game.EditDesign([&](Json& design) {
             for (auto& [guid, offer] : design["shopItems"].Members()) {
@@ -793,16 +793,26 @@ protected:
                 gems = item.At("amount").AsInt();
             }
         }
-        return Send(EHttpMethod::Post, "/playerProfiles/startBundlePurchase",
-                    Json::Object({{"productId", "coins_bag"},
-                                  {"currentRequirementAmounts", Json::Object({{gemsId, gems}})},
-                                  {"maxPremiumCurrencyForMissingResources", 0}}));
+        return Json::Object({{"productId", "coins_bag"},
+                             {"currentRequirementAmounts", Json::Object({{gemsId, gems}})},
+                             {"maxPremiumCurrencyForMissingResources", 0}});
+    }
+
+    /// Whether the connections that the server serves come to `count`. One whose answer the client has read still
+    /// holds its slot until the server reads that the client has closed it too.
+    [[nodiscard]] bool ComesToServe(std::size_t count) const {
+        for (int look = 0; look < 100'000 && Game.ConnectionsServed() != count; ++look) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return Game.ConnectionsServed() == count;
     }
 };
 
 TEST_F(StreamsOfOneAccountTest, AnAccountsNewestStreamBeyondItsBoundClosesItsOldestAndLeavesOtherPlayersServed) {
     StartAndLogIn();
     const std::string token = SignInAnother();
+    const Json purchase = CoinBagPurchase();
+    ASSERT_TRUE(ComesToServe(0)) << "the requests so far have let go of their connections";
     std::vector<std::unique_ptr<RawConnection>> streams;
     while (streams.size() <= MaxStreamsPerAccount) {
         streams.push_back(std::make_unique<RawConnection>(Uri(Game.Url()).Port()));
@@ -814,8 +824,10 @@ TEST_F(StreamsOfOneAccountTest, AnAccountsNewestStreamBeyondItsBoundClosesItsOld
     const std::string oldest = streams.front()->Answer();
     EXPECT_TRUE(IsClosedByServer(*streams.front())) << "the oldest stream is closed";
     EXPECT_FALSE(oldest.ends_with(LastChunk));
+    EXPECT_TRUE(ComesToServe(MaxStreamsPerAccount)) << "the account holds no more streams than its bound";
 
-    const Shared<HttpRequest> bought = BuyTheCoinBag();
+    // The one connection left of the bound serves another player.
+    const Shared<HttpRequest> bought = Send(EHttpMethod::Post, "/playerProfiles/startBundlePurchase", purchase);
     EXPECT_EQ(bought->Response()->StatusCode, 200) << bought->Response()->Body;
 
     Game.CloseEventStreams();
