@@ -39,8 +39,14 @@ struct WorldControls {
     std::size_t Count = 0;
 
     WorldControls() {
+        // The pop-up's buttons, where they stand: they come down from over the pop-up's target when it is high.
         if (const Ref<TapInfoView> view = TapInfoView::Shown()) {
-            Rects[Count++] = RectUtility::ScreenRect(*view->GetComponent<RectTransform>());
+            for (const Ref<SceneObject>& group : {view->Buttons1, view->Buttons2, view->Buttons3}) {
+                if (group && group->ActiveSelf()) {
+                    Rects[Count++] = RectUtility::ScreenRect(*group->GetComponent<RectTransform>());
+                    break;
+                }
+            }
         }
         for (int id = 0; id < ToInt(TutorialArrowId::Count); ++id) {
             const Ref<TutorialArrow> arrow = TutorialArrow::Registered(static_cast<TutorialArrowId>(id));

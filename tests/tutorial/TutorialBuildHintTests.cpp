@@ -3,6 +3,7 @@
 #include "engine/rendering/Screen.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "framework/localization/LocalizeTextAsset.h"
 #include "game/building/BuildableManager.h"
@@ -227,6 +228,59 @@ TEST_F(TutorialBuildHintTest, TheHintsLeaveThePiecesButtonsAndTheCountersFreeWhe
                 Step(2);
                 EXPECT_EQ(Hint().GetComponent<RectTransform>()->AnchoredPosition().y, -200.0f);
                 expectTheStepsHintClear();
+            }
+        }
+    }
+    Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
+}
+
+// A piece let go high in the lane, as soon as the finger gets there, stands in the top rows, under the counters and the
+// resource bar or so high that its pop-up would rise over the screen's edge. Its tick and cross come down to where a
+// tap reaches them, at each of these window sizes.
+TEST_F(TutorialBuildHintTest, ThePiecesTickAndCrossStayWithinReachWhenItIsDroppedHigh) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 800), std::pair(1600, 900)}) {
+        Screen::SetResolution(width, height);
+        OpenCampFight("2", "Tutorial_Camp_TutorialBuildPart02", 1);
+        Ref<BuildTrapListElement> row;
+        for (const Ref<UIListElementBase>& element : BuildTrapMenu::Instance()->TrapList->Elements()) {
+            if (const auto candidate = element.As<BuildTrapListElement>();
+                candidate && candidate->Item() && candidate->Item()->ConfigId == IdOf("Turret")) {
+                row = candidate;
+            }
+        }
+        ASSERT_TRUE(row);
+        const Ref<TrapEditOverheadUI> overhead = GS_TrapPlacing::Instance()->BuildingManager()->TrapOverheadUI;
+        for (const float fromTop : {0.04f, 0.08f, 0.12f, 0.16f, 0.19f, 0.22f, 0.25f}) {
+            SCOPED_TRACE(Format("{0}x{1}, let go {2} of the height from the top", width, height, fromTop));
+            TestFinger::Press(TestFinger::CenterOf(row->GetSceneObject()));
+            Step();
+            TestFinger::SlideTo(Vector2(0.6f * static_cast<float>(width), (1 - fromTop) * static_cast<float>(height)));
+            Step(3);
+            TestFinger::Lift();
+            StepSeconds(1);
+            const Ref<TapInfoView> buttons = TapInfoView::Shown();
+            ASSERT_TRUE(buttons);
+            for (const Ref<UIButton>& button : {buttons->ButtonsA.at(1), buttons->ButtonsB.at(0)}) {
+                const Rect shown = OnScreen(*button);
+                EXPECT_LE(shown.YMax(), static_cast<float>(height))
+                    << button->GetSceneObject().Name() << " over the edge";
+                // Its middle and the middle of its upper edge show it and take a tap.
+                for (const Vector2 point : {shown.Center(), Vector2(shown.Center().x, shown.YMax() - 2)}) {
+                    std::vector<UIRaycastHit> hits;
+                    EventSystem::Current()->RaycastAll(point, hits);
+                    EXPECT_TRUE(!hits.empty() &&
+                                hits.front().HitObject->GetTransform().IsChildOf(button->GetTransform()))
+                        << button->GetSceneObject().Name() << " " << shown.ToString() << " at " << point.ToString()
+                        << " under "
+                        << (hits.empty() ? std::string("nothing") : std::string(hits.front().HitObject->Name()));
+                }
+            }
+            TestFinger::Tap(OnScreen(*buttons->ButtonsB.at(0)).Center());
+            StepSeconds(1);
+            EXPECT_FALSE(TapInfoView::Shown()) << "the cross drops the piece";
+            if (TapInfoView::Shown()) {
+                overhead->DeclineButtonPressed();
+                StepSeconds(1);
             }
         }
     }

@@ -1,6 +1,10 @@
 #include "ui/hud/TapInfoView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectUtility.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/core/ResetStatics.h"
 #include "game/session/InputController.h"
 #include "ui/hud/WorldWidget.h"
@@ -257,6 +261,65 @@ void TapInfoView::WhenLateUpdated() {
     }
     if (_HideOnFrame == frame) {
         HideInt();
+    } else if (GetSceneObject().ActiveSelf()) {
+        KeepButtonsWithinReach();
+    }
+}
+
+void TapInfoView::KeepButtonsWithinReach() const {
+    // The pop-up stands over its target, and a target near the top of the screen would put the buttons above its
+    // edge or under the controls along it, where they are hidden and no tap reaches them. Then the buttons move down
+    // until each is on the screen and the topmost thing at its middle and along its upper edge, and the pop-up covers
+    // its target instead.
+    constexpr float ClearPixels = 8.0f;
+    constexpr int MostSteps = 4;
+    const Ref<EventSystem> events = EventSystem::Current();
+    std::vector<UIRaycastHit> hits;
+    for (const Ref<SceneObject>& group : {Buttons1, Buttons2, Buttons3}) {
+        const Ref<RectTransform> rect = group ? group->GetComponent<RectTransform>() : nullptr;
+        if (!rect) {
+            continue;
+        }
+        rect->SetAnchoredPosition(Vector2());
+        if (!group->ActiveSelf()) {
+            continue;
+        }
+        float drop = 0.0f;
+        for (int step = 0; step < MostSteps; ++step) {
+            float need = 0.0f;
+            for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
+                const Rect shown = RectUtility::ScreenRect(*button->GetComponent<RectTransform>());
+                if (shown.Center().y > static_cast<float>(Screen::Height()) - ClearPixels) {
+                    need = std::max(need, shown.YMax() - static_cast<float>(Screen::Height()) + ClearPixels);
+                    continue;
+                }
+                if (!events) {
+                    continue;
+                }
+                // Its middle and along its upper edge, where what covers it from above shows first.
+                const float top = shown.YMax() - ClearPixels;
+                for (const Vector2 point :
+                     {shown.Center(), Vector2(shown.XMin() + shown.width * 0.25f, top), Vector2(shown.Center().x, top),
+                      Vector2(shown.XMax() - shown.width * 0.25f, top)}) {
+                    events->RaycastAll(point, hits);
+                    if (hits.empty() || hits.front().HitObject->GetTransform().IsChildOf(GetTransform())) {
+                        continue;
+                    }
+                    const Ref<RectTransform> over = hits.front().HitObject->GetComponent<RectTransform>();
+                    // Only what lies over the buttons from above is left by moving down.
+                    if (const Rect cover = over ? RectUtility::ScreenRect(*over) : Rect();
+                        cover.YMin() > shown.YMin()) {
+                        need = std::max(need, shown.YMax() - cover.YMin() + ClearPixels);
+                    }
+                }
+            }
+            if (need <= 0.0f) {
+                break;
+            }
+            drop += need;
+            const float pixelsPerUnit = RectUtility::ScreenRect(*rect).height / std::max(rect->GetRect().height, 1.0f);
+            rect->SetAnchoredPosition(Vector2(0.0f, -drop / std::max(pixelsPerUnit, 0.0001f)));
+        }
     }
 }
 

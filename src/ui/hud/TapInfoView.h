@@ -87,6 +87,7 @@ private:
                  const UIButtonSettings& c, Ref<Object> userdata, bool busyUpdateOnly);
     void HideInt();
     void ActivateButtons(int count);
+    void KeepButtonsWithinReach() const;
     bool TapHides() const;
     void OnClick(const SafeDelegate<>& clicked) const;
 
