@@ -48,11 +48,25 @@ void LeaveEarly(World& world) {
     world.Me().LeftIslandAt = world.Now;
 }
 
+/// Once the cooldown that the leave dialog shows has passed since the last leave, or at any time for a player left
+/// behind on an island that has reached its goal.
+bool MayLeave(World& world) {
+    return world.MyIsle().Progress >= 1 ||
+           world.Now > world.Me().LeftIslandAt + world.Hours(world.Rules.Number("islandLeaveCooldownHours"));
+}
+
+/// A join that takes the player off their island waits for the same cooldown as a leave.
+void LeaveToJoin(World& world) {
+    Require(MayLeave(world), ECode::MustLeaveOldIsland);
+    LeaveEarly(world);
+}
+
+/// A new island is joined from another only where the design lets the island panel offer a join without a leave.
 void MakeFreeToJoin(World& world, const std::string& configId) {
     RequireUnlocked(world, configId);
     if (world.IsleOf(world.Me())) {
         Require(world.Rules.IsOn("featureToggleUseJoinWithoutLeave"), ECode::MustLeaveOldIsland);
-        LeaveEarly(world);
+        LeaveToJoin(world);
     }
 }
 
@@ -162,23 +176,30 @@ Reply ClearReservation(World& world) {
     return IsleDocument(world, isle);
 }
 
+/// Joins from another island as the island panel offers it: its warning says that joining leaves the present island,
+/// and it sends no leave of its own. The leave is booked with the join, so that a refusal undoes both; it waits for the
+/// cooldown as the leave dialog's does.
+void JoinLeavingOwnIsle(World& world, Isle& isle) {
+    RequireUnlocked(world, isle.ConfigId);
+    if (world.IsleOf(world.Me())) {
+        LeaveToJoin(world);
+    }
+    Join(world, world.Me(), isle);
+}
+
 Reply JoinReserved(World& world) {
     Isle& isle = ForeignIsle(world);
     const std::string& myId = world.Me().Id;
     Require(isle.Reservations.contains(myId) || FindBy(isle.Invitations, &Invitation::GuestId, myId),
             ECode::NoReservation);
-    MakeFreeToJoin(world, isle.ConfigId);
-    Join(world, world.Me(), isle);
+    JoinLeavingOwnIsle(world, isle);
     return ProfileAndIsle(world);
 }
 
 /// The leave dialog lets a player leave again once the cooldown since their last leave has passed, and one who was left
 /// behind on an island that has reached its goal at any time.
 Reply LeaveIsland(World& world) {
-    const bool isLeftBehind = world.MyIsle().Progress >= 1;
-    Require(isLeftBehind ||
-                world.Now > world.Me().LeftIslandAt + world.Hours(world.Rules.Number("islandLeaveCooldownHours")),
-            ECode::InvalidRequest);
+    Require(MayLeave(world), ECode::InvalidRequest);
     LeaveEarly(world);
     return Json::Object();
 }
@@ -236,8 +257,7 @@ Reply ListInvitations(World& world) {
 Reply AcceptInvitation(World& world) {
     Isle& isle = ForeignIsle(world);
     Require(IsInvitedTo(world, isle), ECode::NoFriendInvite);
-    MakeFreeToJoin(world, isle.ConfigId);
-    Join(world, world.Me(), isle);
+    JoinLeavingOwnIsle(world, isle);
     return IsleDocument(world);
 }
 
