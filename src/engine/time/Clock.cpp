@@ -23,10 +23,9 @@ TimeSpan ToTimeSpan(Duration duration) {
     return TimeSpan::FromTicks(std::chrono::duration_cast<Ticks>(duration).count());
 }
 
-TimeSpan MachineZoneOffset() {
-    const std::time_t now = std::time(nullptr);
+TimeSpan MachineZoneOffset(std::time_t moment) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return TimeSpan::FromTicks(local.tm_gmtoff * TimeSpan::TicksPerSecond);
 }
 
@@ -53,7 +52,16 @@ TimeSpan Clock::ZoneOffset() {
     if (ChosenZoneOffset) {
         return *ChosenZoneOffset;
     }
-    return Driven ? TimeSpan::Zero() : MachineZoneOffset();
+    return Driven ? TimeSpan::Zero() : MachineZoneOffset(std::time(nullptr));
+}
+
+TimeSpan Clock::ZoneOffsetAt(DateTime utc) {
+    const std::scoped_lock lock(StateMutex);
+    if (ChosenZoneOffset) {
+        return *ChosenZoneOffset;
+    }
+    const auto seconds = (utc.WithKind(EDateTimeKind::Utc) - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+    return Driven ? TimeSpan::Zero() : MachineZoneOffset(static_cast<std::time_t>(seconds));
 }
 
 void Clock::SetZoneOffset(TimeSpan offset) {

@@ -20,6 +20,8 @@ public:
 
     /// Local time minus UTC: what was set, or else the machine's offset (zero on a driven clock).
     static TimeSpan ZoneOffset();
+    /// The same at that moment, which differs from now across a change to or from summer time.
+    static TimeSpan ZoneOffsetAt(DateTime utc);
     static void SetZoneOffset(TimeSpan offset);
 
     /// From now on time passes only through `Advance`. The first call restarts `RealTime` at zero, so that driven runs
