@@ -150,8 +150,20 @@ void SaveRecords(std::list<Record>& records, Json& stored, std::set<std::string,
     }
 }
 
+DateTime StampOf(const Json& event) {
+    const Json& stamp = event.Get("timeStamp");
+    return stamp.IsString() ? DateTime::TryParse(stamp.AsString()).value_or(DateTime::MinValue())
+                            : DateTime::MinValue();
+}
+
+/// A feed is oldest first, also where an event comes in after others that happened later.
 void Append(std::vector<Json>& feed, Json event, int maxLength) {
-    feed.push_back(std::move(event));
+    const DateTime happened = StampOf(event);
+    auto place = feed.end();
+    while (place != feed.begin() && StampOf(*std::prev(place)) > happened) {
+        --place;
+    }
+    feed.insert(place, std::move(event));
     if (std::ssize(feed) > maxLength) {
         feed.erase(feed.begin());
     }
@@ -259,19 +271,24 @@ TimeSpan World::Hours(double hours) const {
 
 void World::Announce(Player& player, std::string_view className, std::string_view type, Json details) {
     details.Set("playerProfileId", player.Id);
-    Append(player.Events, NewEvent(className, type, std::move(details)), Rules.Int("maxNumberOfPlayerEvents"));
+    Append(player.Events, NewEvent(className, type, std::move(details), Now), Rules.Int("maxNumberOfPlayerEvents"));
 }
 
 void World::Announce(Isle& isle, std::string_view className, std::string_view type, Json details) {
-    details.Set("islandId", isle.Id);
-    Append(isle.Books.Events, NewEvent(className, type, std::move(details)), Rules.Int("maxNumberOfIslandEvents"));
+    Announce(isle, className, type, std::move(details), Now);
 }
 
-Json World::NewEvent(std::string_view className, std::string_view type, Json details) {
+void World::Announce(Isle& isle, std::string_view className, std::string_view type, Json details, DateTime happened) {
+    details.Set("islandId", isle.Id);
+    Append(isle.Books.Events, NewEvent(className, type, std::move(details), happened),
+           Rules.Int("maxNumberOfIslandEvents"));
+}
+
+Json World::NewEvent(std::string_view className, std::string_view type, Json details, DateTime happened) {
     Json event = Json::Object({{"$type", "Vantreel.MetaGame." + std::string(className)},
                                {"objectId", NewId("event")},
                                {"type", type},
-                               {"timeStamp", ToWire(Now)}});
+                               {"timeStamp", ToWire(happened)}});
     std::ranges::move(details.Members(), std::back_inserter(event.Members()));
     return event;
 }

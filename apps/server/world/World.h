@@ -81,6 +81,9 @@ public:
     /// Adds an event of that class and type to a feed, with the members of `details`.
     void Announce(Player& player, std::string_view className, std::string_view type, Json details);
     void Announce(Isle& isle, std::string_view className, std::string_view type, Json details);
+    /// The same for what happened at an earlier moment, which a catch-up comes to late: it is stamped then, and takes
+    /// its place in the feed among the events by their times.
+    void Announce(Isle& isle, std::string_view className, std::string_view type, Json details, DateTime happened);
 
     /// Raises the version of every player and island that has changed, notifies whoever else should know, and writes
     /// them to the state. An answer that shows a version calls this first.
@@ -90,7 +93,7 @@ public:
     const Json& MeBefore() const { return _MeBefore; }
 
 private:
-    Json NewEvent(std::string_view className, std::string_view type, Json details);
+    Json NewEvent(std::string_view className, std::string_view type, Json details, DateTime happened);
     void Notify(const Player& player);
     void Notify(const Isle& isle);
     void Push(const std::string& accountId, std::string name, const Json& data);
