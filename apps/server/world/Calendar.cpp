@@ -3,16 +3,14 @@
 #include "engine/math/Math.h"
 #include "server/world/Hordes.h"
 #include "server/world/Jobs.h"
-#include "server/world/Marches.h"
 #include "server/world/Membership.h"
+#include "server/world/Timeline.h"
 
 namespace Server {
 namespace {
 
 /// The client gives an idle fight up after the designed time-out; the server waits this many times as long.
 constexpr double TimeOutGrace = 2;
-/// The time allowed for a fight that sends no sign of life.
-constexpr TimeSpan LongestSilentFight = TimeSpan::FromTicks(TimeSpan::TicksPerHour);
 /// `DayOf` divides hours as doubles, whose rounding can count an island a few ticks of age either side of the exact
 /// bound of a day: this much more age takes in any island that it counts as within it, at any age the dates allow.
 constexpr std::int64_t DayRoundingTicks = TimeSpan::TicksPerMillisecond;
@@ -57,14 +55,6 @@ void DropExpired(World& world, Isle& isle) {
     std::erase_if(isle.Pings, hasExpired);
     std::erase_if(isle.Invitations, hasExpired);
     isle.Reservations.RemoveIf([now](const auto& entry) { return entry.second < now; });
-
-    std::erase_if(isle.Hordes, [now](const Horde& horde) {
-        return !horde.IsLured() && horde.ExpiresAt != DateTime::MinValue() && horde.ExpiresAt < now;
-    });
-    const double stay = world.Rules.Island(isle.ConfigId).At("eventHordeStaysForHours").AsDouble();
-    std::erase_if(isle.Invasions, [&](const Invasion& invasion) {
-        return invasion.SpawnedAt.AddHours(stay) + LongestSilentFight < now;
-    });
 }
 
 bool IsAbandoned(const World& world, const Horde& horde) {
@@ -74,28 +64,37 @@ bool IsAbandoned(const World& world, const Horde& horde) {
 }
 
 void CatchUpIsle(World& world, Isle& isle) {
-    TurnDays(world, isle);
     for (Horde& horde : isle.Hordes) {
         if (horde.IsLured() && IsAbandoned(world, horde)) {
             horde.Release();
         }
-        if (!horde.IsLured() &&
-            world.Now - horde.MutationStartedAt >= world.Hours(world.Rules.Number("mutationDurationHours"))) {
-            FinishMutation(world, isle, horde);
-        }
     }
     DropExpired(world, isle);
-    March(world, isle);
-    SpawnDueHordes(world, isle);
+    PlayHordes(world, isle);
+    TurnDays(world, isle);
     StirResidents(world, isle);
 }
 
 } // namespace
 
 int DayOf(const World& world, const Isle& isle) {
+    return DayOf(world, isle, world.Now);
+}
+
+int DayOf(const World& world, const Isle& isle, DateTime at) {
     const double hoursPerDay = DayLength(world).TotalHours();
-    const double days = hoursPerDay > 0 ? (world.Now - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
+    const double days = hoursPerDay > 0 ? (at - isle.CreatedAt).TotalHours() / hoursPerDay : 0;
     return std::max(1, 1 + isle.Books.SkippedDays + Math::SaturateToInt(days));
+}
+
+std::optional<DateTime> NextDayStart(const World& world, const Isle& isle) {
+    const std::int64_t dayTicks = DayLength(world).Ticks();
+    if (dayTicks <= 0 || world.Rules.IsOn("islandLevelPerPlayer")) {
+        return std::nullopt;
+    }
+    const std::int64_t days = std::max(1, isle.Day - isle.Books.SkippedDays);
+    // A second beyond the bound, which `DayOf` counts in doubles.
+    return WholeSecondFrom(isle.CreatedAt + TimeSpan::FromTicks(days * dayTicks)) + TimeSpan::FromSeconds(1);
 }
 
 std::optional<DateTime> EarliestMadeWithin(const World& world, int day) {

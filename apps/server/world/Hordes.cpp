@@ -89,10 +89,10 @@ void Outfit(World& world, const Isle& isle, Horde& horde, int level) {
     horde.Prize = DrawPrize(world, design, StageOf(world, isle), mission, horde.Level);
 }
 
-Horde NewHorde(World& world, Isle& isle, const Json& mission, std::string locationId, int level) {
+Horde NewHorde(World& world, Isle& isle, const Json& mission, std::string locationId, int level, DateTime at) {
     Horde horde{.Id = world.NewId("horde"), .MissionId = mission.At("guid").AsString(), .Seed = world.NewDice().Next()};
     horde.LocationId = std::move(locationId);
-    horde.ArrivalTime = world.Now;
+    horde.ArrivalTime = at;
     if (const std::string& speed = mission.At("hordeSpeed").AsString(); speed != "AutoSelect") {
         horde.Speed = speed;
     }
@@ -116,6 +116,80 @@ std::optional<std::string> FreeLocation(const World& world, const Isle& isle, st
     return std::nullopt;
 }
 
+/// Puts a horde of that mission on a free location at that moment. False when there is no room.
+bool SpawnAt(World& world, Isle& isle, const std::string& missionId, int level, DateTime at) {
+    const Json& mission = world.Rules.Mission(missionId);
+    const bool isSideMission = KindOf(mission) != nullptr;
+    const auto locationId = FreeLocation(world, isle, isSideMission ? "SideMission" : "HordeSpawn");
+    if (!locationId) {
+        return false;
+    }
+    Horde horde = NewHorde(world, isle, mission, *locationId, level, at);
+    const double lifetime = world.Rules.Island(isle.ConfigId).At("sideMissionExpiresTimeInMinutes").AsDouble();
+    if (isSideMission && lifetime > 0) {
+        horde.ExpiresAt = WholeSecondFrom(at + world.Minutes(lifetime));
+    }
+    isle.Hordes.push_back(std::move(horde));
+    return true;
+}
+
+/// The missions of the stage with the weight by which the dice choose among them; none has weight when nothing can
+/// come of the dice.
+std::vector<double> SpawnWeights(World& world, const Isle& isle, bool isSideMission) {
+    const Json::ItemList& missions = ListOf(StageOf(world, isle).At("missions"));
+    std::vector<double> weights;
+    for (const Json& mission : missions) {
+        const MissionKind* const kind = KindOf(mission);
+        const double weight = kind ? world.Rules.Island(isle.ConfigId).At(kind->Chance).AsDouble() : 1;
+        weights.push_back((kind != nullptr) == isSideMission && MaySpawn(isle, mission) ? weight : 0);
+    }
+    if (!FreeLocation(world, isle, isSideMission ? "SideMission" : "HordeSpawn")) {
+        std::ranges::fill(weights, 0.0);
+    }
+    return weights;
+}
+
+/// The tutorial's hordes come in the order of its stage's missions, one of each, none mutated. Null when all came.
+const Json* NextScripted(World& world, const Isle& isle) {
+    for (const Json& mission : ListOf(StageOf(world, isle).At("missions"))) {
+        if (!isle.Books.SpawnCounts.contains(mission.At("guid").AsString())) {
+            return &mission;
+        }
+    }
+    return nullptr;
+}
+
+bool SpawnScripted(World& world, Isle& isle, DateTime at) {
+    const Json* const mission = NextScripted(world, isle);
+    return mission && SpawnAt(world, isle, mission->At("guid").AsString(), 1, at);
+}
+
+bool SpawnAnyAt(World& world, Isle& isle, bool isSideMission, int level, DateTime at) {
+    if (IsTutorialIsle(world, isle)) {
+        return !isSideMission && SpawnScripted(world, isle, at);
+    }
+    const std::vector<double> weights = SpawnWeights(world, isle, isSideMission);
+    // The dice rest when nothing can come of them, so that polling does not change later draws.
+    if (std::reduce(weights.begin(), weights.end()) <= 0) {
+        return false;
+    }
+    Random dice = world.NewDice();
+    const auto drawn = Draw(weights, dice);
+    const Json::ItemList& missions = ListOf(StageOf(world, isle).At("missions"));
+    return drawn && SpawnAt(world, isle, missions[*drawn].At("guid").AsString(), level, at);
+}
+
+/// Whether a horde of that family could come now.
+bool CanSpawnAny(World& world, const Isle& isle, bool isSideMission) {
+    if (IsTutorialIsle(world, isle)) {
+        const Json* const mission = NextScripted(world, isle);
+        return !isSideMission && mission &&
+               FreeLocation(world, isle, KindOf(*mission) ? "SideMission" : "HordeSpawn").has_value();
+    }
+    const std::vector<double> weights = SpawnWeights(world, isle, isSideMission);
+    return std::reduce(weights.begin(), weights.end()) > 0;
+}
+
 /// The design data's names for the rhythm of one family of hordes.
 struct Rhythm {
     bool IsSideMission;
@@ -132,33 +206,91 @@ constexpr std::array Rhythms = {
            &IsleBooks::LastSideMissionSpawn},
 };
 
-void SpawnByRhythm(World& world, Isle& isle, const Rhythm& rhythm) {
-    const Json& design = world.Rules.Island(isle.ConfigId);
-    const TimeSpan interval = world.Minutes(design.At(rhythm.Interval).AsDouble());
-    DateTime& lastSpawn = isle.Books.*rhythm.LastSpawn;
-    if (world.Now - lastSpawn < interval) {
-        return;
+/// The time between two beats of the rhythm, in whole seconds so that its beats are moments that the wire carries;
+/// zero when every moment is a beat.
+TimeSpan BeatOf(const World& world, const Isle& isle, const Rhythm& rhythm) {
+    const double minutes = world.Rules.Island(isle.ConfigId).At(rhythm.Interval).AsDouble();
+    if (minutes <= 0) {
+        return TimeSpan::Zero();
     }
-    lastSpawn = world.Now;
+    return TimeSpan::FromSeconds(std::max(1.0, std::round(world.Minutes(minutes).TotalSeconds())));
+}
 
+/// How many hordes a beat brings.
+int CountAtBeat(World& world, const Isle& isle, const Rhythm& rhythm) {
+    const Json& design = world.Rules.Island(isle.ConfigId);
     const auto present = std::ranges::count_if(isle.Hordes, [&](const Horde& horde) {
         return (KindOf(world.Rules.Mission(horde.MissionId)) != nullptr) == rhythm.IsSideMission;
     });
     const int room = design.At(rhythm.MaxCount).AsInt() - static_cast<int>(present);
-    // Without an interval every request is a turn, so the island is filled at once.
-    int count = interval == TimeSpan::Zero() ? room : std::min(room, design.At(rhythm.CountAtOnce).AsInt());
-    while (count > 0 && SpawnAny(world, isle, rhythm.IsSideMission)) {
+    // Without an interval every moment is a beat, so the island is filled at once.
+    return BeatOf(world, isle, rhythm) == TimeSpan::Zero() ? room
+                                                           : std::min(room, design.At(rhythm.CountAtOnce).AsInt());
+}
+
+/// The rhythm beats from its first spawn on, one interval after another, and brings hordes only on a beat. A beat at
+/// which none could come changes nothing, so that a catch-up passes over it; `lastSpawn` then moves on to the beat
+/// before `at`, as if it had been played.
+void SpawnByRhythm(World& world, Isle& isle, const Rhythm& rhythm, DateTime at) {
+    const TimeSpan beat = BeatOf(world, isle, rhythm);
+    DateTime& lastSpawn = isle.Books.*rhythm.LastSpawn;
+    if (lastSpawn != DateTime::MinValue() && beat > TimeSpan::Zero()) {
+        if (at - lastSpawn < beat) {
+            return;
+        }
+        lastSpawn += TimeSpan::FromTicks((at - lastSpawn).Ticks() / beat.Ticks() * beat.Ticks());
+        if (lastSpawn != at) {
+            return;
+        }
+    }
+    lastSpawn = at;
+    int count = CountAtBeat(world, isle, rhythm);
+    while (count > 0 && SpawnAnyAt(world, isle, rhythm.IsSideMission, 0, at)) {
         --count;
     }
 }
 
-void SpawnEndFight(World& world, Isle& isle, const Json& mission) {
+/// The first beat after `after` that can bring a horde as the island stands; none when no beat can.
+std::optional<DateTime> NextBeat(World& world, const Isle& isle, const Rhythm& rhythm, DateTime after) {
+    const TimeSpan beat = BeatOf(world, isle, rhythm);
+    const DateTime lastSpawn = isle.Books.*rhythm.LastSpawn;
+    if (beat == TimeSpan::Zero() || lastSpawn == DateTime::MinValue() || CountAtBeat(world, isle, rhythm) <= 0 ||
+        !CanSpawnAny(world, isle, rhythm.IsSideMission)) {
+        return std::nullopt;
+    }
+    const std::int64_t beats = after < lastSpawn ? 1 : (after - lastSpawn).Ticks() / beat.Ticks() + 1;
+    return lastSpawn + TimeSpan::FromTicks(beats * beat.Ticks());
+}
+
+void SpawnEndFight(World& world, Isle& isle, const Json& mission, DateTime at) {
     const std::string& missionId = mission.At("guid").AsString();
     if (!isle.Books.SpawnCounts.contains(missionId)) {
         // It takes the place of the hordes that nobody is fighting.
         std::erase_if(isle.Hordes, [](const Horde& horde) { return !horde.IsLured(); });
-        Spawn(world, isle, missionId);
+        SpawnAt(world, isle, missionId, 0, at);
     }
+}
+
+void SpawnInvasionAt(World& world, Isle& isle, DateTime at) {
+    const Json::ItemList& missions = ListOf(StageOf(world, isle).At("eventHordeMissions"));
+    const std::vector<std::string> locations = LocationsOfType(world.Rules.Island(isle.ConfigId), "EventHorde");
+    isle.Books.LastInvasion = at;
+    if (!missions.empty() && !locations.empty()) {
+        const Json& mission = missions[world.NewDice().Next(static_cast<int>(missions.size()))];
+        isle.Invasions = {{NewHorde(world, isle, mission, locations.front(), 0, at), at}};
+    }
+}
+
+bool HasInvasions(const World& world, const Isle& isle) {
+    return world.Rules.IsOn("featureToggleEventHordes") && !IsTutorialIsle(world, isle);
+}
+
+TimeSpan InvasionPause(const World& world, const Isle& isle) {
+    return world.Hours(world.Rules.Island(isle.ConfigId).At("eventHordeSpawnAfterHours").AsDouble());
+}
+
+bool IsEnding(const World& world, const Isle& isle) {
+    return isle.Progress >= 1 && !world.Rules.Island(isle.ConfigId).At("islandBossMission").IsNull();
 }
 
 const Json::ItemList& RewardTable(const Json& islandDesign, const Json& stage, std::string_view name) {
@@ -180,16 +312,6 @@ void DrawFromTable(World& world, Rewards& prize, const Json::ItemList& table, in
                              .Level = entry.At("level").AsInt()});
         }
     }
-}
-
-/// The tutorial's hordes come in the order of its stage's missions, one of each, none mutated.
-bool SpawnScripted(World& world, Isle& isle) {
-    for (const Json& mission : ListOf(StageOf(world, isle).At("missions"))) {
-        if (const std::string& missionId = mission.At("guid").AsString(); !isle.Books.SpawnCounts.contains(missionId)) {
-            return Spawn(world, isle, missionId, 1);
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -247,66 +369,52 @@ bool MaySpawn(const Isle& isle, const Json& mission) {
 }
 
 bool Spawn(World& world, Isle& isle, const std::string& missionId, int level) {
-    const Json& mission = world.Rules.Mission(missionId);
-    const bool isSideMission = KindOf(mission) != nullptr;
-    const auto locationId = FreeLocation(world, isle, isSideMission ? "SideMission" : "HordeSpawn");
-    if (!locationId) {
-        return false;
-    }
-    Horde horde = NewHorde(world, isle, mission, *locationId, level);
-    const double lifetime = world.Rules.Island(isle.ConfigId).At("sideMissionExpiresTimeInMinutes").AsDouble();
-    if (isSideMission && lifetime > 0) {
-        horde.ExpiresAt = world.Now + world.Minutes(lifetime);
-    }
-    isle.Hordes.push_back(std::move(horde));
-    return true;
+    return SpawnAt(world, isle, missionId, level, world.Now);
 }
 
 bool SpawnAny(World& world, Isle& isle, bool isSideMission, int level) {
-    if (IsTutorialIsle(world, isle)) {
-        return !isSideMission && SpawnScripted(world, isle);
-    }
-    const Json::ItemList& missions = ListOf(StageOf(world, isle).At("missions"));
-    std::vector<double> weights;
-    for (const Json& mission : missions) {
-        const MissionKind* const kind = KindOf(mission);
-        const double weight = kind ? world.Rules.Island(isle.ConfigId).At(kind->Chance).AsDouble() : 1;
-        weights.push_back((kind != nullptr) == isSideMission && MaySpawn(isle, mission) ? weight : 0);
-    }
-    // The dice rest when nothing can come of them, so that polling does not change later draws.
-    if (std::reduce(weights.begin(), weights.end()) <= 0 ||
-        !FreeLocation(world, isle, isSideMission ? "SideMission" : "HordeSpawn")) {
-        return false;
-    }
-    Random dice = world.NewDice();
-    const auto drawn = Draw(weights, dice);
-    return drawn && Spawn(world, isle, missions[*drawn].At("guid").AsString(), level);
+    return SpawnAnyAt(world, isle, isSideMission, level, world.Now);
 }
 
 void SpawnInvasion(World& world, Isle& isle) {
-    const Json::ItemList& missions = ListOf(StageOf(world, isle).At("eventHordeMissions"));
-    const std::vector<std::string> locations = LocationsOfType(world.Rules.Island(isle.ConfigId), "EventHorde");
-    isle.Books.LastInvasion = world.Now;
-    if (!missions.empty() && !locations.empty()) {
-        const Json& mission = missions[world.NewDice().Next(static_cast<int>(missions.size()))];
-        isle.Invasions = {{NewHorde(world, isle, mission, locations.front(), 0), world.Now}};
-    }
+    SpawnInvasionAt(world, isle, world.Now);
 }
 
 void SpawnDueHordes(World& world, Isle& isle) {
-    const Json& design = world.Rules.Island(isle.ConfigId);
-    const Json& endFight = design.At("islandBossMission");
-    if (isle.Progress >= 1 && !endFight.IsNull()) {
-        SpawnEndFight(world, isle, endFight);
+    SpawnDueHordes(world, isle, world.Now);
+}
+
+void SpawnDueHordes(World& world, Isle& isle, DateTime at) {
+    if (IsEnding(world, isle)) {
+        SpawnEndFight(world, isle, world.Rules.Island(isle.ConfigId).At("islandBossMission"), at);
         return;
     }
     for (const Rhythm& rhythm : Rhythms) {
-        SpawnByRhythm(world, isle, rhythm);
+        SpawnByRhythm(world, isle, rhythm, at);
     }
-    if (world.Rules.IsOn("featureToggleEventHordes") && !IsTutorialIsle(world, isle) && isle.Invasions.empty() &&
-        world.Now - isle.Books.LastInvasion >= world.Hours(design.At("eventHordeSpawnAfterHours").AsDouble())) {
-        SpawnInvasion(world, isle);
+    if (HasInvasions(world, isle) && isle.Invasions.empty() &&
+        at - isle.Books.LastInvasion >= InvasionPause(world, isle)) {
+        SpawnInvasionAt(world, isle, at);
     }
+}
+
+std::optional<DateTime> NextSpawn(World& world, const Isle& isle, DateTime after) {
+    if (IsEnding(world, isle)) {
+        return std::nullopt;
+    }
+    std::optional<DateTime> next;
+    const auto consider = [&](std::optional<DateTime> moment) {
+        if (moment && *moment > after && (!next || *moment < *next)) {
+            next = moment;
+        }
+    };
+    for (const Rhythm& rhythm : Rhythms) {
+        consider(NextBeat(world, isle, rhythm, after));
+    }
+    if (HasInvasions(world, isle) && isle.Invasions.empty()) {
+        consider(WholeSecondFrom(isle.Books.LastInvasion + InvasionPause(world, isle)));
+    }
+    return next;
 }
 
 void StartMutation(World& world, Isle& isle, Horde& horde) {

@@ -26,8 +26,16 @@ void SpawnInvasion(World& world, Isle& isle);
 /// Whether the mission's preconditions are won and its limit is not reached.
 bool MaySpawn(const Isle& isle, const Json& mission);
 
-/// Refills the island by its designed rhythm or, once its goal is reached, brings on the end fight.
+/// Refills the island by its designed rhythm or, once its goal is reached, brings on the end fight. Of the rhythm only
+/// a beat at `at` brings hordes, at that moment.
 void SpawnDueHordes(World& world, Isle& isle);
+void SpawnDueHordes(World& world, Isle& isle, DateTime at);
+/// The first moment after `after` at which `SpawnDueHordes` can bring a horde, as the island stands; none when
+/// nothing can come before something else changes on the island.
+std::optional<DateTime> NextSpawn(World& world, const Isle& isle, DateTime after);
+
+/// The time allowed for a fight that sends no sign of life.
+constexpr TimeSpan LongestSilentFight = TimeSpan::FromTicks(TimeSpan::TicksPerHour);
 
 /// Does nothing to a horde that cannot grow.
 void StartMutation(World& world, Isle& isle, Horde& horde);

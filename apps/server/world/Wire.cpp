@@ -16,6 +16,11 @@ class Rfc1123Converter final : public JsonConverterOf<DateTime> {
 
 } // namespace
 
+DateTime WholeSecondFrom(DateTime moment) {
+    const std::int64_t part = moment.Ticks() % TimeSpan::TicksPerSecond;
+    return part == 0 ? moment : moment.AddTicks(TimeSpan::TicksPerSecond - part);
+}
+
 const JsonSettings& WireSettings() {
     static const JsonSettings settings{.Converters = {std::make_shared<Rfc1123Converter>()}};
     return settings;
