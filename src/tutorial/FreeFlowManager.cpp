@@ -1,5 +1,6 @@
 #include "tutorial/FreeFlowManager.h"
 
+#include "app/ApplicationMain.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/CommandLine.h"
@@ -77,7 +78,9 @@ void FreeFlowManager::CheckForHeroScreen() {
 }
 
 bool FreeFlowManager::IsIdle() const {
-    if (IsBotPlaying()) {
+    // A hint stops the game's time and would lie under the loading screen; it waits for the loaded level, or goes with
+    // the old one.
+    if (IsBotPlaying() || ApplicationMain::IsLoadingLevel()) {
         return true;
     }
     if (!_ActiveInTutorial && (Tutorial::IsTutorialActive() || IslandTutorialManager::IsOnTutorialIsland())) {

@@ -50,8 +50,8 @@ private:
     void WhenUpdated() override;
     void WhenDestroyed() override;
 
-    /// The manager waits: a bot plays, the scripted tutorial runs, a level intro plays, or the island's information
-    /// or leaving menu is open.
+    /// The manager waits: a bot plays, a level loads, the scripted tutorial runs, a level intro plays, or the island's
+    /// information or leaving menu is open.
     bool IsIdle() const;
     void StartForcedTutorial();
     void Start(int index);

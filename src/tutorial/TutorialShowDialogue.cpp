@@ -1,5 +1,6 @@
 #include "tutorial/TutorialShowDialogue.h"
 
+#include "app/ApplicationMain.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/CommandLine.h"
 #include "framework/core/Globals.h"
@@ -41,6 +42,11 @@ bool TutorialShowDialogue::Run() {
     }
     if (*_Skip) {
         return true;
+    }
+    // The mentor would stop the game's time under the loading screen, where no tap reaches it: a dialogue begins once
+    // the level has loaded.
+    if (!_IsInitialized && ApplicationMain::IsLoadingLevel()) {
+        return false;
     }
     TimeScaleManager::AddScale(0.0f);
     if (!_IsInitialized) {

@@ -98,7 +98,7 @@ bool LoadingScreen::IsFadedOut() const {
 
 void LoadingScreen::Fade(bool fadeIn, float duration) {
     CanvasGroup->SetAlpha(fadeIn ? 0.0f : 1.0f);
-    Tweens::Fade(CanvasGroup, fadeIn ? 1.0f : 0.0f, duration);
+    Tweens::Fade(CanvasGroup, fadeIn ? 1.0f : 0.0f, duration).SetUnscaled();
 }
 
 // A fade that went on would uncover the next loading.
@@ -114,7 +114,7 @@ Routine LoadingScreen::Cover(std::string levelName, Shared<GameMainParameters> p
     if (IsFadedOut()) {
         const float seconds = _IsFirstStart ? FirstFadeInSeconds : FadeInDuration;
         Fade(true, seconds);
-        co_yield Seconds(seconds);
+        co_yield RealSeconds(seconds);
     }
     CanvasGroup->SetAlpha(1);
     _IsFirstStart = false;
@@ -122,7 +122,7 @@ Routine LoadingScreen::Cover(std::string levelName, Shared<GameMainParameters> p
 
 Routine LoadingScreen::Uncover() {
     Fade(false, FadeOutDuration);
-    co_yield Seconds(FadeOutDuration);
+    co_yield RealSeconds(FadeOutDuration);
     CanvasGroup->SetAlpha(0);
     ReleaseBackgroundImage();
     BGImage->SetTexture(nullptr);
@@ -130,7 +130,7 @@ Routine LoadingScreen::Uncover() {
 }
 
 Routine LoadingScreen::EndLoadingFailSafe() {
-    co_yield Seconds(FailSafeSeconds);
+    co_yield RealSeconds(FailSafeSeconds);
     if (!ApplicationMain::IsLoadingLevel() && !IsFadedOut()) {
         Dbg::Error("EndLoadingFailSafe triggered.");
         StartSafeCoroutine(this, Uncover());

@@ -33,7 +33,7 @@ public:
     Ref<SceneObject> CollectScreen;
     Ref<SceneObject> ReactivateScreen;
     Ref<SceneObject> OnslaughtScreen;
-    /// Seconds of game time.
+    /// Seconds of real time, as are all its waits, so that a screen which stops the game's time cannot hold a loading.
     float FadeInDuration = 1.0f;
     float FadeOutDuration = 1.0f;
     Ref<LocalizeTextAsset> EmergencyCallYourCampLoadingLoca;
