@@ -142,8 +142,7 @@ TEST_P(RaidTimingTest, ArrivalsAndRaidsWhileNobodyAskedAreBookedWhenTheyFellDue)
     EXPECT_GT(raidsInEightDays, raidsInADay) << "new hordes come while the player is away";
 
     const Json island = Island();
-    const Booking& lastRaid =
-        *std::ranges::find(weekLater | std::views::reverse, std::string("Raid"), &Booking::Type);
+    const Booking& lastRaid = *std::ranges::find(weekLater | std::views::reverse, std::string("Raid"), &Booking::Type);
     for (const Json& camp : island.At("playerCamps").Items()) {
         if (camp.At("locationId").AsString() == lastRaid.LocationId) {
             EXPECT_EQ(DateTime::Parse(camp.At("raidBlockedUntil").AsString()), lastRaid.At + BlockTime)

@@ -60,8 +60,7 @@ void PlayMoment(World& world, Isle& isle, DateTime at) {
         }
     }
     std::erase_if(isle.Hordes, [at](const Horde& horde) { return CanExpire(horde) && horde.ExpiresAt < at; });
-    std::erase_if(isle.Invasions,
-                  [&](const Invasion& invasion) { return InvasionEnd(world, isle, invasion) < at; });
+    std::erase_if(isle.Invasions, [&](const Invasion& invasion) { return InvasionEnd(world, isle, invasion) < at; });
     March(world, isle, at);
     SpawnDueHordes(world, isle, at);
 }
