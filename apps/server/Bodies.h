@@ -11,9 +11,6 @@
 
 namespace Server {
 
-/// The pieces in which a body is read.
-constexpr std::size_t BodyPieceBytes = 16 << 10;
-
 /// The bytes that the large bodies hold together, from their first byte until their routes have run, which stay
 /// within a bound.
 class BodyBudget {

@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace Server {
-namespace {
-
-/// A block that has been written is kept for the next events up to this size, and given back beyond it, so that a
-/// client that has caught up leaves its stream small.
-constexpr std::size_t KeptBlockBytes = 4 << 10;
-
-} // namespace
 
 void EventStream::Open(const Reply& head) {
     _IsSending = true;

@@ -37,6 +37,8 @@ constexpr std::size_t MaxHeadBytes = 16 << 10;
 /// The longest request target that is served.
 constexpr std::size_t MaxTargetBytes = 8192;
 constexpr std::size_t MaxBodyBytes = 8 << 20;
+/// The pieces in which a body is read, and in which it is decoded.
+constexpr std::size_t BodyPieceBytes = 16 << 10;
 /// What the bodies being read may hold together: a few of the largest at once.
 constexpr std::size_t MaxBodiesInFlightBytes = 64 << 20;
 /// The most that a route's body may hold, decoded, unless the route gives a bound of its own: many times what the game
@@ -60,6 +62,9 @@ static_assert(MaxWaitingRequests * (SmallBodyBytes + MaxHeadBytes) <= MaxBodiesI
 /// being written, counted by the memory that they take. Its events are short notices, a few for each change that
 /// another player makes, so a client that reads falls far less behind; beyond it the stream is closed.
 constexpr std::size_t MaxStreamHeldBytes = 64 << 10;
+/// A block of a stream that has been written is kept for the next events up to this size, and given back beyond it, so
+/// that a client that has caught up leaves its stream small.
+constexpr std::size_t KeptBlockBytes = 4 << 10;
 /// What the system may buffer of a stream's writes beside it, asked for as the socket's send buffer.
 constexpr int StreamSendBufferBytes = 16 << 10;
 /// The event streams that one account holds open at once. The game keeps one open and opens the next once it has given
