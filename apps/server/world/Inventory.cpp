@@ -149,18 +149,33 @@ void Inventory::PayCards(const std::string& configId, int cards, ECode whenShort
     stock.Cards -= cards;
 }
 
+Inventory::Addition Inventory::AddedBy(const Reward& reward) const {
+    const std::string& configId = reward.ConfigId;
+    if (_World.Rules.IsOfType(configId, "Gacha")) {
+        return {.Boxes = std::max(1, reward.Amount), .NeedsSlots = NeedsSlot(_World.Rules, configId)};
+    }
+    Addition added{.Amount = reward.Amount,
+                   .Cards = reward.Cards,
+                   .Level = reward.Level > 0 ? std::min(reward.Level, _World.Rules.MaxLevel(configId)) : 0};
+    if (const std::optional<int> maximum = MaxAmount(configId); maximum && reward.RefillFactor > 0) {
+        const float target = reward.RefillFactor * static_cast<float>(*maximum);
+        added.Amount = std::max(0, Math::SaturateToInt(target) - Amount(configId));
+        added.IsRefill = true;
+    }
+    added.IsLevelOnly = reward.RefillFactor <= 0 && reward.Amount == 0 && reward.Cards == 0 && reward.Level > 0;
+    return added;
+}
+
 void Inventory::CheckRoomFor(const Rewards& rewards) const {
     std::map<std::string, std::int64_t> amounts;
     int boxesInSlots = 0;
     for (const Reward& reward : rewards) {
-        if (_World.Rules.IsOfType(reward.ConfigId, "Gacha")) {
-            boxesInSlots += NeedsSlot(_World.Rules, reward.ConfigId) ? std::max(1, reward.Amount) : 0;
-        } else if (reward.RefillFactor <= 0 && reward.Amount > 0) {
-            amounts[reward.ConfigId] += reward.Amount;
-        } else if (reward.RefillFactor <= 0 && reward.Amount == 0 && reward.Cards == 0 && reward.Level > 0) {
-            // A reward of nothing but a level gives nothing to an item that has it already.
-            const int level = std::min(reward.Level, _World.Rules.MaxLevel(reward.ConfigId));
-            Require(Level(reward.ConfigId) < level, ECode::IllegalAmount);
+        const Addition added = AddedBy(reward);
+        boxesInSlots += added.NeedsSlots ? added.Boxes : 0;
+        if (!added.IsRefill && added.Amount > 0) {
+            amounts[reward.ConfigId] += added.Amount;
+        } else if (added.IsLevelOnly) {
+            Require(Level(reward.ConfigId) < added.Level, ECode::IllegalAmount);
         }
     }
     Require(boxesInSlots == 0 || boxesInSlots <= FreeBoxSlots(_World.Rules, _Owner), ECode::IllegalAmount);
@@ -173,25 +188,26 @@ void Inventory::CheckRoomFor(const Rewards& rewards) const {
 Rewards Inventory::Grant(const Rewards& rewards) {
     Rewards granted;
     for (const Reward& reward : rewards) {
-        if (!_World.Rules.IsOfType(reward.ConfigId, "Gacha")) {
-            const int levelBefore = Level(reward.ConfigId);
-            const Reward given = GrantItem(reward);
-            if (given.Amount != 0 || given.Cards != 0 || Level(reward.ConfigId) > levelBefore) {
-                granted.push_back(given);
+        const Addition added = AddedBy(reward);
+        for (int box = 0; box < added.Boxes; ++box) {
+            if (const std::optional<Reward> given = GrantBox(reward, added)) {
+                granted.push_back(*given);
             }
+        }
+        if (added.Boxes > 0) {
             continue;
         }
-        for (int count = 0; count < std::max(1, reward.Amount); ++count) {
-            if (const std::optional<Reward> box = GrantBox(reward)) {
-                granted.push_back(*box);
-            }
+        const int levelBefore = Level(reward.ConfigId);
+        const Reward given = GrantItem(reward, added);
+        if (given.Amount != 0 || given.Cards != 0 || Level(reward.ConfigId) > levelBefore) {
+            granted.push_back(given);
         }
     }
     return granted;
 }
 
-std::optional<Reward> Inventory::GrantBox(Reward reward) {
-    if (NeedsSlot(_World.Rules, reward.ConfigId) && !HasFreeBoxSlot(_World.Rules, _Owner)) {
+std::optional<Reward> Inventory::GrantBox(Reward reward, const Addition& added) {
+    if (added.NeedsSlots && !HasFreeBoxSlot(_World.Rules, _Owner)) {
         return std::nullopt;
     }
     reward.Amount = 1;
@@ -201,26 +217,25 @@ std::optional<Reward> Inventory::GrantBox(Reward reward) {
     return reward;
 }
 
-Reward Inventory::GrantItem(Reward reward) {
+Reward Inventory::GrantItem(Reward reward, const Addition& added) {
     const std::string& configId = reward.ConfigId;
-    if (const std::optional<int> maximum = MaxAmount(configId); maximum && reward.RefillFactor > 0) {
-        const float target = std::exchange(reward.RefillFactor, 0) * static_cast<float>(*maximum);
-        reward.Amount = std::max(0, Math::SaturateToInt(target) - Amount(configId));
+    if (added.IsRefill) {
+        reward.RefillFactor = 0;
     }
     const int before = Amount(configId);
-    Add(configId, reward.Amount);
+    Add(configId, added.Amount);
     reward.Amount = Amount(configId) - before;
-    Of(configId).Cards += reward.Cards;
+    Of(configId).Cards += added.Cards;
 
     // The first cards of an item unlock it, and the unlocking uses them up.
-    if (reward.Cards > 0 && Level(configId) == 0 && _World.Rules.IsUpgradedByCards(configId)) {
+    if (added.Cards > 0 && Level(configId) == 0 && _World.Rules.IsUpgradedByCards(configId)) {
         const int needed = _World.Rules.CardSteps(configId).At(0).At("cardsAmount").AsInt();
         if (Of(configId).Cards >= needed) {
             PayCards(configId, needed);
             SetLevel(configId, 1);
         }
     }
-    SetLevel(configId, std::max(Level(configId), std::min(reward.Level, _World.Rules.MaxLevel(configId))));
+    SetLevel(configId, std::max(Level(configId), added.Level));
     return reward;
 }
 

@@ -54,10 +54,26 @@ public:
     Rewards Grant(const Rewards& rewards);
 
 private:
+    /// What a reward adds as the items stand, before any maximum or slot bounds it: boxes, each in a slot of its own if
+    /// their kind needs one, or else an amount, cards and a level of one item.
+    struct Addition {
+        int Boxes = 0;
+        bool NeedsSlots = false;
+        /// For a reward that fills up to a share of the maximum, what takes the item there, which always fits.
+        int Amount = 0;
+        bool IsRefill = false;
+        int Cards = 0;
+        /// The level that the item is raised to, within its levels; 0 for none.
+        int Level = 0;
+        /// A reward of nothing but a level, which adds nothing to an item that has that level already.
+        bool IsLevelOnly = false;
+    };
+
     const Json* Limits(const std::string& configId) const;
     int RefillPerHour(const std::string& configId) const;
-    std::optional<Reward> GrantBox(Reward reward);
-    Reward GrantItem(Reward reward);
+    Addition AddedBy(const Reward& reward) const;
+    std::optional<Reward> GrantBox(Reward reward, const Addition& added);
+    Reward GrantItem(Reward reward, const Addition& added);
 
     World& _World;
     Player& _Owner;
