@@ -1,0 +1,151 @@
+#include "engine/http/HttpRequest.h"
+#include "engine/storage/DataFolders.h"
+#include "server/AccountTest.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Server {
+namespace {
+
+struct Account {
+    std::string Token;
+    std::string Id;
+};
+
+/// How a client follows an invitation: the island panel reserves the island and joins it, and a client may also accept
+/// the invitation at once. The paths that it sends, in order, of the island's id.
+struct Road {
+    std::string Name;
+    std::vector<std::string> Paths;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.Name;
+}
+
+std::vector<std::string> PathsTo(const Road& road, const std::string& islandId) {
+    std::vector<std::string> paths;
+    for (const std::string& path : road.Paths) {
+        paths.push_back(path.substr(0, path.find('@')) + islandId + path.substr(path.find('@') + 1));
+    }
+    return paths;
+}
+
+/// A host and a guest of the sample design, each on a default island of their own; the host's island has places beside
+/// its residents', and the host has invited the guest.
+class IslandJoinTest : public EngineTest, public testing::WithParamInterface<Road> {
+protected:
+    IslandJoinTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
+        Game.EditDesign([](Json& design) {
+            design["toggles"].Set("featureToggleSkipTutorial", true);
+            Json& locations = design["islands"][design.At("defaultIsland").AsString()]["locations"];
+            const Json camp = *std::ranges::find_if(
+                locations.Items(), [](const Json& location) { return location.Get("type") == Json("PlayerCamp"); });
+            for (int extra = 1; extra <= 5; ++extra) {
+                locations.Add(Json(camp).Set("locationId", "ExtraCamp" + std::to_string(extra)));
+            }
+        });
+        Game.Start();
+        Host = LogIn();
+        Guest = LogIn();
+        HostsIsland = IslandOf(Host);
+        GuestsIsland = IslandOf(Guest);
+        Ask(Host, EHttpMethod::Post, "/playerProfiles/sendFriendRequest/" + Guest.Id);
+        Ask(Guest, EHttpMethod::Post, "/playerProfiles/acceptFriendRequest/v2/" + Host.Id,
+            Json::Object({{"currentNumberOfFriends", 0}}));
+        Ask(Host, EHttpMethod::Post, "/playerProfiles/inviteFriendsToIsland",
+            Json::Object({{"friendIds", Json::Array({Guest.Id})}}));
+    }
+
+    Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
+                             const Json& body = Json::Object()) const {
+        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), method);
+        request->Headers.Set("Authorization", "Bearer " + account.Token);
+        if (method != EHttpMethod::Get) {
+            request->Body = body.ToString();
+        }
+        request->Send();
+        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
+        return request;
+    }
+
+    Json Ask(const Account& account, EHttpMethod method, const std::string& path,
+             const Json& body = Json::Object()) const {
+        const auto request = Send(account, method, path, body);
+        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
+        return request->Response()->StatusCode == 200 ? Json::Parse(request->Response()->Body) : Json();
+    }
+
+    Account LogIn() const {
+        const auto login = Send({}, EHttpMethod::Post, "/auth/anonymous");
+        Account account{BearerTokenOf(*login), ""};
+        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
+        account.Id = Ask(account, EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
+        Ask(account, EHttpMethod::Get, "/playerProfiles/my");
+        return account;
+    }
+
+    std::string IslandOf(const Account& account) const {
+        return Ask(account, EHttpMethod::Get, "/islands/my").Get("islandId").AsString();
+    }
+
+    std::vector<std::string> CampsOn(const std::string& islandId) const {
+        std::vector<std::string> players;
+        const Json island = Game.State()["world"]["islands"].Get(islandId);
+        if (island.IsObject()) {
+            for (const Json& camp : island.Get("playerCamps").Items()) {
+                players.push_back(camp.Get("playerProfileId").AsString());
+            }
+        }
+        return players;
+    }
+
+    LocalServer Game;
+    Account Host;
+    Account Guest;
+    std::string HostsIsland;
+    std::string GuestsIsland;
+};
+
+TEST_P(IslandJoinTest, AJoinFromAnotherIslandLeavesItInTheSameBooking) {
+    for (const std::string& path : PathsTo(GetParam(), HostsIsland)) {
+        Ask(Guest, EHttpMethod::Post, path);
+    }
+    EXPECT_EQ(IslandOf(Guest), HostsIsland);
+    EXPECT_THAT(CampsOn(HostsIsland), testing::Contains(Guest.Id));
+    EXPECT_THAT(CampsOn(GuestsIsland), testing::Not(testing::Contains(Guest.Id)));
+    EXPECT_NE(Game.State()["world"]["players"][Guest.Id].Get("lastIslandLeaveTimestamp"),
+              Json("Mon, 01 Jan 0001 00:00:00 GMT"))
+        << "the join counts as a leave for the cooldown";
+}
+
+// Also where the design lets the island panel offer a join without a leave.
+TEST_P(IslandJoinTest, AJoinWithinTheLeaveCooldownIsRefusedWith506AndChangesNothing) {
+    Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleUseJoinWithoutLeave", true); });
+    const std::string configId = Ask(Guest, EHttpMethod::Get, "/islands/my").At("configId").AsString();
+    Ask(Guest, EHttpMethod::Post, "/islands/leave");
+    Ask(Guest, EHttpMethod::Post, "/islands/createJoin/v2/" + configId);
+    const std::string guestsIsland = IslandOf(Guest);
+    const Json lastLeave = Game.State()["world"]["players"][Guest.Id].Get("lastIslandLeaveTimestamp");
+
+    Shared<HttpRequest> last;
+    for (const std::string& path : PathsTo(GetParam(), HostsIsland)) {
+        last = Send(Guest, EHttpMethod::Post, path);
+    }
+    EXPECT_EQ(last->Response()->StatusCode, 400);
+    EXPECT_EQ(Json::Parse(last->Response()->Body).Get("errorCode"), Json(506));
+    EXPECT_EQ(IslandOf(Guest), guestsIsland);
+    EXPECT_THAT(CampsOn(guestsIsland), testing::Contains(Guest.Id));
+    EXPECT_THAT(CampsOn(HostsIsland), testing::Not(testing::Contains(Guest.Id)));
+    EXPECT_EQ(Game.State()["world"]["players"][Guest.Id].Get("lastIslandLeaveTimestamp"), lastLeave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, IslandJoinTest,
+                         testing::Values(Road{"Reserved", {"/islands/@/findAndReserve", "/islands/@/join/v2"}},
+                                         Road{"Accepted", {"/playerProfiles/acceptInviteToIsland/@"}}),
+                         [](const testing::TestParamInfo<Road>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace Server
