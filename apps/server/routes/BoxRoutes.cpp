@@ -56,7 +56,8 @@ Reply OpenBonusBox(World& world) {
     Require(kills >= rules.Int("bonusBoxLimit") && me.BonusBoxes.TimesOpened < rules.Int("numBonusBoxesPerDay"),
             ECode::BonusBoxNotEarned);
     kills = 0;
-    me.BonusBoxes = {world.Now, me.BonusBoxes.TimesOpened + 1};
+    // The day of the openings stays the latest, also when the clock has been set back.
+    me.BonusBoxes = {std::max(me.BonusBoxes.LastOpened, world.Now), me.BonusBoxes.TimesOpened + 1};
     const Rewards contents = FillBox(world, rules.Global("bonusBoxRewardConfigId").AsString(), BoxLevelOf(world, me));
     return ProfileAndRewards(world, Inventory(world).Grant(contents));
 }

@@ -19,13 +19,16 @@ TimeSpan DayLength(const World& world) {
     return world.Hours(world.Rules.Number("islandDayInRealtimeHours"));
 }
 
+/// A day only ever follows the one before: a clock set back to an earlier day begins none again, so that what was
+/// given on the later day is not given twice.
 void ResetDailyCounts(const World& world, Player& player) {
     const DateTime rewardDay = world.Now.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
-    if (std::exchange(player.Books.RewardDay, rewardDay) != rewardDay) {
+    if (rewardDay > player.Books.RewardDay) {
+        player.Books.RewardDay = rewardDay;
         player.RewardedFightsToday = 0;
         player.Extras.Remove("purchasedDailyShopItems");
     }
-    if (player.BonusBoxes.LastOpened.Date() != world.Now.Date()) {
+    if (world.Now.Date() > player.BonusBoxes.LastOpened.Date()) {
         player.BonusBoxes.TimesOpened = 0;
     }
 }

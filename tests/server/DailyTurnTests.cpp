@@ -1,0 +1,108 @@
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/File.h"
+#include "engine/time/Clock.h"
+#include "server/AccountTest.h"
+#include "server/world/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace Server {
+namespace {
+
+/// A player of the sample design on the first island, whose server's clock the test sets, as a player may set their
+/// device's clock back and forward by hand.
+class DailyTurnTest : public AccountTest {
+protected:
+    DailyTurnTest() {
+        Design = Json::Parse(File::ReadAll(DataFolders::StreamingAssets() / "serverdesign.json"));
+        GemsId = Design.At("metaGame").At("currencies").At("gems").AsString();
+        CoinsId = Design.At("metaGame").At("currencies").At("coins").AsString();
+        Game.EditDesign([](Json& design) { design["toggles"].Set("featureToggleSkipTutorial", true); });
+        StartAndLogIn();
+        FirstDay = Game.Now().Date();
+        Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + GemsId + "/1000");
+    }
+
+    /// A day some way ahead of the account's first, at midnight.
+    DateTime DayAhead(int days) const { return FirstDay.AddDays(days); }
+    void SetServerTime(DateTime moment) { Game.SetClockOffset(moment - Clock::UtcNow()); }
+
+    const Json& Offer(const std::string& productId) const {
+        for (const auto& [guid, offer] : Design.At("shopItems").Members()) {
+            if (offer.At("productId") == Json(productId)) {
+                return offer;
+            }
+        }
+        throw std::runtime_error("no offer " + productId);
+    }
+
+    int Amount(const std::string& configId) const {
+        const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+        for (const Json& item : profile.At("inventoryItems").Items()) {
+            if (item.At("configId") == Json(configId)) {
+                return item.At("amount").AsInt();
+            }
+        }
+        return 0;
+    }
+
+    /// The status of the answer.
+    int Buy(const std::string& productId) const {
+        const std::string currency = Offer(productId).At("purchaseRequirements").At(0).At("itemConfigId").AsString();
+        return Send(EHttpMethod::Post, "/playerProfiles/startBundlePurchase",
+                    Json::Object({{"productId", productId},
+                                  {"currentRequirementAmounts", Json::Object({{currency, Amount(currency)}})},
+                                  {"maxPremiumCurrencyForMissingResources", 0}}))
+            ->Response()
+            ->StatusCode;
+    }
+
+    Json Design;
+    DateTime FirstDay;
+    std::string GemsId;
+    std::string CoinsId;
+};
+
+TEST_F(DailyTurnTest, TheDailyGiftIsGivenOnceADayWhenTheClockIsSetADayBackAndForwardAgain) {
+    ASSERT_EQ(Offer("daily_gift").At("dailyPurchaseLimit").AsInt(), 1);
+    // The reward day begins at 03:00 in the sample design. Raids on the camp take coins as the days pass, so each take
+    // is counted at its own moment.
+    const struct {
+        std::string_view Case;
+        DateTime Moment;
+        int Status;
+        int Coins;
+    } takes[] = {
+        {"taken on day 9", DayAhead(9).AddMinutes(3 * 60 + 30), 200, 100},
+        {"the clock a day back", DayAhead(8).AddHours(20), 400, 0},
+        {"and forward again", DayAhead(9).AddHours(4), 400, 0},
+        {"the next day", DayAhead(10).AddHours(4), 200, 100},
+    };
+    for (const auto& [name, moment, status, coins] : takes) {
+        SCOPED_TRACE(name);
+        SetServerTime(moment);
+        const int before = Amount(CoinsId);
+        EXPECT_EQ(Buy("daily_gift"), status);
+        EXPECT_EQ(Amount(CoinsId) - before, coins);
+    }
+}
+
+TEST_F(DailyTurnTest, TheBonusBoxesOfADayAreNotOpenedAgainWhenTheClockIsSetADayBack) {
+    Game.EditDesign([](Json& design) {
+        design["metaGame"].Set("numBonusBoxesPerDay", 1);
+        design["metaGame"].Set("bonusBoxLimit", 1);
+    });
+    const auto open = [&](DateTime moment) {
+        SetServerTime(moment);
+        Ask(EHttpMethod::Post,
+            "/playerProfiles/" + MyId + "/cheats/setCounter/" + std::to_string(ToInt(ECounter::ZOMBIES_KILLED)) + "/1");
+        return Send(EHttpMethod::Post, "/playerProfiles/openBonusBox")->Response()->StatusCode;
+    };
+    EXPECT_EQ(open(DayAhead(9).AddHours(12)), 200);
+    EXPECT_EQ(open(DayAhead(8).AddHours(12)), 400) << "an earlier day begins nothing again";
+    EXPECT_EQ(open(DayAhead(9).AddHours(13)), 400);
+    EXPECT_EQ(open(DayAhead(10).AddHours(12)), 200) << "the next day opens one again";
+}
+
+} // namespace
+} // namespace Server
