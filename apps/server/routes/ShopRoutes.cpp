@@ -6,13 +6,11 @@
 #include "server/world/Boxes.h"
 #include "server/world/Documents.h"
 #include "server/world/Inventory.h"
+#include "server/world/Purchases.h"
 
 namespace Server {
 namespace {
 
-/// The client's document counts the purchases of each offer under these members, by the offer's GUID.
-constexpr std::string_view PurchasedMember = "purchasedItems";
-constexpr std::string_view PurchasedTodayMember = "purchasedDailyShopItems";
 /// The store's transactions that have been redeemed, so that none is granted twice.
 constexpr std::string_view RedeemedMember = "redeemedStoreTransactions";
 
@@ -28,17 +26,6 @@ Offer AskedOffer(World& world, const std::string& productId) {
         }
     }
     Refuse(ECode::UnknownProduct);
-}
-
-int PurchaseCount(const Player& player, std::string_view member, const std::string& guid) {
-    const Json& count = player.Extras.Get(member).Get(guid);
-    return count.IsNull() ? 0 : count.AsInt();
-}
-
-void CountPurchase(Player& player, const std::string& guid) {
-    for (const std::string_view member : {PurchasedMember, PurchasedTodayMember}) {
-        player.Extras[member].Set(guid, PurchaseCount(player, member, guid) + 1);
-    }
 }
 
 void CheckLimits(const Player& me, const Offer& offer) {
@@ -148,6 +135,7 @@ Reply PurchaseCards(World& world, const Offer& offer) {
     const std::string cardId = offer.Terms.At("cardConfigId").AsString();
     Require(IsCardOnSale(world, cardId), ECode::NotBuyable);
     Require(PurchaseCount(world.Me(), PurchasedTodayMember, offer.Guid) == 0, ECode::NotBuyable);
+    CheckLimits(world.Me(), offer);
     const std::string rarity = world.Rules.Item(cardId).At("RarityType").AsString();
     const int cards = PackSize(world, rarity, CardsCollected(world, cardId));
     Price price;

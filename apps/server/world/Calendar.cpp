@@ -4,6 +4,7 @@
 #include "server/world/Hordes.h"
 #include "server/world/Jobs.h"
 #include "server/world/Membership.h"
+#include "server/world/Purchases.h"
 #include "server/world/Timeline.h"
 
 namespace Server {
@@ -26,7 +27,7 @@ void ResetDailyCounts(const World& world, Player& player) {
     if (rewardDay > player.Books.RewardDay) {
         player.Books.RewardDay = rewardDay;
         player.RewardedFightsToday = 0;
-        player.Extras.Remove("purchasedDailyShopItems");
+        TurnPurchaseDay(world.Rules, player);
     }
     if (world.Now.Date() > player.BonusBoxes.LastOpened.Date()) {
         player.BonusBoxes.TimesOpened = 0;

@@ -73,5 +73,41 @@ TEST_F(ShopCardSaleTest, TheServerSellsTodaysPackAtItsRarityPriceOnceADay) {
     EXPECT_THAT(Refusals, testing::ElementsAre(BackendErrorCode::InventoryItemNotBuyable));
 }
 
+TEST_F(ShopCardSaleTest, APackBoughtOnOneDayIsOfferedAndSoldAgainOnALaterDayThatShowsIt) {
+    const Shared<ShopItem> offer = OfferOnSale();
+    ASSERT_TRUE(offer);
+    Buy(offer);
+    ASSERT_THAT(Granted, SizeIs(1));
+    ASSERT_EQ(PlayerProfile::Client().GetShopPurchaseAmountFor(offer->ConfigId()), 1);
+
+    // The island shows the same display of packs every other day.
+    GameServer.SetClockOffset(TimeSpan::FromDays(2));
+    Await(PlayerProfile::Client().RequestCurrentProfile());
+    EXPECT_EQ(PlayerProfile::Client().GetShopPurchaseAmountFor(offer->ConfigId()), 0);
+    EXPECT_FALSE(PlayerProfile::Client().HasPurchasedCardWithId(offer->ConfigId()));
+    EXPECT_TRUE(offer->IsPurchasableFor(PlayerProfile::Client()));
+    Granted.clear();
+    Buy(offer);
+    EXPECT_THAT(Granted, SizeIs(1));
+    EXPECT_THAT(Refusals, SizeIs(0));
+    EXPECT_TRUE(PlayerProfile::Client().HasPurchasedCardWithId(offer->ConfigId())) << "sold out for the day";
+}
+
+TEST_F(ShopCardSaleTest, APackWithALimitForGoodKeepsItsCountFromDayToDay) {
+    const Shared<ShopItem> offer = OfferOnSale();
+    ASSERT_TRUE(offer);
+    GameServer.EditDesign([&](Json& design) { design["shopItems"][offer->ConfigId()].Set("purchaseLimit", 1); });
+    Buy(offer);
+    ASSERT_THAT(Granted, SizeIs(1));
+
+    GameServer.SetClockOffset(TimeSpan::FromDays(2));
+    Await(PlayerProfile::Client().RequestCurrentProfile());
+    EXPECT_EQ(PlayerProfile::Client().GetShopPurchaseAmountFor(offer->ConfigId()), 1);
+    Granted.clear();
+    Buy(offer);
+    EXPECT_THAT(Granted, SizeIs(0));
+    EXPECT_THAT(Refusals, testing::ElementsAre(BackendErrorCode::InventoryItemNotBuyable));
+}
+
 } // namespace
 } // namespace Vantreel
