@@ -104,5 +104,28 @@ TEST_F(DailyTurnTest, TheBonusBoxesOfADayAreNotOpenedAgainWhenTheClockIsSetADayB
     EXPECT_EQ(open(DayAhead(10).AddHours(12)), 200) << "the next day opens one again";
 }
 
+TEST_F(DailyTurnTest, ABoxOpenedAtOnceWithTheClockBehindItsStartCostsNoMoreThanItsWholeOpening) {
+    ASSERT_EQ(Buy("box_silver"), 200);
+    const Json box = Ask(EHttpMethod::Get, "/playerProfiles/my").At("gachaBoxItems").At(0);
+    const std::string boxId = box.At("itemId").AsString();
+    Ask(EHttpMethod::Post, "/playerProfiles/startOpenGachaBox/" + boxId);
+
+    // The whole opening of three hours: 60 minutes at a quarter of a gem and 120 at a tenth.
+    const double hours = Design.At("items").At(box.At("configId").AsString()).At("hoursToOpen").AsDouble();
+    ASSERT_EQ(hours, 3);
+    const int wholePrice = 15 + 12;
+    Game.SetClockOffset(TimeSpan::FromMinutes(-70));
+    const int gems = Amount(GemsId);
+    const auto openAtOnce = [&](int budget) {
+        return Send(EHttpMethod::Post, "/playerProfiles/instantlyFinishOpenGachaBox/" + boxId,
+                    Json::Object({{"maxPremiumCurrencyToSpend", budget}}));
+    };
+    const auto refused = openAtOnce(wholePrice - 1);
+    EXPECT_EQ(refused->Response()->StatusCode, 400) << refused->Response()->Body;
+    const auto opened = openAtOnce(wholePrice);
+    EXPECT_EQ(opened->Response()->StatusCode, 200) << opened->Response()->Body;
+    EXPECT_EQ(Amount(GemsId), gems - wholePrice);
+}
+
 } // namespace
 } // namespace Server

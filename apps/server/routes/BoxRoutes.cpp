@@ -10,9 +10,13 @@ Box& AskedBox(World& world) {
     return RequireBy(world.Me().Boxes, &Box::Id, world.Segment("itemId"), ECode::UnknownBox);
 }
 
+TimeSpan LengthOfOpening(const World& world, const Box& box) {
+    return world.Hours(world.Rules.Item(box.ConfigId).At("hoursToOpen").AsDouble());
+}
+
 /// If it were started now, for a locked one.
 DateTime OpeningTime(const World& world, const Box& box) {
-    return box.OpensAt.value_or(world.Now + world.Hours(world.Rules.Item(box.ConfigId).At("hoursToOpen").AsDouble()));
+    return box.OpensAt.value_or(world.Now + LengthOfOpening(world, box));
 }
 
 /// Takes a copy, since the box leaves the list.
@@ -40,7 +44,7 @@ Reply FinishOpening(World& world) {
 
 Reply OpenAtOnce(World& world) {
     const Box& box = AskedBox(world);
-    if (const int minutes = MinutesUntil(world, OpeningTime(world, box)); minutes > 0) {
+    if (const int minutes = MinutesLeft(world, OpeningTime(world, box), LengthOfOpening(world, box)); minutes > 0) {
         const int gems = world.Rules.GemsFor("instantFinishGemCostsForBoxItems", minutes);
         Require(gems <= world.Asked.Body().At("maxPremiumCurrencyToSpend").AsInt(), ECode::NotEnoughGems);
         Inventory(world).PayGems(gems, ECode::NotAffordable);

@@ -11,7 +11,7 @@ using ItemIds = std::vector<std::string>;
 /// A job that keeps a builder.
 struct Task {
     std::string ItemId;
-    DateTime End;
+    TimeSpan Left;
     int Gems = 0;
     std::function<void()> Finish;
 };
@@ -20,14 +20,15 @@ std::vector<Task> TasksOf(World& world, Player& player) {
     std::vector<Task> tasks;
     for (Stock& stock : player.Items) {
         if (stock.RunningJob && !world.Rules.IsOfType(stock.ConfigId, "Special")) {
-            tasks.push_back({stock.ConfigId, EndOfJob(world, stock), GemsToFinish(world, stock),
-                             [&] { FinishJob(world, player, stock); }});
+            tasks.push_back({stock.ConfigId, TimeLeft(world, EndOfJob(world, stock), LengthOfJob(world, stock)),
+                             GemsToFinish(world, stock), [&] { FinishJob(world, player, stock); }});
         }
     }
     for (CampPiece& piece : player.Camp) {
         if (piece.RunningJob) {
-            tasks.push_back({piece.Id, EndOfJob(world, player, piece), GemsToFinish(world, player, piece),
-                             [&] { FinishJob(piece); }});
+            tasks.push_back({piece.Id,
+                             TimeLeft(world, EndOfJob(world, player, piece), LengthOfJob(world, player, piece)),
+                             GemsToFinish(world, player, piece), [&] { FinishJob(piece); }});
         }
     }
     return tasks;
@@ -58,19 +59,27 @@ double BoostMinutes(const Design& rules, const std::string& configId) {
 
 } // namespace
 
-DateTime EndOfJob(const World& world, const Stock& stock) {
+TimeSpan LengthOfJob(const World& world, const Stock& stock) {
     // The client times every level by the terms of the first.
     const Json& terms = world.Rules.UpgradeTerms(stock.ConfigId);
-    return stock.RunningJob->StartTime + world.Minutes(terms.At("finishTimeInMinutes").AsDouble());
+    return world.Minutes(terms.At("finishTimeInMinutes").AsDouble());
 }
 
-DateTime EndOfJob(const World& world, const Player& owner, const CampPiece& piece) {
+TimeSpan LengthOfJob(const World& world, const Player& owner, const CampPiece& piece) {
     // The client times a boost by the terms of buying the trap.
     const Json& terms = world.Rules.BuyTerms(piece.ConfigId);
     const double minutes =
         terms.At("finishTimeInMinutes").AsDouble() +
         (terms.At("purchaseRequirements").Size() > 0 ? BoostMinutes(world.Rules, piece.ConfigId) : 0);
-    return piece.RunningJob->StartTime + world.Minutes(owner.IsPremium ? 0 : minutes);
+    return world.Minutes(owner.IsPremium ? 0 : minutes);
+}
+
+DateTime EndOfJob(const World& world, const Stock& stock) {
+    return stock.RunningJob->StartTime + LengthOfJob(world, stock);
+}
+
+DateTime EndOfJob(const World& world, const Player& owner, const CampPiece& piece) {
+    return piece.RunningJob->StartTime + LengthOfJob(world, owner, piece);
 }
 
 void FinishJob(World& world, Player& owner, Stock& stock) {
@@ -96,19 +105,24 @@ void FinishDueJobs(World& world, Player& player) {
     }
 }
 
-int MinutesUntil(const World& world, DateTime end) {
-    return std::max(0, Math::CeilToInt((end - world.Now).TotalMinutes()));
+TimeSpan TimeLeft(const World& world, DateTime end, TimeSpan length) {
+    return std::clamp(end - world.Now, TimeSpan::Zero(), std::max(length, TimeSpan::Zero()));
+}
+
+int MinutesLeft(const World& world, DateTime end, TimeSpan length) {
+    return Math::CeilToInt(TimeLeft(world, end, length).TotalMinutes());
 }
 
 int GemsToFinish(const World& world, const Stock& stock) {
-    return world.Rules.GemsFor("instantFinishGemCostsForInventoryItems", MinutesUntil(world, EndOfJob(world, stock)));
+    return world.Rules.GemsFor("instantFinishGemCostsForInventoryItems",
+                               MinutesLeft(world, EndOfJob(world, stock), LengthOfJob(world, stock)));
 }
 
 int GemsToFinish(const World& world, const Player& owner, const CampPiece& piece) {
     constexpr std::string_view ownCurve = "instantFinishGemCostsForCampItems";
     const bool hasOwnCurve = world.Rules.At("monetization").At(ownCurve).Size() > 0;
     return world.Rules.GemsFor(hasOwnCurve ? ownCurve : "instantFinishGemCostsForInventoryItems",
-                               MinutesUntil(world, EndOfJob(world, owner, piece)));
+                               MinutesLeft(world, EndOfJob(world, owner, piece), LengthOfJob(world, owner, piece)));
 }
 
 int FreeABuilder(World& world, int gemBudget) {
@@ -117,7 +131,7 @@ int FreeABuilder(World& world, int gemBudget) {
         tasks.size() < BuilderCount(world, world.Me())) {
         return gemBudget;
     }
-    const Task& soonest = *std::ranges::min_element(tasks, {}, &Task::End);
+    const Task& soonest = *std::ranges::min_element(tasks, {}, &Task::Left);
     Require(soonest.Gems <= gemBudget, ECode::BlockedByRunningUpgrade);
     soonest.Finish();
     Inventory(world).PayGems(soonest.Gems);

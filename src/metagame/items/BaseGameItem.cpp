@@ -64,7 +64,9 @@ DateTime BaseGameItem::UpgradeFinishTime() const {
 }
 
 TimeSpan BaseGameItem::UpgradeTimeLeft() const {
-    return IsUpgrading() ? std::max(UpgradeFinishTime() - Session::ServerTime(), TimeSpan::Zero())
+    // Never more than the whole job, also while the server's clock stands before its start, as when it has been set
+    // back: the server prices finishing it at once by the same time.
+    return IsUpgrading() ? std::clamp(UpgradeFinishTime() - Session::ServerTime(), TimeSpan::Zero(), UpgradeDuration())
                          : TimeSpan::MinValue();
 }
 

@@ -1,5 +1,6 @@
 #include "metagame/items/BoxItem.h"
 
+#include "app/config/MetaGameGlobalConfig.h"
 #include "engine/json/JsonBinding.h"
 #include "framework/core/Dbg.h"
 #include "metagame/profile/PlayerProfile.h"
@@ -35,7 +36,14 @@ TimeSpan BoxItem::OpeningTimeLeft() const {
     if (PlayerProfile::Client().HasPremiumMode()) {
         return TimeSpan::Zero();
     }
-    return IsLocked() ? TimeSpan::FromHours(_Config->HoursToOpen) : BoxOpenedTime - Session::ServerTime();
+    if (IsLocked()) {
+        return TimeSpan::FromHours(_Config->HoursToOpen);
+    }
+    // Never more than the whole opening at the server's speed, also while the server's clock stands before its start,
+    // as when it has been set back: the server prices opening it at once by the same time.
+    const TimeSpan left = BoxOpenedTime - Session::ServerTime();
+    const float speed = MetaGameGlobalConfig::ServerGameSpeed;
+    return _Config && speed > 0 ? std::min(left, TimeSpan::FromHours(_Config->HoursToOpen / speed)) : left;
 }
 
 } // namespace Vantreel

@@ -4,6 +4,7 @@
 #include "framework/core/Dbg.h"
 #include "metagame/items/UIGameItem.h"
 #include "metagame/items/economy/GachaGlobalConfig.h"
+#include "metagame/profile/Job.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/json/GameJson.h"
 #include "network/session/Session.h"
@@ -163,6 +164,33 @@ TEST_F(GameItemTest, ABoxIsLockedThenOpensByTheClock) {
     PlayerProfile::Client().ClientState.IsPremiumUser = true;
     EXPECT_FALSE(box.IsLocked());
     EXPECT_EQ(box.OpeningTimeLeft(), TimeSpan::Zero());
+}
+
+TEST_F(GameItemTest, WithTheClockBehindTheStartAJobShowsAndCostsNoMoreThanItsWholeLength) {
+    const auto gemsToFinish = [](const Shared<CampItem>& trap) {
+        return trap->GetBoostCost(true).Amounts.at(IdOf("Gems"));
+    };
+    const Shared<CampItem> turret = Trap("Turret", 0, true);
+    const int wholePrice = gemsToFinish(turret);
+    BoxItem box;
+    box.ConfigId = IdOf("SilverBox");
+    box.LinkToConfig(nullptr);
+    // As when the server's clock has been set 70 minutes back since both began.
+    const DateTime started = Session::ServerTime().AddMinutes(70);
+    turret->RunningJob()->StartTime = started;
+    box.BoxOpenedTime = started.AddHours(1.5);
+
+    EXPECT_EQ(turret->UpgradeDuration(), TimeSpan::FromMinutes(30));
+    EXPECT_EQ(turret->UpgradeTimeLeft(), TimeSpan::FromMinutes(30));
+    EXPECT_EQ(turret->UpgradeTimeNormalized(), 1);
+    EXPECT_EQ(gemsToFinish(turret), wholePrice);
+    MetaGameGlobalConfig::ServerGameSpeed = 2;
+    EXPECT_EQ(box.OpeningTimeLeft(), TimeSpan::FromHours(1.5)) << "three hours at twice the speed";
+
+    Clock::Advance(TimeSpan::FromMinutes(75));
+    EXPECT_EQ(box.OpeningTimeLeft(), TimeSpan::FromMinutes(85));
+    MetaGameGlobalConfig::ServerGameSpeed = 1;
+    EXPECT_EQ(turret->UpgradeTimeLeft(), TimeSpan::FromMinutes(25));
 }
 
 TEST_F(GameItemTest, ARewardAddsLevelsAnAmountOrARefill) {
