@@ -24,9 +24,21 @@ void PrintTo(const Booking& booking, std::ostream* out) {
     *out << booking.Type << " " << booking.At.ToString("s") << " " << booking.LocationId;
 }
 
-/// A new player on the small island of the sample design, who joins at a known time of day, in the time zone of the
-/// parameter, and then stays away. The hordes that the island brings walk to a camp and raid it.
-class RaidTimingTest : public AccountTest, public testing::WithParamInterface<double> {
+/// The server's time zone and the design's night, in hours.
+struct Night {
+    std::string Name;
+    double ZoneOffset;
+    double Start;
+    double End;
+};
+
+void PrintTo(const Night& night, std::ostream* out) {
+    *out << night.Name;
+}
+
+/// A new player on the small island of the sample design, who joins at a known time of day, in the time zone and with
+/// the night of the parameter, and then stays away. The hordes that the island brings walk to a camp and raid it.
+class RaidTimingTest : public AccountTest, public testing::WithParamInterface<Night> {
 protected:
     RaidTimingTest() {
         Clock::SetZoneOffset(ZoneOffset());
@@ -34,6 +46,8 @@ protected:
             design["toggles"].Set("featureToggleSkipTutorial", true);
             // Room for all that eight days bring.
             design["metaGame"].Set("maxNumberOfIslandEvents", 1000);
+            design["metaGame"].Set("nightRaidProtectionStartHourOfDay", GetParam().Start);
+            design["metaGame"].Set("nightRaidProtectionEndHourOfDay", GetParam().End);
             const Json& rules = design.At("metaGame");
             const auto hours = [&](std::string_view name) { return TimeSpan::FromHours(rules.At(name).AsDouble()); };
             IdleTime = hours("hordeIdleHours");
@@ -49,7 +63,7 @@ protected:
         IslandId = Island().At("islandId").AsString();
     }
 
-    static TimeSpan ZoneOffset() { return TimeSpan::FromHours(GetParam()); }
+    static TimeSpan ZoneOffset() { return TimeSpan::FromHours(GetParam().ZoneOffset); }
 
     void SetServerTime(DateTime moment) { Game.SetClockOffset(moment - Clock::UtcNow()); }
 
@@ -78,14 +92,19 @@ protected:
 
     bool IsAtNight(DateTime moment) const {
         const TimeSpan time = LocalTimeOfDay(moment);
-        return NightStart <= time && time < NightEnd;
+        return NightStart <= NightEnd ? NightStart <= time && time < NightEnd : NightStart <= time || time < NightEnd;
     }
 
     /// When a raid on a camp falls due by the design's rules: the raid's hours after the horde came or after the
     /// camp's block ended, whichever is later, and at the end of the night if that falls in it.
     DateTime RaidDue(DateTime arrival, DateTime blockedUntil) const {
         const DateTime due = std::max(arrival, blockedUntil) + RaidTime;
-        return IsAtNight(due) ? due - LocalTimeOfDay(due) + NightEnd : due;
+        if (!IsAtNight(due)) {
+            return due;
+        }
+        const TimeSpan time = LocalTimeOfDay(due);
+        // A night that passes midnight ends on the next day.
+        return due - time + NightEnd + (time < NightEnd ? TimeSpan::Zero() : TimeSpan::FromDays(1));
     }
 
     /// Every raid at the moment that the rules give it, from the arrival of its horde and the raid before on its camp.
@@ -149,6 +168,9 @@ TEST_P(RaidTimingTest, ArrivalsAndRaidsWhileNobodyAskedAreBookedWhenTheyFellDue)
                 << "the block runs from the raid";
         }
     }
+    AskAt(Joined + TimeSpan::FromHours(1));
+    AskAt(Joined + TimeSpan::FromDays(8));
+    EXPECT_EQ(Bookings(), weekLater) << "a clock set back and forward again brings no raid twice";
     std::cout << "Raids in a day: " << raidsInADay << ", in eight days: " << raidsInEightDays << "\n";
 }
 
@@ -170,9 +192,11 @@ TEST_P(RaidTimingTest, AnIslandBringsTheSameRaidsHoweverOftenItIsAsked) {
     ExpectRaidsWhenDue(seldom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, RaidTimingTest, testing::Values(0.0, 5.5), [](const auto& info) {
-    return info.param == 0 ? std::string("Utc") : std::string("FiveAndAHalfHoursAhead");
-});
+INSTANTIATE_TEST_SUITE_P(Nights, RaidTimingTest,
+                         testing::Values(Night{"MidnightToSixInUtc", 0, 0, 6},
+                                         Night{"MidnightToSixFiveAndAHalfHoursAhead", 5.5, 0, 6},
+                                         Night{"TenToSixInUtc", 0, 22, 6}),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace Server
