@@ -142,6 +142,32 @@ TEST_P(IslandJoinTest, AJoinWithinTheLeaveCooldownIsRefusedWith506AndChangesNoth
     EXPECT_EQ(Game.State()["world"]["players"][Guest.Id].Get("lastIslandLeaveTimestamp"), lastLeave);
 }
 
+using NewIslandJoinTest = IslandJoinTest;
+
+// The design lets the island panel offer a join without a leave: a new island is joined from another, once the cooldown
+// since the last leave has passed.
+TEST_F(NewIslandJoinTest, ANewIslandJoinedFromAnotherWaitsForTheLeaveCooldown) {
+    double cooldownHours = 0;
+    Game.EditDesign([&](Json& design) {
+        design["toggles"].Set("featureToggleUseJoinWithoutLeave", true);
+        cooldownHours = design.At("metaGame").At("islandLeaveCooldownHours").AsDouble();
+    });
+    const std::string configId = Ask(Guest, EHttpMethod::Get, "/islands/my").At("configId").AsString();
+    Ask(Guest, EHttpMethod::Post, "/islands/createJoin/v2/" + configId);
+    const std::string secondIsland = IslandOf(Guest);
+    EXPECT_NE(secondIsland, GuestsIsland);
+    EXPECT_THAT(CampsOn(GuestsIsland), testing::Not(testing::Contains(Guest.Id)));
+
+    const auto refused = Send(Guest, EHttpMethod::Post, "/islands/createJoin/v2/" + configId);
+    EXPECT_EQ(Json::Parse(refused->Response()->Body).Get("errorCode"), Json(506));
+    EXPECT_EQ(IslandOf(Guest), secondIsland);
+
+    Game.SetClockOffset(TimeSpan::FromHours(cooldownHours) + TimeSpan::FromSeconds(1));
+    Ask(Guest, EHttpMethod::Post, "/islands/createJoin/v2/" + configId);
+    EXPECT_NE(IslandOf(Guest), secondIsland);
+    EXPECT_THAT(CampsOn(secondIsland), testing::Not(testing::Contains(Guest.Id)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, IslandJoinTest,
                          testing::Values(Road{"Reserved", {"/islands/@/findAndReserve", "/islands/@/join/v2"}},
                                          Road{"Accepted", {"/playerProfiles/acceptInviteToIsland/@"}}),
