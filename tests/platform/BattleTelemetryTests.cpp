@@ -118,6 +118,21 @@ TEST_F(BattleTelemetry, DamageIsSampledPerSkillActorAndCycleWhenEnabled) {
     EXPECT_EQ(Received("BattleFinished").size(), 2u);
 }
 
+// A camp mission of no island horde, in a level prepared without a battle id, has neither to report.
+TEST_F(BattleTelemetry, ABattleWithoutAnIslandHordeOrABattleIdWritesBothAsNull) {
+    ASSERT_TRUE(Level.IslandHordeId.empty());
+    GameMain::SetParameters(Level);
+    GameMain::BattleId.clear();
+    GameDataTracker::SendGameData();
+
+    const std::vector<Json> battles = Received("BattleFinished");
+    ASSERT_EQ(battles.size(), 1u);
+    for (const char* const key : {"hordeId", "battleId"}) {
+        ASSERT_TRUE(battles[0].Has(key)) << key;
+        EXPECT_TRUE(battles[0].At(key).IsNull()) << key << " is " << battles[0].At(key).ToString();
+    }
+}
+
 TEST_F(BattleTelemetry, TheSessionTrackerCountsUntilItIsDisposed) {
     ActionSessionEventTracker tracker;
     const Ref<TrapConfig> trap = DataAsset::Create<TrapConfig>();

@@ -118,6 +118,11 @@ Json NamesOrNone(const std::vector<Ref<BuffConfig>>& buffs) {
     return names;
 }
 
+/// The record writes a text that is none as null, not as an empty text.
+Json TextOrNull(const std::string& text) {
+    return text.empty() ? Json() : Json(text);
+}
+
 std::string GameType(const IslandMissionConfig& mission) {
     if (GameMain::IsEmergencyCall()) {
         return "EmergencyCall";
@@ -272,9 +277,9 @@ void GameDataTracker::SendGameData() {
     Json& data = record.Data;
 
     data.Set("eventName", "BattleFinished");
-    data.Set("hordeId", GameMain::IslandHordeId());
+    data.Set("hordeId", TextOrNull(GameMain::IslandHordeId()));
     data.Set("gameType", GameType(*mission));
-    data.Set("battleId", GameMain::BattleId);
+    data.Set("battleId", TextOrNull(GameMain::BattleId));
     if (Island::Client().IsValid()) {
         data.Set("islandId", Island::Client().IslandId());
     }
