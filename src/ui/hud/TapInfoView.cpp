@@ -2,17 +2,21 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
-#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/drawing/CanvasWalk.h"
 #include "framework/core/ResetStatics.h"
 #include "game/session/InputController.h"
+#include "tutorial/TutorialArrow.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/island/IslandMessages.h"
 #include "ui/menus/GlobalUIConfig.h"
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIExtensions.h"
+#include "ui/menus/UIMenuBase.h"
+#include "ui/menus/stack/UIManagerInternal.h"
 
 namespace Vantreel {
 
@@ -22,6 +26,9 @@ using EInputGestures = InputController::EInputGestures;
 using Buttons = std::vector<Ref<UIButton>>;
 
 constexpr AnimatorId AppearState{"Appear"};
+/// Screen pixels between the buttons and the screen's edge or whatever they keep clear of.
+constexpr float ClearPixels = 8.0f;
+constexpr float MinPixelsPerUnit = 0.0001f;
 
 int CallbackCount(std::initializer_list<const SafeDelegate<>*> callbacks) {
     return static_cast<int>(
@@ -267,60 +274,150 @@ void TapInfoView::WhenLateUpdated() {
 }
 
 void TapInfoView::KeepButtonsWithinReach() const {
-    // The pop-up stands over its target, and a target near the top of the screen would put the buttons above its
-    // edge or under the controls along it, where they are hidden and no tap reaches them. Then the buttons move down
-    // until each is on the screen and the topmost thing at its middle and along its upper edge, and the pop-up covers
-    // its target instead.
-    constexpr float ClearPixels = 8.0f;
-    constexpr int MostSteps = 4;
-    const Ref<EventSystem> events = EventSystem::Current();
-    std::vector<UIRaycastHit> hits;
+    // The pop-up stands over its target, so a target near an edge of the screen, or under the HUD, would put the
+    // buttons over the edge, under the controls and counters that are drawn over the world or under the target's own
+    // name plate, where they are hidden and a tap meant for them reaches what lies over them. Then the group of buttons
+    // moves, by the shortest way, to where each is whole on the screen and clear of all of these.
     for (const Ref<SceneObject>& group : {Buttons1, Buttons2, Buttons3}) {
-        const Ref<RectTransform> rect = group ? group->GetComponent<RectTransform>() : nullptr;
-        if (!rect) {
-            continue;
-        }
-        rect->SetAnchoredPosition(Vector2());
-        if (!group->ActiveSelf()) {
-            continue;
-        }
-        float drop = 0.0f;
-        for (int step = 0; step < MostSteps; ++step) {
-            float need = 0.0f;
-            for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
-                const Rect shown = RectUtility::ScreenRect(*button->GetComponent<RectTransform>());
-                if (shown.Center().y > static_cast<float>(Screen::Height()) - ClearPixels) {
-                    need = std::max(need, shown.YMax() - static_cast<float>(Screen::Height()) + ClearPixels);
-                    continue;
-                }
-                if (!events) {
-                    continue;
-                }
-                // Its middle and along its upper edge, where what covers it from above shows first.
-                const float top = shown.YMax() - ClearPixels;
-                for (const Vector2 point :
-                     {shown.Center(), Vector2(shown.XMin() + shown.width * 0.25f, top), Vector2(shown.Center().x, top),
-                      Vector2(shown.XMax() - shown.width * 0.25f, top)}) {
-                    events->RaycastAll(point, hits);
-                    if (hits.empty() || hits.front().HitObject->GetTransform().IsChildOf(GetTransform())) {
-                        continue;
-                    }
-                    const Ref<RectTransform> over = hits.front().HitObject->GetComponent<RectTransform>();
-                    // Only what lies over the buttons from above is left by moving down.
-                    if (const Rect cover = over ? RectUtility::ScreenRect(*over) : Rect();
-                        cover.YMin() > shown.YMin()) {
-                        need = std::max(need, shown.YMax() - cover.YMin() + ClearPixels);
-                    }
-                }
-            }
-            if (need <= 0.0f) {
-                break;
-            }
-            drop += need;
-            const float pixelsPerUnit = RectUtility::ScreenRect(*rect).height / std::max(rect->GetRect().height, 1.0f);
-            rect->SetAnchoredPosition(Vector2(0.0f, -drop / std::max(pixelsPerUnit, 0.0001f)));
+        if (const Ref<RectTransform> rect = group ? group->GetComponent<RectTransform>() : nullptr) {
+            rect->SetAnchoredPosition(Vector2());
         }
     }
+    const Ref<SceneObject> group = ActiveButtons();
+    const Ref<RectTransform> rect = group ? group->GetComponent<RectTransform>() : nullptr;
+    if (!rect) {
+        return;
+    }
+    std::vector<Rect> buttons;
+    for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
+        buttons.push_back(RectUtility::ScreenRect(*button->GetComponent<RectTransform>()));
+    }
+    if (buttons.empty()) {
+        return;
+    }
+    const Rect screen{Vector2(ClearPixels, ClearPixels),
+                      Screen::Size() - Vector2(2.0f * ClearPixels, 2.0f * ClearPixels)};
+    const std::vector<Rect> keepOut = KeepOutAreas();
+    // With no place clear of everything, the buttons at least stay on the screen.
+    std::optional<Vector2> shift = ShortestClearShift(buttons, screen, keepOut);
+    if (!shift) {
+        shift = ShortestClearShift(buttons, screen, {});
+    }
+    const Rect shown = RectUtility::ScreenRect(*rect);
+    const Vector2 pixelsPerUnit{shown.width / std::max(rect->GetRect().width, 1.0f),
+                                shown.height / std::max(rect->GetRect().height, 1.0f)};
+    const Vector2 pixels = shift.value_or(Vector2());
+    rect->SetAnchoredPosition(Vector2(pixels.x / std::max(pixelsPerUnit.x, MinPixelsPerUnit),
+                                      pixels.y / std::max(pixelsPerUnit.y, MinPixelsPerUnit)));
+}
+
+Ref<SceneObject> TapInfoView::ActiveButtons() const {
+    for (const Ref<SceneObject>& group : {Buttons1, Buttons2, Buttons3}) {
+        if (group && group->ActiveSelf()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Rect> TapInfoView::KeepOutAreas() const {
+    // What the HUD shows beside the world: the root menu, side menus such as the trap list, and the asynchronous ones
+    // such as the resource bar. Pop-ups, sub-menus and tooltips cover the world and take the taps while they show.
+    std::vector<const Transform*> owners;
+    if (UIManagerInternal::IsInstantiated()) {
+        for (const Ref<UIMenuBase>& menu : UIManagerInternal::Instance()->GetMenuStack()) {
+            const bool besideTheWorld =
+                menu && (menu->MenuKind == EMenuKind::RootMenu || menu->MenuKind == EMenuKind::SideMenu ||
+                         menu->MenuKind == EMenuKind::AsyncPopup);
+            if (besideTheWorld && menu->GetSceneObject().ActiveInHierarchy() &&
+                (menu->Visibility() == EMenuVisibility::Showing || menu->Visibility() == EMenuVisibility::Shown)) {
+                owners.push_back(&menu->GetTransform());
+            }
+        }
+    }
+    // The other widgets over the same target, such as its name plate.
+    if (const Ref<WorldWidgetCanvas> canvas = _Target ? WorldWidgetCanvas::Instance() : nullptr) {
+        for (const Ref<WorldWidget>& widget : canvas->Widgets()) {
+            if (widget && widget != _WorldWidget && widget->AttachedTransform() == _Target &&
+                widget->GetSceneObject().ActiveInHierarchy()) {
+                owners.push_back(&widget->GetTransform());
+            }
+        }
+    }
+    std::vector<Rect> areas;
+    if (owners.empty()) {
+        return areas;
+    }
+    static CanvasWalk walk;
+    for (const ShownGraphic& shown : walk.CollectAll()) {
+        const Graphic& graphic = *shown.Item;
+        const Transform& place = graphic.GetTransform();
+        const bool seen = shown.Alpha * graphic.Alpha() * graphic.Tint().a > 0.0f;
+        const bool takesTaps = graphic.RaycastTarget && shown.Raycaster && shown.BlocksRaycasts;
+        if ((!seen && !takesTaps) || place.IsChildOf(GetTransform()) ||
+            std::ranges::none_of(owners, [&](const Transform* owner) { return place.IsChildOf(*owner); }) ||
+            graphic.GetComponentInParent<TutorialArrow>()) {
+            continue;
+        }
+        const Rect area = RectUtility::Intersect(
+            RectUtility::Enclose(shown.ScreenCorners(graphic.GetRectTransform().GetRect())), shown.Clip);
+        if (area.width > 0.0f && area.height > 0.0f) {
+            areas.emplace_back(area.Min() - Vector2(ClearPixels, ClearPixels),
+                               area.Size() + Vector2(2.0f * ClearPixels, 2.0f * ClearPixels));
+        }
+    }
+    return areas;
+}
+
+std::optional<Vector2> TapInfoView::ShortestClearShift(std::span<const Rect> buttons, Rect screen,
+                                                       std::span<const Rect> keepOut) {
+    // The shortest shift has each axis either unchanged or putting an edge of a button against an edge of the screen or
+    // of an area; the pairs of such offsets are tried from the shortest on.
+    constexpr float Slack = 0.01f;
+    Rect bounds = buttons.front();
+    for (const Rect& button : buttons) {
+        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), button.Min()), Vector2::Max(bounds.Max(), button.Max()));
+    }
+    std::array<std::vector<float>, 2> offsets;
+    for (int axis = 0; axis < 2; ++axis) {
+        std::vector<float>& along = offsets.at(static_cast<std::size_t>(axis));
+        along = {0.0f, screen.Min()[axis] - bounds.Min()[axis], screen.Max()[axis] - bounds.Max()[axis]};
+        for (const Rect& area : keepOut) {
+            for (const Rect& button : buttons) {
+                along.push_back(area.Min()[axis] - button.Max()[axis]);
+                along.push_back(area.Max()[axis] - button.Min()[axis]);
+            }
+        }
+        std::ranges::sort(along, {}, [](float offset) { return std::abs(offset); });
+    }
+    const auto isClear = [&](Vector2 shift) {
+        return std::ranges::all_of(buttons, [&](const Rect& button) {
+            const Rect moved{button.Min() + shift, button.Size()};
+            const Rect inner{moved.Min() + Vector2(Slack, Slack), moved.Size() - Vector2(2 * Slack, 2 * Slack)};
+            return moved.XMin() >= screen.XMin() - Slack && moved.YMin() >= screen.YMin() - Slack &&
+                   moved.XMax() <= screen.XMax() + Slack && moved.YMax() <= screen.YMax() + Slack &&
+                   std::ranges::none_of(keepOut, [&](const Rect& area) { return area.Overlaps(inner); });
+        });
+    };
+    std::optional<Vector2> best;
+    float bestLength = std::numeric_limits<float>::max();
+    for (const float x : offsets[0]) {
+        if (x * x >= bestLength) {
+            break;
+        }
+        for (const float y : offsets[1]) {
+            const float length = x * x + y * y;
+            if (length >= bestLength) {
+                break;
+            }
+            if (isClear(Vector2(x, y))) {
+                best = Vector2(x, y);
+                bestLength = length;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 void TapInfoView::SetStyle(const Buttons& targets, Ref<SceneObject> style) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Rect.h"
 #include "framework/Vantreel.h"
 #include "framework/core/SafeDelegate.h"
 
@@ -88,6 +93,12 @@ private:
     void HideInt();
     void ActivateButtons(int count);
     void KeepButtonsWithinReach() const;
+    Ref<SceneObject> ActiveButtons() const;
+    /// Screen rectangles, widened by the clearance, that the buttons are to stay out of.
+    std::vector<Rect> KeepOutAreas() const;
+    /// In screen pixels; none when no shift brings every button onto `screen` and out of every area.
+    static std::optional<Vector2> ShortestClearShift(std::span<const Rect> buttons, Rect screen,
+                                                     std::span<const Rect> keepOut);
     bool TapHides() const;
     void OnClick(const SafeDelegate<>& clicked) const;
 
