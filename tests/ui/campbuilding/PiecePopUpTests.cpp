@@ -34,8 +34,8 @@ namespace {
 using TrapState = TrapEditOverheadUI::TrapState;
 
 /// The smallest and the largest windows that the game is played in, and two between.
-constexpr std::array<std::pair<int, int>, 4> WindowSizes = {
-    std::pair(1024, 768), std::pair(1280, 800), std::pair(1600, 900), std::pair(1920, 1080)};
+constexpr std::array<std::pair<int, int>, 4> WindowSizes = {std::pair(1024, 768), std::pair(1280, 800),
+                                                            std::pair(1600, 900), std::pair(1920, 1080)};
 
 /// The pop-up over a piece that stands in the top row of what the build phase shows, where the HUD's counters and
 /// controls are, in the window sizes that the game is played in.
@@ -116,9 +116,10 @@ protected:
                 EXPECT_FALSE(shown.Overlaps(part)) << shown.ToString() << " under " << name << " " << part.ToString();
             }
             constexpr float Inset = 6.0f;
-            for (const Vector2 point : {shown.Center(), shown.Min() + Vector2(Inset, Inset),
-                                        shown.Max() - Vector2(Inset, Inset), Vector2(shown.XMin() + Inset, shown.YMax() - Inset),
-                                        Vector2(shown.XMax() - Inset, shown.YMin() + Inset)}) {
+            for (const Vector2 point :
+                 {shown.Center(), shown.Min() + Vector2(Inset, Inset), shown.Max() - Vector2(Inset, Inset),
+                  Vector2(shown.XMin() + Inset, shown.YMax() - Inset),
+                  Vector2(shown.XMax() - Inset, shown.YMin() + Inset)}) {
                 EventSystem::Current()->RaycastAll(point, hits);
                 EXPECT_TRUE(!hits.empty() && hits.front().HitObject->GetTransform().IsChildOf(button->GetTransform()))
                     << "a tap at " << point.ToString() << " reaches "
@@ -172,8 +173,8 @@ TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReac
     for (const auto& [width, height] : WindowSizes) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
         Screen::SetResolution(width, height);
-        Level.Mission = ContentManager::Load<IslandMissionConfig>(
-            "Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_3.asset");
+        Level.Mission =
+            ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_3.asset");
         Level.VariationId = "Tutorial_Camp_3";
         OpenLevel();
         Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0),
@@ -194,10 +195,9 @@ TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReac
                 const float length = Vector3::Distance(path[index - 1], path[index]);
                 for (float along = 0; along < length; along += cell / 2) {
                     for (const float side : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-                        alongTheLanes.push_back(
-                            LevelInstance::Instance()->SnapToPlacementGrid(
-                                Vector3::Lerp(path[index - 1], path[index], along / length) + Vector3(side * cell, 0, 0),
-                                true));
+                        alongTheLanes.push_back(LevelInstance::Instance()->SnapToPlacementGrid(
+                            Vector3::Lerp(path[index - 1], path[index], along / length) + Vector3(side * cell, 0, 0),
+                            true));
                     }
                 }
             }
@@ -265,11 +265,10 @@ TEST_F(PiecePopUpTest, ABarricadeInTheOwnCampsTopRowCanBeSoldByATapOnItsButton) 
             const CellPos cell = level.GetCell(at);
             Merge(Json::Object(
                 {{"inventoryItems", Json::Array({Item("Barricade", 0), Item("Metal", 5000)})},
-                 {"campItems",
-                  Json::Array({Trap("kept", 0, "Barricade")
-                                   .Set("placement", Json::Object({{"positionX", int(cell.X)},
-                                                                   {"positionY", int(cell.Z)},
-                                                                   {"itemDirection", 0}}))})}}));
+                 {"campItems", Json::Array({Trap("kept", 0, "Barricade")
+                                                .Set("placement", Json::Object({{"positionX", int(cell.X)},
+                                                                                {"positionY", int(cell.Z)},
+                                                                                {"itemDirection", 0}}))})}}));
             GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
             Step(2);
             // Under the HUD the piece itself takes no tap; the player pans the camp, which leaves it in the top row.
@@ -284,7 +283,8 @@ TEST_F(PiecePopUpTest, ABarricadeInTheOwnCampsTopRowCanBeSoldByATapOnItsButton) 
             const std::vector<Ref<UIButton>> buttons = PopUpButtons();
             ASSERT_EQ(buttons.size(), 2u);
             TestFinger::Tap(OnScreen(buttons[1]->GetSceneObject()).Center());
-            ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }, 3.0f))
+            ASSERT_TRUE(
+                StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }, 3.0f))
                 << "the sale's button took the tap";
             SellTrapMenu::Instance()->Close();
             ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Hidden; }));
