@@ -26,8 +26,9 @@ ENUM(ETutorialFlags,
     FreeFlow_EnterPlayername, FreeFlow_EnterPlayernameFinished);
 // clang-format on
 
-/// Remembers which tutorial steps and hints the player has seen. Every change is written to the local copy of the
-/// server savegame; uploading that is up to the caller.
+/// Remembers which tutorial steps and hints the player has seen. A change is made to the server savegame in memory
+/// only: writing it to the device and uploading it (`ServerSavegame::Save`) is up to the caller, and a change that is
+/// not saved is lost when the game is killed.
 class TutorialTracker {
 public:
     TutorialTracker() = delete;

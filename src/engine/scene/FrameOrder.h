@@ -59,5 +59,8 @@ inline constexpr int AnimatorControllerAssignment = -1;
 inline constexpr int ClassDefault = 0;
 /// A lane's zombie panel updates after the level's state machine, whose phases it follows.
 inline constexpr int LaneZombiePanel = 1;
+/// A one-time hint steps after the mentor's screen, so that a hint whose dialogue the player closes books its flag in
+/// the frame in which the dialogue goes away.
+inline constexpr int FreeFlowHint = 2;
 
 } // namespace Engine::FrameOrder

@@ -1,7 +1,9 @@
 #include "tutorial/freeflow/FreeFlowTutorial.h"
 
+#include "engine/scene/FrameOrder.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/effects/EffectManager.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/island/IslandHorde.h"
 #include "tutorial/FreeFlowManager.h"
 #include "tutorial/TutorialBase.h"
@@ -14,7 +16,7 @@
 namespace Vantreel {
 
 REFLECT(FreeFlowTutorial, type) {
-    type.FIELD(TutorialId);
+    type.FIELD(TutorialId).Order(FrameOrder::FreeFlowHint);
 }
 
 void FreeFlowTutorial::WhenStarted() {
@@ -43,7 +45,10 @@ void FreeFlowTutorial::WhenUpdated() {
         FinishTutorial();
         return;
     }
-    RunHeadAction(_Actions, Time::DeltaTime());
+    // Booked in the frame in which the last step completes: a hint that the player has closed must not come back.
+    if (RunHeadAction(_Actions, Time::DeltaTime()) && _Actions.empty()) {
+        FinishTutorial();
+    }
 }
 
 void FreeFlowTutorial::FinishTutorial() {
@@ -51,6 +56,8 @@ void FreeFlowTutorial::FinishTutorial() {
         return;
     }
     TutorialTracker::Set({TutorialId});
+    // On the device at once, so that a game killed a moment later does not play the hint again.
+    ServerSavegame::Save();
     TutorialTracker::SendTutorialStepFinished(EnumName(TutorialId));
     // Done for this scene too, so that a reactivated manager does not play it again.
     _IsFullfilled = true;
