@@ -7,6 +7,7 @@
 #include "framework/localization/LocalizeTextAsset.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/Responses.h"
+#include "metagame/api/ServerSavegame.h"
 #include "metagame/island/Island.h"
 #include "metagame/map/MetaGameMain.h"
 #include "metagame/profile/PlayerProfile.h"
@@ -236,6 +237,7 @@ void IslandTutorialManager::OnJoinedIsland(bool startSetup) {
         view->ForceUpdate();
     }
     TutorialTracker::Set({ETutorialFlags::HasJoinedIsland});
+    ServerSavegame::Save();
     _IsJoiningIsland = false;
     if (startSetup) {
         StartRoutine(Setup());
@@ -293,6 +295,7 @@ bool IslandTutorialManager::CanItemUpgradeStepBeTriggered(const TutorialStep& st
     if (missionConfigId == step.TriggerMissionConfigId.AssetGUID && flag != ETutorialFlags::None &&
         !TutorialTracker::IsSet(flag)) {
         TutorialTracker::Set({flag});
+        ServerSavegame::Save();
     }
     PlayerProfile& profile = PlayerProfile::Client();
     if ((flag != ETutorialFlags::None && !TutorialTracker::IsSet(flag)) || step.CampLevel != profile.CampLevel()) {

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialUtils.h"
 
 #include "framework/core/Globals.h"
+#include "metagame/api/ServerSavegame.h"
 
 namespace Vantreel {
 
@@ -20,6 +21,7 @@ ListenerBase::TutorialEventListenerBase(ETutorialFlags flag, float timeout, Safe
 void ListenerBase::Succeed() {
     if (_TutorialFlag != ETutorialFlags::None) {
         TutorialTracker::Set({_TutorialFlag});
+        ServerSavegame::Save();
     }
     SafeDelegate<> success = std::move(_Success);
     Expire();

@@ -54,6 +54,7 @@ bool IslandGroup::IsUnlocked() const {
 void IslandGroup::Unlock() const {
     if (!CloudControllerId.empty()) {
         ServerSavegame::SetInt(CloudControllerId, UnlockedFlag);
+        ServerSavegame::Save();
     }
     ShownMap::RedrawIslandGroups();
 }

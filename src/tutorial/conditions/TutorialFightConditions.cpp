@@ -5,6 +5,7 @@
 #include "game/level/hordes/Spawner.h"
 #include "game/session/GameMain.h"
 #include "game/skills/SkillPhysics.h"
+#include "metagame/api/ServerSavegame.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialBase.h"
 #include "ui/hud/ActionHud.h"
@@ -118,6 +119,7 @@ bool TutorialConditionZombies::CheckDeactivation() {
     }
     if (_UseTutorialFlag) {
         TutorialTracker::Set({_TutorialFlag});
+        ServerSavegame::Save();
     }
     return true;
 }

@@ -37,6 +37,7 @@ void CrossPromotionPopup::OnShowing() {
         }
     }
     ServerSavegame::SetInt(CrossPromotionBattleShown, ServerSavegame::GetInt(NumberOfBattlesOnCampLevel, -1));
+    ServerSavegame::Save();
 }
 
 void CrossPromotionPopup::OnPromotionSelected(int id) {

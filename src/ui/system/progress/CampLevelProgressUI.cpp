@@ -175,6 +175,7 @@ Routine CampLevelProgressUI::UpdateProgressUI(Ref<IslandConfig> islandConfig) {
         ShowCount(lastSeen);
         _LastSeenSurvivorCount = count;
         ServerSavegame::SetInt(KEY_LAST_SURVIVOR_COUNT, count);
+        ServerSavegame::Save();
         AnimateGain(count);
         co_return;
     }

@@ -101,6 +101,7 @@ void GameProgressUI::UpdateProgressUI() {
     // Stored before the animation, so that it plays once.
     _LastSeenIslandCount = finished;
     ServerSavegame::SetInt(STORE_ISLAND_COUNT_KEY, finished);
+    ServerSavegame::Save();
     AnimateGain(finished);
 }
 

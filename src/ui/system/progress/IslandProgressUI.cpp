@@ -146,6 +146,7 @@ void IslandProgressUI::UpdateProgressUI() {
     // Stored before the animation, so that leaving the map halfway does not play it again.
     _LastSeenSurvivorCount = current;
     ServerSavegame::SetInt(LastSurvivorCountKey, current);
+    ServerSavegame::Save();
     SoundManager::Play(GlobalSoundConfig::Instance()->SurvivorGainedSound, Vector3());
     AnimateSurvivorGainInProgressBar(current);
 }
