@@ -46,6 +46,7 @@ REFLECT(FriendListElement, type) {
         .FIELD(FriendState)
         .FIELD(OnlineState)
         .HANDLER(InviteToIslandButtonClicked)
+        .HANDLER(InviteToIslandButtonReleased)
         .HANDLER(RemoveFriendClicked)
         .HANDLER(AcceptFriendRequestButtonClicked)
         .HANDLER(DeclineFriendRequestClicked)
@@ -259,6 +260,12 @@ void FriendListElement::InviteToIslandButtonClicked() {
         return;
     }
     Profile().RequestInviteFriendsToIsland(_Data.Id, {this, [this, sent] { ConfirmAndReload(sent); }});
+}
+
+void FriendListElement::InviteToIslandButtonReleased() {
+    if (IslandInviteBlockedReason != EIslandInviteBlockedReason::NotBlocked) {
+        ShowCannotInviteTooltip();
+    }
 }
 
 void FriendListElement::RemoveFriendClicked() {

@@ -105,6 +105,8 @@ public:
     bool AddFriendBusy() const;
 
     void InviteToIslandButtonClicked();
+    /// Every release of the invite button: a greyed button takes no click, so this is where it says why.
+    void InviteToIslandButtonReleased();
     void RemoveFriendClicked();
     void AcceptFriendRequestButtonClicked();
     void DeclineFriendRequestClicked();

@@ -5,7 +5,9 @@
 #include "support/MenuParts.h"
 #include "support/TestFinger.h"
 #include "ui/island/IslandInfo.h"
+#include "ui/menus/UIButton.h"
 #include "ui/menus/UIList.h"
+#include "ui/system/DefaultTooltip.h"
 #include "ui/system/social/FriendsListMenu.h"
 
 namespace Vantreel {
@@ -139,6 +141,30 @@ TEST_F(FriendsListMenuTest, OnlineFriendsComeFirstAndTheRestByName) {
     SettleMenus();
     Settle();
     EXPECT_THAT(Rows(), ElementsAre("Friend Zoe", "Friend Bea", "Friend Cy"));
+}
+
+// A greyed button takes no click: its release is what shows the reason.
+TEST_F(FriendsListMenuTest, ATapOnAGreyedInviteShowsWhyAndASecondTapClosesIt) {
+    Answer("/playerProfiles/retrieveFriends", Players({Player("bea", "Bea")}));
+    FriendsListMenu::Show({ETab::Friends, 0, 0});
+    SettleMenus();
+    Settle();
+    ASSERT_EQ(Menu()->FriendList->Elements().size(), 1u);
+    const Ref<FriendListElement> row = Menu()->FriendList->Elements()[0].As<FriendListElement>();
+    ASSERT_EQ(row->IslandInviteBlockedReason, FriendListElement::EIslandInviteBlockedReason::ThisPlayerNotOnIsland);
+    ASSERT_FALSE(row->InviteToIslandButton->Interactable());
+    const auto isTooltipShown = [] { return DefaultTooltip::Instance()->Visibility() == EMenuVisibility::Shown; };
+
+    TestFinger::Tap(row->InviteToIslandButton->GetSceneObject());
+    ASSERT_TRUE(StepUntil(isTooltipShown, 1));
+    EXPECT_THAT(MenuParts::Texts(*DefaultTooltip::Instance()), ElementsAre("Cannot invite", "You are on no island."));
+    EXPECT_EQ(DefaultTooltip::Instance()->GetReferencedObject(), row->InviteToIslandButton);
+    TakeSent();
+
+    TestFinger::Tap(row->InviteToIslandButton->GetSceneObject());
+    SettleMenus();
+    EXPECT_FALSE(DefaultTooltip::Instance()->ShowingOrShown());
+    EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "no invitation";
 }
 
 TEST_F(FriendsListMenuTest, ASearchNeedsThreeCharactersAndLeavesOutSelfFriendsAndRequestedPlayers) {
