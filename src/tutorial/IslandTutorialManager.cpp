@@ -254,6 +254,9 @@ void IslandTutorialManager::OnJoinedIslandError(const Shared<ErrorResponse>& err
                            NetworkErrorPopup::CloseMenu();
                        }};
     NetworkErrorPopup::Show(std::move(popup));
+    if (error) {
+        error->HasOwnPopup = true;
+    }
     _IsJoiningIsland = false;
 }
 

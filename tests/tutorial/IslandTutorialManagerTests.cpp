@@ -9,6 +9,8 @@
 #include "framework/signals/Signal.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/map/MetaGameMain.h"
+#include "metagame/map/MetaGameMainView.h"
+#include "network/session/Session.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
 #include "tutorial/ScriptedTutorialParts.h"
@@ -20,7 +22,9 @@
 #include "tutorial/steps/island/TutorialStartHorde.h"
 #include "tutorial/steps/island/TutorialUpgradeGachaCard.h"
 #include "ui/map/ArchipelagoView.h"
+#include "ui/menus/UIButton.h"
 #include "ui/system/AdminMessagesPopup.h"
+#include "ui/system/NetworkErrorPopup.h"
 #include "ui/system/WhatsNewPopup.h"
 
 #include <gmock/gmock.h>
@@ -440,6 +444,24 @@ TEST_F(IslandTutorialManagerTest, ANewPlayerJoinsTheTutorialIslandAndIsSetUpOnIt
     EXPECT_TRUE(IslandTutorialManager::IsOnTutorialIsland());
     EXPECT_THAT(TakeSent(),
                 testing::Contains(testing::StartsWith("POST /islands/createJoin/v2/" + GuidOf("Islands/Gullhaven"))));
+}
+
+TEST_F(IslandTutorialManagerTest, AJoinOfTheTutorialIslandThatFailsAgainOnItsRetryOffersTheRetryAgain) {
+    ContentManager::Instantiate<SceneObject>("Assets/GlobalAssets/PersistentUI/NetworkErrorPopup.prefab");
+    // As the session's start installs it; the retry's join has the session's default handling.
+    Session::Instance().ConnectionErrorHandler = &MetaGameMainView::ShowError;
+    Refuse("/islands/createJoin", ToInt(BackendErrorCode::IslandIsLocked), 2);
+    LoadMap({StepFor("Camp_Stragglers", 1)});
+    const Ref<NetworkErrorPopup> popup = NetworkErrorPopup::Instance();
+    for (const char* const attempt : {"first", "retried"}) {
+        ASSERT_TRUE(StepUntil([&] { return popup->Visibility() == EMenuVisibility::Shown; })) << attempt;
+        Settle();
+        EXPECT_EQ(popup->GetDialogType(), NetworkErrorPopup::DialogType::Custom) << attempt;
+        ASSERT_TRUE(popup->CustomButtonA->GetSceneObject().ActiveSelf()) << attempt;
+        popup->CustomButtonA->OnClick.Invoke(*popup->CustomButtonA);
+        Settle();
+    }
+    EXPECT_THAT(ReceivedPaths("/islands/createJoin"), testing::SizeIs(3));
 }
 
 TEST_F(IslandTutorialManagerTest, APlayerDoneWithTheTutorialLeavesItsIslandOrGetsNoneAgain) {

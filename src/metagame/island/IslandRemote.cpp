@@ -115,6 +115,7 @@ void ShowAttackRefused(const Shared<ErrorResponse>& error) {
     auto model = NetworkErrorPopup::Model::From(ErrorResult<BackendErrorCode>(error));
     model.Message += "\n" + Localize(GlobalLocalizationConfigs::Instance()->SendingBackToIsland);
     NetworkErrorPopup::Show(std::move(model));
+    error->HasOwnPopup = true;
 }
 
 /// The island of a combined answer, when there is one, is the player's.

@@ -25,6 +25,10 @@ struct ErrorResponse : Resource {
     std::exception_ptr SystemException;
     /// The connection-loss handler has told the player already, so no further pop-up is due.
     bool WasShown = false;
+    /// The request's error callback has shown a network error pop-up of its own. The session's default handling,
+    /// which comes later in the same frame, would replace it with the plain one, so it shows only what concerns the
+    /// account.
+    bool HasOwnPopup = false;
 
     bool IsTimeOut() const {
         return StatusCode == HttpStatus::RequestTimeout || StatusCode == HttpStatus::GatewayTimeout;

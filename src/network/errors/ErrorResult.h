@@ -18,6 +18,8 @@ public:
     const std::string& DebugDetails() const { return _DebugDetails; }
     /// See `ErrorResponse::WasShown`.
     bool WasShown() const { return _WasShown; }
+    /// See `ErrorResponse::HasOwnPopup`.
+    bool HasOwnPopup() const { return _HasOwnPopup; }
 
 protected:
     explicit ErrorResultBase(std::string message) : _Message(std::move(message)) {}
@@ -32,6 +34,7 @@ private:
     std::string _DebugExceptionName;
     std::string _DebugDetails;
     bool _WasShown = false;
+    bool _HasOwnPopup = false;
 };
 
 /// What an operation hands to its error callback: the failure, with its code narrowed to the operation's enum.

@@ -144,7 +144,7 @@ bool IsRestartError(const Error& error) {
 }
 
 void DefaultErrorUI(const Error& error) {
-    if (!error.WasShown() && !PlayerLockedErrorUI(error)) {
+    if (!error.WasShown() && !PlayerLockedErrorUI(error) && !error.HasOwnPopup()) {
         NetworkErrorPopup::Show(NetworkErrorPopup::Model::From(error));
     }
 }

@@ -10,7 +10,7 @@ namespace Vantreel::NetworkErrorUI {
 bool PlayerLockedErrorUI(const ErrorResult<BackendErrorCode>& error);
 /// The tutorial island cannot go on after these.
 bool IsRestartError(const ErrorResult<BackendErrorCode>& error);
-/// The standard way to show a failed request.
+/// The standard way to show a failed request. Of an error that `HasOwnPopup`, only what concerns the account.
 void DefaultErrorUI(const ErrorResult<BackendErrorCode>& error);
 void AuthenticationErrorUI(const ErrorResult<BackendErrorCode>& error);
 /// The general pop-up with the code's texts and only a restart button.

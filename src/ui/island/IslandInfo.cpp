@@ -520,6 +520,7 @@ void IslandInfo::ShowReservationError(const Shared<ErrorResponse>& error, bool r
                        }};
     popup.OnButtonB = {this, [] { CloseAllButRoot(); }};
     NetworkErrorPopup::Show(std::move(popup));
+    error->HasOwnPopup = true;
 }
 
 std::optional<Vector3> IslandInfo::GetCameraPositionToIslandWithOffset(Ref<IslandVisual> island) {

@@ -1,9 +1,11 @@
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
 #include "framework/signals/Signal.h"
 #include "metagame/api/Responses.h"
 #include "metagame/items/InventoryItem.h"
 #include "metagame/map/MetaGameMain.h"
+#include "metagame/map/MetaGameMainView.h"
 #include "metagame/shop/IapController.h"
 #include "metagame/shop/ShopItem.h"
 #include "network/session/Session.h"
@@ -252,6 +254,22 @@ TEST_F(IslandRequestsTest, TheOtherRequestsGoToTheirPathsAndShowOnlySomeOfTheirF
     requests[1].Send();
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_THAT(Outcomes, IsEmpty());
+}
+
+// The session's default handling comes after the error callback in the same frame, and of two pop-ups asked for in
+// one frame the later is shown.
+TEST_F(IslandRequestsTest, ARefusedStartOfAFightSaysThatThePlayerGoesBackToTheIsland) {
+    ContentManager::Instantiate<SceneObject>("Assets/GlobalAssets/PersistentUI/NetworkErrorPopup.prefab");
+    // As the session's start installs it.
+    Session::Instance().ConnectionErrorHandler = &MetaGameMainView::ShowError;
+    MergeIsland(WithHorde());
+    Refuse("/islands/isle/attackHorde/h/start", ToInt(HordeInteractionError::NotAvailable));
+    Client().RequestHordeAttack("h", Notes("started"), Notes("refused"));
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("refused"));
+    const Ref<NetworkErrorPopup> popup = NetworkErrorPopup::Instance();
+    ASSERT_TRUE(StepUntil([&] { return popup->Visibility() == EMenuVisibility::Shown; }));
+    EXPECT_THAT(popup->MsgBodyTxt->Text(), testing::EndsWith("\nReturning to the island..."));
 }
 
 TEST_F(IslandRequestsTest, ALuredHordeThatHasVanishedLoadsNoLevel) {

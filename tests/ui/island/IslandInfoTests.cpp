@@ -8,12 +8,15 @@
 #include "framework/signals/Signal.h"
 #include "metagame/island/IslandConfig.h"
 #include "metagame/island/IslandState.h"
+#include "metagame/map/MetaGameMainView.h"
+#include "network/session/Session.h"
 #include "support/IslandScreensTest.h"
 #include "support/MenuParts.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/map/IslandVisual.h"
 #include "ui/menus/UIButton.h"
+#include "ui/system/NetworkErrorPopup.h"
 #include "ui/system/popups/ExitGamePopup.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +171,20 @@ TEST_F(IslandInfoTest, AFailedRestartGoesBackToTheReservationStillHeld) {
     TakeErrors();
     EXPECT_EQ(info->Layout(), IslandInfo::UIStates::CanJoinResponse);
     EXPECT_TRUE(info->RestartButton->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(IslandInfoTest, AFailedReservationOffersToTryAgainAlsoBesideTheSessionsOwnHandling) {
+    // As the session's start installs it.
+    Session::Instance().ConnectionErrorHandler = &MetaGameMainView::ShowError;
+    Refuse("/islands/isle/findAndReserve", ToInt(BackendErrorCode::IslandNoFreeCampSlot));
+    IslandInfo::Show(IslandInfo::Model(nullptr, Isle()));
+    SettleMenus();
+    Settle();
+    const Ref<NetworkErrorPopup> popup = NetworkErrorPopup::Instance();
+    ASSERT_EQ(popup->Visibility(), EMenuVisibility::Shown);
+    EXPECT_EQ(popup->GetDialogType(), NetworkErrorPopup::DialogType::Custom);
+    EXPECT_TRUE(popup->CustomButtonA->GetSceneObject().ActiveSelf()) << "Retry";
+    EXPECT_TRUE(popup->CustomButtonB->GetSceneObject().ActiveSelf()) << "Cancel";
 }
 
 TEST_F(IslandInfoTest, FriendsChosenBeforeJoiningWaitForTheJoin) {
