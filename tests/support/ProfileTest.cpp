@@ -1,7 +1,9 @@
 #include "support/ProfileTest.h"
 
 #include "app/config/GlobalFeatureToggleConfig.h"
+#include "engine/storage/Preferences.h"
 #include "game/level/LevelInstance.h"
+#include "metagame/api/ServerSavegameInternal.h"
 #include "network/session/Session.h"
 
 namespace Vantreel {
@@ -78,6 +80,17 @@ void ProfileTest::Answer(std::string path, const Json& body) {
 void ProfileTest::Refuse(std::string path, int errorCode, int times) {
     GameServer.AddScript(
         {.Path = std::move(path), .Times = times, .Status = HttpStatus::BadRequest, .ErrorCode = errorCode});
+}
+
+std::string ProfileTest::SavedOnTheDevice(std::string_view key) {
+    Preferences::Reload();
+    const std::string copy = Preferences::GetString(ServerSavegameInternal::LocalCacheName);
+    if (copy.empty()) {
+        return {};
+    }
+    const Json document = Json::Parse(copy);
+    const Json& value = document.At("data").Get(key);
+    return value.IsString() ? value.AsString() : std::string();
 }
 
 void ProfileTest::Settle() {

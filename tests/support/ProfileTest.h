@@ -30,6 +30,10 @@ protected:
 
     static void Merge(Json members);
 
+    /// A key of the server savegame as the device's copy holds it, which is what a start after a kill reads; empty
+    /// without the key. Settings that were not yet written out are dropped, as a kill drops them.
+    static std::string SavedOnTheDevice(std::string_view key);
+
     /// Dictates the next answer below a path.
     void Answer(std::string path, const Json& body);
     void Refuse(std::string path, int errorCode, int times = 1);

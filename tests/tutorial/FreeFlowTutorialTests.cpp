@@ -1,13 +1,10 @@
 #include "tutorial/freeflow/FreeFlowTutorial.h"
 
-#include "engine/json/Json.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/content/ContentManager.h"
 #include "game/EngineLayers.h"
 #include "game/session/MentorScreen.h"
 #include "metagame/api/ServerSavegame.h"
-#include "metagame/api/ServerSavegameInternal.h"
 #include "metagame/map/MetaGameMain.h"
 #include "support/IslandTest.h"
 #include "support/MenuParts.h"
@@ -37,8 +34,8 @@ protected:
         for (const char* const scene : {"PersistentUI", "CommonUI", "MetaUI", "MainMenu"}) {
             ContentManager::LoadSceneAdditive(scene);
         }
-        MergeIsland(IslandRecord(
-            Json::Object({{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})}})));
+        MergeIsland(
+            IslandRecord(Json::Object({{"playerCamps", Json::Array({Camp("Dunes", Profile().PlayerProfileId())})}})));
         Step();
         MetaGameMain::SkipToState = MetaGameMain::EState::IslandView;
         MetaGameMain::Instance()->SwitchToInitalState();
@@ -46,14 +43,6 @@ protected:
     }
 
     static bool IsMentorShown() { return MentorScreen::Instance() && MentorScreen::Instance()->IsVisible(); }
-
-    /// The tutorial flags as this device would load them after the game was killed.
-    static std::string FlagsOnTheDevice() {
-        Preferences::Reload();
-        const Json copy = Json::Parse(Preferences::GetString(ServerSavegameInternal::LocalCacheName));
-        const Json& flags = copy.At("data").Get("TutorialFlags");
-        return flags.IsString() ? flags.AsString() : "none";
-    }
 };
 
 TEST_F(FreeFlowTutorialTest, AHintIsOnTheDeviceInTheFrameThatThePlayerClosesItAndAGameStartedFromThereSkipsIt) {
@@ -69,12 +58,11 @@ TEST_F(FreeFlowTutorialTest, AHintIsOnTheDeviceInTheFrameThatThePlayerClosesItAn
     }
     ASSERT_FALSE(IsMentorShown());
     // Flag 32 is the lowest of the second word.
-    EXPECT_EQ(FlagsOnTheDevice(), "512;1;0;0");
+    EXPECT_EQ(SavedOnTheDevice("TutorialFlags"), "512;1;0;0");
 
     // The server's copy is the one from before, which the upload never reached.
     GameServer.EditState([&](Json& state) {
-        state["savegames"][Profile().Id()] =
-            Json::Object({{"version", 1}, {"data", Json::Object({{"version", "1"}})}});
+        state["savegames"][Profile().Id()] = Json::Object({{"version", 1}, {"data", Json::Object({{"version", "1"}})}});
     });
     RestartApplication();
     StartSession();

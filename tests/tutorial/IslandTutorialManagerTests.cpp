@@ -441,6 +441,7 @@ TEST_F(IslandTutorialManagerTest, ANewPlayerJoinsTheTutorialIslandAndIsSetUpOnIt
     const Ref<IslandTutorialManager> manager = LoadMap({StepFor("Camp_Stragglers", 1)});
     ASSERT_TRUE(StepUntil([&] { return manager->State() == IslandTutorialManager::EState::Initilized; }));
     EXPECT_TRUE(TutorialTracker::IsSet(HasJoinedIsland));
+    EXPECT_EQ(SavedOnTheDevice("TutorialFlags"), "512;0;0;0") << "a kill now brings no second tutorial island";
     EXPECT_TRUE(IslandTutorialManager::IsOnTutorialIsland());
     EXPECT_THAT(TakeSent(),
                 testing::Contains(testing::StartsWith("POST /islands/createJoin/v2/" + GuidOf("Islands/Gullhaven"))));

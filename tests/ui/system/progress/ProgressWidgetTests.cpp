@@ -72,6 +72,7 @@ TEST_F(ProgressWidgetTest, TheSurvivorBarAnimatesAGainOnceAndShowsADropAtOnce) {
     EXPECT_TRUE(bar->OngoingProgressUpdate());
     EXPECT_EQ(Shown(), "0/10") << "the bar starts from the count seen last";
     EXPECT_EQ(ServerSavegame::GetInt(IslandProgressUI::LastSurvivorCountKey), 3) << "stored before it animates";
+    EXPECT_EQ(SavedOnTheDevice(IslandProgressUI::LastSurvivorCountKey), "3") << "so that a kill does not play it again";
     EXPECT_TRUE(IslandHud::Instance()->ProgressBarUpdating());
 
     StepSeconds(1.5f);
