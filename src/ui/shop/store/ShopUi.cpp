@@ -562,7 +562,7 @@ void ShopUi::WhenUpdated() {
         BusyIcon->Rotate(Vector3(0, 0, BusyIconSpeed * Time::UnscaledDeltaTime()));
     }
     // The game's time stands still while the shop shows, but not once a level load has begun: the shop goes with the
-    // old level, and the loading screen fades in on the game's time.
+    // old level, and its pause must not hold the new one's start.
     if (!ApplicationMain::IsLoadingLevel()) {
         TimeScaleManager::AddScale(0);
     }
