@@ -1,5 +1,6 @@
 #include "engine/time/Clock.h"
 #include "server/AccountTest.h"
+#include "server/world/Wire.h"
 
 #include <gmock/gmock.h>
 
@@ -190,6 +191,35 @@ TEST_P(RaidTimingTest, AnIslandBringsTheSameRaidsHoweverOftenItIsAsked) {
 
     EXPECT_EQ(seldom, often);
     ExpectRaidsWhenDue(seldom);
+}
+
+TEST_P(RaidTimingTest, AHordeThatAPlayerHeldInAFightGoesOnFromWhenItWasLetGo) {
+    // The first horde is fought from before it sets out until after it would have come to the camp and raided it.
+    const DateTime lured = Joined + TimeSpan::FromMinutes(25);
+    AskAt(lured);
+    const std::string hordeId = Island().At("hordes").At(0).At("objectId").AsString();
+    const std::string fight = "/islands/" + IslandId + "/attackHorde/" + hordeId + "/";
+    Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/100000");
+    Ask(EHttpMethod::Post, fight + "lure/v2", Json::Object({{"maxPremiumCurrencyForMissingResources", 0}}));
+    Ask(EHttpMethod::Post, fight + "start");
+    const DateTime letGo = Joined + IdleTime + RoadTime + IdleTime + RoadTime + RaidTime + TimeSpan::FromHours(1);
+    for (DateTime moment = lured; moment < letGo; moment += TimeSpan::FromMinutes(5)) {
+        SetServerTime(moment);
+        Ask(EHttpMethod::Post, fight + "refresh/v2");
+    }
+    SetServerTime(letGo);
+    Ask(EHttpMethod::Post, fight + "lose/v4", Json::Object({{"killedZombies", 0}}));
+
+    AskAt(Joined + TimeSpan::FromDays(2));
+    const std::vector<Booking> bookings = Bookings();
+    const auto ofFought = std::ranges::count(bookings, hordeId, &Booking::HordeId);
+    EXPECT_GT(ofFought, 0) << "the horde goes on once it is let go";
+    for (const Booking& booking : bookings) {
+        if (booking.HordeId == hordeId) {
+            EXPECT_GE(booking.At, WholeSecondFrom(letGo)) << booking.Type << " at " << booking.At.ToString("s");
+        }
+    }
+    ExpectRaidsWhenDue(bookings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, RaidTimingTest,

@@ -63,7 +63,7 @@ void Claim(World& world, Horde& horde) {
     Require(!horde.IsLured() || horde.AttackerId == myId, ECode::AttackedByOtherPlayer);
     for (Horde& other : world.MyIsle().Hordes) {
         if (other.AttackerId == myId) {
-            other.Release();
+            LetGo(world, world.MyIsle(), other, world.Now);
         }
     }
     horde.AttackerId = myId;
@@ -104,7 +104,7 @@ Reply KeepAlive(World& world) {
 Reply Release(World& world) {
     if (Horde* const horde = FindBy(world.AskedIsle().Hordes, &Horde::Id, world.Segment("hordeId"));
         horde && horde->AttackerId == world.Me().Id) {
-        horde->Release();
+        LetGo(world, world.AskedIsle(), *horde, world.Now);
     }
     return IsleDocument(world);
 }
@@ -135,7 +135,7 @@ Reply Lose(World& world) {
     BookLoss(world, world.Asked.Body(), world.Rules.Mission(horde.MissionId), horde.Level);
     world.Announce(isle, "IslandBattleEvent", "Battle",
                    EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Lost"));
-    horde.Release();
+    LetGo(world, isle, horde, world.Now);
     StartMutation(world, isle, horde);
     return ProfileIsleAndRewards(world, {});
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "server/world/Hordes.h"
 #include "server/world/Jobs.h"
+#include "server/world/Marches.h"
 #include "server/world/Membership.h"
 #include "server/world/Purchases.h"
 #include "server/world/Timeline.h"
@@ -61,16 +62,17 @@ void DropExpired(World& world, Isle& isle) {
     isle.Reservations.RemoveIf([now](const auto& entry) { return entry.second < now; });
 }
 
-bool IsAbandoned(const World& world, const Horde& horde) {
+/// When the fight for a lured horde counts as given up, unless its attacker shows a sign of life before.
+DateTime AbandonedAt(const World& world, const Horde& horde) {
     const bool isEndFight = world.Rules.Mission(horde.MissionId).At("missionType") == Json("EndFight");
     const TimeSpan timeOut = TimeSpan::FromMinutes(TimeOutGrace * world.Rules.Number("hordeAttackTimeoutMinutes"));
-    return world.Now - horde.AttackTime > (isEndFight ? LongestSilentFight : timeOut);
+    return horde.AttackTime + (isEndFight ? LongestSilentFight : timeOut);
 }
 
 void CatchUpIsle(World& world, Isle& isle) {
     for (Horde& horde : isle.Hordes) {
-        if (horde.IsLured() && IsAbandoned(world, horde)) {
-            horde.Release();
+        if (horde.IsLured() && world.Now > AbandonedAt(world, horde)) {
+            LetGo(world, isle, horde, AbandonedAt(world, horde));
         }
     }
     DropExpired(world, isle);

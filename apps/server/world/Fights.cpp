@@ -4,6 +4,7 @@
 #include "server/world/Boxes.h"
 #include "server/world/Hordes.h"
 #include "server/world/Inventory.h"
+#include "server/world/Marches.h"
 #include "server/world/Membership.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ void BookLoss(World& world, const Json& result, const Json& mission, int hordeLe
 void BeatHorde(World& world, Isle& isle, Horde& horde) {
     world.Announce(isle, "IslandBattleEvent", "Battle",
                    EventAbout(horde, world.Me().Id).Set("battleResult", "Player_Won"));
-    horde.Release();
+    LetGo(world, isle, horde, world.Now);
     if (--horde.Health > 0) {
         horde.Seed = world.NewDice().Next();
         return;

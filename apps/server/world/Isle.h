@@ -45,6 +45,7 @@ struct Horde {
 
     bool IsWalking() const { return !DestinationId.empty(); }
     bool IsLured() const { return !AttackerId.empty(); }
+    /// Ends the lure alone; `LetGo` also lets the horde's own timers go on.
     void Release();
 };
 

@@ -185,6 +185,22 @@ std::optional<DateTime> NextStep(World& world, Isle& isle, const Horde& horde) {
     return WayOn(world, isle, horde).empty() ? std::nullopt : std::optional(Departure(world, horde));
 }
 
+void LetGo(World& world, Isle& isle, Horde& horde, DateTime at) {
+    horde.Release();
+    if (!IsRoaming(world, horde)) {
+        return;
+    }
+    // Only a step that is overdue moves, and the client, which counts the time to a horde's next step from
+    // `ArrivalTime`, shows it overdue as before.
+    const DateTime from = WholeSecondFrom(at);
+    DateTime earliest = from;
+    if (!horde.IsWalking()) {
+        const bool atCamp = BesiegedCamp(isle, horde) != nullptr;
+        earliest = from - world.Hours(world.Rules.Number(atCamp ? "hordeRaidHours" : "hordeIdleHours"));
+    }
+    horde.ArrivalTime = std::max(horde.ArrivalTime, earliest);
+}
+
 void Besiege(World& world, Isle& isle, Horde& horde, const CampSite& camp, DateTime arrival) {
     horde.LocationId = horde.TargetCampLocationId = camp.LocationId;
     horde.DestinationId.clear();

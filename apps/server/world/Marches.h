@@ -12,6 +12,10 @@ void March(World& world, Isle& isle, DateTime at);
 /// none while it has nowhere to go and nothing to raid, or somebody has lured it.
 std::optional<DateTime> NextStep(World& world, Isle& isle, const Horde& horde);
 
+/// Ends the lure of a horde, which goes on from `at`. A horde that somebody holds in a fight does not set out, walk or
+/// raid, so a step that fell due while it was held comes at `at`, not before.
+void LetGo(World& world, Isle& isle, Horde& horde, DateTime at);
+
 /// Skips the rest of the way.
 void Besiege(World& world, Isle& isle, Horde& horde, const CampSite& camp, DateTime arrival);
 

@@ -2,6 +2,7 @@
 
 #include "server/world/Hordes.h"
 #include "server/world/Inventory.h"
+#include "server/world/Marches.h"
 
 namespace Server {
 namespace {
@@ -312,7 +313,7 @@ void Leave(World& world, Player& player, std::string_view eventType) {
     std::erase_if(isle.Ballots, [&](const Ballot& ballot) { return ballot.PlayerId == player.Id; });
     for (Horde& horde : isle.Hordes) {
         if (horde.AttackerId == player.Id) {
-            horde.Release();
+            LetGo(world, isle, horde, world.Now);
         }
     }
     world.Announce(isle, "PlayerRelatedIslandEvent", eventType, Json::Object({{"playerProfileId", player.Id}}));
