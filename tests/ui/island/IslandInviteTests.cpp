@@ -115,7 +115,8 @@ protected:
         PlayScript("tap IslandHud/Group/Expand\nwait 1\ntap IslandHud/Group/Items/Friends\nawait FriendsListMenu 10\n"
                    "wait 1");
         const Ref<FriendsListMenu> menu = FriendsListMenu::Instance();
-        if (!menu) {
+        // The menu may stand hidden in the scene; its tabs are listed only once it shows.
+        if (!menu || !menu->ShowingOrShown()) {
             ADD_FAILURE() << "The map offers no friends list.";
             return nullptr;
         }
