@@ -197,9 +197,10 @@ Reply JoinReserved(World& world) {
 }
 
 /// The leave dialog lets a player leave again once the cooldown since their last leave has passed, and one who was left
-/// behind on an island that has reached its goal at any time.
+/// behind on an island that has reached its goal at any time. The island panel sends this leave, whatever the cooldown,
+/// before it joins a new island, so that the refusal is the join's: 506, which the game explains.
 Reply LeaveIsland(World& world) {
-    Require(MayLeave(world), ECode::InvalidRequest);
+    Require(MayLeave(world), ECode::MustLeaveOldIsland);
     LeaveEarly(world);
     return Json::Object();
 }

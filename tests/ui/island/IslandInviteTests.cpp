@@ -1,3 +1,4 @@
+#include "app/config/GlobalTutorialConfig.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/ui/TextLabel.h"
 #include "game/session/MentorScreen.h"
@@ -10,8 +11,11 @@
 #include "support/PlayScript.h"
 #include "support/TestFinger.h"
 #include "ui/island/IslandInfo.h"
+#include "ui/map/ArchipelagoView.h"
+#include "ui/map/IslandVisual.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIList.h"
+#include "ui/system/GeneralPopup.h"
 #include "ui/system/NetworkErrorPopup.h"
 #include "ui/system/social/FriendsListMenu.h"
 
@@ -217,6 +221,34 @@ TEST_F(IslandInviteTest, AJoinWithinTheLeaveCooldownIsRefusedInWordsThatSaySoAnd
 }
 
 // The join takes the player off their island before it finds the friend's full: the refusal undoes both.
+// Another island's panel, opened from the map, sends a leave of its own before it joins: the cooldown refuses that
+// leave in the same words.
+TEST_F(IslandInviteTest, AJoinOfAnotherIslandFromTheMapWithinTheLeaveCooldownSaysSo) {
+    OpenMapInvited();
+    GameServer.EditState([&](Json& state) {
+        Json& player = state["world"]["players"][Player.Id];
+        player.Set("lastIslandLeaveTimestamp", player.Get("updatedAt"));
+    });
+    const auto& islands = ArchipelagoView::Instance()->Islands();
+    const auto other = std::ranges::find_if(islands, [](const Ref<IslandVisual>& island) {
+        return island->IslandConfig() && island != IslandVisual::Current() &&
+               !GlobalTutorialConfig::Instance()->IsTutorialIsland(island->IslandConfig());
+    });
+    ASSERT_NE(other, islands.end());
+    IslandInfo::Show(IslandInfo::Model(*other, nullptr));
+    ASSERT_TRUE(StepUntil([] { return IslandInfo::Instance() && IslandInfo::Instance()->ShowingOrShown(); }));
+    StepSeconds(1);
+    ASSERT_EQ(IslandInfo::Instance()->Layout(), IslandInfo::UIStates::LeaveInfo);
+    PlayScript("tap IslandInfo/Join");
+    ASSERT_TRUE(StepUntil([] { return GeneralPopup::IsShown(); }));
+    MenuParts::Tap(*GeneralPopup::Instance(), "CustomA");
+    ASSERT_TRUE(StepUntil([] {
+        return NetworkErrorPopup::Instance() && NetworkErrorPopup::Instance()->Visibility() == EMenuVisibility::Shown;
+    }));
+    EXPECT_EQ(MenuParts::ModelOf(*NetworkErrorPopup::Instance()).Title, "You cannot leave yet");
+    EXPECT_EQ(PlayersBooks()["books"]["islandId"].AsString(), OwnIslandId);
+}
+
 TEST_F(IslandInviteTest, AJoinRefusedAfterItsLeaveLeavesThePlayerOnTheirOwnIsland) {
     OpenMapInvited();
     const Ref<IslandInfo> info = VisitInvitingIsland();
