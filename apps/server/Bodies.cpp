@@ -30,7 +30,7 @@ bool BodyReader::Append(const char* data, std::size_t size) {
 }
 
 bool BodyReader::HoldBeside(std::size_t bytes) {
-    if (!_Share->TakeBeside(bytes)) {
+    if (!_Room.TakeBeside(bytes)) {
         _Refusal = HttpStatus::ServiceUnavailable;
         return false;
     }
@@ -38,7 +38,7 @@ bool BodyReader::HoldBeside(std::size_t bytes) {
 }
 
 bool BodyReader::Grow(std::size_t capacity) {
-    if (!_Share->Hold(Charged(capacity))) {
+    if (!_Room.Hold(Charged(capacity))) {
         return false;
     }
     std::string grown;
@@ -115,7 +115,7 @@ public:
         if (_State == nullptr) {
             return false;
         }
-        _Share = reader.Share();
+        _Room = &reader.Room();
         _Reader = &reader;
         const bool isDecoded = DecodeInto(data, size, reader);
         _Reader = nullptr;
@@ -161,7 +161,7 @@ private:
         auto* block = static_cast<std::byte*>(::operator new(SizeSpace + size, std::nothrow));
         if (block == nullptr) {
             if (more > 0) {
-                decoder._Share->GiveBeside(more);
+                decoder._Room->GiveBeside(more);
             }
             return nullptr;
         }
@@ -180,15 +180,16 @@ private:
         std::memcpy(&size, block, sizeof(size));
         const std::size_t held = decoder._Held - size;
         if (const std::size_t less = BodyReader::Charged(decoder._Held) - BodyReader::Charged(held); less > 0) {
-            decoder._Share->GiveBeside(less);
+            decoder._Room->GiveBeside(less);
         }
         decoder._Held = held;
         ::operator delete(block);
     }
 
-    /// What the decoder's blocks hold together, and the share that pays for them beyond a small body's size.
+    /// What the decoder's blocks hold together, and the share that pays for them beyond a small body's size, which
+    /// outlives the decoder.
     std::size_t _Held = 0;
-    std::shared_ptr<BodyShare> _Share;
+    BodyShare* _Room = nullptr;
     /// The reader of the body being decoded, only while it is.
     BodyReader* _Reader = nullptr;
     BrotliDecoderState* _State;

@@ -37,14 +37,20 @@ private:
     std::atomic<std::size_t> _Held = 0;
 };
 
-/// What one body holds of the budget, given back when it ends: once the body is whole, when the last of the reader,
-/// the connection that waits for its answer and the routes' thread that runs its route lets go of it.
+/// What one body holds of the budget, which its one owner gives back, all of it, once the body is of no more use.
 class BodyShare {
 public:
     explicit BodyShare(BodyBudget& budget) : _Budget(budget) {}
-    ~BodyShare() { _Budget.Give(_Bytes + _Beside); }
+    ~BodyShare() { GiveBack(); }
     BodyShare(const BodyShare&) = delete;
     BodyShare& operator=(const BodyShare&) = delete;
+
+    /// Once nothing of the body, nor of its decoder, is left.
+    void GiveBack() {
+        _Budget.Give(_Bytes + _Beside);
+        _Bytes = 0;
+        _Beside = 0;
+    }
 
     /// Makes the share `bytes`; false, keeping it as it was, when the budget has no room for more.
     bool Hold(std::size_t bytes) {
@@ -84,24 +90,24 @@ private:
 class BodyReader {
 public:
     /// `expected` is the length that the request gives the body as it comes, 0 when it gives none; `limit` is the most
-    /// that this body may hold, within the bound of every body.
-    BodyReader(BodyBudget& budget, std::size_t expected, std::size_t limit = MaxBodyBytes)
-        : _Share(std::make_shared<BodyShare>(budget)),
+    /// that this body may hold, within the bound of every body. `room` outlives the reader and what it takes.
+    BodyReader(BodyShare& room, std::size_t expected, std::size_t limit = MaxBodyBytes)
+        : _Room(room),
           _Limit(std::min(limit, MaxBodyBytes)),
           _Ceiling(expected > 0 ? std::min(expected, _Limit) : _Limit) {}
 
     /// False when the body would go beyond its limit or the bound of all bodies.
     bool Append(const char* data, std::size_t size);
     /// Takes `bytes` more of the budget for what the body's decoder holds beside it, which the decoder gives back
-    /// through `Share`; false, with the refusal of a full room, when the budget has no room for them.
+    /// through `Room`; false, with the refusal of a full room, when the budget has no room for them.
     bool HoldBeside(std::size_t bytes);
     std::size_t Limit() const { return _Limit; }
 
     /// The status of why the body stopped being read; 0 while it is within its bounds.
     int Refusal() const { return _Refusal; }
     std::string Take() { return std::move(_Body); }
-    /// What the body holds of the budget, to be kept for as long as the body that is taken.
-    std::shared_ptr<BodyShare> Share() const { return _Share; }
+    /// What the body holds of the budget, which pays for the body that is taken for as long as its owner keeps it.
+    BodyShare& Room() const { return _Room; }
 
     /// What a block of `capacity` costs of the budget: nothing for a small body's.
     static std::size_t Charged(std::size_t capacity) { return capacity > SmallBodyBytes ? capacity : 0; }
@@ -110,8 +116,7 @@ private:
     /// A new block of exactly `capacity`, which the string's own growth would not keep to.
     bool Grow(std::size_t capacity);
 
-    // The share outlives the body, whose memory it pays for.
-    std::shared_ptr<BodyShare> _Share;
+    BodyShare& _Room;
     std::size_t _Limit;
     std::size_t _Ceiling;
     std::string _Body;

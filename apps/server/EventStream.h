@@ -9,8 +9,8 @@
 
 namespace Server {
 
-/// The connection that an event stream writes through. It calls back on its own thread, one write at a time, and not at
-/// all once it has closed.
+/// The socket that an event stream writes through, its session's. It calls back on its own thread, one write at a time,
+/// and not at all once it has closed.
 class StreamLine {
 public:
     /// Told whether all was written.

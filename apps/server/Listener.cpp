@@ -7,6 +7,8 @@
 #include "server/EventStream.h"
 #include "server/Limits.h"
 
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/bind_allocator.hpp>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -262,10 +264,113 @@ Request Unpack(PackedRequest packed) {
     return request;
 }
 
+constexpr unsigned HttpVersion = 11;
+
+/// Fills the head of `message` from `reply`, with the "Date" of `now`.
+template <class Message>
+void FillHead(Message& message, const Reply& reply, const DateTime& now) {
+    message.version(HttpVersion);
+    message.result(static_cast<unsigned>(reply.Status));
+    for (const auto& [name, value] : reply.Headers) {
+        message.insert(name, value);
+    }
+    if (!reply.ContentType.empty()) {
+        message.set(http::field::content_type, reply.ContentType);
+    }
+    message.set(http::field::date, now.ToString("R"));
+    // One request for each connection: an idle one would only hold up the server's stop.
+    message.keep_alive(false);
+}
+
+/// Runs a step of `owner`; whatever it throws, std::bad_alloc too, ends that owner only.
+template <class Owner, class Step>
+void RunGuarded(Owner& owner, const Step& step) {
+    try {
+        step();
+    } catch (...) {
+        owner.Close();
+    }
+}
+
+/// `step` as a completion handler that runs on the strand of `owner`, keeps it alive, and does nothing once it has
+/// closed.
+template <class Owner, class Step>
+auto OnStrandOf(std::shared_ptr<Owner> owner, Step step) {
+    const auto strand = owner->Strand();
+    return asio::bind_executor(strand,
+                               [owner = std::move(owner), step = std::move(step)](ErrorCode error, std::size_t bytes) {
+                                   if (!owner->IsClosed()) {
+                                       RunGuarded(*owner, [&] { step(error, bytes); });
+                                   }
+                               });
+}
+
+/// The memory of an asynchronous operation of which one at most is under way at a time, made once, so that starting
+/// it needs none of its own: the wait of a pause that follows a lack of memory must not need memory to begin.
+class OperationMemory {
+public:
+    void* Allocate(std::size_t size) {
+        if (size <= _Block.size() && !_IsTaken.exchange(true)) {
+            return _Block.data();
+        }
+        return ::operator new(size);
+    }
+
+    void Free(void* pointer) {
+        if (pointer == _Block.data()) {
+            _IsTaken = false;
+            return;
+        }
+        ::operator delete(pointer);
+    }
+
+private:
+    static constexpr std::size_t BlockBytes = 1024;
+
+    alignas(std::max_align_t) std::array<std::byte, BlockBytes> _Block{};
+    std::atomic<bool> _IsTaken = false;
+};
+
+/// Hands an operation the block of its memory.
+template <class T>
+class OperationAllocator {
+public:
+    using value_type = T;
+
+    explicit OperationAllocator(OperationMemory& memory) : Memory(&memory) {}
+    template <class Other>
+    // NOLINTNEXTLINE(google-explicit-constructor): an allocator converts to its rebinding implicitly.
+    OperationAllocator(const OperationAllocator<Other>& other) noexcept : Memory(other.Memory) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Memory->Allocate(count * sizeof(T))); }
+    void deallocate(T* pointer, std::size_t) { Memory->Free(pointer); }
+    bool operator==(const OperationAllocator& other) const { return Memory == other.Memory; }
+
+    OperationMemory* Memory;
+};
 } // namespace
 
-/// What the listener's threads, connections and responders share. It outlives the listener while a responder holds
-/// it, with its gate closed then.
+/// What the listener closes as it closes: a connection, or the event stream that has taken over a connection's socket.
+/// Everything of it runs on its strand.
+class Session {
+public:
+    /// Ends it at once.
+    virtual void Close() = 0;
+    /// Its strand, on any thread.
+    const asio::any_io_executor& Strand() const { return _Strand; }
+
+protected:
+    explicit Session(asio::any_io_executor strand) : _Strand(std::move(strand)) {}
+    ~Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    const asio::any_io_executor _Strand;
+};
+
+/// What the listener's threads, its reception, connections, event streams and responders share. It outlives the
+/// listener while any of them holds it, with its gate closed then.
 class ListenerCore {
 public:
     ListenerCore(const ListenerOptions& options, Listener::Handler handler, std::function<DateTime()> now,
@@ -278,21 +383,29 @@ public:
                            : MaxBodyBytes;
     }
 
-    /// Runs `work` on the connection's strand, unless the listener or the connection has closed.
-    void Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work);
+    /// Runs `work` with `target` on its strand, unless the listener or the target has closed; false when it has.
+    template <class Target, class Work>
+    bool Post(const std::shared_ptr<Target>& target, Work work) {
+        const std::scoped_lock lock(Mutex);
+        if (!IsOpen || !target->IsOpen()) {
+            return false;
+        }
+        asio::post(target->Strand(), [target, work = std::move(work)]() mutable { work(*target); });
+        return true;
+    }
 
     /// False once the listener closes.
-    bool Register(const std::shared_ptr<Connection>& connection) {
+    bool Register(const std::shared_ptr<Session>& session) {
         const std::scoped_lock lock(Mutex);
         if (IsOpen) {
-            Open.emplace(connection.get(), connection);
+            Open.emplace(session.get(), session);
         }
         return IsOpen;
     }
 
-    void Unregister(const Connection* connection) {
+    void Unregister(const Session* session) {
         const std::scoped_lock lock(Mutex);
-        Open.erase(connection);
+        Open.erase(session);
     }
 
     /// Whether the listener has not begun to close, on any thread.
@@ -301,20 +414,18 @@ public:
         return IsOpen;
     }
 
-    /// Keeps a refused connection whose answer has gone, which may close to make room for another refusal.
-    void KeepRefused(const std::shared_ptr<Connection>& connection) {
+    /// Closes the gate, and gives what is open then.
+    std::vector<std::shared_ptr<Session>> CloseGate() {
+        std::vector<std::shared_ptr<Session>> open;
         const std::scoped_lock lock(Mutex);
-        if (Answered.size() >= 2 * RefusingBound) {
-            // Those that have closed of themselves, so that the list stays within twice the refusals open.
-            std::erase_if(Answered, [](const std::weak_ptr<Connection>& known) { return known.expired(); });
+        IsOpen = false;
+        for (const auto& [key, session] : Open) {
+            if (auto alive = session.lock()) {
+                open.push_back(std::move(alive));
+            }
         }
-        Answered.push_back(connection);
+        return open;
     }
-
-    /// Makes room for one more refusal at the bound by closing the oldest refused connection whose answer has gone;
-    /// false when none has, or when one is closing already, so that the refusals open exceed their bound by one at
-    /// most.
-    bool CloseOldestRefused();
 
     const ListenerOptions Options;
     const Listener::Handler Serve;
@@ -329,56 +440,50 @@ public:
     asio::io_context Work{1};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> IoGuard{Io.get_executor()};
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> WorkGuard{Work.get_executor()};
-    /// On a strand of its own, with its timer.
-    std::optional<tcp::acceptor> Acceptor;
-    std::optional<asio::steady_timer> AcceptTimer;
 
     std::mutex Mutex;
     bool IsOpen = true;
-    std::unordered_map<const Connection*, std::weak_ptr<Connection>> Open;
-    /// The refused connections whose answer has gone, oldest first.
-    std::deque<std::weak_ptr<Connection>> Answered;
-    /// The connections that are served, and those refused for being beyond the bound, counted by their slots.
-    std::atomic<std::size_t> Serving = 0;
-    std::atomic<std::size_t> Refusing = 0;
-    /// The bounds of both, set as the listener starts, before any connection comes.
-    std::size_t ServingBound = 0;
-    std::size_t RefusingBound = 0;
+    std::unordered_map<const Session*, std::weak_ptr<Session>> Open;
 };
 
 /// A connection's place among those served, or among those refused for being beyond the bound: taken as it is
-/// accepted, and given back once, as it closes or goes, whichever comes first. The one owner of both counts.
+/// accepted, and given back once, as it closes or goes, whichever comes first. The one owner of both counts; an event
+/// stream takes over the place of the connection that it came from.
 class ConnectionSlot {
 public:
-    explicit ConnectionSlot(std::atomic<std::size_t>& count) : _Count(&count) { ++count; }
+    ConnectionSlot() = default;
+    /// `count` is kept alive with the slot.
+    explicit ConnectionSlot(std::shared_ptr<std::atomic<std::size_t>> count) : _Count(std::move(count)) { ++*_Count; }
     ~ConnectionSlot() { GiveBack(); }
-    ConnectionSlot(ConnectionSlot&& other) noexcept : _Count(std::exchange(other._Count, nullptr)) {}
-    ConnectionSlot& operator=(ConnectionSlot&&) = delete;
+    ConnectionSlot(ConnectionSlot&& other) noexcept = default;
+    ConnectionSlot& operator=(ConnectionSlot&& other) noexcept {
+        GiveBack();
+        _Count = std::move(other._Count);
+        return *this;
+    }
     ConnectionSlot(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(const ConnectionSlot&) = delete;
 
     void GiveBack() {
-        if (std::atomic<std::size_t>* count = std::exchange(_Count, nullptr)) {
+        if (const std::shared_ptr<std::atomic<std::size_t>> count = std::exchange(_Count, nullptr)) {
             --*count;
         }
     }
 
 private:
-    /// Of the listener's core, which the connection holding the slot keeps alive.
-    std::atomic<std::size_t>* _Count;
+    std::shared_ptr<std::atomic<std::size_t>> _Count;
 };
 
-/// A request's place among those that the routes' thread has to run, with the room that its body holds; both are kept
-/// until its route has run.
+/// A request's place among those that the routes' thread has to run, kept until its route has run.
 class RouteTurn {
 public:
     /// None when the routes' thread has as many requests waiting as it may.
-    static std::optional<RouteTurn> Take(const std::shared_ptr<ListenerCore>& core, std::shared_ptr<BodyShare> body) {
+    static std::optional<RouteTurn> Take(const std::shared_ptr<ListenerCore>& core) {
         if (core->Waiting.fetch_add(1) >= MaxWaitingRequests) {
             --core->Waiting;
             return std::nullopt;
         }
-        return RouteTurn(core, std::move(body));
+        return RouteTurn(core);
     }
 
     ~RouteTurn() { Finish(); }
@@ -387,21 +492,17 @@ public:
     RouteTurn(const RouteTurn&) = delete;
     RouteTurn& operator=(const RouteTurn&) = delete;
 
-    /// Gives the place and the room back, once.
+    /// Gives the place back, once.
     void Finish() {
-        // Before the core that holds the budget.
-        _Body.reset();
         if (const std::shared_ptr<ListenerCore> core = std::exchange(_Core, nullptr)) {
             --core->Waiting;
         }
     }
 
 private:
-    RouteTurn(std::shared_ptr<ListenerCore> core, std::shared_ptr<BodyShare> body)
-        : _Core(std::move(core)), _Body(std::move(body)) {}
+    explicit RouteTurn(std::shared_ptr<ListenerCore> core) : _Core(std::move(core)) {}
 
     std::shared_ptr<ListenerCore> _Core;
-    std::shared_ptr<BodyShare> _Body;
 };
 
 /// The deadline of a connection's phase, which ends the read under way once it passes. Everything runs on the strand of
@@ -444,37 +545,151 @@ private:
     bool _HasPassed = false;
 };
 
-/// One connection: reads one request within its bounds and deadlines, hands it on, and writes its answer. Everything
-/// runs on its strand.
-class Connection final : public std::enable_shared_from_this<Connection>, private StreamLine {
-    /// Runs a step of the connection; whatever it throws, std::bad_alloc too, ends this connection only.
-    template <class Step>
-    void Guard(const Step& step) {
-        try {
-            step();
-        } catch (...) {
-            Close();
-        }
-    }
+class Connection;
+class StreamSession;
 
-    /// `step` as a completion handler that runs on the connection's strand, keeps the connection alive, and does
-    /// nothing once it has closed.
-    template <class Step>
-    auto OnStrand(Step step) {
-        return asio::bind_executor(_Socket.get_executor(), [self = shared_from_this(), step = std::move(step)](
-                                                               ErrorCode error, std::size_t bytes) {
-            if (!self->IsClosed()) {
-                self->Guard([&] { step(error, bytes); });
-            }
-        });
-    }
-
+/// The accept side, as the listener of Beast's examples: accepts connections on a strand of its own, serves each new
+/// one or refuses it 503 once those served are at their bound, and keeps the refusals within theirs. When the process
+/// lacks the descriptors or the memory for a connection, accepting pauses on a timer.
+class Reception final : public std::enable_shared_from_this<Reception> {
 public:
-    Connection(std::shared_ptr<ListenerCore> core, tcp::socket socket, bool isRefused, ConnectionSlot slot)
-        : _Core(std::move(core)),
+    /// Listens on `port` of the loopback address, 0 for any free one. Throws `IoError` when it cannot, or when the
+    /// process's descriptors leave no room for connections.
+    Reception(std::shared_ptr<ListenerCore> core, int port, std::size_t maxConnections);
+
+    int Port() const { return _Port; }
+    /// The connections that it serves now.
+    std::size_t Served() const { return *_Serving; }
+
+    void Start() { Accept(); }
+    /// Stops accepting, on its strand.
+    void Close();
+    /// Stops accepting on this thread, once no other runs.
+    void CloseNow() {
+        ErrorCode ignored;
+        _Acceptor.close(ignored);
+    }
+
+    /// Keeps a refused connection whose answer has gone, which may close to make room for another refusal.
+    void KeepRefused(const std::shared_ptr<Connection>& connection);
+
+private:
+    void Accept();
+    /// Throws when the accept cannot start.
+    void StartAccepting();
+    void OnAccept(ErrorCode error, tcp::socket socket);
+    /// Accepts again after a pause, for when the process lacks what a connection needs; connections that end give it
+    /// back.
+    void Pause();
+    /// Serves the new connection, or refuses it when the connections open are at their bound.
+    void Welcome(tcp::socket socket);
+    /// Makes room for one more refusal at the bound by closing the oldest refused connection whose answer has gone;
+    /// false when none has, or when one is closing already, so that the refusals open exceed their bound by one at
+    /// most.
+    bool CloseOldestRefused();
+
+    std::shared_ptr<ListenerCore> _Core;
+    tcp::acceptor _Acceptor;
+    asio::steady_timer _PauseTimer;
+    OperationMemory _AcceptMemory;
+    OperationMemory _PauseMemory;
+    int _Port = 0;
+    /// The connections that are served, and those refused for being beyond the bound, counted by their slots, which
+    /// keep the counts alive.
+    std::shared_ptr<std::atomic<std::size_t>> _Serving;
+    std::shared_ptr<std::atomic<std::size_t>> _Refusing;
+    /// The bounds of both, set as it starts.
+    std::size_t _ServingBound = 0;
+    std::size_t _RefusingBound = 0;
+
+    std::mutex _Mutex;
+    /// The refused connections whose answer has gone, oldest first.
+    std::deque<std::weak_ptr<Connection>> _Answered;
+};
+
+/// What a connection's reader comes to: the request whole, or the refusal that answers it; neither when there is no one
+/// to answer.
+struct ReadRequest {
+    std::optional<PackedRequest> Whole;
+    std::optional<Refusal> Refused;
+    /// The method and path of the request as far as they were read, which a refusal's body gives.
+    Request Asked;
+};
+
+/// Reads one request's head and body within their bounds and deadlines, over its connection's socket, read buffer and
+/// deadline, and answers 100 Continue to a client that waits for it. The body's bytes count against the room of its
+/// connection.
+class RequestReader {
+public:
+    RequestReader(Connection& connection, const ListenerCore& core, tcp::socket& socket,
+                  boost::beast::flat_buffer& buffer, Deadline& deadline, BodyShare& room)
+        : _Connection(connection), _Core(core), _Socket(socket), _Buffer(buffer), _Deadline(deadline), _Room(room) {}
+
+    /// Reads the request, and tells its connection what came of it.
+    void Read();
+    /// Lets go of what it holds of the request: the parser, the body's block, piece and decoder.
+    void Drop();
+
+private:
+    void OnHead(ErrorCode error);
+    void ReadBody();
+    void OnBody(ErrorCode error);
+    void Refuse(Refusal refusal);
+    /// The request whole, with `body`.
+    void HandOn(std::string body);
+    /// Tells the connection what came of the request, the last that the reader does.
+    void Finish(ReadRequest read);
+
+    Connection& _Connection;
+    const ListenerCore& _Core;
+    tcp::socket& _Socket;
+    boost::beast::flat_buffer& _Buffer;
+    Deadline& _Deadline;
+    BodyShare& _Room;
+    std::optional<http::request_parser<http::buffer_body>> _Parser;
+    std::vector<char> _Piece;
+    std::optional<BodyReader> _Body;
+    std::unique_ptr<BodyDecoder> _Decoder;
+};
+
+/// Writes a connection's one answer, or the half of it that a cut-short delivery asks for, within the deadline of a
+/// write, over its socket, read buffer and deadline; and then drops what the client still sends for a while, so that
+/// the answer is not cut off by a reset.
+class AnswerWriter {
+public:
+    AnswerWriter(Connection& connection, tcp::socket& socket, boost::beast::flat_buffer& buffer, Deadline& deadline)
+        : _Connection(connection), _Socket(socket), _Buffer(buffer), _Deadline(deadline) {}
+
+    /// Closes the connection once the answer is written and the client has had its time.
+    void Write(const Delivery& delivery, const DateTime& now);
+
+private:
+    /// Says that nothing more comes, and drops what the client still sends until it closes.
+    void Linger();
+    void DropWhatComes();
+
+    Connection& _Connection;
+    tcp::socket& _Socket;
+    boost::beast::flat_buffer& _Buffer;
+    Deadline& _Deadline;
+    std::optional<http::response<http::string_body>> _Answer;
+    std::size_t _Lingered = 0;
+};
+
+/// One connection, as a session of Beast's examples: reads one request through its reader, hands it on to the routes'
+/// thread, and writes its answer through its writer, or hands its socket to the event stream that the answer opens.
+/// Everything runs on its strand.
+class Connection final : public std::enable_shared_from_this<Connection>, public Session {
+public:
+    Connection(std::shared_ptr<ListenerCore> core, std::shared_ptr<Reception> reception, tcp::socket socket,
+               bool isRefused, ConnectionSlot slot)
+        : Session(socket.get_executor()),
+          _Core(std::move(core)),
+          _Reception(std::move(reception)),
           _Slot(std::move(slot)),
           _Socket(std::move(socket)),
           _Deadline(_Socket),
+          _Room(_Core->Budget),
           _IsRefused(isRefused) {}
 
     ~Connection() { _Core->Unregister(this); }
@@ -487,21 +702,16 @@ public:
             // The listener closed it first.
             return;
         }
-        Guard([this] {
+        RunGuarded(*this, [this] {
             ErrorCode ignored;
             _Socket.set_option(tcp::no_delay(true), ignored);
             const tcp::endpoint remote = _Socket.remote_endpoint(ignored);
             _ClientPort = remote.port();
             if (_IsRefused) {
-                Refuse(Crowded());
+                Refuse(Crowded(), {});
                 return;
             }
-            _Parser.emplace();
-            _Parser->header_limit(MaxHeadBytes);
-            _Parser->body_limit(boost::none);
-            _Deadline.Start(_Core->Options.HeadDeadline, shared_from_this());
-            http::async_read_header(_Socket, _Buffer, *_Parser,
-                                    OnStrand([this](ErrorCode error, std::size_t) { OnHead(error); }));
+            _Reader.Read();
         });
     }
 
@@ -515,46 +725,19 @@ public:
         ErrorCode ignored;
         _Deadline.Stop();
         _Socket.close(ignored);
-        if (_Stream) {
-            _Stream->Drop();
-        }
-        _WaitingBody.reset();
-        // A responder may hold the closed connection for long, as that of an event stream does until the next push.
+        // A responder may hold the closed connection for long, as that of a stalled request does until it is answered.
         _Slot.GiveBack();
     }
 
-    void Answer(Delivery delivery) {
+    void Answer(const Delivery& delivery) {
         if (_State != EState::Waiting) {
             return;
         }
-        Write(std::move(delivery));
+        Write(delivery);
     }
 
-    void OpenStream(Reply reply) {
-        if (_State != EState::Waiting) {
-            return;
-        }
-        _State = EState::Streaming;
-        _WaitingBody.reset();
-        // What the system holds of a stream for a client that does not read stays small, beside what the stream holds.
-        ErrorCode ignored;
-        _Socket.set_option(asio::socket_base::send_buffer_size(StreamSendBufferBytes), ignored);
-        _Stream.emplace(static_cast<StreamLine&>(*this));
-        _Stream->Open(reply);
-        WatchForLeaving();
-    }
-
-    void Push(const std::string& chunk) {
-        if (_State == EState::Streaming) {
-            _Stream->Push(chunk);
-        }
-    }
-
-    void EndStream() {
-        if (_State == EState::Streaming) {
-            _Stream->End();
-        }
-    }
+    /// Gives its socket and its slot to `stream`, which writes `head` and the events that follow through it.
+    void HandOver(const std::shared_ptr<StreamSession>& stream, const Reply& head);
 
     /// Closes a connection whose request nobody will answer.
     void Abandon() {
@@ -563,163 +746,40 @@ public:
         }
     }
 
+    /// What came of its reading.
+    void OnRead(ReadRequest read) {
+        if (read.Refused) {
+            Refuse(*read.Refused, read.Asked);
+        } else if (read.Whole) {
+            HandOn(std::move(*read.Whole), read.Asked);
+        } else {
+            Close();
+        }
+    }
+
+    /// Once its answer has gone, while it lingers.
+    void OnAnswered() {
+        if (_IsRefused) {
+            _Reception->KeepRefused(shared_from_this());
+        }
+    }
+
     bool IsClosed() const { return _State == EState::Closed; }
-    /// Whether it has not closed yet, on any thread.
+    /// Whether it has not closed yet, nor given its socket to an event stream, on any thread.
     bool IsOpen() const { return _IsOpen; }
-    auto Executor() { return _Socket.get_executor(); }
 
 private:
-    /// Reading its request's head and body; waiting for the answer; writing the answer and lingering after it; writing
-    /// an event stream.
+    /// Reading its request's head and body; waiting for the answer; writing the answer and lingering after it; its
+    /// socket handed to an event stream.
     enum class EState : std::uint8_t { Reading, Waiting, Answering, Streaming, Closed };
 
-    static constexpr unsigned HttpVersion = 11;
-
-    void OnHead(ErrorCode error) {
-        if (_Deadline.HasPassed() && (_Parser->got_some() || _Buffer.size() > 0)) {
-            Refuse(Refused(HttpStatus::RequestTimeout, "The head did not come within the time that the server waits."));
-            return;
-        }
-        if (_Deadline.HasPassed() || error == http::error::end_of_stream || error == asio::error::eof ||
-            error == http::error::partial_message || error == asio::error::operation_aborted) {
-            // A client that sent nothing, or left before its head came whole: there is no one to answer.
-            Close();
-            return;
-        }
-        const Head& head = _Parser->get();
-        if (error) {
-            if (error.category() != http::make_error_code(http::error::bad_method).category()) {
-                // The socket failed.
-                Close();
-                return;
-            }
-            Refuse(RefusalOfUnreadHead(error, head));
-            return;
-        }
-        _Deadline.Stop();
-        if (head.target().size() > MaxTargetBytes) {
-            Refuse(TargetTooLong());
-            return;
-        }
-        const Framing framing(head);
-        if (const std::optional<Refusal> refusal = RefusalOfHead(head, framing)) {
-            Refuse(*refusal);
-            return;
-        }
-        const bool readsBody = IsOneOf(std::string(head.method_string()), BodyMethods) && !_Parser->is_done();
-        if (!readsBody) {
-            // A request without a length or chunks has no body, and one of a method without bodies is served as it
-            // stands.
-            HandOn({});
-            return;
-        }
-        const std::size_t bound = _Core->BodyBytesFor(head);
-        std::optional<Refusal> refusal = RefusalOfBodyHead(*_Parser, framing, bound);
-        const std::size_t declared = _Parser->content_length().value_or(0);
-        if (!refusal && framing.ExpectsContinue && declared > SmallBodyBytes && !_Core->Budget.HasRoom(declared)) {
-            refusal = Busy();
-        }
-        if (refusal) {
-            Refuse(*refusal);
-            return;
-        }
-        // The chunks count against the bound of a body as their size lines come, so that one that names more than
-        // the bound is refused at once, as a length beyond it is. A coded body is bounded so both as it comes and as
-        // it is decoded.
-        _Parser->body_limit(bound);
-        _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
-        _Reader.emplace(_Core->Budget, _Decoder ? 0 : declared, bound);
-        _Piece.resize(BodyPieceBytes);
-        _Deadline.Start(_Core->Options.BodyDeadline, shared_from_this());
-        if (!framing.ExpectsContinue) {
-            ReadBody();
-            return;
-        }
-        // A client that waits to be told to send its body has been refused above for whatever its head tells.
-        asio::async_write(_Socket, asio::buffer(ContinueLine), OnStrand([this](ErrorCode error, std::size_t) {
-                              if (error) {
-                                  Close();
-                                  return;
-                              }
-                              ReadBody();
-                          }));
-    }
-
-    void ReadBody() {
-        auto& body = _Parser->get().body();
-        body.data = _Piece.data();
-        body.size = _Piece.size();
-        http::async_read_some(_Socket, _Buffer, *_Parser,
-                              OnStrand([this](ErrorCode error, std::size_t) { OnBody(error); }));
-    }
-
-    void OnBody(ErrorCode error) {
-        if (error == http::error::need_buffer) {
-            error = {};
-        }
-        if (_Deadline.HasPassed()) {
-            Refuse(Refused(HttpStatus::RequestTimeout, "The body did not come within the time that the server waits."));
-            return;
-        }
-        if (error == http::error::body_limit) {
-            Refuse(TooLarge(_Reader->Limit()));
-            return;
-        }
-        if (error) {
-            const bool isMalformed = error.category() == http::make_error_code(http::error::bad_chunk).category() &&
-                                     error != http::error::end_of_stream && error != http::error::partial_message;
-            if (isMalformed) {
-                Refuse(Refusal::Unread(HttpStatus::BadRequest));
-            } else {
-                Close();
-            }
-            return;
-        }
-        const std::size_t arrived = _Piece.size() - _Parser->get().body().size;
-        const bool isTaken =
-            _Decoder ? _Decoder->Decode(_Piece.data(), arrived, *_Reader) : _Reader->Append(_Piece.data(), arrived);
-        if (!isTaken) {
-            if (_Reader->Refusal() == HttpStatus::RequestEntityTooLarge) {
-                Refuse(TooLarge(_Reader->Limit()));
-            } else if (_Reader->Refusal() == HttpStatus::ServiceUnavailable) {
-                Refuse(Busy());
-            } else {
-                Refuse(Refusal::Malformed("The body cannot be decoded."));
-            }
-            return;
-        }
-        if (!_Parser->is_done()) {
-            ReadBody();
-            return;
-        }
-        _Deadline.Stop();
-        std::string whole = _Reader->Take();
-        std::shared_ptr<BodyShare> share = _Reader->Share();
-        _Reader.reset();
-        _Decoder.reset();
-        _Piece = {};
-        HandOn(std::move(whole), std::move(share));
-    }
-
-    /// Gives the request to the handler, on its own thread. The room that its body holds is kept until its route has
-    /// run and its answer is on its way.
-    void HandOn(std::string body, std::shared_ptr<BodyShare> share = nullptr) {
-        std::optional<PackedRequest> request = Pack(_Parser->get(), std::move(body));
-        if (!request) {
-            Refuse(Refusal::Unread(HttpStatus::BadRequest));
-            return;
-        }
-        std::optional<RouteTurn> turn = RouteTurn::Take(_Core, share);
+    /// Gives the request to the handler, on its own thread.
+    void HandOn(PackedRequest request, const Request& asked) {
+        std::optional<RouteTurn> turn = RouteTurn::Take(_Core);
         if (!turn) {
-            Refuse(Backlogged());
+            Refuse(Backlogged(), asked);
             return;
         }
-        // While it waits, the request holds its packed head and no parsed one, nor what came after it, which is
-        // dropped with whatever the client sends after its request.
-        _Parser.reset();
-        _Buffer.clear();
-        _Buffer.shrink_to_fit();
-        _WaitingBody = std::move(share);
         _State = EState::Waiting;
         auto responder = std::make_shared<Responder>(_Core, shared_from_this(), _ClientPort);
         // Once the listener closes, the thread of the handler may have ended, and would never run what comes.
@@ -728,7 +788,7 @@ private:
             Close();
             return;
         }
-        asio::post(_Core->Work, [core = _Core, request = std::move(*request), responder,
+        asio::post(_Core->Work, [core = _Core, request = std::move(request), responder,
                                  turn = std::move(*turn)]() mutable {
             Request asked;
             try {
@@ -740,94 +800,110 @@ private:
                 responder->Answer(
                     {Backend::Refuse({HttpStatus::InternalServerError, 0, Describe(exception)}, asked, core->Now())});
             }
-            // The body is gone with the request, unless the route keeps it for its answer.
             turn.Finish();
         });
     }
 
     /// Answers with the error body of every other refusal.
-    void Refuse(const Refusal& refusal) {
-        Request request;
-        if (_Parser) {
-            request.Method = std::string(_Parser->get().method_string());
-            request.Path = std::string(PathOf(_Parser->get().target()));
-        }
-        Delivery delivery{Backend::Refuse(refusal, request, _Core->Now())};
+    void Refuse(const Refusal& refusal, const Request& asked) {
+        Delivery delivery{Backend::Refuse(refusal, asked, _Core->Now())};
         if (refusal.Status == StatusMethodNotAllowed) {
             delivery.Answer.Headers.Add("Allow", AllowedMethods);
         }
-        Write(std::move(delivery));
+        Write(delivery);
     }
 
-    template <class Message>
-    void FillHead(Message& message, const Reply& reply) const {
-        message.version(HttpVersion);
-        message.result(static_cast<unsigned>(reply.Status));
-        for (const auto& [name, value] : reply.Headers) {
-            message.insert(name, value);
-        }
-        if (!reply.ContentType.empty()) {
-            message.set(http::field::content_type, reply.ContentType);
-        }
-        message.set(http::field::date, _Core->Now().ToString("R"));
-        // One request for each connection: an idle one would only hold up the server's stop.
-        message.keep_alive(false);
-    }
-
-    /// Writes the whole answer, or the half of it that a cut-short delivery asks for, and then closes.
-    void Write(Delivery delivery) {
-        // What was read of a body is of no more use, and leaves the room of the bodies to others.
-        _Reader.reset();
-        _WaitingBody.reset();
-        _Decoder.reset();
-        _Piece = {};
-        _Deadline.Start(WriteDeadline, shared_from_this());
+    void Write(const Delivery& delivery) {
+        // What was read of a body is of no more use.
+        _Reader.Drop();
+        _Room.GiveBack();
         _State = EState::Answering;
-        const Reply& reply = delivery.Answer;
-        _Answer.emplace();
-        FillHead(*_Answer, reply);
-        const std::string& body = reply.ContentType.empty() && !delivery.IsCutShort ? std::string() : reply.Body;
-        if (delivery.IsCutShort) {
-            // The length of the whole, of which only half comes.
-            _Answer->content_length(body.size() + 1);
-            _Answer->body() = body.substr(0, body.size() / 2);
-        } else {
-            _Answer->body() = body;
-            _Answer->prepare_payload();
-        }
-        http::async_write(_Socket, *_Answer,
-                          OnStrand([this, isCutShort = delivery.IsCutShort](ErrorCode error, std::size_t) {
-                              if (error || isCutShort) {
-                                  Close();
-                                  return;
-                              }
-                              Linger();
-                          }));
+        _Writer.Write(delivery, _Core->Now());
     }
 
-    /// Says that nothing more comes, and drops what the client still sends until it closes, so that its answer is not
-    /// cut off by a reset.
-    void Linger() {
-        _Answer.reset();
+    std::shared_ptr<ListenerCore> _Core;
+    std::shared_ptr<Reception> _Reception;
+    /// After the reception, whose count it holds a place of.
+    ConnectionSlot _Slot;
+    tcp::socket _Socket;
+    Deadline _Deadline;
+    boost::beast::flat_buffer _Buffer{MaxHeadBytes};
+    /// What its body holds of the room of all bodies, from the body's first byte until its answer is on its way: given
+    /// back as the answer or the event stream starts to be written, or else as the connection goes, once nothing can
+    /// answer it any more, so that a request whose client has left keeps it until its route has run.
+    BodyShare _Room;
+    /// After the room, which the decoder of a body gives back to as it goes.
+    RequestReader _Reader{*this, *_Core, _Socket, _Buffer, _Deadline, _Room};
+    AnswerWriter _Writer{*this, _Socket, _Buffer, _Deadline};
+    const bool _IsRefused;
+    EState _State = EState::Reading;
+    std::atomic<bool> _IsOpen = true;
+    int _ClientPort = 0;
+};
+
+/// An event stream, as the long-lived session of Beast's examples: once its connection has handed it the socket, owns
+/// it, writes the stream's head and then its events through it, and reads only to see when the client leaves.
+/// Everything runs on the strand of the connection that it came from.
+class StreamSession final : public std::enable_shared_from_this<StreamSession>, public Session, private StreamLine {
+public:
+    StreamSession(std::shared_ptr<ListenerCore> core, const asio::any_io_executor& strand)
+        : Session(strand), _Core(std::move(core)), _Socket(strand), _Deadline(_Socket) {}
+
+    ~StreamSession() { _Core->Unregister(this); }
+
+    StreamSession(const StreamSession&) = delete;
+    StreamSession& operator=(const StreamSession&) = delete;
+
+    /// Takes over the socket and the slot of its connection, and opens the stream with `head`.
+    void Open(tcp::socket socket, ConnectionSlot slot, const Reply& head) {
+        _Socket = std::move(socket);
+        _Slot = std::move(slot);
+        if (!_Core->Register(shared_from_this())) {
+            Close();
+            return;
+        }
+        // What the system holds of a stream for a client that does not read stays small, beside what the stream holds.
         ErrorCode ignored;
-        _Socket.shutdown(tcp::socket::shutdown_send, ignored);
-        _Deadline.Start(LingerTime, shared_from_this());
-        DropWhatComes();
-        if (_IsRefused) {
-            _Core->KeepRefused(shared_from_this());
+        _Socket.set_option(asio::socket_base::send_buffer_size(StreamSendBufferBytes), ignored);
+        _Stream.Open(head);
+        WatchForLeaving();
+    }
+
+    void Push(const std::string& chunk) {
+        if (!IsClosed()) {
+            _Stream.Push(chunk);
         }
     }
 
-    void DropWhatComes() {
-        _Buffer.clear();
-        _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes), OnStrand([this](ErrorCode error, std::size_t bytes) {
-                                    _Lingered += bytes;
-                                    if (error || _Deadline.HasPassed() || _Lingered > MaxLingerBytes) {
-                                        Close();
-                                        return;
-                                    }
-                                    DropWhatComes();
-                                }));
+    void End() {
+        if (!IsClosed()) {
+            _Stream.End();
+        }
+    }
+
+    /// Ends the stream at once.
+    void Close() override {
+        if (_IsClosed) {
+            return;
+        }
+        _IsClosed = true;
+        _IsOpen = false;
+        ErrorCode ignored;
+        _Deadline.Stop();
+        _Socket.close(ignored);
+        _Stream.Drop();
+        // A responder holds the closed stream until the next push.
+        _Slot.GiveBack();
+    }
+
+    bool IsClosed() const { return _IsClosed; }
+    /// Whether it has not closed yet, on any thread.
+    bool IsOpen() const { return _IsOpen; }
+
+private:
+    template <class Step>
+    auto OnStrand(Step step) {
+        return OnStrandOf(shared_from_this(), std::move(step));
     }
 
     /// Reads what a client sends beside its event stream only to see when it leaves.
@@ -852,12 +928,12 @@ private:
     }
 
     void WriteHead(const Reply& reply, Done done) override {
-        _StreamHead.emplace(http::status::ok, HttpVersion);
-        FillHead(*_StreamHead, reply);
-        _StreamHead->chunked(true);
-        _StreamSerializer.emplace(*_StreamHead);
+        _Head.emplace(http::status::ok, HttpVersion);
+        FillHead(*_Head, reply, _Core->Now());
+        _Head->chunked(true);
+        _HeadWriter.emplace(*_Head);
         _Deadline.Start(WriteDeadline, shared_from_this());
-        http::async_write_header(_Socket, *_StreamSerializer, OnStrand(StreamWritten(std::move(done))));
+        http::async_write_header(_Socket, *_HeadWriter, OnStrand(StreamWritten(std::move(done))));
     }
 
     void WriteChunk(std::shared_ptr<const std::string> text, Done done) override {
@@ -875,95 +951,240 @@ private:
     }
 
     std::shared_ptr<ListenerCore> _Core;
-    /// After the core, whose count it holds a place of.
     ConnectionSlot _Slot;
     tcp::socket _Socket;
     Deadline _Deadline;
-    const bool _IsRefused;
-    EState _State = EState::Reading;
+    boost::beast::flat_buffer _Buffer;
+    std::optional<http::response<http::empty_body>> _Head;
+    std::optional<http::response_serializer<http::empty_body>> _HeadWriter;
+    EventStream _Stream{static_cast<StreamLine&>(*this)};
+    bool _IsClosed = false;
     std::atomic<bool> _IsOpen = true;
-    int _ClientPort = 0;
-
-    boost::beast::flat_buffer _Buffer{MaxHeadBytes};
-    std::optional<http::request_parser<http::buffer_body>> _Parser;
-    std::vector<char> _Piece;
-    std::optional<BodyReader> _Reader;
-    std::unique_ptr<BodyDecoder> _Decoder;
-    /// The room that the body handed on holds, until its answer is on its way.
-    std::shared_ptr<BodyShare> _WaitingBody;
-
-    std::optional<http::response<http::string_body>> _Answer;
-    std::size_t _Lingered = 0;
-
-    std::optional<http::response<http::empty_body>> _StreamHead;
-    std::optional<http::response_serializer<http::empty_body>> _StreamSerializer;
-    std::optional<EventStream> _Stream;
 };
 
-bool ListenerCore::CloseOldestRefused() {
-    if (Refusing > RefusingBound) {
-        return false;
-    }
-    std::shared_ptr<Connection> oldest;
-    {
-        const std::scoped_lock lock(Mutex);
-        while (!oldest && !Answered.empty()) {
-            oldest = Answered.front().lock();
-            Answered.pop_front();
-        }
-    }
-    if (!oldest) {
-        return false;
-    }
-    asio::post(oldest->Executor(), [oldest] { oldest->Close(); });
-    return true;
-}
-
-void ListenerCore::Post(const std::shared_ptr<Connection>& connection, std::function<void(Connection&)> work) {
-    const std::scoped_lock lock(Mutex);
-    if (!IsOpen || !connection->IsOpen()) {
+void Connection::HandOver(const std::shared_ptr<StreamSession>& stream, const Reply& head) {
+    if (_State != EState::Waiting) {
+        stream->Close();
         return;
     }
-    asio::post(connection->Executor(), [connection, work = std::move(work)] { work(*connection); });
+    _State = EState::Streaming;
+    _IsOpen = false;
+    _Room.GiveBack();
+    stream->Open(std::move(_Socket), std::move(_Slot), head);
 }
 
-Responder::Responder(std::shared_ptr<ListenerCore> core, std::shared_ptr<Connection> connection, int clientPort)
-    : _Core(std::move(core)), _Connection(std::move(connection)), _ClientPort(clientPort) {}
+void RequestReader::Read() {
+    _Parser.emplace();
+    _Parser->header_limit(MaxHeadBytes);
+    _Parser->body_limit(boost::none);
+    _Deadline.Start(_Core.Options.HeadDeadline, _Connection.shared_from_this());
+    http::async_read_header(
+        _Socket, _Buffer, *_Parser,
+        OnStrandOf(_Connection.shared_from_this(), [this](ErrorCode error, std::size_t) { OnHead(error); }));
+}
 
-Responder::~Responder() {
-    try {
-        _Core->Post(_Connection, [](Connection& connection) { connection.Abandon(); });
-    } catch (...) {
-        // The connection is closed with the listener in any case.
+void RequestReader::Drop() {
+    _Parser.reset();
+    // Before the room that it gives back to.
+    _Decoder.reset();
+    _Body.reset();
+    _Piece = {};
+}
+
+void RequestReader::OnHead(ErrorCode error) {
+    if (_Deadline.HasPassed() && (_Parser->got_some() || _Buffer.size() > 0)) {
+        Refuse(Refused(HttpStatus::RequestTimeout, "The head did not come within the time that the server waits."));
+        return;
     }
+    if (_Deadline.HasPassed() || error == http::error::end_of_stream || error == asio::error::eof ||
+        error == http::error::partial_message || error == asio::error::operation_aborted) {
+        // A client that sent nothing, or left before its head came whole: there is no one to answer.
+        Finish({});
+        return;
+    }
+    const Head& head = _Parser->get();
+    if (error) {
+        if (error.category() != http::make_error_code(http::error::bad_method).category()) {
+            // The socket failed.
+            Finish({});
+            return;
+        }
+        Refuse(RefusalOfUnreadHead(error, head));
+        return;
+    }
+    _Deadline.Stop();
+    if (head.target().size() > MaxTargetBytes) {
+        Refuse(TargetTooLong());
+        return;
+    }
+    const Framing framing(head);
+    if (std::optional<Refusal> refusal = RefusalOfHead(head, framing)) {
+        Refuse(std::move(*refusal));
+        return;
+    }
+    const bool readsBody = IsOneOf(std::string(head.method_string()), BodyMethods) && !_Parser->is_done();
+    if (!readsBody) {
+        // A request without a length or chunks has no body, and one of a method without bodies is served as it
+        // stands.
+        HandOn({});
+        return;
+    }
+    const std::size_t bound = _Core.BodyBytesFor(head);
+    std::optional<Refusal> refusal = RefusalOfBodyHead(*_Parser, framing, bound);
+    const std::size_t declared = _Parser->content_length().value_or(0);
+    if (!refusal && framing.ExpectsContinue && declared > SmallBodyBytes && !_Core.Budget.HasRoom(declared)) {
+        refusal = Busy();
+    }
+    if (refusal) {
+        Refuse(std::move(*refusal));
+        return;
+    }
+    // The chunks count against the bound of a body as their size lines come, so that one that names more than
+    // the bound is refused at once, as a length beyond it is. A coded body is bounded so both as it comes and as
+    // it is decoded.
+    _Parser->body_limit(bound);
+    _Decoder = DecoderOf(framing.ContentEncoding.value_or(""));
+    _Body.emplace(_Room, _Decoder ? 0 : declared, bound);
+    _Piece.resize(BodyPieceBytes);
+    _Deadline.Start(_Core.Options.BodyDeadline, _Connection.shared_from_this());
+    if (!framing.ExpectsContinue) {
+        ReadBody();
+        return;
+    }
+    // A client that waits to be told to send its body has been refused above for whatever its head tells.
+    asio::async_write(_Socket, asio::buffer(ContinueLine),
+                      OnStrandOf(_Connection.shared_from_this(), [this](ErrorCode error, std::size_t) {
+                          if (error) {
+                              Finish({});
+                              return;
+                          }
+                          ReadBody();
+                      }));
 }
 
-bool Responder::IsOpen() const {
-    return _Connection->IsOpen();
+void RequestReader::ReadBody() {
+    auto& body = _Parser->get().body();
+    body.data = _Piece.data();
+    body.size = _Piece.size();
+    http::async_read_some(
+        _Socket, _Buffer, *_Parser,
+        OnStrandOf(_Connection.shared_from_this(), [this](ErrorCode error, std::size_t) { OnBody(error); }));
 }
 
-void Responder::Answer(Delivery delivery) const {
-    _Core->Post(_Connection, [delivery = std::move(delivery)](Connection& connection) mutable {
-        connection.Answer(std::move(delivery));
-    });
+void RequestReader::OnBody(ErrorCode error) {
+    if (error == http::error::need_buffer) {
+        error = {};
+    }
+    if (_Deadline.HasPassed()) {
+        Refuse(Refused(HttpStatus::RequestTimeout, "The body did not come within the time that the server waits."));
+        return;
+    }
+    if (error == http::error::body_limit) {
+        Refuse(TooLarge(_Body->Limit()));
+        return;
+    }
+    if (error) {
+        const bool isMalformed = error.category() == http::make_error_code(http::error::bad_chunk).category() &&
+                                 error != http::error::end_of_stream && error != http::error::partial_message;
+        if (isMalformed) {
+            Refuse(Refusal::Unread(HttpStatus::BadRequest));
+        } else {
+            Finish({});
+        }
+        return;
+    }
+    const std::size_t arrived = _Piece.size() - _Parser->get().body().size;
+    const bool isTaken =
+        _Decoder ? _Decoder->Decode(_Piece.data(), arrived, *_Body) : _Body->Append(_Piece.data(), arrived);
+    if (!isTaken) {
+        if (_Body->Refusal() == HttpStatus::RequestEntityTooLarge) {
+            Refuse(TooLarge(_Body->Limit()));
+        } else if (_Body->Refusal() == HttpStatus::ServiceUnavailable) {
+            Refuse(Busy());
+        } else {
+            Refuse(Refusal::Malformed("The body cannot be decoded."));
+        }
+        return;
+    }
+    if (!_Parser->is_done()) {
+        ReadBody();
+        return;
+    }
+    _Deadline.Stop();
+    HandOn(_Body->Take());
 }
 
-void Responder::OpenStream(Reply head) const {
-    _Core->Post(_Connection,
-                [head = std::move(head)](Connection& connection) mutable { connection.OpenStream(std::move(head)); });
+void RequestReader::Refuse(Refusal refusal) {
+    Finish({.Refused = std::move(refusal)});
 }
 
-void Responder::Push(std::string chunk) const {
-    _Core->Post(_Connection,
-                [chunk = std::move(chunk)](Connection& connection) mutable { connection.Push(std::move(chunk)); });
+void RequestReader::HandOn(std::string body) {
+    std::optional<PackedRequest> request = Pack(_Parser->get(), std::move(body));
+    if (!request) {
+        Refuse(Refusal::Unread(HttpStatus::BadRequest));
+        return;
+    }
+    // While it waits, the request holds its packed head and no parsed one, nor what came after it, which is dropped
+    // with whatever the client sends after its request.
+    _Buffer.clear();
+    _Buffer.shrink_to_fit();
+    Finish({.Whole = std::move(*request)});
 }
 
-void Responder::EndStream() const {
-    _Core->Post(_Connection, [](Connection& connection) { connection.EndStream(); });
+void RequestReader::Finish(ReadRequest read) {
+    if (_Parser) {
+        read.Asked.Method = std::string(_Parser->get().method_string());
+        read.Asked.Path = std::string(PathOf(_Parser->get().target()));
+    }
+    Drop();
+    _Connection.OnRead(std::move(read));
 }
 
-void Responder::Close() const {
-    _Core->Post(_Connection, [](Connection& connection) { connection.Close(); });
+void AnswerWriter::Write(const Delivery& delivery, const DateTime& now) {
+    _Deadline.Start(WriteDeadline, _Connection.shared_from_this());
+    const Reply& reply = delivery.Answer;
+    _Answer.emplace();
+    FillHead(*_Answer, reply, now);
+    const std::string& body = reply.ContentType.empty() && !delivery.IsCutShort ? std::string() : reply.Body;
+    if (delivery.IsCutShort) {
+        // The length of the whole, of which only half comes.
+        _Answer->content_length(body.size() + 1);
+        _Answer->body() = body.substr(0, body.size() / 2);
+    } else {
+        _Answer->body() = body;
+        _Answer->prepare_payload();
+    }
+    http::async_write(_Socket, *_Answer,
+                      OnStrandOf(_Connection.shared_from_this(),
+                                 [this, isCutShort = delivery.IsCutShort](ErrorCode error, std::size_t) {
+                                     if (error || isCutShort) {
+                                         _Connection.Close();
+                                         return;
+                                     }
+                                     Linger();
+                                 }));
+}
+
+void AnswerWriter::Linger() {
+    _Answer.reset();
+    ErrorCode ignored;
+    _Socket.shutdown(tcp::socket::shutdown_send, ignored);
+    _Deadline.Start(LingerTime, _Connection.shared_from_this());
+    DropWhatComes();
+    _Connection.OnAnswered();
+}
+
+void AnswerWriter::DropWhatComes() {
+    _Buffer.clear();
+    _Socket.async_read_some(_Buffer.prepare(MaxHeadBytes),
+                            OnStrandOf(_Connection.shared_from_this(), [this](ErrorCode error, std::size_t bytes) {
+                                _Lingered += bytes;
+                                if (error || _Deadline.HasPassed() || _Lingered > MaxLingerBytes) {
+                                    _Connection.Close();
+                                    return;
+                                }
+                                DropWhatComes();
+                            }));
 }
 
 namespace {
@@ -971,71 +1192,6 @@ namespace {
 bool IsLackOfResources(const ErrorCode& error) {
     return error == asio::error::no_descriptors || error == asio::error::no_memory ||
            error == asio::error::no_buffer_space || error.value() == ENFILE;
-}
-
-void Accept(const std::shared_ptr<ListenerCore>& core);
-
-/// Accepts again after a pause, for when the process lacks what a connection needs; connections that end give it back.
-void AcceptLater(const std::shared_ptr<ListenerCore>& core) {
-    for (;;) {
-        try {
-            if (core->Options.WhenAcceptPauses) {
-                core->Options.WhenAcceptPauses();
-            }
-            core->AcceptTimer->expires_after(AcceptPause);
-            core->AcceptTimer->async_wait([core](ErrorCode waited) {
-                if (!waited) {
-                    Accept(core);
-                }
-            });
-            return;
-        } catch (...) {
-            // Without the memory for the wait, this thread pauses in its place and tries again, so that accepting
-            // never stops while the listener is open.
-            if (!core->IsStillOpen()) {
-                return;
-            }
-            std::this_thread::sleep_for(AcceptPause);
-        }
-    }
-}
-
-/// Serves the new connection, or refuses it when the connections open are at their bound.
-void Welcome(const std::shared_ptr<ListenerCore>& core, tcp::socket socket) {
-    const bool isRefused = core->Serving >= core->ServingBound;
-    if (isRefused && core->Refusing >= core->RefusingBound && !core->CloseOldestRefused()) {
-        // Closed unanswered as it goes.
-        return;
-    }
-    ConnectionSlot slot(isRefused ? core->Refusing : core->Serving);
-    const auto connection = std::make_shared<Connection>(core, std::move(socket), isRefused, std::move(slot));
-    if (core->Register(connection)) {
-        asio::post(connection->Executor(), [connection] { connection->Start(); });
-    }
-}
-
-void Accept(const std::shared_ptr<ListenerCore>& core) {
-    try {
-        core->Acceptor->async_accept(asio::make_strand(core->Io), [core](ErrorCode error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted || !core->Acceptor->is_open()) {
-                return;
-            }
-            if (IsLackOfResources(error)) {
-                AcceptLater(core);
-                return;
-            }
-            if (!error) {
-                try {
-                    Welcome(core, std::move(socket));
-                } catch (...) {
-                    // The connection is dropped, which is all that a lack of memory leaves to do.
-                }
-            }
-            Accept(core);
-        });
-    } catch (...) {
-        AcceptLater(core);
-    }
 }
 
 /// The descriptors that the process holds.
@@ -1092,30 +1248,203 @@ void RunToEnd(asio::io_context& context) {
 
 } // namespace
 
-Listener::Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now, BodyBound bodyBound)
-    : _Core(std::make_shared<ListenerCore>(options, std::move(handler), std::move(now), std::move(bodyBound))) {
-    ListenerCore& core = *_Core;
+Reception::Reception(std::shared_ptr<ListenerCore> core, int port, std::size_t maxConnections)
+    : _Core(std::move(core)),
+      _Acceptor(asio::make_strand(_Core->Io)),
+      _PauseTimer(_Acceptor.get_executor()),
+      _Serving(std::make_shared<std::atomic<std::size_t>>(0)),
+      _Refusing(std::make_shared<std::atomic<std::size_t>>(0)) {
     ErrorCode error;
-    core.Acceptor.emplace(asio::make_strand(core.Io));
-    const tcp::endpoint endpoint(asio::ip::make_address(Loopback), static_cast<std::uint16_t>(options.Port));
-    core.Acceptor->open(endpoint.protocol(), error);
+    const tcp::endpoint endpoint(asio::ip::make_address(Loopback), static_cast<std::uint16_t>(port));
+    _Acceptor.open(endpoint.protocol(), error);
     if (!error) {
-        core.Acceptor->set_option(tcp::acceptor::reuse_address(true), error);
+        _Acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     }
     if (!error) {
-        core.Acceptor->bind(endpoint, error);
+        _Acceptor.bind(endpoint, error);
     }
     if (!error) {
-        core.Acceptor->listen(asio::socket_base::max_listen_connections, error);
+        _Acceptor.listen(asio::socket_base::max_listen_connections, error);
     }
     if (error) {
-        throw IoError("The local server cannot listen on port " + std::to_string(options.Port) + ".");
+        throw IoError("The local server cannot listen on port " + std::to_string(port) + ".");
     }
-    _Port = core.Acceptor->local_endpoint().port();
-    std::tie(core.ServingBound, core.RefusingBound) = ConnectionBounds(options.MaxConnections);
-    core.AcceptTimer.emplace(core.Acceptor->get_executor());
-    Accept(_Core);
+    _Port = _Acceptor.local_endpoint().port();
+    std::tie(_ServingBound, _RefusingBound) = ConnectionBounds(maxConnections);
+}
 
+void Reception::Close() {
+    asio::post(_Acceptor.get_executor(), [self = shared_from_this()] {
+        self->CloseNow();
+        self->_PauseTimer.cancel();
+    });
+}
+
+void Reception::Accept() {
+    try {
+        StartAccepting();
+    } catch (...) {
+        Pause();
+    }
+}
+
+void Reception::StartAccepting() {
+    _Acceptor.async_accept(asio::make_strand(_Core->Io),
+                           asio::bind_allocator(OperationAllocator<int>(_AcceptMemory),
+                                                [self = shared_from_this()](ErrorCode error, tcp::socket socket) {
+                                                    self->OnAccept(error, std::move(socket));
+                                                }));
+}
+
+void Reception::OnAccept(ErrorCode error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted || !_Acceptor.is_open()) {
+        return;
+    }
+    if (IsLackOfResources(error)) {
+        Pause();
+        return;
+    }
+    if (!error) {
+        try {
+            Welcome(std::move(socket));
+        } catch (...) {
+            // The connection is dropped, which is all that a lack of memory leaves to do.
+        }
+    }
+    Accept();
+}
+
+void Reception::Pause() {
+    for (;;) {
+        try {
+            _PauseTimer.expires_after(AcceptPause);
+            _PauseTimer.async_wait(asio::bind_allocator(OperationAllocator<int>(_PauseMemory),
+                                                        [self = shared_from_this()](ErrorCode waited) {
+                                                            if (!waited) {
+                                                                self->Accept();
+                                                            }
+                                                        }));
+            return;
+        } catch (...) {
+            // The wait needs no memory of its own, so that it fails only when the queue of the timers cannot grow:
+            // accepting is tried again at once then, rather than ever stopping while the listener is open.
+        }
+        try {
+            StartAccepting();
+            return;
+        } catch (...) {
+            // Neither can start until some memory comes back.
+        }
+    }
+}
+
+void Reception::Welcome(tcp::socket socket) {
+    const bool isRefused = *_Serving >= _ServingBound;
+    if (isRefused && *_Refusing >= _RefusingBound && !CloseOldestRefused()) {
+        // Closed unanswered as it goes.
+        return;
+    }
+    ConnectionSlot slot(isRefused ? _Refusing : _Serving);
+    const auto connection =
+        std::make_shared<Connection>(_Core, shared_from_this(), std::move(socket), isRefused, std::move(slot));
+    if (_Core->Register(connection)) {
+        asio::post(connection->Strand(), [connection] { connection->Start(); });
+    }
+}
+
+void Reception::KeepRefused(const std::shared_ptr<Connection>& connection) {
+    const std::scoped_lock lock(_Mutex);
+    if (_Answered.size() >= 2 * _RefusingBound) {
+        // Those that have closed of themselves, so that the list stays within twice the refusals open.
+        std::erase_if(_Answered, [](const std::weak_ptr<Connection>& known) { return known.expired(); });
+    }
+    _Answered.push_back(connection);
+}
+
+bool Reception::CloseOldestRefused() {
+    if (*_Refusing > _RefusingBound) {
+        return false;
+    }
+    std::shared_ptr<Connection> oldest;
+    {
+        const std::scoped_lock lock(_Mutex);
+        while (!oldest && !_Answered.empty()) {
+            oldest = _Answered.front().lock();
+            _Answered.pop_front();
+        }
+    }
+    if (!oldest) {
+        return false;
+    }
+    asio::post(oldest->Strand(), [oldest] { oldest->Close(); });
+    return true;
+}
+
+Responder::Responder(std::shared_ptr<ListenerCore> core, std::shared_ptr<Connection> connection, int clientPort)
+    : _Core(std::move(core)), _Connection(std::move(connection)), _ClientPort(clientPort) {}
+
+Responder::~Responder() {
+    try {
+        if (_Connection) {
+            _Core->Post(_Connection, [](Connection& connection) { connection.Abandon(); });
+        }
+    } catch (...) {
+        // The connection is closed with the listener in any case.
+    }
+}
+
+bool Responder::IsOpen() const {
+    return _Stream ? _Stream->IsOpen() : _Connection->IsOpen();
+}
+
+void Responder::Answer(Delivery delivery) const {
+    if (_Connection) {
+        _Core->Post(_Connection,
+                    [delivery = std::move(delivery)](Connection& connection) { connection.Answer(delivery); });
+    }
+}
+
+void Responder::OpenStream(Reply head) {
+    if (!_Connection) {
+        return;
+    }
+    auto stream = std::make_shared<StreamSession>(_Core, _Connection->Strand());
+    const bool isPosted = _Core->Post(
+        _Connection, [stream, head = std::move(head)](Connection& connection) { connection.HandOver(stream, head); });
+    if (!isPosted) {
+        // It has no socket yet, nor anything else that runs it.
+        stream->Close();
+    }
+    _Stream = std::move(stream);
+    // The stream holds what the client is still answered through.
+    _Connection.reset();
+}
+
+void Responder::Push(std::string chunk) const {
+    if (_Stream) {
+        _Core->Post(_Stream, [chunk = std::move(chunk)](StreamSession& stream) { stream.Push(chunk); });
+    }
+}
+
+void Responder::EndStream() const {
+    if (_Stream) {
+        _Core->Post(_Stream, [](StreamSession& stream) { stream.End(); });
+    }
+}
+
+void Responder::Close() const {
+    if (_Stream) {
+        _Core->Post(_Stream, [](StreamSession& stream) { stream.Close(); });
+    } else {
+        _Core->Post(_Connection, [](Connection& connection) { connection.Close(); });
+    }
+}
+
+Listener::Listener(const ListenerOptions& options, Handler handler, std::function<DateTime()> now, BodyBound bodyBound)
+    : _Core(std::make_shared<ListenerCore>(options, std::move(handler), std::move(now), std::move(bodyBound))),
+      _Reception(std::make_shared<Reception>(_Core, options.Port, options.MaxConnections)),
+      _Port(_Reception->Port()) {
+    _Reception->Start();
     try {
         // The handler's first, so that no request is handed on to a thread that does not start.
         _Threads.emplace_back([core = _Core] { RunToEnd(core->Work); });
@@ -1135,7 +1464,7 @@ std::size_t Listener::BodyBytesHeld() const {
 }
 
 std::size_t Listener::ConnectionsServed() const {
-    return _Core->Serving;
+    return _Reception->Served();
 }
 
 Listener::~Listener() {
@@ -1143,24 +1472,11 @@ Listener::~Listener() {
 }
 
 void Listener::Close() {
-    std::vector<std::shared_ptr<Connection>> open;
-    {
-        const std::scoped_lock lock(_Core->Mutex);
-        _Core->IsOpen = false;
-        for (const auto& [key, connection] : _Core->Open) {
-            if (auto alive = connection.lock()) {
-                open.push_back(std::move(alive));
-            }
-        }
-    }
-    asio::post(_Core->Acceptor->get_executor(), [core = _Core] {
-        ErrorCode ignored;
-        core->Acceptor->close(ignored);
-        core->AcceptTimer->cancel();
-    });
+    std::vector<std::shared_ptr<Session>> open = _Core->CloseGate();
+    _Reception->Close();
     // Behind what the connections were asked to do before, such as ending an event stream.
-    for (const auto& connection : open) {
-        asio::post(connection->Executor(), [connection] { connection->Close(); });
+    for (const std::shared_ptr<Session>& session : open) {
+        asio::post(session->Strand(), [session] { session->Close(); });
     }
     open.clear();
     // The threads end once nothing is left to do: the requests handed on are served, their answers dropped.
@@ -1170,10 +1486,9 @@ void Listener::Close() {
         thread.join();
     }
     // Already closed, unless no thread came to run the close.
-    ErrorCode ignored;
-    _Core->Acceptor->close(ignored);
+    _Reception->CloseNow();
     // When no thread started to read connections, what it would have run is run here, which hands no request on: the
-    // close, and the accept under way, whose handler holds the core that holds it.
+    // close, and the accept under way, whose handler holds the reception that holds it.
     _Core->Io.restart();
     RunToEnd(_Core->Io);
 }

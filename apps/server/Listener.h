@@ -25,16 +25,15 @@ struct ListenerOptions {
     std::size_t MaxConnections = Server::MaxConnections;
     std::chrono::milliseconds HeadDeadline = Server::HeadDeadline;
     std::chrono::milliseconds BodyDeadline = Server::BodyDeadline;
-    /// Runs each time accepting pauses for want of descriptors or memory, as the timer of the pause is armed; for
-    /// tests, which throw from it as arming the timer may when memory runs out.
-    std::function<void()> WhenAcceptPauses{};
 };
 
 class Connection;
 class ListenerCore;
+class Reception;
+class StreamSession;
 
-/// Answers one request, now or later, from any thread. Whatever comes after the answer, or after the client has left,
-/// is dropped.
+/// Answers one request, now or later, from any thread, one at a time. Whatever comes after the answer, or after the
+/// client has left, is dropped.
 class Responder {
 public:
     Responder(std::shared_ptr<ListenerCore> core, std::shared_ptr<Connection> connection, int clientPort);
@@ -50,7 +49,7 @@ public:
     void Answer(Delivery delivery) const;
     /// Sends the head of `reply` and keeps the connection open for `Push`, whose texts go out in chunks as they come,
     /// until `EndStream`.
-    void OpenStream(Reply head) const;
+    void OpenStream(Reply head);
     void Push(std::string chunk) const;
     void EndStream() const;
     /// Ends the connection at once, whatever it still has to send.
@@ -58,8 +57,11 @@ public:
 
 private:
     std::shared_ptr<ListenerCore> _Core;
-    /// Kept alive here: while a request waits for its answer, no read or write of its connection holds it.
+    /// Kept alive here until the answer opens an event stream: while a request waits for its answer, no read or write
+    /// of its connection holds it.
     std::shared_ptr<Connection> _Connection;
+    /// The event stream that the answer opened, which has taken over the connection's socket.
+    std::shared_ptr<StreamSession> _Stream;
     int _ClientPort;
 };
 
@@ -85,7 +87,8 @@ public:
     Listener& operator=(const Listener&) = delete;
 
     int Port() const { return _Port; }
-    /// What the large bodies hold now of the room of all bodies, from their first byte until their routes have run.
+    /// What the large bodies hold now of the room of all bodies, from their first byte until their answers are on their
+    /// way, or, once their clients have left, until their routes have run.
     std::size_t BodyBytesHeld() const;
     /// The connections that it serves now, each from its acceptance until it closes; the ones it refuses are not among
     /// them.
@@ -95,6 +98,7 @@ private:
     void Close();
 
     std::shared_ptr<ListenerCore> _Core;
+    std::shared_ptr<Reception> _Reception;
     int _Port = 0;
     std::vector<std::thread> _Threads;
 };

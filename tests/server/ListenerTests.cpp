@@ -556,15 +556,9 @@ TEST_F(ListenerDescriptorsTest, AnswersARouteThatCannotOpenItsFile503AndNoErrorN
     }
 }
 
-TEST_F(ListenerDescriptorsTest, AcceptsAgainWhenThePauseForWantOfDescriptorsCannotBeArmed) {
-    std::atomic<int> pauses = 0;
-    const ListenerOptions options{.WhenAcceptPauses = [&pauses] {
-        if (pauses++ == 0) {
-            throw std::bad_alloc();
-        }
-    }};
+TEST_F(ListenerDescriptorsTest, AcceptsAgainAfterPausingForWantOfDescriptors) {
     const Listener listener(
-        options, [](Request, const std::shared_ptr<Responder>& responder) { responder->Answer({Json::Object()}); },
+        {}, [](Request, const std::shared_ptr<Responder>& responder) { responder->Answer({Json::Object()}); },
         [] { return Clock::UtcNow(); });
 
     std::unique_ptr<RawConnection> connection;
@@ -573,12 +567,11 @@ TEST_F(ListenerDescriptorsTest, AcceptsAgainWhenThePauseForWantOfDescriptorsCann
         // One for the client's end of its connection, and none for the server's.
         taken.GiveBack(1);
         connection = std::make_unique<RawConnection>(listener.Port());
-        for (int wait = 0; wait < 3000 && pauses == 0; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ASSERT_GT(pauses, 0) << "the server found no descriptor for the connection";
+        connection->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        // Unanswered while the server has no descriptor for it, and pauses between its tries.
+        pollfd answer{.fd = connection->Socket(), .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&answer, 1, 500), 0) << "the server found a descriptor for the connection";
     }
-    connection->Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(StatusOfAnswer(connection->Answer()), 200) << "accepted once the descriptors are free";
 }
 
