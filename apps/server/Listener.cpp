@@ -558,8 +558,6 @@ public:
     Reception(std::shared_ptr<ListenerCore> core, int port, std::size_t maxConnections);
 
     int Port() const { return _Port; }
-    /// The connections that it serves now.
-    std::size_t Served() const { return *_Serving; }
 
     void Start() { Accept(); }
     /// Stops accepting, on its strand.
@@ -1461,10 +1459,6 @@ Listener::Listener(const ListenerOptions& options, Handler handler, std::functio
 
 std::size_t Listener::BodyBytesHeld() const {
     return _Core->Budget.Held();
-}
-
-std::size_t Listener::ConnectionsServed() const {
-    return _Reception->Served();
 }
 
 Listener::~Listener() {

@@ -90,9 +90,6 @@ public:
     /// What the large bodies hold now of the room of all bodies, from their first byte until their answers are on their
     /// way, or, once their clients have left, until their routes have run.
     std::size_t BodyBytesHeld() const;
-    /// The connections that it serves now, each from its acceptance until it closes; the ones it refuses are not among
-    /// them.
-    std::size_t ConnectionsServed() const;
 
 private:
     void Close();

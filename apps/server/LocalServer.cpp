@@ -58,10 +58,6 @@ std::string LocalServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(_Port);
 }
 
-std::size_t LocalServer::ConnectionsServed() const {
-    return _Listener ? _Listener->ConnectionsServed() : 0;
-}
-
 void LocalServer::SetClockOffset(TimeSpan offset) {
     _ClockOffset = offset;
 }

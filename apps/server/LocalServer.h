@@ -61,8 +61,6 @@ public:
     void Stop();
     /// "http://127.0.0.1:port", once it has started.
     std::string Url() const;
-    /// The connections that it serves now, or 0 while it is stopped. Asked on the thread that starts and stops it.
-    std::size_t ConnectionsServed() const;
 
     /// How far the server's clock is ahead of the engine's.
     void SetClockOffset(TimeSpan offset);

@@ -14,10 +14,14 @@
 
 #include <charconv>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <poll.h>
+#include <set>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -754,6 +758,42 @@ TEST_F(StreamListenerTest, AStreamThatItsClientDoesNotReadIsClosedOnceWhatItHold
     }
 }
 
+/// The connections that the server on `port`, in this process, holds open: the sockets of the process whose own end is
+/// that port, but the one that listens on it.
+std::size_t ServedConnections(int port) {
+    constexpr std::string_view Listening = "0A";
+    std::set<std::string> inodes;
+    std::ifstream table("/proc/self/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;
+        std::string timer;
+        std::string retransmits;
+        std::string user;
+        std::string timeout;
+        std::string inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+        const std::size_t colon = local.find(':');
+        if (colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port &&
+            state != Listening) {
+            inodes.insert("socket:[" + inode + "]");
+        }
+    }
+    std::size_t count = 0;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(descriptor.path(), error);
+        count += !error && inodes.contains(target.string()) ? 1 : 0;
+    }
+    return count;
+}
+
 /// A server with room for the streams of one account and one more connection.
 class StreamsOfOneAccountTest : public AccountTest {
 protected:
@@ -791,13 +831,14 @@ protected:
                              {"maxPremiumCurrencyForMissingResources", 0}});
     }
 
-    /// Whether the connections that the server serves come to `count`. One whose answer the client has read still
-    /// holds its slot until the server reads that the client has closed it too.
+    /// Whether the connections that the server serves come to `count`. One whose answer the client has read is still
+    /// served until the server reads that the client has closed it too.
     [[nodiscard]] bool ComesToServe(std::size_t count) const {
-        for (int look = 0; look < 100'000 && Game.ConnectionsServed() != count; ++look) {
+        const int port = Uri(Game.Url()).Port();
+        for (int look = 0; look < 100'000 && ServedConnections(port) != count; ++look) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return Game.ConnectionsServed() == count;
+        return ServedConnections(port) == count;
     }
 };
 
