@@ -50,6 +50,9 @@ void Session::RefuseOrEnqueue(const Request& request, const ResponseTarget& targ
         _Locks.Enqueue(lock, Bind(this, &Session::SendRequest, request, target, defaultErrorHandler));
     } else if (target.OnError) {
         _RequestBusyError->Path = request.EndPoint();
+        // Every refused request gets this one object: a mark that an earlier one's callback left on it must not keep
+        // the default handling from showing this refusal.
+        _RequestBusyError->HasOwnPopup = false;
         target.OnError(_RequestBusyError);
     }
 }

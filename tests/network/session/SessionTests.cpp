@@ -142,6 +142,26 @@ TEST_F(SessionTest, AHeldLockRefusesOrQueuesAndIsReleasedBeforeTheCallback) {
     EXPECT_EQ(changes, 6);
 }
 
+// A refusal's callback that shows a pop-up of its own marks the error so; the next refusal is another matter.
+TEST_F(SessionTest, ARefusalComesWithoutTheOwnPopUpMarkThatAnEarlierRefusalsCallbackSet) {
+    StartSession();
+    SendLocked("a", false);
+    const auto sendRefused = [this](const std::string& name, bool showsOwnPopup) {
+        return Request::Get("/test/" + name)
+            .LockSubResource("key", false)
+            .Send<Json>(
+                nullptr,
+                [this, name, showsOwnPopup](const Shared<ErrorResponse>& error) {
+                    Record(Format("{0} {1}", name, error->HasOwnPopup ? "marked" : "unmarked"));
+                    error->HasOwnPopup = showsOwnPopup;
+                },
+                true);
+    };
+    sendRefused("first", true);
+    sendRefused("second", false);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("first unmarked", "second unmarked"));
+}
+
 TEST_F(SessionTest, ARequestWhoseLockHasExpiredLeavesTheNextHolderAlone) {
     StartSession();
     HalClient::Instance().SetRequestTimeOut(100'000);
