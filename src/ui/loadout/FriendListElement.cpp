@@ -107,8 +107,9 @@ void FriendListElement::SetModel(const Model& model) {
         }
     }
     if (_Data.LastOnline && LastOnline) {
-        LastOnline->SetDefaultLocaWithArgs(
-            {UIGameUtils::ToStringDynamicDHHMMSS_Localized(Session::ServerTime() - *_Data.LastOnline, nullptr, true)});
+        // The friend's time is the server's, ours only our guess of it, which can lag behind by a little.
+        const TimeSpan seenAgo = std::max(TimeSpan::Zero(), Session::ServerTime() - *_Data.LastOnline);
+        LastOnline->SetDefaultLocaWithArgs({UIGameUtils::ToStringDynamicDHHMMSS_Localized(seenAgo, nullptr, true)});
     }
     if (_Data.Hosts && IslandInvitePlayerInfo) {
         IslandInvitePlayerInfo->SetDefaultLocaWithArgs({*_Data.Hosts});

@@ -1,3 +1,4 @@
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/controls/InputField.h"
 #include "metagame/island/IslandState.h"
 #include "network/json/GameJson.h"
@@ -141,6 +142,19 @@ TEST_F(FriendsListMenuTest, OnlineFriendsComeFirstAndTheRestByName) {
     SettleMenus();
     Settle();
     EXPECT_THAT(Rows(), ElementsAre("Friend Zoe", "Friend Bea", "Friend Cy"));
+}
+
+TEST_F(FriendsListMenuTest, AFriendSeenAtALaterTimeThanTheClientsGuessOfTheServersIsSeenNoTimeAgo) {
+    Answer("/playerProfiles/retrieveFriends",
+           Players({Player("bea", "Bea", TimeSpan::FromSeconds(-57)), Player("cy", "Cy", TimeSpan::FromSeconds(57))}));
+    FriendsListMenu::Show({ETab::Friends, 0, 0});
+    SettleMenus();
+    Settle();
+    std::vector<std::string> seen;
+    for (const Ref<UIListElementBase>& element : Menu()->FriendList->Elements()) {
+        seen.push_back(element.As<FriendListElement>()->LastOnline->GetComponent<TextLabel>()->Text());
+    }
+    EXPECT_THAT(seen, ElementsAre("Seen 0s ago", testing::MatchesRegex("Seen 5.s ago")));
 }
 
 // A greyed button takes no click: its release is what shows the reason.
