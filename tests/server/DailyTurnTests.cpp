@@ -87,6 +87,25 @@ TEST_F(DailyTurnTest, TheDailyGiftIsGivenOnceADayWhenTheClockIsSetADayBackAndFor
     }
 }
 
+TEST_F(DailyTurnTest, TheDailyGiftComesAgainAtTheResetHourOfTheServersTimeZone) {
+    // Five hours east of UTC, the reward day of the sample design begins at 22:00 UTC of the day before.
+    Clock::SetZoneOffset(TimeSpan::FromHours(5));
+    const struct {
+        std::string_view Case;
+        DateTime Moment;
+        int Status;
+    } takes[] = {
+        {"at 02:30 in the zone", DayAhead(8).AddMinutes(21 * 60 + 30), 200},
+        {"at 03:30 in the zone", DayAhead(8).AddMinutes(22 * 60 + 30), 200},
+        {"later that day in the zone", DayAhead(9).AddHours(12), 400},
+    };
+    for (const auto& [name, moment, status] : takes) {
+        SCOPED_TRACE(name);
+        SetServerTime(moment);
+        EXPECT_EQ(Buy("daily_gift"), status);
+    }
+}
+
 TEST_F(DailyTurnTest, TheBonusBoxesOfADayAreNotOpenedAgainWhenTheClockIsSetADayBack) {
     Game.EditDesign([](Json& design) {
         design["metaGame"].Set("numBonusBoxesPerDay", 1);

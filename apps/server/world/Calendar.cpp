@@ -1,6 +1,7 @@
 #include "server/world/Calendar.h"
 
 #include "engine/math/Math.h"
+#include "engine/time/Clock.h"
 #include "server/world/Hordes.h"
 #include "server/world/Jobs.h"
 #include "server/world/Marches.h"
@@ -22,9 +23,11 @@ TimeSpan DayLength(const World& world) {
 }
 
 /// A day only ever follows the one before: a clock set back to an earlier day begins none again, so that what was
-/// given on the later day is not given twice.
+/// given on the later day is not given twice. A reward day begins at its hour in the server's time zone, since the
+/// client counts down to that hour on the device's own clock.
 void ResetDailyCounts(const World& world, Player& player) {
-    const DateTime rewardDay = world.Now.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
+    const DateTime local = world.Now + Clock::ZoneOffsetAt(world.Now);
+    const DateTime rewardDay = local.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
     if (rewardDay > player.Books.RewardDay) {
         player.Books.RewardDay = rewardDay;
         player.RewardedFightsToday = 0;
