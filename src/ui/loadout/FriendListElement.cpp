@@ -46,7 +46,7 @@ REFLECT(FriendListElement, type) {
         .FIELD(FriendState)
         .FIELD(OnlineState)
         .HANDLER(InviteToIslandButtonClicked)
-        .HANDLER(InviteToIslandButtonReleased)
+        .HANDLER(EXTERN_InviteToIslandButtonReleased)
         .HANDLER(RemoveFriendClicked)
         .HANDLER(AcceptFriendRequestButtonClicked)
         .HANDLER(DeclineFriendRequestClicked)
@@ -263,7 +263,7 @@ void FriendListElement::InviteToIslandButtonClicked() {
     Profile().RequestInviteFriendsToIsland(_Data.Id, {this, [this, sent] { ConfirmAndReload(sent); }});
 }
 
-void FriendListElement::InviteToIslandButtonReleased() {
+void FriendListElement::EXTERN_InviteToIslandButtonReleased() {
     if (IslandInviteBlockedReason != EIslandInviteBlockedReason::NotBlocked) {
         ShowCannotInviteTooltip();
     }

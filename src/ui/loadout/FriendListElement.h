@@ -106,7 +106,7 @@ public:
 
     void InviteToIslandButtonClicked();
     /// Every release of the invite button: a greyed button takes no click, so this is where it says why.
-    void InviteToIslandButtonReleased();
+    void EXTERN_InviteToIslandButtonReleased();
     void RemoveFriendClicked();
     void AcceptFriendRequestButtonClicked();
     void DeclineFriendRequestClicked();
