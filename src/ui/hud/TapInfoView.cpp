@@ -16,7 +16,6 @@
 #include "ui/menus/UIButton.h"
 #include "ui/menus/UIExtensions.h"
 #include "ui/menus/UIMenuBase.h"
-#include "ui/menus/stack/UIManagerInternal.h"
 
 namespace Vantreel {
 
@@ -277,7 +276,8 @@ void TapInfoView::KeepButtonsWithinReach() const {
     // The pop-up stands over its target, so a target near an edge of the screen, or under the HUD, would put the
     // buttons over the edge, under the controls and counters that are drawn over the world or under the target's own
     // name plate, where they are hidden and a tap meant for them reaches what lies over them. Then the group of buttons
-    // moves, by the shortest way, to where each is whole on the screen and clear of all of these.
+    // moves, by the shortest way, to where each, and a tutorial's pointer at one, is whole on the screen and clear of
+    // all of these.
     for (const Ref<SceneObject>& group : {Buttons1, Buttons2, Buttons3}) {
         if (const Ref<RectTransform> rect = group ? group->GetComponent<RectTransform>() : nullptr) {
             rect->SetAnchoredPosition(Vector2());
@@ -291,6 +291,12 @@ void TapInfoView::KeepButtonsWithinReach() const {
     std::vector<Rect> buttons;
     for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
         buttons.push_back(RectUtility::ScreenRect(*button->GetComponent<RectTransform>()));
+    }
+    // A tutorial's pointer at a button is to be seen with it, over the whole of its bounce.
+    for (const Ref<TutorialArrow>& pointer : group->GetComponentsInChildren<TutorialArrow>()) {
+        if (const std::optional<Rect> seen = pointer->ScreenRectOverItsMovement()) {
+            buttons.push_back(*seen);
+        }
     }
     if (buttons.empty()) {
         return;
@@ -321,42 +327,13 @@ Ref<SceneObject> TapInfoView::ActiveButtons() const {
 }
 
 std::vector<Rect> TapInfoView::KeepOutAreas() const {
-    // What the HUD shows beside the world: the root menu, side menus such as the trap list, and the asynchronous ones
-    // such as the resource bar. Pop-ups, sub-menus and tooltips cover the world and take the taps while they show.
-    std::vector<const Transform*> owners;
-    if (UIManagerInternal::IsInstantiated()) {
-        for (const Ref<UIMenuBase>& menu : UIManagerInternal::Instance()->GetMenuStack()) {
-            const bool besideTheWorld =
-                menu && (menu->MenuKind == EMenuKind::RootMenu || menu->MenuKind == EMenuKind::SideMenu ||
-                         menu->MenuKind == EMenuKind::AsyncPopup);
-            if (besideTheWorld && menu->GetSceneObject().ActiveInHierarchy() &&
-                (menu->Visibility() == EMenuVisibility::Showing || menu->Visibility() == EMenuVisibility::Shown)) {
-                owners.push_back(&menu->GetTransform());
-            }
-        }
-    }
-    // The other widgets over the same target, such as its name plate.
-    if (const Ref<WorldWidgetCanvas> canvas = _Target ? WorldWidgetCanvas::Instance() : nullptr) {
-        for (const Ref<WorldWidget>& widget : canvas->Widgets()) {
-            if (widget && widget != _WorldWidget && widget->AttachedTransform() == _Target &&
-                widget->GetSceneObject().ActiveInHierarchy()) {
-                owners.push_back(&widget->GetTransform());
-            }
-        }
-    }
     std::vector<Rect> areas;
-    if (owners.empty()) {
-        return areas;
-    }
     static CanvasWalk walk;
     for (const ShownGraphic& shown : walk.CollectAll()) {
         const Graphic& graphic = *shown.Item;
-        const Transform& place = graphic.GetTransform();
         const bool seen = shown.Alpha * graphic.Alpha() * graphic.Tint().a > 0.0f;
         const bool takesTaps = graphic.RaycastTarget && shown.Raycaster && shown.BlocksRaycasts;
-        if ((!seen && !takesTaps) || place.IsChildOf(GetTransform()) ||
-            std::ranges::none_of(owners, [&](const Transform* owner) { return place.IsChildOf(*owner); }) ||
-            graphic.GetComponentInParent<TutorialArrow>()) {
+        if ((!seen && !takesTaps) || graphic.GetTransform().IsChildOf(GetTransform()) || !IsInTheWay(graphic)) {
             continue;
         }
         const Rect area = RectUtility::Intersect(
@@ -367,6 +344,23 @@ std::vector<Rect> TapInfoView::KeepOutAreas() const {
         }
     }
     return areas;
+}
+
+bool TapInfoView::IsInTheWay(const Graphic& graphic) const {
+    // The tutorial's pointers point at the controls; they are none.
+    if (graphic.GetComponentInParent<TutorialArrow>()) {
+        return false;
+    }
+    // What the HUD draws beside the world: the root menu, side menus such as the trap list, and the asynchronous ones
+    // such as the resource bar, which shows itself outside the menu stack. Pop-ups, sub-menus and tooltips cover the
+    // world and take the taps while they show.
+    if (const Ref<UIMenuBase> menu = graphic.GetComponentInParent<UIMenuBase>()) {
+        return menu->MenuKind == EMenuKind::RootMenu || menu->MenuKind == EMenuKind::SideMenu ||
+               menu->MenuKind == EMenuKind::AsyncPopup;
+    }
+    // The other widgets over the same target, such as its name plate.
+    const Ref<WorldWidget> widget = graphic.GetComponentInParent<WorldWidget>();
+    return _Target && widget && widget != _WorldWidget && widget->AttachedTransform() == _Target;
 }
 
 std::optional<Vector2> TapInfoView::ShortestClearShift(std::span<const Rect> buttons, Rect screen,

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Animator;
+class Graphic;
 class Sprite;
 } // namespace Engine
 
@@ -96,6 +97,7 @@ private:
     Ref<SceneObject> ActiveButtons() const;
     /// Screen rectangles, widened by the clearance, that the buttons are to stay out of.
     std::vector<Rect> KeepOutAreas() const;
+    bool IsInTheWay(const Graphic& graphic) const;
     /// In screen pixels; none when no shift brings every button onto `screen` and out of every area.
     static std::optional<Vector2> ShortestClearShift(std::span<const Rect> buttons, Rect screen,
                                                      std::span<const Rect> keepOut);

@@ -15,6 +15,7 @@
 #include "support/PlayScript.h"
 #include "support/TestFinger.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
 #include "ui/campbuilding/BuildTrapListElement.h"
 #include "ui/campbuilding/BuildTrapMenu.h"
 #include "ui/campbuilding/BuilderElement.h"
@@ -128,6 +129,27 @@ protected:
         }
     }
 
+    /// The tutorial's pointer at the tick over it, whole on the screen over the whole of its bounce and clear of all
+    /// that is in the way.
+    static void ExpectThePointerOverTheTick() {
+        const Ref<TutorialArrow> pointer = TutorialArrow::Registered(TutorialArrowId::Arrow_B01_ConfirmPurchase);
+        ASSERT_TRUE(pointer && pointer->GetSceneObject().ActiveInHierarchy());
+        const Rect tick = OnScreen(TapInfoView::Shown()->ButtonsA.at(1)->GetSceneObject());
+        for (int frame = 0; frame < 15; ++frame) {
+            const Rect shown = OnScreen(pointer->GetSceneObject());
+            EXPECT_TRUE(shown.Center().x > tick.XMin() && shown.Center().x < tick.XMax() &&
+                        shown.YMin() >= tick.Center().y)
+                << "the pointer " << shown.ToString() << " is not over the tick " << tick.ToString();
+            EXPECT_TRUE(shown.XMin() >= 0.0f && shown.YMin() >= 0.0f && shown.XMax() <= Screen::Size().x &&
+                        shown.YMax() <= Screen::Size().y)
+                << "the pointer " << shown.ToString() << " off the screen";
+            for (const auto& [name, part] : InTheWay()) {
+                EXPECT_FALSE(shown.Overlaps(part)) << "the pointer " << shown.ToString() << " under " << name;
+            }
+            Step();
+        }
+    }
+
     /// Of the points on the ground, those that the screen shows in its highest row of them, from left to right.
     static std::vector<Vector3> TopRow(const std::vector<Vector3>& points) {
         const Vector2 size = Screen::Size();
@@ -168,7 +190,8 @@ protected:
 };
 
 // The tutorial's last camp fight: a grinder let go on each cell of the lane's top row, free or taken, waits to be
-// bought with a tick and a cross that are whole, clear of its plate and of the HUD, and take the taps meant for them.
+// bought with a tick and a cross that are whole, clear of its plate and of the HUD, and take the taps meant for them;
+// on a free cell the tutorial's pointer at the tick stands over it, whole and clear as well.
 TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReach) {
     for (const auto& [width, height] : WindowSizes) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
@@ -205,6 +228,7 @@ TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReac
         const std::vector<Vector3> topRow = TopRow(alongTheLanes);
         ASSERT_GE(topRow.size(), 3u);
         int popUps = 0;
+        int pointedAt = 0;
         for (const Vector3& at : topRow) {
             SCOPED_TRACE(Format("let go at {0}, seen at {1}", at.ToString(), Seen(at).ToString()));
             const Ref<BuildTrapListElement> row = Row("Grinder");
@@ -222,6 +246,10 @@ TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReac
             }
             ++popUps;
             ExpectButtonsWholeAndClear();
+            if (state == TrapState::BuyDecision) {
+                ++pointedAt;
+                ExpectThePointerOverTheTick();
+            }
             // The cross drops the piece, and nothing under it opens.
             const std::vector<Ref<UIButton>> buttons = PopUpButtons();
             ASSERT_EQ(buttons.size(), 2u);
@@ -235,6 +263,7 @@ TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReac
             }
         }
         EXPECT_GE(popUps, 3) << "pieces stood in the top row";
+        EXPECT_GE(pointedAt, 1) << "pieces stood free in the top row";
     }
 }
 
