@@ -63,7 +63,10 @@ void ShopItem::AddCardCosts(PurchaseCost& costs) const {
 void ShopItem::AddBoxCosts(PurchaseCost& costs) const {
     const GameItemReward& box = Items().front();
     const auto& levels = box.ItemConfig.Get().Cast<BoxItemConfig>()->BoxLevelConfigs;
-    const int price = levels.at(PlayerProfile::Client().GetCurrentBoxLevel(box)).PriceInGems;
+    // A level that the box lacks costs what its last one does, which is what the server charges for it. The packer
+    // refuses a box without levels.
+    const int level = std::min(PlayerProfile::Client().GetCurrentBoxLevel(box), static_cast<int>(levels.size()) - 1);
+    const int price = levels.at(static_cast<std::size_t>(std::max(level, 0))).PriceInGems;
     for (const auto& requirement : PurchaseRequirements()) {
         requirement->GetCost(costs, price);
     }
