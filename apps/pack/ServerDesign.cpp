@@ -83,7 +83,7 @@ Json GuidsOf(const std::vector<Ref<Config>>& configs, const AssetTable& assets) 
     return guids;
 }
 
-/// Gives each island what its own form lacks: the assets that hordes name by GUID, and its place on the map.
+/// Gives each island what its own form lacks: the assets that hordes name by GUID, and its places on the map.
 Json ExportIslands(const AssetTable& assets) {
     Json islands = ExportAll<IslandConfig>(assets);
     for (auto& [guid, json] : islands.Members()) {
@@ -94,16 +94,20 @@ Json ExportIslands(const AssetTable& assets) {
             mutationsByLevel.Add(GuidsOf(own->empty() ? island->Mutations : *own, assets));
         }
         json.Set("mutationGuids", mutationsByLevel).Set("bossGuids", GuidsOf(island->BossConfigs, assets));
-        json.Set("index", -1).Set("requirements", Json::Array());
+        json.Set("index", -1).Set("mapIndex", -1).Set("requirements", Json::Array());
     }
-    // The tutorial island lies on the map but before the first island: it keeps no place in the order.
+    // The tutorial island lies on the map but before the first island: it keeps no place in the order of islands to go
+    // on to. Its map index counts it, as the client counts an island's index, which is the level of its boxes.
     const std::string tutorialIslandId = GlobalTutorialConfig::Instance()->TutorialIslandConfigId();
     for (const auto& [guid, asset] : assets) {
         if (const Ref<ArchipelagoConfig> map = asset.As<ArchipelagoConfig>()) {
-            for (int index = 0; const IslandGroup& group : map->IslandGroups) {
+            for (int index = 0, mapIndex = 0; const IslandGroup& group : map->IslandGroups) {
                 for (const std::string& islandId : group.IslandIds()) {
                     const int place = islandId == tutorialIslandId ? -1 : index++;
-                    islands[islandId].Set("index", place).Set("requirements", Export(group.AvailabilityRequirements));
+                    islands[islandId]
+                        .Set("index", place)
+                        .Set("mapIndex", mapIndex++)
+                        .Set("requirements", Export(group.AvailabilityRequirements));
                 }
             }
         }

@@ -63,7 +63,9 @@ int FreeBoxSlots(const Design& rules, const Player& player) {
 
 int BoxLevelOf(World& world, const Player& player) {
     if (const Isle* const isle = world.IsleOf(player)) {
-        return std::max(0, world.Rules.Island(isle->ConfigId).At("index").AsInt());
+        if (const int mapIndex = world.Rules.Island(isle->ConfigId).At("mapIndex").AsInt(); mapIndex >= 0) {
+            return mapIndex;
+        }
     }
     return std::max(0, static_cast<int>(player.Conquests.size()) - 1);
 }

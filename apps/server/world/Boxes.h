@@ -9,7 +9,9 @@ bool NeedsSlot(const Design& rules, const std::string& configId);
 bool HasFreeBoxSlot(const Design& rules, const Player& player);
 int FreeBoxSlots(const Design& rules, const Player& player);
 
-/// The position of the player's island in the archipelago or, between islands, that of the last one finished.
+/// The level of the boxes that the player wins or buys: the position of their island among every island of the map, the
+/// tutorial island's too, as the client counts it. Off the map, or between islands, the number of islands finished less
+/// one, at least 0. A box without that level gives its last.
 int BoxLevelOf(World& world, const Player& player);
 
 /// The next box of the designed sequence; nothing when no slot is free.
