@@ -4,12 +4,6 @@
 
 namespace Server {
 
-std::string BearerTokenOf(const HttpRequest& login) {
-    const std::string fragment = login.CurrentUri().Fragment();
-    const std::size_t start = fragment.find('=') + 1;
-    return fragment.substr(start, fragment.find('&') - start);
-}
-
 AccountTest::AccountTest(bool servesDevelopmentRoutes)
     : AccountTest(ServerOptions{.ServesDevelopmentRoutes = servesDevelopmentRoutes}) {}
 

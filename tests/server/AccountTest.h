@@ -2,12 +2,10 @@
 
 #include "engine/http/HttpRequest.h"
 #include "server/LocalServer.h"
+#include "support/AccountRequests.h"
 #include "support/EngineTest.h"
 
 namespace Server {
-
-/// The token that an answer of `/auth/anonymous` hands over in the fragment of the address it lands on.
-std::string BearerTokenOf(const HttpRequest& login);
 
 /// A new anonymous account on a local server of the sample design, asked over loopback.
 ///

@@ -1,18 +1,13 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
-#include "server/AccountTest.h"
 #include "server/LocalServer.h"
+#include "support/AccountRequests.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
 namespace Server {
 namespace {
-
-struct Account {
-    std::string Token;
-    std::string Id;
-};
 
 /// How a client follows an invitation: the island panel reserves the island and joins it, and a client may also accept
 /// the invitation at once. The paths that it sends, in order, of the island's id.
@@ -35,7 +30,7 @@ std::vector<std::string> PathsTo(const Road& road, const std::string& islandId) 
 
 /// A host and a guest of the sample design, each on a default island of their own; the host's island has places beside
 /// its residents', and the host has invited the guest.
-class IslandJoinTest : public EngineTest, public testing::WithParamInterface<Road> {
+class IslandJoinTest : public EngineTest, public AccountRequests, public testing::WithParamInterface<Road> {
 protected:
     IslandJoinTest() : Game(ServerOptions{.Content = DataFolders::StreamingAssets()}) {
         Game.EditDesign([](Json& design) {
@@ -59,33 +54,7 @@ protected:
             Json::Object({{"friendIds", Json::Array({Guest.Id})}}));
     }
 
-    Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
-                             const Json& body = Json::Object()) const {
-        const auto request = MakeShared<HttpRequest>(Uri(Game.Url() + path), method);
-        request->Headers.Set("Authorization", "Bearer " + account.Token);
-        if (method != EHttpMethod::Get) {
-            request->Body = body.ToString();
-        }
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        return request;
-    }
-
-    Json Ask(const Account& account, EHttpMethod method, const std::string& path,
-             const Json& body = Json::Object()) const {
-        const auto request = Send(account, method, path, body);
-        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
-        return request->Response()->StatusCode == 200 ? Json::Parse(request->Response()->Body) : Json();
-    }
-
-    Account LogIn() const {
-        const auto login = Send({}, EHttpMethod::Post, "/auth/anonymous");
-        Account account{BearerTokenOf(*login), ""};
-        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
-        account.Id = Ask(account, EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
-        Ask(account, EHttpMethod::Get, "/playerProfiles/my");
-        return account;
-    }
+    std::string ServerUrl() const override { return Game.Url(); }
 
     std::string IslandOf(const Account& account) const {
         return Ask(account, EHttpMethod::Get, "/islands/my").Get("islandId").AsString();

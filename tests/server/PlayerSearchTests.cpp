@@ -1,9 +1,9 @@
 #include "engine/http/HttpRequest.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/File.h"
-#include "server/AccountTest.h"
 #include "server/LocalServer.h"
 #include "server/Store.h"
+#include "support/AccountRequests.h"
 #include "support/EngineTest.h"
 
 #include <spawn.h>
@@ -49,14 +49,9 @@ Outcome CheckKeys(const std::filesystem::path& books) {
     return outcome;
 }
 
-struct Account {
-    std::string Token;
-    std::string Id;
-};
-
 /// Several accounts of a server of the sample design on a database, each on a small island of its own, which has camp
 /// places for five players beside the residents' so that others can join it.
-class PlayerSearchTest : public EngineTest {
+class PlayerSearchTest : public EngineTest, public AccountRequests {
 protected:
     PlayerSearchTest() {
         Restart();
@@ -86,33 +81,7 @@ protected:
         Game->Start();
     }
 
-    Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
-                             const Json& body = Json::Object()) const {
-        const auto request = MakeShared<HttpRequest>(Uri(Game->Url() + path), method);
-        request->Headers.Set("Authorization", "Bearer " + account.Token);
-        if (method != EHttpMethod::Get) {
-            request->Body = body.ToString();
-        }
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        return request;
-    }
-
-    Json Ask(const Account& account, EHttpMethod method, const std::string& path,
-             const Json& body = Json::Object()) const {
-        const auto request = Send(account, method, path, body);
-        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
-        return request->Response()->StatusCode == 200 ? Json::Parse(request->Response()->Body) : Json();
-    }
-
-    Account LogIn() {
-        const auto login = Send({}, EHttpMethod::Post, "/auth/anonymous");
-        Account account{BearerTokenOf(*login), ""};
-        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
-        account.Id = Ask(account, EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
-        Ask(account, EHttpMethod::Get, "/playerProfiles/my");
-        return account;
-    }
+    std::string ServerUrl() const override { return Game->Url(); }
 
     void Name(const Account& account, const std::string& name) const {
         Ask(account, EHttpMethod::Put, "/playerProfiles/changeMyName", Json::Object({{"name", name}}));

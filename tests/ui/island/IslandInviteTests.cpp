@@ -5,10 +5,11 @@
 #include "metagame/island/Island.h"
 #include "metagame/profile/PlayerProfile.h"
 #include "network/client/HalClient.h"
-#include "server/AccountTest.h"
+#include "support/AccountRequests.h"
 #include "support/GameTest.h"
 #include "support/MenuParts.h"
 #include "support/PlayScript.h"
+#include "support/RefusalWords.h"
 #include "support/TestFinger.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/map/ArchipelagoView.h"
@@ -24,42 +25,13 @@ namespace {
 
 using Engine::PlayScript;
 
-struct Account {
-    std::string Token;
-    std::string Id;
-};
+using Server::Account;
 
 /// The game's player and a friend, asked over loopback, on one local server: each of them starts on an island of their
 /// own, and the friend invites the player to theirs.
-class IslandInviteTest : public GameTest {
+class IslandInviteTest : public GameTest, public Server::AccountRequests {
 protected:
-    Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
-                             const Json& body = Json::Object()) const {
-        const auto request = MakeShared<HttpRequest>(Uri(GameServer.Url() + path), method);
-        request->Headers.Set("Authorization", "Bearer " + account.Token);
-        if (method != EHttpMethod::Get) {
-            request->Body = body.ToString();
-        }
-        request->Send();
-        EXPECT_TRUE(StepUntil([&] { return !request->IsRunning(); }));
-        return request;
-    }
-
-    Json Ask(const Account& account, EHttpMethod method, const std::string& path,
-             const Json& body = Json::Object()) const {
-        const auto request = Send(account, method, path, body);
-        EXPECT_EQ(request->Response()->StatusCode, 200) << path << ": " << request->Response()->Body;
-        return request->Response()->StatusCode == 200 ? Json::Parse(request->Response()->Body) : Json();
-    }
-
-    Account LogIn() const {
-        const auto login = Send({}, EHttpMethod::Post, "/auth/anonymous");
-        Account account{Server::BearerTokenOf(*login), ""};
-        const Uri user(Json::Parse(login->Response()->Body)["_links"]["user"]["href"].AsString());
-        account.Id = Ask(account, EHttpMethod::Get, user.AbsolutePath())["accounts"].At(0).At("accountId").AsString();
-        Ask(account, EHttpMethod::Get, "/playerProfiles/my");
-        return account;
-    }
+    std::string ServerUrl() const override { return GameServer.Url(); }
 
     /// Past the title onto the map of the player's island, where the welcome is closed; the friend has invited them.
     void OpenMapInvited() {
@@ -185,30 +157,14 @@ TEST_F(IslandInviteTest, AJoinWithinTheLeaveCooldownIsRefusedInWordsThatSaySoAnd
     ASSERT_TRUE(info);
     ASSERT_EQ(info->Layout(), IslandInfo::UIStates::LeaveInfo);
 
-    struct Words {
-        LanguageCode Language;
-        std::string Title;
-        std::string Message;
-    };
-    for (const Words& words :
-         {Words{LanguageCode::EN, "You cannot leave yet",
-                "Joining another island takes you off your present one, and you left an island not long ago. Tap "
-                "Leave on your island to see when you may leave again."},
-          Words{LanguageCode::DE, "Du kannst noch nicht gehen",
-                "Wenn du einer anderen Insel beitrittst, verlässt du deine jetzige, und du hast erst vor Kurzem eine "
-                "Insel verlassen. Tippe auf deiner Insel auf Verlassen, um zu sehen, wann du wieder gehen kannst."}}) {
-        SCOPED_TRACE(EnumName(words.Language));
-        LocalizeTextHelper::OverrrideLanguageCode(words.Language);
-        PlayScript("tap IslandInfo/Join");
-        ASSERT_TRUE(StepUntil([] {
-            return NetworkErrorPopup::Instance() &&
-                   NetworkErrorPopup::Instance()->Visibility() == EMenuVisibility::Shown;
-        }));
-        EXPECT_EQ(MenuParts::ModelOf(*NetworkErrorPopup::Instance()).Title, words.Title);
-        EXPECT_EQ(NetworkErrorPopup::Instance()->MsgBodyTxt->Text(), words.Message);
-        NetworkErrorPopup::CloseMenu();
-        StepSeconds(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalReads(
+        {{LanguageCode::EN, "You cannot leave yet",
+          "Joining another island takes you off your present one, and you left an island not long ago. Tap "
+          "Leave on your island to see when you may leave again."},
+         {LanguageCode::DE, "Du kannst noch nicht gehen",
+          "Wenn du einer anderen Insel beitrittst, verlässt du deine jetzige, und du hast erst vor Kurzem eine "
+          "Insel verlassen. Tippe auf deiner Insel auf Verlassen, um zu sehen, wann du wieder gehen kannst."}},
+        [] { PlayScript("tap IslandInfo/Join"); }));
 
     EXPECT_EQ(Island::Client().IslandId(), OwnIslandId);
     EXPECT_EQ(PlayersBooks()["books"]["islandId"].AsString(), OwnIslandId);

@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/MenuParts.h"
 #include "support/PlayScript.h"
+#include "support/RefusalWords.h"
 #include "ui/menus/LocalizeTextHelper.h"
 #include "ui/menus/UIList.h"
 #include "ui/shop/store/BaseShopItemListElement.h"
@@ -69,33 +70,19 @@ TEST_F(ShopCardDayTest, ACardOfTheDayBeforeIsRefusedInItsOwnWordsAndNothingIsPai
     const int coins = Coins();
     const int gems = Gems();
 
-    struct Words {
-        LanguageCode Language;
-        std::string Title;
-        std::string Message;
-    };
-    for (const Words& words :
-         {Words{LanguageCode::EN, "No longer on sale",
-                "The shop has new offers since you opened it, or you have bought this as often as it is sold. Nothing "
-                "was paid. Open the shop again to see today's offers."},
-          Words{LanguageCode::DE, "Nicht mehr im Angebot",
-                "Der Laden hat neue Angebote, seit du ihn geöffnet hast, oder du hast dies so oft gekauft, wie es "
-                "verkauft wird. Es wurde nichts bezahlt. Öffne den Laden noch einmal, um die heutigen Angebote zu "
-                "sehen."}}) {
-        SCOPED_TRACE(EnumName(words.Language));
-        LocalizeTextHelper::OverrrideLanguageCode(words.Language);
-        MenuParts::Tap(*tile, "Offer");
-        ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<PurchaseConfirmationPopUp>(); }));
-        MenuParts::Tap(*PurchaseConfirmationPopUp::Instance(), "Buy/Offer");
-        ASSERT_TRUE(StepUntil([] {
-            return NetworkErrorPopup::Instance() &&
-                   NetworkErrorPopup::Instance()->Visibility() == EMenuVisibility::Shown;
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusalReads(
+        {{LanguageCode::EN, "No longer on sale",
+          "The shop has new offers since you opened it, or you have bought this as often as it is sold. Nothing "
+          "was paid. Open the shop again to see today's offers."},
+         {LanguageCode::DE, "Nicht mehr im Angebot",
+          "Der Laden hat neue Angebote, seit du ihn geöffnet hast, oder du hast dies so oft gekauft, wie es "
+          "verkauft wird. Es wurde nichts bezahlt. Öffne den Laden noch einmal, um die heutigen Angebote zu "
+          "sehen."}},
+        [&] {
+            MenuParts::Tap(*tile, "Offer");
+            ASSERT_TRUE(StepUntil([] { return MenuParts::IsShown<PurchaseConfirmationPopUp>(); }));
+            MenuParts::Tap(*PurchaseConfirmationPopUp::Instance(), "Buy/Offer");
         }));
-        EXPECT_EQ(MenuParts::ModelOf(*NetworkErrorPopup::Instance()).Title, words.Title);
-        EXPECT_EQ(NetworkErrorPopup::Instance()->MsgBodyTxt->Text(), words.Message);
-        NetworkErrorPopup::CloseMenu();
-        StepSeconds(1);
-    }
     RefreshProfile();
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Gems(), gems);
