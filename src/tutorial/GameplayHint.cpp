@@ -39,7 +39,8 @@ struct WorldControls {
     std::size_t Count = 0;
 
     WorldControls() {
-        // The pop-up's buttons, where they stand: they come down from over the pop-up's target when it is high.
+        // The pop-up's buttons, where they stand: not always over the pop-up's target, since they move aside from the
+        // screen's edges, the HUD and the target's plate.
         if (const Ref<TapInfoView> view = TapInfoView::Shown()) {
             for (const Ref<SceneObject>& group : {view->Buttons1, view->Buttons2, view->Buttons3}) {
                 if (group && group->ActiveSelf()) {
