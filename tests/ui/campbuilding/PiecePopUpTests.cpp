@@ -34,13 +34,15 @@ namespace {
 
 using TrapState = TrapEditOverheadUI::TrapState;
 
-/// The smallest and the largest windows that the game is played in, and two between.
-constexpr std::array<std::pair<int, int>, 4> WindowSizes = {std::pair(1024, 768), std::pair(1280, 800),
-                                                            std::pair(1600, 900), std::pair(1920, 1080)};
+/// A window that the game is played in, as wide and high in pixels.
+struct WindowSize {
+    int Width;
+    int Height;
+};
 
 /// The pop-up over a piece that stands in the top row of what the build phase shows, where the HUD's counters and
-/// controls are, in the window sizes that the game is played in.
-class PiecePopUpTest : public ActionLevelTest {
+/// controls are, in a window size that the game is played in.
+class PiecePopUpTest : public ActionLevelTest, public testing::WithParamInterface<WindowSize> {
 protected:
     ~PiecePopUpTest() override { Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight); }
 
@@ -192,136 +194,137 @@ protected:
 // The tutorial's last camp fight: a grinder let go on each cell of the lane's top row, free or taken, waits to be
 // bought with a tick and a cross that are whole, clear of its plate and of the HUD, and take the taps meant for them;
 // on a free cell the tutorial's pointer at the tick stands over it, whole and clear as well.
-TEST_F(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReach) {
-    for (const auto& [width, height] : WindowSizes) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::SetResolution(width, height);
-        Level.Mission =
-            ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_3.asset");
-        Level.VariationId = "Tutorial_Camp_3";
-        OpenLevel();
-        Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0),
-                                                            Item("Metal", 5000)})}}));
-        ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
-        Tutorial::TrapCount = 2;
-        Tutorial::BarricadeCount = 1;
-        StepSeconds(2);
-        Engine::PlayScript("tap TrapPlacingHUD/OpenTrapMenu/Button");
-        ASSERT_TRUE(StepUntil([] { return BuildTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
-        StepSeconds(1);
+TEST_P(PiecePopUpTest, AGrinderLetGoInTheLanesTopRowHasItsTickAndCrossWithinReach) {
+    Screen::SetResolution(GetParam().Width, GetParam().Height);
+    Level.Mission =
+        ContentManager::Load<IslandMissionConfig>("Assets/GameDesign/Missions/Island_Tutorial_PlayerCamp_3.asset");
+    Level.VariationId = "Tutorial_Camp_3";
+    OpenLevel();
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Grinder", 0), Item("Turret", 0), Item("Barricade", 0),
+                                                        Item("Metal", 5000)})}}));
+    ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    Tutorial::TrapCount = 2;
+    Tutorial::BarricadeCount = 1;
+    StepSeconds(2);
+    Engine::PlayScript("tap TrapPlacingHUD/OpenTrapMenu/Button");
+    ASSERT_TRUE(StepUntil([] { return BuildTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    StepSeconds(1);
 
-        std::vector<Vector3> alongTheLanes;
-        constexpr auto cell = static_cast<float>(LevelInstance::PlacementScaleFactor);
-        for (const Ref<ZombieLane>& lane : LevelInstance::Instance()->ZombieLanes()) {
-            const std::vector<Vector3>& path = lane->GetWaypoints(ELevelLayer::Default);
-            for (std::size_t index = 1; index < path.size(); ++index) {
-                const float length = Vector3::Distance(path[index - 1], path[index]);
-                for (float along = 0; along < length; along += cell / 2) {
-                    for (const float side : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-                        alongTheLanes.push_back(LevelInstance::Instance()->SnapToPlacementGrid(
-                            Vector3::Lerp(path[index - 1], path[index], along / length) + Vector3(side * cell, 0, 0),
-                            true));
-                    }
+    std::vector<Vector3> alongTheLanes;
+    constexpr auto cell = static_cast<float>(LevelInstance::PlacementScaleFactor);
+    for (const Ref<ZombieLane>& lane : LevelInstance::Instance()->ZombieLanes()) {
+        const std::vector<Vector3>& path = lane->GetWaypoints(ELevelLayer::Default);
+        for (std::size_t index = 1; index < path.size(); ++index) {
+            const float length = Vector3::Distance(path[index - 1], path[index]);
+            for (float along = 0; along < length; along += cell / 2) {
+                for (const float side : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+                    alongTheLanes.push_back(LevelInstance::Instance()->SnapToPlacementGrid(
+                        Vector3::Lerp(path[index - 1], path[index], along / length) + Vector3(side * cell, 0, 0),
+                        true));
                 }
             }
         }
-        const std::vector<Vector3> topRow = TopRow(alongTheLanes);
-        ASSERT_GE(topRow.size(), 3u);
-        int popUps = 0;
-        int pointedAt = 0;
-        for (const Vector3& at : topRow) {
-            SCOPED_TRACE(Format("let go at {0}, seen at {1}", at.ToString(), Seen(at).ToString()));
-            const Ref<BuildTrapListElement> row = Row("Grinder");
-            ASSERT_TRUE(row);
-            TestFinger::Press(TestFinger::CenterOf(row->GetSceneObject()));
-            Step();
-            TestFinger::SlideTo(Seen(at), 20);
-            StepSeconds(1);
-            TestFinger::Lift();
-            StepSeconds(1);
-            const TrapState state = Editor().TrapOverheadUI->CurrentState();
-            if (state != TrapState::BuyDecision && state != TrapState::PositionBlocked &&
-                state != TrapState::InvalidatesZombiePath) {
-                continue;
-            }
-            ++popUps;
-            ExpectButtonsWholeAndClear();
-            if (state == TrapState::BuyDecision) {
-                ++pointedAt;
-                ExpectThePointerOverTheTick();
-            }
-            // The cross drops the piece, and nothing under it opens.
-            const std::vector<Ref<UIButton>> buttons = PopUpButtons();
-            ASSERT_EQ(buttons.size(), 2u);
-            TestFinger::Tap(OnScreen(buttons[1]->GetSceneObject()).Center());
-            StepSeconds(1);
-            EXPECT_FALSE(TapInfoView::Shown()) << "the cross drops the piece";
-            EXPECT_FALSE(DefaultTooltip::Instance()->ShowingOrShown()) << "a tooltip under the cross";
-            if (TapInfoView::Shown()) {
-                Editor().TrapOverheadUI->DeclineButtonPressed();
-                StepSeconds(1);
-            }
-        }
-        EXPECT_GE(popUps, 3) << "pieces stood in the top row";
-        EXPECT_GE(pointedAt, 1) << "pieces stood free in the top row";
     }
+    const std::vector<Vector3> topRow = TopRow(alongTheLanes);
+    ASSERT_GE(topRow.size(), 3u);
+    int popUps = 0;
+    int pointedAt = 0;
+    for (const Vector3& at : topRow) {
+        SCOPED_TRACE(Format("let go at {0}, seen at {1}", at.ToString(), Seen(at).ToString()));
+        const Ref<BuildTrapListElement> row = Row("Grinder");
+        ASSERT_TRUE(row);
+        TestFinger::Press(TestFinger::CenterOf(row->GetSceneObject()));
+        Step();
+        TestFinger::SlideTo(Seen(at), 20);
+        StepSeconds(1);
+        TestFinger::Lift();
+        StepSeconds(1);
+        const TrapState state = Editor().TrapOverheadUI->CurrentState();
+        if (state != TrapState::BuyDecision && state != TrapState::PositionBlocked &&
+            state != TrapState::InvalidatesZombiePath) {
+            continue;
+        }
+        ++popUps;
+        ExpectButtonsWholeAndClear();
+        if (state == TrapState::BuyDecision) {
+            ++pointedAt;
+            ExpectThePointerOverTheTick();
+        }
+        // The cross drops the piece, and nothing under it opens.
+        const std::vector<Ref<UIButton>> buttons = PopUpButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        TestFinger::Tap(OnScreen(buttons[1]->GetSceneObject()).Center());
+        StepSeconds(1);
+        EXPECT_FALSE(TapInfoView::Shown()) << "the cross drops the piece";
+        EXPECT_FALSE(DefaultTooltip::Instance()->ShowingOrShown()) << "a tooltip under the cross";
+        if (TapInfoView::Shown()) {
+            Editor().TrapOverheadUI->DeclineButtonPressed();
+            StepSeconds(1);
+        }
+    }
+    EXPECT_GE(popUps, 3) << "pieces stood in the top row";
+    EXPECT_GE(pointedAt, 1) << "pieces stood free in the top row";
 }
 
 // The player's own camp: a barricade that stands in a cell of the top row of the view, tapped, offers its upgrade and
 // its sale whole, clear of its plate and of the HUD, and a tap where the sale's button is seen asks whether to sell.
-TEST_F(PiecePopUpTest, ABarricadeInTheOwnCampsTopRowCanBeSoldByATapOnItsButton) {
+TEST_P(PiecePopUpTest, ABarricadeInTheOwnCampsTopRowCanBeSoldByATapOnItsButton) {
+    Screen::SetResolution(GetParam().Width, GetParam().Height);
     Level.LevelMode = ELevelMode::VisitCamp;
     Mode().StartGamestate = EGamestate::TrapPlacing;
-    for (const auto& [width, height] : WindowSizes) {
-        SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Screen::SetResolution(width, height);
-        OpenLevel();
-        ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
-        const LevelInstance& level = *LevelInstance::Instance();
-        std::vector<Vector3> cells;
-        for (int x = 0; x < level.PlacementCellCountX(); ++x) {
-            for (int z = 0; z < level.PlacementCellCountZ(); ++z) {
-                const Vector3 at = Vector3(x + 0.5f, 0.0f, z + 0.5f) * LevelInstance::PlacementScaleFactor;
-                if (!level.IsPlacementBlocked(level.GetPlacementCell(at), ELevelLayer::Default)) {
-                    cells.push_back(at);
-                }
+    OpenLevel();
+    ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    const LevelInstance& level = *LevelInstance::Instance();
+    std::vector<Vector3> cells;
+    for (int x = 0; x < level.PlacementCellCountX(); ++x) {
+        for (int z = 0; z < level.PlacementCellCountZ(); ++z) {
+            const Vector3 at = Vector3(x + 0.5f, 0.0f, z + 0.5f) * LevelInstance::PlacementScaleFactor;
+            if (!level.IsPlacementBlocked(level.GetPlacementCell(at), ELevelLayer::Default)) {
+                cells.push_back(at);
             }
-        }
-        const std::vector<Vector3> topRow = TopRow(cells);
-        ASSERT_GE(topRow.size(), 3u);
-        for (const Vector3& at : topRow) {
-            SCOPED_TRACE(Format("a barricade at {0}, seen at {1}", at.ToString(), Seen(at).ToString()));
-            const CellPos cell = level.GetCell(at);
-            Merge(Json::Object(
-                {{"inventoryItems", Json::Array({Item("Barricade", 0), Item("Metal", 5000)})},
-                 {"campItems", Json::Array({Trap("kept", 0, "Barricade")
-                                                .Set("placement", Json::Object({{"positionX", int(cell.X)},
-                                                                                {"positionY", int(cell.Z)},
-                                                                                {"itemDirection", 0}}))})}}));
-            GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
-            Step(2);
-            // Under the HUD the piece itself takes no tap; the player pans the camp, which leaves it in the top row.
-            for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
-                if (built->GameItem() && built->GameItem()->ItemId().Id == "kept") {
-                    Editor().EditObject(built->GetComponent<Blocker>());
-                }
-            }
-            ASSERT_TRUE(StepUntil([] { return Editor().TrapOverheadUI->ShownItem() == Placed("kept"); }, 3.0f));
-            StepSeconds(1);
-            ExpectButtonsWholeAndClear();
-            const std::vector<Ref<UIButton>> buttons = PopUpButtons();
-            ASSERT_EQ(buttons.size(), 2u);
-            TestFinger::Tap(OnScreen(buttons[1]->GetSceneObject()).Center());
-            ASSERT_TRUE(
-                StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }, 3.0f))
-                << "the sale's button took the tap";
-            SellTrapMenu::Instance()->Close();
-            ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Hidden; }));
-            static_cast<void>(Editor().DeselectTrap());
-            StepSeconds(1);
         }
     }
+    const std::vector<Vector3> topRow = TopRow(cells);
+    ASSERT_GE(topRow.size(), 3u);
+    for (const Vector3& at : topRow) {
+        SCOPED_TRACE(Format("a barricade at {0}, seen at {1}", at.ToString(), Seen(at).ToString()));
+        const CellPos cell = level.GetCell(at);
+        Merge(
+            Json::Object({{"inventoryItems", Json::Array({Item("Barricade", 0), Item("Metal", 5000)})},
+                          {"campItems", Json::Array({Trap("kept", 0, "Barricade")
+                                                         .Set("placement", Json::Object({{"positionX", int(cell.X)},
+                                                                                         {"positionY", int(cell.Z)},
+                                                                                         {"itemDirection", 0}}))})}}));
+        GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+        Step(2);
+        // Under the HUD the piece itself takes no tap; the player pans the camp, which leaves it in the top row.
+        for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
+            if (built->GameItem() && built->GameItem()->ItemId().Id == "kept") {
+                Editor().EditObject(built->GetComponent<Blocker>());
+            }
+        }
+        ASSERT_TRUE(StepUntil([] { return Editor().TrapOverheadUI->ShownItem() == Placed("kept"); }, 3.0f));
+        StepSeconds(1);
+        ExpectButtonsWholeAndClear();
+        const std::vector<Ref<UIButton>> buttons = PopUpButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        TestFinger::Tap(OnScreen(buttons[1]->GetSceneObject()).Center());
+        ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Shown; }, 3.0f))
+            << "the sale's button took the tap";
+        SellTrapMenu::Instance()->Close();
+        ASSERT_TRUE(StepUntil([] { return SellTrapMenu::Instance()->Visibility() == EMenuVisibility::Hidden; }));
+        static_cast<void>(Editor().DeselectTrap());
+        StepSeconds(1);
+    }
 }
+
+// The smallest and the largest windows that the game is played in, and two between, each a test of its own.
+INSTANTIATE_TEST_SUITE_P(Window, PiecePopUpTest,
+                         testing::Values(WindowSize{1024, 768}, WindowSize{1280, 800}, WindowSize{1600, 900},
+                                         WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                             return Format("{0}x{1}", info.param.Width, info.param.Height);
+                         });
 
 } // namespace
 } // namespace Vantreel
