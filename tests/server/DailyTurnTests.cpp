@@ -27,10 +27,12 @@ protected:
     DateTime DayAhead(int days) const { return FirstDay.AddDays(days); }
     void SetServerTime(DateTime moment) { Game.SetClockOffset(moment - Clock::UtcNow()); }
 
-    const Json& Offer(const std::string& productId) const {
+    const Json& Offer(const std::string& productId) const { return Design.At("shopItems").At(GuidOf(productId)); }
+
+    std::string GuidOf(const std::string& productId) const {
         for (const auto& [guid, offer] : Design.At("shopItems").Members()) {
             if (offer.At("productId") == Json(productId)) {
-                return offer;
+                return guid;
             }
         }
         throw std::runtime_error("no offer " + productId);
@@ -55,6 +57,28 @@ protected:
                                   {"maxPremiumCurrencyForMissingResources", 0}}))
             ->Response()
             ->StatusCode;
+    }
+
+    /// Enough for a pack of the daily cards, whatever raids have taken.
+    void GiveCoins() const {
+        Ask(EHttpMethod::Post, "/playerProfiles/" + MyId + "/cheats/giveCurrency/" + CoinsId + "/500");
+    }
+
+    /// The status of the answer.
+    int BuyCards(const std::string& productId) const {
+        return Send(EHttpMethod::Post, "/playerProfiles/startBundlePurchase",
+                    Json::Object({{"productId", productId},
+                                  {"currentRequirementAmounts", Json::Object()},
+                                  {"maxPremiumCurrencyForMissingResources", 0}}))
+            ->Response()
+            ->StatusCode;
+    }
+
+    /// Whether the client shows the offer as bought.
+    bool IsShownBought(const std::string& productId) const {
+        const Json profile = Ask(EHttpMethod::Get, "/playerProfiles/my");
+        const Json& count = profile.Get("purchasedItems").Get(GuidOf(productId));
+        return !count.IsNull() && count.AsInt() > 0;
     }
 
     Json Design;
@@ -121,6 +145,78 @@ TEST_F(DailyTurnTest, TheBonusBoxesOfADayAreNotOpenedAgainWhenTheClockIsSetADayB
     EXPECT_EQ(open(DayAhead(8).AddHours(12)), 400) << "an earlier day begins nothing again";
     EXPECT_EQ(open(DayAhead(9).AddHours(13)), 400);
     EXPECT_EQ(open(DayAhead(10).AddHours(12)), 200) << "the next day opens one again";
+}
+
+TEST_F(DailyTurnTest, APackOfTheDailyCardsSellsOnceWhileItsDisplayIsShownWhateverTheServersTimeZone) {
+    ASSERT_EQ(Offer("cards_shotgun").At("purchaseLimit").AsInt(), 0);
+    // The first island shows the display of the frost coil and the shotgun on the account's first day and every other
+    // day after, each from midnight UTC to the next, where the client's countdown to new cards ends. The reward day
+    // turns at 03:00 in the server's time zone, within a display: 21:30 UTC of the day before, five and a half hours
+    // east of UTC.
+    const struct {
+        std::string_view Name;
+        TimeSpan Offset;
+        int Day;
+    } zones[] = {{"in UTC", TimeSpan::Zero(), 2}, {"five and a half hours east", TimeSpan::FromMinutes(330), 10}};
+    const struct {
+        std::string_view Case;
+        TimeSpan Since;
+        int Status;
+        bool IsShownBought;
+    } moments[] = {
+        {"bought at 00:30", TimeSpan::FromMinutes(30), 200, true},
+        {"at 12:00", TimeSpan::FromHours(12), 400, true},
+        {"at the display's last second", TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1), 400, true},
+        {"under the next display, which does not show it", TimeSpan::FromDays(1), 400, false},
+        {"at the first second of its display's next showing", TimeSpan::FromDays(2), 200, true},
+        {"the clock set back to the showing before", TimeSpan::FromHours(12), 400, true},
+        {"and on to the showing after", TimeSpan::FromDays(4), 200, true},
+    };
+    for (const auto& [zone, offset, day] : zones) {
+        Clock::SetZoneOffset(offset);
+        for (const auto& [name, since, status, isShownBought] : moments) {
+            SCOPED_TRACE(std::string(zone) + ", " + std::string(name));
+            SetServerTime(DayAhead(day) + since);
+            GiveCoins();
+            const int before = Amount(CoinsId);
+            EXPECT_EQ(BuyCards("cards_shotgun"), status);
+            EXPECT_EQ(Amount(CoinsId) < before, status == 200) << "paid only when sold";
+            EXPECT_EQ(IsShownBought("cards_shotgun"), isShownBought);
+        }
+    }
+}
+
+TEST_F(DailyTurnTest, BooksFromBeforeTheDisplaysWereCountedKeepThePacksOfTheRewardDayOnlyWhereItShowedTheDisplay) {
+    // As books of a server that counted a pack only for the reward day on which it was bought.
+    const auto keptBefore = [&] {
+        Game.EditState([&](Json& state) {
+            Json& books = state["world"]["players"][MyId]["books"];
+            books.Remove("cardDay");
+            books.Remove("cardPacks");
+        });
+    };
+    const struct {
+        std::string_view Case;
+        DateTime Bought;
+        DateTime Asked;
+        int Status;
+    } cases[] = {
+        {"bought before the reward day turned, under the display still shown", DayAhead(2).AddMinutes(30),
+         DayAhead(2).AddHours(12), 400},
+        {"bought on a reward day that ended before the display shown began", DayAhead(4).AddHours(12),
+         DayAhead(6).AddHours(12), 200},
+    };
+    for (const auto& [name, bought, asked, status] : cases) {
+        SCOPED_TRACE(name);
+        SetServerTime(bought);
+        GiveCoins();
+        ASSERT_EQ(BuyCards("cards_shotgun"), 200);
+        keptBefore();
+        SetServerTime(asked);
+        GiveCoins();
+        EXPECT_EQ(IsShownBought("cards_shotgun"), status == 400);
+        EXPECT_EQ(BuyCards("cards_shotgun"), status);
+    }
 }
 
 TEST_F(DailyTurnTest, ABoxOpenedAtOnceWithTheClockBehindItsStartCostsNoMoreThanItsWholeOpening) {

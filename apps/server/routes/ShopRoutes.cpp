@@ -81,8 +81,9 @@ Price PriceOfOffer(World& world, const Json& terms, const Rewards& rewards) {
     return Inventory(world).PriceOf(terms.At("purchaseRequirements"));
 }
 
-// The daily cards. Each island shows one display of packs a day, in turn from the start date; a pack's size grows with
-// the cards that the player has collected of its item, and its price is by rarity and card.
+// The daily cards. Each island shows one display of packs a day, in turn from the start date, and sells each pack once
+// while the display is shown; a pack's size grows with the cards that the player has collected of its item, and its
+// price is by rarity and card.
 
 const Json& ShopCards(World& world) {
     return world.Rules.At("shopCards");
@@ -90,12 +91,10 @@ const Json& ShopCards(World& world) {
 
 bool IsCardOnSale(World& world, const std::string& cardId) {
     const Isle* const isle = world.IsleOf(world.Me());
-    const std::optional<DateTime> start =
-        DateTime::TryParseExact(ShopCards(world).At("shopCardsStartDate").AsString(), "yyyy'/'MM'/'dd");
-    if (!isle || !start) {
+    const std::optional<int> day = CardDayAt(world.Rules, world.Now);
+    if (!isle || !day) {
         return false;
     }
-    const int day = (world.Now - *start).Days();
     for (const Json& schedule : ListOf(ShopCards(world).At("cardSchedule").At("islandCardSchedules"))) {
         const Json::ItemList& displays = ListOf(schedule.At("boosterDisplays"));
         if (schedule.At("islandConfigId").AsString() != isle->ConfigId || displays.empty()) {
@@ -103,7 +102,7 @@ bool IsCardOnSale(World& world, const std::string& cardId) {
         }
         const int count = static_cast<int>(displays.size());
         for (const Json& pack :
-             ListOf(displays[static_cast<std::size_t>((day % count + count) % count)].At("boosterPacks"))) {
+             ListOf(displays[static_cast<std::size_t>((*day % count + count) % count)].At("boosterPacks"))) {
             if (pack.At("cardConfigId").AsString() == cardId) {
                 return true;
             }
@@ -134,7 +133,7 @@ int PackSize(World& world, const std::string& rarity, int collected) {
 Reply PurchaseCards(World& world, const Offer& offer) {
     const std::string cardId = offer.Terms.At("cardConfigId").AsString();
     Require(IsCardOnSale(world, cardId), ECode::NotBuyable);
-    Require(PurchaseCount(world.Me(), PurchasedTodayMember, offer.Guid) == 0, ECode::NotBuyable);
+    Require(!IsCardPackBought(world.Me(), offer.Guid), ECode::NotBuyable);
     CheckLimits(world.Me(), offer);
     const std::string rarity = world.Rules.Item(cardId).At("RarityType").AsString();
     const int cards = PackSize(world, rarity, CardsCollected(world, cardId));
@@ -150,7 +149,7 @@ Reply PurchaseCards(World& world, const Offer& offer) {
     inventory.CheckAmounts(world.Asked.Body().At("currentRequirementAmounts"));
     inventory.Pay(price, world.GemBudget());
     const Rewards granted = inventory.Grant({Reward{.ConfigId = cardId, .Cards = cards}});
-    CountPurchase(world.Me(), offer.Guid);
+    CountCardPack(world.Me(), offer.Guid);
     return ProfileAndRewards(world, granted);
 }
 

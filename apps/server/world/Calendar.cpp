@@ -23,15 +23,16 @@ TimeSpan DayLength(const World& world) {
 }
 
 /// A day only ever follows the one before: a clock set back to an earlier day begins none again, so that what was
-/// given on the later day is not given twice. A reward day begins at its hour in the server's time zone, since the
-/// client counts down to that hour on the device's own clock.
+/// given on the later day is not given twice.
 void ResetDailyCounts(const World& world, Player& player) {
-    const DateTime local = world.Now + Clock::ZoneOffsetAt(world.Now);
-    const DateTime rewardDay = local.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
+    // Before the reward day turns, so that books from before the displays of the daily cards were counted still show
+    // what was bought on the reward day.
+    TurnCardDay(world, player);
+    const DateTime rewardDay = RewardDayAt(world, world.Now);
     if (rewardDay > player.Books.RewardDay) {
         player.Books.RewardDay = rewardDay;
         player.RewardedFightsToday = 0;
-        TurnPurchaseDay(world.Rules, player);
+        TurnPurchaseDay(player);
     }
     if (world.Now.Date() > player.BonusBoxes.LastOpened.Date()) {
         player.BonusBoxes.TimesOpened = 0;
@@ -85,6 +86,11 @@ void CatchUpIsle(World& world, Isle& isle) {
 }
 
 } // namespace
+
+DateTime RewardDayAt(const World& world, DateTime moment) {
+    const DateTime local = moment + Clock::ZoneOffsetAt(moment);
+    return local.AddHours(-world.Rules.Number("maxHordeRewardsResetHourOfDay")).Date();
+}
 
 int DayOf(const World& world, const Isle& isle) {
     return DayOf(world, isle, world.Now);

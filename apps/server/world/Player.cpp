@@ -119,6 +119,8 @@ JSON_MEMBERS(PlayerBooks, json) {
     json.MEMBER(BoxesWon, "boxesWon");
     json.MEMBER(FreeBoostsUsed, "freeBoostsUsed");
     json.MEMBER(RewardDay, "rewardDay");
+    json.MEMBER(CardDay, "cardDay");
+    json.MEMBER(CardPacks, "cardPacks");
     json.MEMBER(RunningFightId, "runningFightId");
     json.MEMBER(RebuysInFight, "rebuysInFight");
     json.MEMBER(UnlocksInFight, "unlocksInFight");

@@ -187,6 +187,10 @@ struct PlayerBooks {
     int FreeBoostsUsed = 0;
     /// The day that `Player::RewardedFightsToday` counts.
     DateTime RewardDay;
+    /// The day of the daily cards' rotation whose display `CardPacks` were bought under; none in books from before.
+    std::optional<int> CardDay;
+    /// The offers of the daily cards bought under that display.
+    std::vector<std::string> CardPacks;
     /// The emergency call or event horde being fought.
     std::string RunningFightId;
     /// What the fight under way has bought, by consumable and by companion: the places in its price lists that it paid.
