@@ -64,6 +64,14 @@ Ref<IslandCamera> MapCamera() {
     return main ? main->GetComponent<IslandCamera>() : nullptr;
 }
 
+/// The archipelago view's camera, also while a menu over the map stops it drawing: a menu that shows a blurred picture
+/// of the map switches the map's camera off until it has closed, so that none is the main camera then. The friends
+/// list is still closing when Visit on an invitation opens the panel.
+Ref<IslandCamera> ArchipelagoCamera() {
+    const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
+    return map ? map->IslandCamera() : nullptr;
+}
+
 void CloseAllButRoot() {
     UIManager::CloseAll(true, false, false);
 }
@@ -524,8 +532,8 @@ void IslandInfo::ShowReservationError(const Shared<ErrorResponse>& error, bool r
 }
 
 std::optional<Vector3> IslandInfo::GetCameraPositionToIslandWithOffset(Ref<IslandVisual> island) {
-    const Ref<IslandCamera> camera = MapCamera();
-    if (!ArchipelagoView::Instance() || !camera || !island || !camera->Camera()) {
+    const Ref<IslandCamera> camera = ArchipelagoCamera();
+    if (!camera || !island || !camera->Camera()) {
         return std::nullopt;
     }
     // The screen points are whole pixels: the halves and the quarter are integer divisions.
@@ -554,9 +562,10 @@ Tween IslandInfo::PlayShowTween() {
     InitTween();
     _CameraTarget = GetCameraPositionToIslandWithOffset(_Model.Visual);
     if (const std::optional<Vector3> point = _CameraTarget) {
-        const Ref<IslandCamera> camera = MapCamera();
+        const Ref<IslandCamera> camera = ArchipelagoCamera();
         _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
-        ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime);
+        ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime,
+                                                          {this, &IslandInfo::LookAtShownIsland});
     }
     if (!TweenTarget) {
         return Super::PlayShowTween();
@@ -566,6 +575,17 @@ Tween IslandInfo::PlayShowTween() {
         .AppendInterval(_CameraMoveTime)
         .Append(Tweens::MoveAnchored(TweenTarget, _VisiblePos, SlideSeconds))
         .SetUnscaled();
+}
+
+// The point beside the island lies over open sea on a wide screen, and from there the camera drifts back to the island
+// that it was last over, which for a player who came from elsewhere on the map is not the panel's: the panel would
+// close as the camera left. The island that the camera has come to look at is the panel's.
+void IslandInfo::LookAtShownIsland() {
+    const Ref<IslandCamera> camera = ArchipelagoCamera();
+    const Ref<IslandConfig> config = _Model.Visual ? _Model.Visual->IslandConfig() : nullptr;
+    if (camera && config) {
+        camera->Set_ClosestIsland(config);
+    }
 }
 
 // The end of the show sequence: its own completion callback is the menu's, which makes the panel shown.

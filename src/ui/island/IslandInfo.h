@@ -136,6 +136,8 @@ private:
     };
 
     void TakeCameraBack();
+    /// Once the camera stands beside the panel: the panel's island is the one that it looks at.
+    void LookAtShownIsland();
 
     Model _Model;
     std::optional<CameraBefore> _CameraBefore;

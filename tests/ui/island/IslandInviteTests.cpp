@@ -1,5 +1,6 @@
 #include "app/config/GlobalTutorialConfig.h"
 #include "engine/http/HttpRequest.h"
+#include "engine/rendering/Screen.h"
 #include "engine/ui/TextLabel.h"
 #include "game/session/MentorScreen.h"
 #include "metagame/island/Island.h"
@@ -28,9 +29,11 @@ using Engine::PlayScript;
 using Server::Account;
 
 /// The game's player and a friend, asked over loopback, on one local server: each of them starts on an island of their
-/// own, and the friend invites the player to theirs.
+/// own, or the player on none, and the friend invites the player to theirs.
 class IslandInviteTest : public GameTest, public Server::AccountRequests {
 protected:
+    ~IslandInviteTest() override { Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight); }
+
     std::string ServerUrl() const override { return GameServer.Url(); }
 
     /// Past the title onto the map of the player's island, where the welcome is closed; the friend has invited them.
@@ -39,11 +42,28 @@ protected:
         PlayScript("tap TitleScreen/Play\nawait IslandHud/Bottom/Island 30\nawait zzz_MentorScreen/Dark 60\nwait 1");
         MentorScreen::Instance()->Close();
         StepSeconds(2);
-        Player = {HalClient::Instance().Authenticator()->AuthenticationInfo().AccessToken,
-                  PlayerProfile::Client().Id()};
         OwnIslandId = Island::Client().IslandId();
         ASSERT_FALSE(OwnIslandId.empty());
+        InviteThePlayer();
+    }
 
+    /// A new player who skips the tutorial where the design lets newcomers play it stands on no island: past the title
+    /// the map opens over the archipelago's first island, zoomed out. The friend has invited them.
+    void OpenMapOnNoIslandInvited() {
+        SetNewcomersPlayTutorial(true);
+        SetCommandLine("-SkipTutorial 1");
+        StartGame();
+        PlayScript("tap TitleScreen/Play\nawait Archipelago 30\nwait 3");
+        ASSERT_FALSE(Island::Client().Config());
+        ASSERT_TRUE(ArchipelagoView::Instance() && ArchipelagoView::Instance()->ArchipelagoMode());
+        // The friend did the tutorial, and plays on the default island.
+        SetNewcomersPlayTutorial(false);
+        InviteThePlayer();
+    }
+
+    void InviteThePlayer() {
+        Player = {HalClient::Instance().Authenticator()->AuthenticationInfo().AccessToken,
+                  PlayerProfile::Client().Id()};
         Friend = LogIn();
         FriendsIslandId = Ask(Friend, EHttpMethod::Get, "/islands/my").At("islandId").AsString();
         ASSERT_NE(FriendsIslandId, OwnIslandId);
@@ -106,6 +126,37 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return info->Layout() != IslandInfo::UIStates::WaitForResponse; }, 10));
         StepSeconds(1);
         return info;
+    }
+
+    /// Visit on the invitation opens the friend's island's panel, which stays with its join for as long as the player
+    /// looks, the place reserved; the join takes the player onto the island in one booking.
+    void FollowTheInviteFromNoIsland() {
+        const Ref<IslandInfo> info = VisitInvitingIsland();
+        ASSERT_TRUE(info);
+        StepSeconds(3);
+        ASSERT_TRUE(info->ShowingOrShown()) << "the panel stays";
+        ASSERT_EQ(info->Layout(), IslandInfo::UIStates::CanJoinResponse);
+        EXPECT_EQ(Island::Client().ReservedIslandId(), FriendsIslandId);
+        EXPECT_TRUE(GameServer.State()["world"]["islands"][FriendsIslandId]["reservations"].Has(Player.Id));
+
+        const std::size_t asked = ReceivedPaths("/islands/").size();
+        PlayScript("tap IslandInfo/Join");
+        ASSERT_TRUE(StepUntil([&] { return Island::Client().IslandId() == FriendsIslandId; }, 10));
+        StepSeconds(2);
+        const std::vector<std::string> paths = ReceivedPaths("/islands/");
+        const std::vector<std::string> sinceJoin(paths.begin() + static_cast<std::ptrdiff_t>(asked), paths.end());
+        const auto books = [](const std::string& path) {
+            return path.ends_with("/join/v2") || path.find("/createJoin/") != std::string::npos ||
+                   path == "/islands/leave" || path.ends_with("/clearReservation");
+        };
+        EXPECT_EQ(std::ranges::count_if(sinceJoin, books), 1) << "one booking: " << Json::ArrayOf(sinceJoin).ToString();
+        EXPECT_FALSE(NetworkErrorPopup::Instance() && NetworkErrorPopup::Instance()->ShowingOrShown());
+        EXPECT_FALSE(info->ShowingOrShown());
+        EXPECT_TRUE(Island::Client().FindPlayerCampByProfileId(Player.Id));
+        EXPECT_TRUE(Island::Client().FindPlayerCampByProfileId(Friend.Id)) << "the player's camp beside the friend's";
+        EXPECT_EQ(PlayersBooks()["books"]["islandId"].AsString(), FriendsIslandId);
+        EXPECT_TRUE(HasCampOn(FriendsIslandId, Player.Id));
+        EXPECT_TRUE(GameServer.State()["world"]["islands"][FriendsIslandId]["friendInvites"].Items().empty());
     }
 
     Json PlayersBooks() const { return GameServer.State()["world"]["players"][Player.Id]; }
@@ -222,21 +273,23 @@ TEST_F(IslandInviteTest, AJoinRefusedAfterItsLeaveLeavesThePlayerOnTheirOwnIslan
     EXPECT_EQ(PlayersBooks().Get("lastIslandLeaveTimestamp"), lastLeave) << "no leave is booked";
 }
 
-TEST_F(IslandInviteTest, APlayerWithoutAnIslandReachesTheFriendsFromTheMapAndFollowsTheInvite) {
+TEST_F(IslandInviteTest, APlayerWhoLeftTheirIslandFollowsTheInviteFromTheFriendsListOntoTheFriendsIsland) {
     OpenMapInvited();
     bool hasLeft = false;
     Island::Client().RequestLeave([&hasLeft] { hasLeft = true; });
     ASSERT_TRUE(StepUntil([&] { return hasLeft; }));
     StepSeconds(2);
     ASSERT_FALSE(Island::Client().Config());
+    FollowTheInviteFromNoIsland();
+}
 
-    const Ref<IslandInfo> info = VisitInvitingIsland();
-    ASSERT_TRUE(info);
-    ASSERT_EQ(info->Layout(), IslandInfo::UIStates::CanJoinResponse);
-    PlayScript("tap IslandInfo/Join");
-    ASSERT_TRUE(StepUntil([&] { return Island::Client().IslandId() == FriendsIslandId; }, 10));
-    EXPECT_EQ(PlayersBooks()["books"]["islandId"].AsString(), FriendsIslandId);
-    EXPECT_TRUE(HasCampOn(FriendsIslandId, Player.Id));
+// Such a player has never stood on an island: the map opens over the archipelago's first island, away from the
+// friend's.
+TEST_F(IslandInviteTest, APlayerWhoStartedOnNoIslandFollowsTheInviteFromTheFriendsListOntoTheFriendsIsland) {
+    // So wide that the point beside the panel lies over open sea, off the friend's island.
+    Screen::SetResolution(1920, 1080);
+    OpenMapOnNoIslandInvited();
+    FollowTheInviteFromNoIsland();
 }
 
 } // namespace
