@@ -285,7 +285,11 @@ BuildableManager::EEditResult BuildableManager::ExitCurrentEditMode() {
     if (result == EEditResult::CannotPlace && selection->IsBuilding) {
         DeleteBuidlable(&selection->GetSceneObject());
     }
-    SetCurrentBlocker(nullptr);
+    // A selection whose object has gone since (sold or removed) ends here too: its listeners last heard of it as
+    // selected.
+    if (_CurrentObject.Blocker.WasAssigned()) {
+        SetCurrentBlocker(nullptr);
+    }
     return result;
 }
 

@@ -17,7 +17,7 @@ class GS_TrapPlacing;
 class Trap;
 class TrapEditOverheadUI;
 
-/// The build editor's selection was set, perhaps to the same object or to none.
+/// The build editor's selection was set, perhaps to the same object, or ended (none).
 struct TrapSelectionChangedSignal {
     Ref<Vantreel::Blocker> Blocker;
 };
@@ -101,7 +101,8 @@ public:
     EEditResult StopEditCurrentObject();
     /// Also hides the overlay and frees the camera; with `deleteReason`, only that.
     EEditResult StopEditAnyObject(bool deleteReason);
-    /// Settles and deselects. A new build that cannot be placed is deleted.
+    /// Settles and deselects, and tells of it only when something was selected. A new build that cannot be placed is
+    /// deleted.
     EEditResult ExitCurrentEditMode();
     void ImmediateExitTrapPlacing();
     void ProcessJobs(bool immediate);

@@ -6,6 +6,7 @@
 #include "engine/rendering/Renderer.h"
 #include "framework/content/ContentManager.h"
 #include "framework/content/NestedPrefab.h"
+#include "framework/signals/Signal.h"
 #include "game/EngineLayers.h"
 #include "game/building/Blocker.h"
 #include "game/building/BuildableConfig.h"
@@ -487,6 +488,40 @@ TEST_F(BuildableManagerTest, ANewLevelRebuildsTheSelectedTrapInPlaceAndKeepsItSe
     EXPECT_EQ(Editor->CurrentObject().BuildableObject, rebuilt);
     EXPECT_TRUE(IsBlocked(place));
     EXPECT_EQ(Editor->UnresolvedTrapCount(), 0);
+}
+
+TEST_F(BuildableManagerTest, LeavingTheEditModeTellsOfASelectionChangeOnlyWhenATrapWasSelected) {
+    std::vector<Ref<Blocker>> heard;
+    Signal<TrapSelectionChangedSignal>::Event +=
+        {this, [&heard](const TrapSelectionChangedSignal& signal) { heard.push_back(signal.Blocker); }};
+    const Vector3 place = Cell(7, 6);
+    Merge(Json::Object({{"campItems", Json::Array({Stored("t", place, 0)})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    Step();
+    EXPECT_EQ(Editor->ExitCurrentEditMode(), BuildableManager::EEditResult::Ok);
+    EXPECT_EQ(Editor->ExitCurrentEditMode(), BuildableManager::EEditResult::Ok);
+    EXPECT_THAT(heard, IsEmpty()) << "nothing was selected";
+
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    const Ref<Blocker> trap = BuildableOf("t")->GetComponent<Blocker>();
+    ASSERT_EQ(heard, std::vector<Ref<Blocker>>{trap});
+    EXPECT_EQ(Editor->ExitCurrentEditMode(), BuildableManager::EEditResult::Ok);
+    EXPECT_EQ(Editor->ExitCurrentEditMode(), BuildableManager::EEditResult::Ok);
+    EXPECT_EQ(heard, (std::vector<Ref<Blocker>>{trap, nullptr})) << "once, with none";
+    EXPECT_FALSE(Editor->TrapIsSelected());
+
+    // Sold while selected, it has gone; what its listeners last heard is that it was selected.
+    Answer("/playerProfiles/camp", Json::Object({{"removedItems", Json::Array({"t"})}, {"playerProfileVersion", 2}}));
+    TestFinger::Tap(OnScreen(place));
+    StepSeconds(0.5f);
+    Editor->SellSelectedTrap();
+    Settle();
+    ASSERT_FALSE(trap);
+    heard.clear();
+    Editor->ExitCurrentEditMode();
+    Editor->ExitCurrentEditMode();
+    EXPECT_EQ(heard, std::vector<Ref<Blocker>>{nullptr});
 }
 
 TEST_F(BuildableManagerTest, ATappedBarricadeIsSelectedAndMovedButNeverTurned) {
