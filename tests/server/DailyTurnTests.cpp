@@ -186,12 +186,27 @@ TEST_F(DailyTurnTest, APackOfTheDailyCardsSellsOnceWhileItsDisplayIsShownWhateve
     }
 }
 
+TEST_F(DailyTurnTest, APackOfTheDailyCardsSellsAtTheNextShowingOfItsDisplayAfterTheRotationStartsLater) {
+    SetServerTime(DayAhead(2).AddHours(12));
+    GiveCoins();
+    ASSERT_EQ(BuyCards("cards_shotgun"), 200);
+    // The start date two days later, so that the first island shows each display on the days that it did.
+    constexpr std::string_view DateForm = "yyyy'/'MM'/'dd";
+    const DateTime start = DateTime::ParseExact(Design.At("shopCards").At("shopCardsStartDate").AsString(), DateForm);
+    Game.EditDesign(
+        [&](Json& design) { design["shopCards"].Set("shopCardsStartDate", start.AddDays(2).ToString(DateForm)); });
+    EXPECT_EQ(BuyCards("cards_shotgun"), 400) << "the display shown is the one that sold it";
+    SetServerTime(DayAhead(4).AddHours(12));
+    GiveCoins();
+    EXPECT_EQ(BuyCards("cards_shotgun"), 200);
+}
+
 TEST_F(DailyTurnTest, BooksFromBeforeTheDisplaysWereCountedKeepThePacksOfTheRewardDayOnlyWhereItShowedTheDisplay) {
     // As books of a server that counted a pack only for the reward day on which it was bought.
     const auto keptBefore = [&] {
         Game.EditState([&](Json& state) {
             Json& books = state["world"]["players"][MyId]["books"];
-            books.Remove("cardDay");
+            books.Remove("cardDisplayBegan");
             books.Remove("cardPacks");
         });
     };

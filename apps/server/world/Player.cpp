@@ -119,7 +119,7 @@ JSON_MEMBERS(PlayerBooks, json) {
     json.MEMBER(BoxesWon, "boxesWon");
     json.MEMBER(FreeBoostsUsed, "freeBoostsUsed");
     json.MEMBER(RewardDay, "rewardDay");
-    json.MEMBER(CardDay, "cardDay");
+    json.MEMBER(CardDisplayBegan, "cardDisplayBegan");
     json.MEMBER(CardPacks, "cardPacks");
     json.MEMBER(RunningFightId, "runningFightId");
     json.MEMBER(RebuysInFight, "rebuysInFight");

@@ -187,8 +187,9 @@ struct PlayerBooks {
     int FreeBoostsUsed = 0;
     /// The day that `Player::RewardedFightsToday` counts.
     DateTime RewardDay;
-    /// The day of the daily cards' rotation whose display `CardPacks` were bought under; none in books from before.
-    std::optional<int> CardDay;
+    /// When the display of the daily cards that `CardPacks` were bought under began to be shown; none in books from
+    /// before. A moment rather than a day of the rotation, which a new start date in the design renumbers.
+    std::optional<DateTime> CardDisplayBegan;
     /// The offers of the daily cards bought under that display.
     std::vector<std::string> CardPacks;
     /// The emergency call or event horde being fought.

@@ -73,22 +73,25 @@ void CountCardPack(Player& player, const std::string& guid) {
 void TurnCardDay(const World& world, Player& player) {
     const Design& rules = world.Rules;
     const std::optional<int> day = CardDayAt(rules, world.Now);
+    if (!day) {
+        return;
+    }
+    const DateTime begins = CardDayBegins(*CardStartDate(rules), *day);
     PlayerBooks& books = player.Books;
     // A clock set back shows an earlier display, under which what a later one sold stays sold.
-    if (!day || (books.CardDay && *day <= *books.CardDay)) {
+    if (books.CardDisplayBegan && begins <= *books.CardDisplayBegan) {
         return;
     }
     books.CardPacks.clear();
-    if (!books.CardDay) {
+    if (!books.CardDisplayBegan) {
         // Books from before the displays were counted hold a pack only for the reward day on which it was bought, which
         // may have shown the display shown now.
         std::vector<std::string> ofTheRewardDay = CardOffersAmong(rules, player.Extras.Get(PurchasedTodayMember));
-        if (!ofTheRewardDay.empty() &&
-            RewardDayAt(world, CardDayBegins(*CardStartDate(rules), *day)) <= books.RewardDay) {
+        if (!ofTheRewardDay.empty() && RewardDayAt(world, begins) <= books.RewardDay) {
             books.CardPacks = std::move(ofTheRewardDay);
         }
     }
-    books.CardDay = day;
+    books.CardDisplayBegan = begins;
     if (!player.Extras.Get(PurchasedMember).IsObject()) {
         return;
     }

@@ -28,7 +28,7 @@ std::optional<int> CardDayAt(const Design& rules, DateTime moment);
 bool IsCardPackBought(const Player& player, const std::string& guid);
 void CountCardPack(Player& player, const std::string& guid);
 
-/// Begins the counts of the display shown now, once the day of the rotation has passed the one that they were of.
+/// Begins the counts of the display shown now, once it began after the one that they were of.
 void TurnCardDay(const World& world, Player& player);
 
 } // namespace Server
