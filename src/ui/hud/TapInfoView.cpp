@@ -9,6 +9,7 @@
 #include "framework/core/ResetStatics.h"
 #include "game/session/InputController.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/hud/ClearShiftSearch.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/island/IslandMessages.h"
@@ -305,9 +306,10 @@ void TapInfoView::KeepButtonsWithinReach() const {
                       Screen::Size() - Vector2(2.0f * ClearPixels, 2.0f * ClearPixels)};
     const std::vector<Rect> keepOut = KeepOutAreas();
     // With no place clear of everything, the buttons at least stay on the screen.
-    std::optional<Vector2> shift = ShortestClearShift(buttons, screen, keepOut);
+    ClearShiftSearch search;
+    std::optional<Vector2> shift = search.Shortest(buttons, screen, keepOut);
     if (!shift) {
-        shift = ShortestClearShift(buttons, screen, {});
+        shift = search.Shortest(buttons, screen, {});
     }
     const Rect shown = RectUtility::ScreenRect(*rect);
     const Vector2 pixelsPerUnit{shown.width / std::max(rect->GetRect().width, 1.0f),
@@ -361,57 +363,6 @@ bool TapInfoView::IsInTheWay(const Graphic& graphic) const {
     // The other widgets over the same target, such as its name plate.
     const Ref<WorldWidget> widget = graphic.GetComponentInParent<WorldWidget>();
     return _Target && widget && widget != _WorldWidget && widget->AttachedTransform() == _Target;
-}
-
-std::optional<Vector2> TapInfoView::ShortestClearShift(std::span<const Rect> buttons, Rect screen,
-                                                       std::span<const Rect> keepOut) {
-    // The shortest shift has each axis either unchanged or putting an edge of a button against an edge of the screen or
-    // of an area; the pairs of such offsets are tried from the shortest on.
-    constexpr float Slack = 0.01f;
-    Rect bounds = buttons.front();
-    for (const Rect& button : buttons) {
-        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), button.Min()), Vector2::Max(bounds.Max(), button.Max()));
-    }
-    std::array<std::vector<float>, 2> offsets;
-    for (int axis = 0; axis < 2; ++axis) {
-        std::vector<float>& along = offsets.at(static_cast<std::size_t>(axis));
-        along = {0.0f, screen.Min()[axis] - bounds.Min()[axis], screen.Max()[axis] - bounds.Max()[axis]};
-        for (const Rect& area : keepOut) {
-            for (const Rect& button : buttons) {
-                along.push_back(area.Min()[axis] - button.Max()[axis]);
-                along.push_back(area.Max()[axis] - button.Min()[axis]);
-            }
-        }
-        std::ranges::sort(along, {}, [](float offset) { return std::abs(offset); });
-    }
-    const auto isClear = [&](Vector2 shift) {
-        return std::ranges::all_of(buttons, [&](const Rect& button) {
-            const Rect moved{button.Min() + shift, button.Size()};
-            const Rect inner{moved.Min() + Vector2(Slack, Slack), moved.Size() - Vector2(2 * Slack, 2 * Slack)};
-            return moved.XMin() >= screen.XMin() - Slack && moved.YMin() >= screen.YMin() - Slack &&
-                   moved.XMax() <= screen.XMax() + Slack && moved.YMax() <= screen.YMax() + Slack &&
-                   std::ranges::none_of(keepOut, [&](const Rect& area) { return area.Overlaps(inner); });
-        });
-    };
-    std::optional<Vector2> best;
-    float bestLength = std::numeric_limits<float>::max();
-    for (const float x : offsets[0]) {
-        if (x * x >= bestLength) {
-            break;
-        }
-        for (const float y : offsets[1]) {
-            const float length = x * x + y * y;
-            if (length >= bestLength) {
-                break;
-            }
-            if (isClear(Vector2(x, y))) {
-                best = Vector2(x, y);
-                bestLength = length;
-                break;
-            }
-        }
-    }
-    return best;
 }
 
 void TapInfoView::SetStyle(const Buttons& targets, Ref<SceneObject> style) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -98,9 +96,6 @@ private:
     /// Screen rectangles, widened by the clearance, that the buttons are to stay out of.
     std::vector<Rect> KeepOutAreas() const;
     bool IsInTheWay(const Graphic& graphic) const;
-    /// In screen pixels; none when no shift brings every button onto `screen` and out of every area.
-    static std::optional<Vector2> ShortestClearShift(std::span<const Rect> buttons, Rect screen,
-                                                     std::span<const Rect> keepOut);
     bool TapHides() const;
     void OnClick(const SafeDelegate<>& clicked) const;
 
