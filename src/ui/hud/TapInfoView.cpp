@@ -9,7 +9,6 @@
 #include "framework/core/ResetStatics.h"
 #include "game/session/InputController.h"
 #include "tutorial/TutorialArrow.h"
-#include "ui/hud/ClearShiftSearch.h"
 #include "ui/hud/WorldWidget.h"
 #include "ui/hud/WorldWidgetCanvas.h"
 #include "ui/island/IslandMessages.h"
@@ -273,7 +272,7 @@ void TapInfoView::WhenLateUpdated() {
     }
 }
 
-void TapInfoView::KeepButtonsWithinReach() const {
+void TapInfoView::KeepButtonsWithinReach() {
     // The pop-up stands over its target, so a target near an edge of the screen, or under the HUD, would put the
     // buttons over the edge, under the controls and counters that are drawn over the world or under the target's own
     // name plate, where they are hidden and a tap meant for them reaches what lies over them. Then the group of buttons
@@ -289,32 +288,40 @@ void TapInfoView::KeepButtonsWithinReach() const {
     if (!rect) {
         return;
     }
-    std::vector<Rect> buttons;
+    _Read.Buttons.clear();
     for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
-        buttons.push_back(RectUtility::ScreenRect(*button->GetComponent<RectTransform>()));
+        _Read.Buttons.push_back(RectUtility::ScreenRect(*button->GetComponent<RectTransform>()));
     }
     // A tutorial's pointer at a button is to be seen with it, over the whole of its bounce.
     for (const Ref<TutorialArrow>& pointer : group->GetComponentsInChildren<TutorialArrow>()) {
         if (const std::optional<Rect> seen = pointer->ScreenRectOverItsMovement()) {
-            buttons.push_back(*seen);
+            _Read.Buttons.push_back(*seen);
         }
     }
-    if (buttons.empty()) {
+    if (_Read.Buttons.empty()) {
         return;
     }
-    const Rect screen{Vector2(ClearPixels, ClearPixels),
-                      Screen::Size() - Vector2(2.0f * ClearPixels, 2.0f * ClearPixels)};
-    const std::vector<Rect> keepOut = KeepOutAreas();
-    // With no place clear of everything, the buttons at least stay on the screen.
-    ClearShiftSearch search;
-    std::optional<Vector2> shift = search.Shortest(buttons, screen, keepOut);
-    if (!shift) {
-        shift = search.Shortest(buttons, screen, {});
+    _Read.ScreenArea =
+        Rect{Vector2(ClearPixels, ClearPixels), Screen::Size() - Vector2(2.0f * ClearPixels, 2.0f * ClearPixels)};
+    CollectKeepOutAreas(_Read.KeepOut);
+    // The place depends on nothing else, so it is searched again only when one of these has changed: the target, the
+    // camera or the buttons have moved, the window has another size, or an area of the HUD has come, gone or moved.
+    if (_Searched != _Read) {
+        ++_PlaceSearches;
+        // With no place clear of everything, the buttons at least stay on the screen.
+        _SearchedShift = _PlaceSearch.Shortest(_Read.Buttons, _Read.ScreenArea, _Read.KeepOut);
+        if (!_SearchedShift) {
+            _SearchedShift = _PlaceSearch.Shortest(_Read.Buttons, _Read.ScreenArea, {});
+        }
+        if (!_Searched) {
+            _Searched.emplace();
+        }
+        std::swap(*_Searched, _Read);
     }
     const Rect shown = RectUtility::ScreenRect(*rect);
     const Vector2 pixelsPerUnit{shown.width / std::max(rect->GetRect().width, 1.0f),
                                 shown.height / std::max(rect->GetRect().height, 1.0f)};
-    const Vector2 pixels = shift.value_or(Vector2());
+    const Vector2 pixels = _SearchedShift.value_or(Vector2());
     rect->SetAnchoredPosition(Vector2(pixels.x / std::max(pixelsPerUnit.x, MinPixelsPerUnit),
                                       pixels.y / std::max(pixelsPerUnit.y, MinPixelsPerUnit)));
 }
@@ -328,8 +335,8 @@ Ref<SceneObject> TapInfoView::ActiveButtons() const {
     return nullptr;
 }
 
-std::vector<Rect> TapInfoView::KeepOutAreas() const {
-    std::vector<Rect> areas;
+void TapInfoView::CollectKeepOutAreas(std::vector<Rect>& areas) const {
+    areas.clear();
     static CanvasWalk walk;
     for (const ShownGraphic& shown : walk.CollectAll()) {
         const Graphic& graphic = *shown.Item;
@@ -345,7 +352,6 @@ std::vector<Rect> TapInfoView::KeepOutAreas() const {
                                area.Size() + Vector2(2.0f * ClearPixels, 2.0f * ClearPixels));
         }
     }
-    return areas;
 }
 
 bool TapInfoView::IsInTheWay(const Graphic& graphic) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Rect.h"
 #include "framework/Vantreel.h"
 #include "framework/core/SafeDelegate.h"
+#include "ui/hud/ClearShiftSearch.h"
 
 namespace Engine {
 class Animator;
@@ -79,6 +81,10 @@ public:
     /// Two missing ones count as the same.
     static bool IsTarget(Ref<Transform> target);
 
+    /// How often the place of the buttons has been searched: only in a frame in which something that the search reads
+    /// (the buttons where they stand over the target, the screen, the areas that they keep clear of) has changed.
+    int PlaceSearches() const { return _PlaceSearches; }
+
     void EXTERNAL_OnClickA();
     void EXTERNAL_OnClickB();
     void EXTERNAL_OnClickC();
@@ -91,10 +97,10 @@ private:
                  const UIButtonSettings& c, Ref<Object> userdata, bool busyUpdateOnly);
     void HideInt();
     void ActivateButtons(int count);
-    void KeepButtonsWithinReach() const;
+    void KeepButtonsWithinReach();
     Ref<SceneObject> ActiveButtons() const;
     /// Screen rectangles, widened by the clearance, that the buttons are to stay out of.
-    std::vector<Rect> KeepOutAreas() const;
+    void CollectKeepOutAreas(std::vector<Rect>& areas) const;
     bool IsInTheWay(const Graphic& graphic) const;
     bool TapHides() const;
     void OnClick(const SafeDelegate<>& clicked) const;
@@ -118,6 +124,22 @@ private:
     /// -1 for none.
     int _HideOnFrame = -1;
     Ref<WorldWidget> _WorldWidget;
+
+    /// What a search of the buttons' place reads: the buttons and a tutorial's pointer at one where they stand
+    /// unshifted, the screen within its margin, and the areas to keep clear of, all in screen pixels.
+    struct PlaceInputs {
+        std::vector<Rect> Buttons;
+        Rect ScreenArea;
+        std::vector<Rect> KeepOut;
+
+        bool operator==(const PlaceInputs&) const = default;
+    };
+    /// This frame's, and those of the last search with the shift in screen pixels that it found.
+    PlaceInputs _Read;
+    std::optional<PlaceInputs> _Searched;
+    std::optional<Vector2> _SearchedShift;
+    ClearShiftSearch _PlaceSearch;
+    int _PlaceSearches = 0;
 };
 
 } // namespace Vantreel

@@ -326,5 +326,103 @@ INSTANTIATE_TEST_SUITE_P(Window, PiecePopUpTest,
                              return Format("{0}x{1}", info.param.Width, info.param.Height);
                          });
 
+/// The pop-up over a barricade of the player's own camp in the build phase, with another barricade beside it.
+class PiecePopUpPlaceTest : public ActionLevelTest {
+protected:
+    ~PiecePopUpPlaceTest() override { Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight); }
+
+    static BuildableManager& Editor() { return *GS_TrapPlacing::Instance()->BuildingManager(); }
+
+    static Ref<BuildableObject> Built(std::string_view id) {
+        for (const Ref<BuildableObject> built : FindObjectsOfType<BuildableObject>()) {
+            if (built->GameItem() && built->GameItem()->ItemId().Id == id) {
+                return built;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Two free cells seen near the middle of the screen, with one between them.
+    static std::pair<CellPos, CellPos> TwoCellsInTheMiddle() {
+        const LevelInstance& level = *LevelInstance::Instance();
+        std::vector<std::pair<float, CellPos>> free;
+        for (int x = 0; x < level.PlacementCellCountX(); ++x) {
+            for (int z = 0; z < level.PlacementCellCountZ(); ++z) {
+                const Vector3 at = Vector3(x + 0.5f, 0.0f, z + 0.5f) * LevelInstance::PlacementScaleFactor;
+                if (!level.IsPlacementBlocked(level.GetPlacementCell(at), ELevelLayer::Default)) {
+                    const Vector2 seen = Camera::Main()->WorldToScreenPoint(at).XY();
+                    free.emplace_back(Vector2::Distance(seen, Screen::Size() * 0.5f), level.GetCell(at));
+                }
+            }
+        }
+        std::ranges::sort(free, {}, [](const auto& cell) { return cell.first; });
+        for (const auto& [distance, cell] : free) {
+            for (const auto& [otherDistance, other] : free) {
+                if (other.X == cell.X + 2 * LevelInstance::PlacementScaleFactor && other.Z == cell.Z) {
+                    return {cell, other};
+                }
+            }
+        }
+        return {};
+    }
+
+    static Json Barricade(std::string id, CellPos cell) {
+        return Trap(std::move(id), 0, "Barricade")
+            .Set("placement",
+                 Json::Object({{"positionX", int(cell.X)}, {"positionY", int(cell.Z)}, {"itemDirection", 0}}));
+    }
+};
+
+// The buttons' place is searched again in the frames in which the piece, the camera, the window or an area of the HUD
+// has moved, come or gone, or another piece is chosen, and in no frame in which none of these has.
+TEST_F(PiecePopUpPlaceTest, TheButtonsPlaceIsSearchedOnlyInFramesInWhichSomethingThatItReadsHasChanged) {
+    Level.LevelMode = ELevelMode::VisitCamp;
+    Mode().StartGamestate = EGamestate::TrapPlacing;
+    OpenLevel();
+    ASSERT_TRUE(StepUntil([] { return TrapPlacingHUD::Instance()->Visibility() == EMenuVisibility::Shown; }));
+    const auto [cell, otherCell] = TwoCellsInTheMiddle();
+    ASSERT_NE(cell.X, otherCell.X) << "two free cells";
+    Merge(Json::Object({{"inventoryItems", Json::Array({Item("Barricade", 0), Item("Metal", 5000)})},
+                        {"campItems", Json::Array({Barricade("kept", cell), Barricade("other", otherCell)})}}));
+    GS_TrapPlacing::Instance()->PlacePlayerSavedBuildable();
+    Step(2);
+    ASSERT_TRUE(Built("kept") && Built("other"));
+    Editor().EditObject(Built("kept")->GetComponent<Blocker>());
+    ASSERT_TRUE(StepUntil([] { return Editor().TrapOverheadUI->ShownItem() == Placed("kept"); }, 3.0f));
+    StepSeconds(1);
+    const Ref<TapInfoView> view = TapInfoView::Shown();
+    ASSERT_TRUE(view);
+    const auto searchesIn = [&view](int frames) {
+        const int before = view->PlaceSearches();
+        Step(frames);
+        return view->PlaceSearches() - before;
+    };
+    EXPECT_EQ(searchesIn(30), 0) << "nothing moved";
+
+    const Ref<Transform> counter = TrapPlacingHUD::Instance()->GetTransform().Find("Info/Traps");
+    ASSERT_TRUE(counter && counter->GetSceneObject().ActiveInHierarchy());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the camera moved", [] { Camera::Main()->GetTransform().Translate(Vector3(0.5f, 0.0f, 0.0f)); }},
+        {"the window has another size", [] { Screen::SetResolution(1024, 768); }},
+        {"a counter of the HUD moved",
+         [&counter] {
+             const Ref<RectTransform> rect = counter->GetComponent<RectTransform>();
+             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2(0.0f, -30.0f));
+         }},
+        {"a counter of the HUD hid", [&counter] { counter->GetSceneObject().SetActive(false); }},
+        {"a counter of the HUD came", [&counter] { counter->GetSceneObject().SetActive(true); }},
+        {"the piece moved", [] { Built("kept")->GetTransform().Translate(Vector3(0.0f, 0.0f, 0.5f)); }},
+        {"another piece was chosen", [] { Editor().EditObject(Built("other")->GetComponent<Blocker>()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_GE(searchesIn(2), 1) << "searched again";
+        StepSeconds(2);
+        EXPECT_EQ(searchesIn(30), 0) << "then nothing moved";
+        EXPECT_TRUE(TapInfoView::Shown());
+    }
+}
+
 } // namespace
 } // namespace Vantreel
