@@ -91,6 +91,19 @@ Isle& ForeignIsle(World& world) {
     return isle;
 }
 
+/// Whether the island's invitation of the caller stands: it runs out at its time, whether or not the island has been
+/// caught up since.
+bool IsInvitedTo(World& world, const Isle& isle) {
+    const Invitation* const invitation = FindBy(isle.Invitations, &Invitation::GuestId, world.Me().Id);
+    return invitation && world.Now < invitation->ValidUntil;
+}
+
+/// The same for the caller's reservation of the island.
+bool HasReserved(World& world, const Isle& isle) {
+    const DateTime* const until = isle.Reservations.Find(world.Me().Id);
+    return until && world.Now < *until;
+}
+
 /// A player holds one reservation at a time.
 Json Reserve(World& world, Isle& isle) {
     RequireUnlocked(world, isle.ConfigId);
@@ -189,9 +202,7 @@ void JoinLeavingOwnIsle(World& world, Isle& isle) {
 
 Reply JoinReserved(World& world) {
     Isle& isle = ForeignIsle(world);
-    const std::string& myId = world.Me().Id;
-    Require(isle.Reservations.contains(myId) || FindBy(isle.Invitations, &Invitation::GuestId, myId),
-            ECode::NoReservation);
+    Require(HasReserved(world, isle) || IsInvitedTo(world, isle), ECode::NoReservation);
     JoinLeavingOwnIsle(world, isle);
     return ProfileAndIsle(world);
 }
@@ -238,11 +249,6 @@ Reply InviteFriends(World& world) {
         isle.Invitations.push_back({guestId, me.Id, me.Name, validUntil});
     }
     return IsleDocument(world);
-}
-
-bool IsInvitedTo(World& world, const Isle& isle) {
-    const Invitation* const invitation = FindBy(isle.Invitations, &Invitation::GuestId, world.Me().Id);
-    return invitation && invitation->ValidUntil > world.Now;
 }
 
 Reply ListInvitations(World& world) {
