@@ -12,14 +12,20 @@ std::string BearerTokenOf(const HttpRequest& login) {
     return fragment.substr(start, fragment.find('&') - start);
 }
 
-Shared<HttpRequest> AccountRequests::Send(const Account& account, EHttpMethod method, const std::string& path,
-                                          const Json& body) const {
+Shared<HttpRequest> AccountRequests::Begin(const Account& account, EHttpMethod method, const std::string& path,
+                                           const Json& body) const {
     const auto request = MakeShared<HttpRequest>(Uri(ServerUrl() + path), method);
     request->Headers.Set("Authorization", "Bearer " + account.Token);
     if (method != EHttpMethod::Get) {
         request->Body = body.ToString();
     }
     request->Send();
+    return request;
+}
+
+Shared<HttpRequest> AccountRequests::Send(const Account& account, EHttpMethod method, const std::string& path,
+                                          const Json& body) const {
+    const auto request = Begin(account, method, path, body);
     EXPECT_TRUE(EngineTest::StepUntil([&] { return !request->IsRunning(); }));
     return request;
 }

@@ -28,6 +28,9 @@ protected:
     /// Where the server is asked, without a path.
     virtual std::string ServerUrl() const = 0;
 
+    /// Sends a request with the account's token, and leaves it running.
+    Shared<HttpRequest> Begin(const Account& account, EHttpMethod method, const std::string& path,
+                              const Json& body = Json::Object()) const;
     /// Sends a request with the account's token, and steps until it has its answer.
     Shared<HttpRequest> Send(const Account& account, EHttpMethod method, const std::string& path,
                              const Json& body = Json::Object()) const;

@@ -104,10 +104,12 @@ bool HasReserved(World& world, const Isle& isle) {
     return until && world.Now < *until;
 }
 
-/// A player holds one reservation at a time.
+/// A player holds one reservation at a time. It holds a place while they read the island's panel against the others
+/// that reserve, but not against a friend whom the island invites, who may reserve any free place.
 Json Reserve(World& world, Isle& isle) {
     RequireUnlocked(world, isle.ConfigId);
-    Require(HasRoomFor(world, isle, world.Me()), ECode::NoFreeCampSlot);
+    Require(IsInvitedTo(world, isle) ? FreePlaces(world, isle) > 0 : IsPlaceLeftFor(world, isle, world.Me()),
+            ECode::NoFreeCampSlot);
     for (Isle& each : world.IslesWith(Lookups::ReservedFor(world.Me().Id))) {
         each.Reservations.erase(world.Me().Id);
     }
@@ -134,7 +136,7 @@ bool TakesNewcomers(World& world, const Isle& isle) {
     };
     return isle.Id != world.Me().Books.IslandId && isle.ConfigId != world.Rules.TutorialIslandId() &&
            isle.Progress < 1 && isWithin(MaxProgress, isle.Progress) && isWithin(MaxDay, DayOf(world, isle)) &&
-           HasRoomFor(world, isle, world.Me());
+           IsPlaceLeftFor(world, isle, world.Me());
 }
 
 /// The keys that leave out the islands of that design beyond its limits, so that the books do not read them.
@@ -244,7 +246,7 @@ Reply InviteFriends(World& world) {
     for (const std::string& guestId : FromWire<std::vector<std::string>>(world.Asked.Body().At("friendIds"))) {
         Require(Contains(me.Friends, guestId), ECode::NotAFriend);
         const Player& guest = world.PlayerOf(guestId);
-        Require(guest.Books.IslandId != isle.Id && HasRoomFor(world, isle, guest), ECode::NoFreeCampSlot);
+        Require(guest.Books.IslandId != isle.Id && FreePlaces(world, isle) > 0, ECode::NoFreeCampSlot);
         std::erase_if(isle.Invitations, [&](const Invitation& earlier) { return earlier.GuestId == guestId; });
         isle.Invitations.push_back({guestId, me.Id, me.Name, validUntil});
     }

@@ -80,7 +80,7 @@ struct Ping {
     DateTime ValidUntil;
 };
 
-/// Asks a friend to the island, and keeps a camp free.
+/// Asks a friend to the island until it runs out. It keeps no camp free: the first to join takes the last place.
 struct Invitation {
     JSON_RECORD(Invitation);
 
@@ -134,7 +134,8 @@ struct Isle {
     std::vector<Ping> Pings;
     std::vector<Invitation> Invitations;
     std::vector<Ballot> Ballots;
-    /// Until when a camp is kept free, by player.
+    /// Until when a place is held for each player who reads the island's panel, against others who reserve it; a join
+    /// takes the reservation at any time before then.
     OrderedMap<std::string, DateTime> Reservations;
 
     IsleBooks Books;

@@ -267,24 +267,21 @@ Isle& CreateIsle(World& world, const std::string& configId) {
     return isle;
 }
 
-bool HasRoomFor(World& world, const Isle& isle, const Player& player) {
-    std::set<std::string> expected;
-    for (const auto& [playerId, until] : isle.Reservations) {
-        if (until > world.Now) {
-            expected.insert(playerId);
-        }
-    }
-    for (const Invitation& invitation : isle.Invitations) {
-        if (invitation.ValidUntil > world.Now) {
-            expected.insert(invitation.GuestId);
-        }
-    }
-    expected.erase(player.Id);
-    return FreeCampLocations(world, isle).size() > expected.size();
+int FreePlaces(const World& world, const Isle& isle) {
+    const auto places = std::ssize(LocationsOfType(world.Rules.Island(isle.ConfigId), "PlayerCamp"));
+    return static_cast<int>(
+        std::clamp<std::ptrdiff_t>(places - std::ssize(isle.Camps), 0, std::ssize(FreeCampLocations(world, isle))));
+}
+
+bool IsPlaceLeftFor(const World& world, const Isle& isle, const Player& player) {
+    const auto heldByOthers = std::ranges::count_if(isle.Reservations, [&](const auto& reservation) {
+        return reservation.first != player.Id && world.Now < reservation.second;
+    });
+    return FreePlaces(world, isle) > heldByOthers;
 }
 
 void Join(World& world, Player& player, Isle& isle) {
-    Require(HasRoomFor(world, isle, player), ECode::NoFreeCampSlot);
+    Require(FreePlaces(world, isle) > 0, ECode::NoFreeCampSlot);
     for (Isle& each : world.IslesWith(Lookups::ReservedFor(player.Id))) {
         each.Reservations.erase(player.Id);
     }

@@ -8,10 +8,15 @@ namespace Server {
 /// Its hordes come with the first player.
 Isle& CreateIsle(World& world, const std::string& configId);
 
-/// Whether a camp is left after those that are kept for other players.
-bool HasRoomFor(World& world, const Isle& isle, const Player& player);
+/// The camp places of the island that no camp takes. An invite is taken, and a join, while one is left, whoever holds
+/// an invitation or a reservation: the client offers an invite while the island's camps are fewer than its places.
+int FreePlaces(const World& world, const Isle& isle);
+/// Whether a free place is left beside those that other players' reservations hold while they read the island's panel,
+/// so that the matcher offers no newcomer a place that another is about to take.
+bool IsPlaceLeftFor(const World& world, const Isle& isle, const Player& player);
 
-/// Begins afresh: camp level 1, no survivors, and the island's starter traps and metal.
+/// Begins afresh: camp level 1, no survivors, and the island's starter traps and metal. Refused once the island's camps
+/// fill its places.
 void Join(World& world, Player& player, Isle& isle);
 /// An island goes with its last player, which invalidates references to it.
 void Leave(World& world, Player& player, std::string_view eventType = "Leave");
