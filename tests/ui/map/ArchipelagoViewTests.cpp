@@ -115,6 +115,33 @@ TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensIt
     EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
 }
 
+// On a wide screen the point beside the panel lies over open sea, from where the camera drifts back to an island: to
+// the panel's, not to the one that it looked at before.
+TEST_F(ArchipelagoViewTest, OnAWideScreenThePanelOfAnIslandTappedWhileLookingAtAnotherStaysOpen) {
+    Screen::SetResolution(1920, 1080);
+    LoadUi();
+    const Ref<ArchipelagoView> map = LoadMap();
+    StepSeconds(1.0f);
+    const auto gullhaven = std::ranges::find_if(
+        map->Islands(), [](const Ref<IslandVisual>& island) { return island->IslandConfig() == Config("Gullhaven"); });
+    ASSERT_NE(gullhaven, map->Islands().end());
+    ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), Config("Gullhaven")->Position), 50.0f);
+    const std::vector<Ref<IslandJoinButton>> buttons = FindObjectsOfType<IslandJoinButton>();
+    const auto button = std::ranges::find_if(buttons, [](const Ref<IslandJoinButton>& each) {
+        return each->GetSceneObject().ActiveInHierarchy() &&
+               each->IslandName.at(0)->Text() == Localize(Config("Gullhaven")->IslandName);
+    });
+    ASSERT_NE(button, buttons.end());
+
+    (*button)->ShowInfo();
+    StepSeconds(3.0f);
+    const Ref<IslandInfo> info = IslandInfo::Instance();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown);
+    EXPECT_TRUE(info->IsShowing(*gullhaven));
+    Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
+}
+
 TEST_F(ArchipelagoViewTest, ZoomedOutFromTheOwnIslandTheMapShowsEveryIslandAndTheButtonsOfTheOthers) {
     LoadUi();
     MergeIsland(OwnCampAt("Dunes"));
