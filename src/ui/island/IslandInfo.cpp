@@ -506,7 +506,10 @@ void IslandInfo::OnHiding() {
 }
 
 void IslandInfo::TakeCameraBack() {
-    const std::optional<CameraBefore> before = std::exchange(_CameraBefore, std::nullopt);
+    // A menu over the panel hides it only until it closes: where the camera was stays where the panel's close takes it.
+    const std::optional<CameraBefore> before = TransitionDetails() == EMenuTransitionDetails::SuspendingToBackground
+                                                   ? _CameraBefore
+                                                   : std::exchange(_CameraBefore, std::nullopt);
     const Ref<ArchipelagoView> map = ArchipelagoView::Instance();
     if (before && map && before->IslandId == Island::Client().IslandId()) {
         map->MoveCameraToPosition(before->GroundPos, before->Zoom, _CameraMoveTime);
@@ -562,8 +565,11 @@ Tween IslandInfo::PlayShowTween() {
     InitTween();
     _CameraTarget = GetCameraPositionToIslandWithOffset(_Model.Visual);
     if (const std::optional<Vector3> point = _CameraTarget) {
-        const Ref<IslandCamera> camera = ArchipelagoCamera();
-        _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
+        // Back from behind a menu, the camera may still be on its way to where it was.
+        if (!_CameraBefore || TransitionDetails() != EMenuTransitionDetails::RestoringFromBackground) {
+            const Ref<IslandCamera> camera = ArchipelagoCamera();
+            _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
+        }
         ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime,
                                                           {this, &IslandInfo::LookAtShownIsland});
     }

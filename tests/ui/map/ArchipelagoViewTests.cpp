@@ -6,7 +6,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/content/ContentManager.h"
+#include "framework/core/ApplicationUtils.h"
 #include "framework/localization/LocalizeTextAsset.h"
+#include "framework/signals/Signal.h"
 #include "game/session/GameMain.h"
 #include "metagame/api/ServerSavegame.h"
 #include "metagame/island/ArchipelagoConfig.h"
@@ -18,6 +20,7 @@
 #include "support/MenuParts.h"
 #include "support/TestScreen.h"
 #include "tutorial/TutorialTracker.h"
+#include "ui/currency/ResourceBar.h"
 #include "ui/island/IslandHud.h"
 #include "ui/island/IslandInfo.h"
 #include "ui/island/IslandJoinButton.h"
@@ -179,6 +182,39 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas)
     ASSERT_TRUE(info && info->ShowingOrShown());
     ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f);
     ASSERT_LT(Camera()->_CameraZoom(), Camera()->OverViewThresholdEnd);
+
+    info->CloseButtonPressed();
+    StepSeconds(3.0f);
+    EXPECT_FALSE(info->ShowingOrShown());
+    EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), before), 0.5f);
+    EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
+}
+
+// The shop from the panel's currency bar covers the map, and the panel comes back beside its island once it closes.
+TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelAfterTheShopFromItsCurrencyBarTakesTheCameraBackToWhereItWas) {
+    LoadUi();
+    MergeIsland(OwnCampAt("Dunes"));
+    LoadMap();
+    StepSeconds(2.0f);
+    const Vector3 before = Camera()->GroundPos();
+    const float zoom = Camera()->_CameraZoom();
+    IslandHud::Instance()->ShowIslandInfo();
+    StepSeconds(2.0f);
+    const Ref<IslandInfo> info = IslandInfo::Instance();
+    ASSERT_TRUE(info && info->ShowingOrShown());
+
+    const std::vector<Ref<ResourceBarCurrencyElement>> currencies = FindObjectsOfType<ResourceBarCurrencyElement>();
+    const auto shown = std::ranges::find_if(currencies, [](const Ref<ResourceBarCurrencyElement>& currency) {
+        return currency->PlusButton && currency->PlusButton->GetSceneObject().ActiveInHierarchy();
+    });
+    ASSERT_NE(shown, currencies.end());
+    (*shown)->OnPlusButtonClick();
+    StepSeconds(2.0f);
+    ASSERT_FALSE(info->ShowingOrShown()) << "the shop covers the panel";
+    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+    StepSeconds(3.0f);
+    ASSERT_EQ(info->Visibility(), EMenuVisibility::Shown);
+    ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f) << "the camera stands beside the island again";
 
     info->CloseButtonPressed();
     StepSeconds(3.0f);
