@@ -292,10 +292,13 @@ void TapInfoView::KeepButtonsWithinReach() {
     for (const Ref<UIButton>& button : group->GetComponentsInChildren<UIButton>()) {
         _Read.Buttons.push_back(RectUtility::ScreenRect(*button->GetComponent<RectTransform>()));
     }
-    // A tutorial's pointer at a button is to be seen with it, over the whole of its bounce.
+    // A tutorial's pointer at a button is to be seen with it, over the whole of its bounce. Where that lies is worked
+    // out from where the pointer is in its bounce, and comes out a little different in each frame, so it is taken out
+    // to whole pixels: it stays the same while the pointer merely bounces, and the place is not searched again.
     for (const Ref<TutorialArrow>& pointer : group->GetComponentsInChildren<TutorialArrow>()) {
         if (const std::optional<Rect> seen = pointer->ScreenRectOverItsMovement()) {
-            _Read.Buttons.push_back(*seen);
+            _Read.Buttons.push_back(Rect::FromMinMax(Vector2(std::floor(seen->XMin()), std::floor(seen->YMin())),
+                                                     Vector2(std::ceil(seen->XMax()), std::ceil(seen->YMax()))));
         }
     }
     if (_Read.Buttons.empty()) {

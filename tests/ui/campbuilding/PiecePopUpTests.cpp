@@ -373,8 +373,9 @@ protected:
     }
 };
 
-// The buttons' place is searched again in the frames in which the piece, the camera, the window or an area of the HUD
-// has moved, come or gone, or another piece is chosen, and in no frame in which none of these has.
+// The buttons' place is searched again in the frames in which the piece, the camera, the window, an area of the HUD or
+// the tutorial's pointer at a button has moved, come or gone, or another piece is chosen, and in no frame in which none
+// of these has, also while the pointer bounces.
 TEST_F(PiecePopUpPlaceTest, TheButtonsPlaceIsSearchedOnlyInFramesInWhichSomethingThatItReadsHasChanged) {
     Level.LevelMode = ELevelMode::VisitCamp;
     Mode().StartGamestate = EGamestate::TrapPlacing;
@@ -411,6 +412,9 @@ TEST_F(PiecePopUpPlaceTest, TheButtonsPlaceIsSearchedOnlyInFramesInWhichSomethin
          }},
         {"a counter of the HUD hid", [&counter] { counter->GetSceneObject().SetActive(false); }},
         {"a counter of the HUD came", [&counter] { counter->GetSceneObject().SetActive(true); }},
+        {"the tutorial's pointer came and bounces at a button",
+         [] { TutorialArrow::ShowArrow(TutorialArrowId::Arrow_B01_ConfirmPurchase); }},
+        {"the tutorial's pointer went", [] { TutorialArrow::HideArrow(TutorialArrowId::Arrow_B01_ConfirmPurchase); }},
         {"the piece moved", [] { Built("kept")->GetTransform().Translate(Vector3(0.0f, 0.0f, 0.5f)); }},
         {"another piece was chosen", [] { Editor().EditObject(Built("other")->GetComponent<Blocker>()); }},
     };
