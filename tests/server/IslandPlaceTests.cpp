@@ -29,9 +29,10 @@ protected:
 
     IslandPlaceTest()
         : Game(ServerOptions{.Content = DataFolders::StreamingAssets(), .OnStall = [this](int clientPort) {
-                                 // A held answer is not one that the next frame waits for.
-                                 HttpClient::StopAwaiting(clientPort);
+                                 // Counted first: once the last answer is not awaited, the frames run on at once
+                                 // and read the count. A held answer is not one that the next frame waits for.
                                  ++Stalled;
+                                 HttpClient::StopAwaiting(clientPort);
                              }}) {
         Game.EditDesign([](Json& design) {
             design["toggles"].Set("featureToggleSkipTutorial", true);
