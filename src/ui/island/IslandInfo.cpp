@@ -570,8 +570,7 @@ Tween IslandInfo::PlayShowTween() {
             const Ref<IslandCamera> camera = ArchipelagoCamera();
             _CameraBefore = CameraBefore{camera->GroundPos(), camera->_CameraZoom(), Island::Client().IslandId()};
         }
-        ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime,
-                                                          {this, &IslandInfo::LookAtShownIsland});
+        ArchipelagoView::Instance()->MoveCameraToPosition(*point, 0, _CameraMoveTime);
     }
     if (!TweenTarget) {
         return Super::PlayShowTween();
@@ -581,17 +580,6 @@ Tween IslandInfo::PlayShowTween() {
         .AppendInterval(_CameraMoveTime)
         .Append(Tweens::MoveAnchored(TweenTarget, _VisiblePos, SlideSeconds))
         .SetUnscaled();
-}
-
-// The point beside the island lies over open sea on a wide screen, and from there the camera drifts back to the island
-// that it was last over, which for a player who came from elsewhere on the map is not the panel's: the panel would
-// close as the camera left. The island that the camera has come to look at is the panel's.
-void IslandInfo::LookAtShownIsland() {
-    const Ref<IslandCamera> camera = ArchipelagoCamera();
-    const Ref<IslandConfig> config = _Model.Visual ? _Model.Visual->IslandConfig() : nullptr;
-    if (camera && config) {
-        camera->Set_ClosestIsland(config);
-    }
 }
 
 // The end of the show sequence: its own completion callback is the menu's, which makes the panel shown.

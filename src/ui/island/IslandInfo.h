@@ -136,8 +136,6 @@ private:
     };
 
     void TakeCameraBack();
-    /// Once the camera stands beside the panel: the panel's island is the one that it looks at.
-    void LookAtShownIsland();
 
     Model _Model;
     std::optional<CameraBefore> _CameraBefore;

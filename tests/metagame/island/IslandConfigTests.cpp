@@ -59,6 +59,15 @@ TEST_F(IslandConfigTest, TheSampleIslandsAreConsistent) {
             EXPECT_EQ(island->FindMissionConfig(island->IslandBossMission->ConfigId()), island->IslandBossMission);
         }
     }
+    // Zoomed out, the map camera looks at the island whose area holds its ground point: no point lies in two.
+    const std::vector<Ref<IslandConfig>> islands = archipelago->Islands();
+    for (std::size_t first = 0; first < islands.size(); ++first) {
+        for (std::size_t second = first + 1; second < islands.size(); ++second) {
+            EXPECT_GT(Vector3::Distance(islands[first]->Position, islands[second]->Position),
+                      islands[first]->ArchipelagoBoundsRadius + islands[second]->ArchipelagoBoundsRadius)
+                << islands[first]->Name() << " and " << islands[second]->Name();
+        }
+    }
     EXPECT_TRUE(GlobalTutorialConfig::Instance()->IsTutorialIsland(archipelago->Islands()[0]));
     EXPECT_TRUE(archipelago->IslandGroups[0].IsUnlocked());
     EXPECT_TRUE(archipelago->IslandGroups[1].IsUnlocked()) << "a player who skips the tutorial starts there";

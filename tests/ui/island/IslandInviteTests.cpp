@@ -286,7 +286,7 @@ TEST_F(IslandInviteTest, APlayerWhoLeftTheirIslandFollowsTheInviteFromTheFriends
 // Such a player has never stood on an island: the map opens over the archipelago's first island, away from the
 // friend's.
 TEST_F(IslandInviteTest, APlayerWhoStartedOnNoIslandFollowsTheInviteFromTheFriendsListOntoTheFriendsIsland) {
-    // So wide that the point beside the panel lies over open sea, off the friend's island.
+    // So wide that the point beside the panel lies further from the friend's island than on the default screen.
     Screen::SetResolution(1920, 1080);
     OpenMapOnNoIslandInvited();
     FollowTheInviteFromNoIsland();

@@ -118,8 +118,8 @@ TEST_F(ArchipelagoViewTest, InTheOverviewEachUnlockedIslandHasAButtonThatOpensIt
     EXPECT_TRUE(std::ranges::any_of(map->Islands(), [&](const auto& island) { return info->IsShowing(island); }));
 }
 
-// On a wide screen the point beside the panel lies over open sea, from where the camera drifts back to an island: to
-// the panel's, not to the one that it looked at before.
+// On a wide screen the point beside the panel lies far from the island, yet within the island's area: the camera stays
+// there and takes the panel's island for the one that it looks at, not the one that it looked at before.
 TEST_F(ArchipelagoViewTest, OnAWideScreenThePanelOfAnIslandTappedWhileLookingAtAnotherStaysOpen) {
     Screen::SetResolution(1920, 1080);
     LoadUi();
@@ -142,6 +142,9 @@ TEST_F(ArchipelagoViewTest, OnAWideScreenThePanelOfAnIslandTappedWhileLookingAtA
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown);
     EXPECT_TRUE(info->IsShowing(*gullhaven));
+    EXPECT_EQ(Camera()->_ClosestIsland(), Config("Gullhaven"));
+    EXPECT_NEAR(Camera()->Camera()->WorldToViewportPoint(Config("Gullhaven")->Position).x, 0.625f, 0.01f)
+        << "beside the panel";
     Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
@@ -257,6 +260,12 @@ TEST_F(ArchipelagoViewTest, TheIslandPanelStaysOpenOnEveryScreenUntilTheCameraIs
         const Ref<IslandInfo> info = IslandInfo::Instance();
         ASSERT_TRUE(info);
         EXPECT_EQ(info->Visibility(), EMenuVisibility::Shown) << screen;
+        // The camera stays where the panel put it: the island halfway between the screen's centre and its right
+        // quarter, beside the panel.
+        EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), *beside), 0.5f) << screen;
+        const Vector3 seen =
+            Camera()->Camera()->WorldToViewportPoint(IslandVisual::Current()->IslandConfig()->Position);
+        EXPECT_NEAR(seen.x, 0.625f, 0.01f) << screen;
 
         Camera()->MoveCameraToPosition(*beside + Vector3(0, 0, 45), 0, 0);
         StepSeconds(1.0f);
