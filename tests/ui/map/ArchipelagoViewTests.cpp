@@ -171,7 +171,11 @@ TEST_F(ArchipelagoViewTest, ZoomedOutFromTheOwnIslandTheMapShowsEveryIslandAndTh
     EXPECT_THAT(named, ElementsAre(Localize(Config("TutorialIsland")->IslandName)));
 }
 
-TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas) {
+/// Whether the shop from the panel's currency bar covers the map before the panel is closed; the panel comes back
+/// beside its island once the shop closes.
+class ArchipelagoPanelCloseTest : public ArchipelagoViewTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ArchipelagoPanelCloseTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWasWhenThePanelOpened) {
     LoadUi();
     MergeIsland(OwnCampAt("Dunes"));
     LoadMap();
@@ -186,38 +190,21 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelTakesTheCameraBackToWhereItWas)
     ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f);
     ASSERT_LT(Camera()->_CameraZoom(), Camera()->OverViewThresholdEnd);
 
-    info->CloseButtonPressed();
-    StepSeconds(3.0f);
-    EXPECT_FALSE(info->ShowingOrShown());
-    EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), before), 0.5f);
-    EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
-}
-
-// The shop from the panel's currency bar covers the map, and the panel comes back beside its island once it closes.
-TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelAfterTheShopFromItsCurrencyBarTakesTheCameraBackToWhereItWas) {
-    LoadUi();
-    MergeIsland(OwnCampAt("Dunes"));
-    LoadMap();
-    StepSeconds(2.0f);
-    const Vector3 before = Camera()->GroundPos();
-    const float zoom = Camera()->_CameraZoom();
-    IslandHud::Instance()->ShowIslandInfo();
-    StepSeconds(2.0f);
-    const Ref<IslandInfo> info = IslandInfo::Instance();
-    ASSERT_TRUE(info && info->ShowingOrShown());
-
-    const std::vector<Ref<ResourceBarCurrencyElement>> currencies = FindObjectsOfType<ResourceBarCurrencyElement>();
-    const auto shown = std::ranges::find_if(currencies, [](const Ref<ResourceBarCurrencyElement>& currency) {
-        return currency->PlusButton && currency->PlusButton->GetSceneObject().ActiveInHierarchy();
-    });
-    ASSERT_NE(shown, currencies.end());
-    (*shown)->OnPlusButtonClick();
-    StepSeconds(2.0f);
-    ASSERT_FALSE(info->ShowingOrShown()) << "the shop covers the panel";
-    Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
-    StepSeconds(3.0f);
-    ASSERT_EQ(info->Visibility(), EMenuVisibility::Shown);
-    ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f) << "the camera stands beside the island again";
+    if (GetParam()) {
+        const std::vector<Ref<ResourceBarCurrencyElement>> currencies = FindObjectsOfType<ResourceBarCurrencyElement>();
+        const auto shown = std::ranges::find_if(currencies, [](const Ref<ResourceBarCurrencyElement>& currency) {
+            return currency->PlusButton && currency->PlusButton->GetSceneObject().ActiveInHierarchy();
+        });
+        ASSERT_NE(shown, currencies.end());
+        (*shown)->OnPlusButtonClick();
+        StepSeconds(2.0f);
+        ASSERT_FALSE(info->ShowingOrShown()) << "the shop covers the panel";
+        Signal<>::Fire(ApplicationUtils::BackKeyPressedEvent{});
+        StepSeconds(3.0f);
+        ASSERT_EQ(info->Visibility(), EMenuVisibility::Shown);
+        ASSERT_GT(Vector3::Distance(Camera()->GroundPos(), before), 5.0f)
+            << "the camera stands beside the island again";
+    }
 
     info->CloseButtonPressed();
     StepSeconds(3.0f);
@@ -225,6 +212,8 @@ TEST_F(ArchipelagoViewTest, ClosingTheIslandPanelAfterTheShopFromItsCurrencyBarT
     EXPECT_LT(Vector3::Distance(Camera()->GroundPos(), before), 0.5f);
     EXPECT_NEAR(Camera()->_CameraZoom(), zoom, 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTheShop, ArchipelagoPanelCloseTest, testing::Bool());
 
 TEST_F(ArchipelagoViewTest, TheIslandPanelStaysOpenOnEveryScreenUntilTheCameraIsFiftyFromWhereItPutItAndTheIsland) {
     LoadUi();
