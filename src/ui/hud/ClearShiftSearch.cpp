@@ -101,6 +101,15 @@ int FirstFailing(const List& along, int seed, Predicate holds) {
     return static_cast<int>(std::partition_point(first, along.begin() + high, holds) - along.begin());
 }
 
+/// The least rectangle around every button; `buttons` is not empty.
+Rect BoundsOf(std::span<const Rect> buttons) {
+    Rect bounds = buttons.front();
+    for (const Rect& button : buttons) {
+        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), button.Min()), Vector2::Max(bounds.Max(), button.Max()));
+    }
+    return bounds;
+}
+
 } // namespace
 
 std::optional<Vector2> ClearShiftSearch::Shortest(std::span<const Rect> buttons, Rect screen,
@@ -112,10 +121,7 @@ std::optional<Vector2> ClearShiftSearch::Shortest(std::span<const Rect> buttons,
     // Most shifts are shorter than the group of buttons is wide or high, and the offsets within that reach are few.
     // A shift found among them that is shorter than the reach is the shortest of all, since every pair with an offset
     // beyond it is longer.
-    Rect bounds = buttons.front();
-    for (const Rect& button : buttons) {
-        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), button.Min()), Vector2::Max(bounds.Max(), button.Max()));
-    }
+    const Rect bounds = BoundsOf(buttons);
     const float reach = std::max(bounds.width, bounds.height);
     if (const std::optional<Found> near = ShortestWithin(reach, buttons, screen, keepOut);
         near && near->Length < reach * reach) {
@@ -139,30 +145,7 @@ std::optional<ClearShiftSearch::Found> ClearShiftSearch::ShortestWithin(float re
     if (columns.IsEmpty() || rows.IsEmpty()) {
         return std::nullopt;
     }
-    const auto within = [](Places places, Places bounds) {
-        return Places{std::max(places.First, bounds.First), std::min(places.Last, bounds.Last)};
-    };
-    _Edges.clear();
-    int pair = 0;
-    for (const Rect& area : keepOut) {
-        for (const Rect& button : buttons) {
-            const int thisPair = pair++;
-            // Many areas cannot meet the buttons anywhere on the screen, or within the reach of the search.
-            const Places across = within(Over(0, button, area, thisPair), columns);
-            if (across.IsEmpty()) {
-                continue;
-            }
-            const Places along = within(Over(1, button, area, thisPair), rows);
-            if (along.IsEmpty()) {
-                continue;
-            }
-            const Places counted{along.First - rows.First, along.Last - rows.First};
-            _Edges.push_back({across.First, 1, counted});
-            _Edges.push_back({across.Last + 1, -1, counted});
-        }
-    }
-    std::ranges::sort(_Edges, {}, &Edge::Column);
-    _Blocks.Reset(rows.Last - rows.First + 1);
+    CountBlocks(buttons, keepOut, columns, rows);
 
     const std::vector<Offset>& horizontal = _Offsets[0];
     const std::vector<Offset>& vertical = _Offsets[1];
@@ -212,6 +195,34 @@ std::optional<ClearShiftSearch::Found> ClearShiftSearch::ShortestWithin(float re
     return best;
 }
 
+void ClearShiftSearch::CountBlocks(std::span<const Rect> buttons, std::span<const Rect> keepOut, Places columns,
+                                   Places rows) {
+    const auto within = [](Places places, Places bounds) {
+        return Places{std::max(places.First, bounds.First), std::min(places.Last, bounds.Last)};
+    };
+    _Edges.clear();
+    int pair = 0;
+    for (const Rect& area : keepOut) {
+        for (const Rect& button : buttons) {
+            const int thisPair = pair++;
+            // Many areas cannot meet the buttons anywhere on the screen, or within the reach of the search.
+            const Places across = within(Over(0, button, area, thisPair), columns);
+            if (across.IsEmpty()) {
+                continue;
+            }
+            const Places along = within(Over(1, button, area, thisPair), rows);
+            if (along.IsEmpty()) {
+                continue;
+            }
+            const Places counted{along.First - rows.First, along.Last - rows.First};
+            _Edges.push_back({across.First, 1, counted});
+            _Edges.push_back({across.Last + 1, -1, counted});
+        }
+    }
+    std::ranges::sort(_Edges, {}, &Edge::Column);
+    _Blocks.Reset(rows.Last - rows.First + 1);
+}
+
 bool ClearShiftSearch::IsClearUnshifted(std::span<const Rect> buttons, Rect screen, std::span<const Rect> keepOut) {
     return std::ranges::all_of(buttons, [&](const Rect& button) {
         const Moved across = MovedBy(button, 0, 0.0f);
@@ -223,10 +234,7 @@ bool ClearShiftSearch::IsClearUnshifted(std::span<const Rect> buttons, Rect scre
 }
 
 void ClearShiftSearch::CollectOffsets(std::span<const Rect> buttons, Rect screen, std::span<const Rect> keepOut) {
-    Rect bounds = buttons.front();
-    for (const Rect& button : buttons) {
-        bounds = Rect::FromMinMax(Vector2::Min(bounds.Min(), button.Min()), Vector2::Max(bounds.Max(), button.Max()));
-    }
+    const Rect bounds = BoundsOf(buttons);
     for (int axis = 0; axis < 2; ++axis) {
         std::vector<std::uint64_t>& keys = _Keys.at(static_cast<std::size_t>(axis));
         keys.clear();

@@ -72,6 +72,9 @@ private:
     std::optional<Found> ShortestWithin(float reach, std::span<const Rect> buttons, Rect screen,
                                         std::span<const Rect> keepOut);
     void SortOffsets(int axis, float reach);
+    /// The blocks of every pair of a button and an area as edges by column, with their rows counted from `rows`'
+    /// first, and the counts of the rows made ready for the sweep.
+    void CountBlocks(std::span<const Rect> buttons, std::span<const Rect> keepOut, Places columns, Places rows);
     /// The offsets that keep every button on the screen along `axis`.
     Places OnScreen(int axis, std::span<const Rect> buttons, Rect screen) const;
     /// The offsets that put `button` over `area` along `axis`; `pair` counts the pairs of an area and a button in the
